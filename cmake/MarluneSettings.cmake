@@ -1,0 +1,23 @@
+# Build settings: the remote hosts and local paths the client talks to. The defaults are neutral;
+# a deployment sets its own, tests and the local demo point them at loopback stand-ins.
+
+option(MARLUNE_BUILD_TESTS "Build the tests and their stand-ins" ON)
+option(MARLUNE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+
+set(MARLUNE_API_ORIGIN "https://api.marlune.invalid" CACHE STRING "Origin of the account API")
+set(MARLUNE_EVENTS_ORIGIN "https://events.marlune.invalid" CACHE STRING "Origin of the analytics events endpoint")
+set(MARLUNE_WEB_ORIGIN "https://www.marlune.invalid" CACHE STRING "Origin of the product's web pages")
+set(MARLUNE_SERVICE_SOCKET_DIR "/run/marlune" CACHE STRING
+    "Folder holding the background service's sockets; only the service may create sockets in it")
+
+if(NOT MARLUNE_BUILD_ID)
+    execute_process(COMMAND git rev-parse --short=7 HEAD
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+        OUTPUT_VARIABLE _marlune_rev OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT _marlune_rev)
+        set(_marlune_rev "0000000")
+    endif()
+    set(MARLUNE_BUILD_ID "${_marlune_rev}" CACHE STRING "Seven-hex-digit source revision of the build")
+endif()
+
+configure_file(${CMAKE_SOURCE_DIR}/src/core/buildconfig.h.in ${CMAKE_BINARY_DIR}/generated/buildconfig.h @ONLY)
