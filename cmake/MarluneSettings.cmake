@@ -7,6 +7,11 @@ option(MARLUNE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 set(MARLUNE_API_ORIGIN "https://api.marlune.invalid" CACHE STRING "Origin of the account API")
 set(MARLUNE_EVENTS_ORIGIN "https://events.marlune.invalid" CACHE STRING "Origin of the analytics events endpoint")
 set(MARLUNE_WEB_ORIGIN "https://www.marlune.invalid" CACHE STRING "Origin of the product's web pages")
+# Shared with the service; a deployment sets its own values, the defaults only fit the stand-ins.
+set(MARLUNE_API_ACCESS_KEY "MarluneDevelopmentAccessKey00000000000000000000" CACHE STRING
+    "Access key of the account API's geolocation endpoint (47 letters and digits)")
+set(MARLUNE_SUBSCRIPTION_SALT "marlune-dev-salt18" CACHE STRING
+    "Salt of the subscription request's password digest (18 printable ASCII characters)")
 set(MARLUNE_SERVICE_SOCKET_DIR "/run/marlune" CACHE STRING
     "Folder holding the background service's sockets; only the service may create sockets in it")
 
@@ -19,5 +24,17 @@ if(NOT MARLUNE_BUILD_ID)
     endif()
     set(MARLUNE_BUILD_ID "${_marlune_rev}" CACHE STRING "Seven-hex-digit source revision of the build")
 endif()
+
+string(LENGTH "${MARLUNE_API_ACCESS_KEY}" _marlune_key_length)
+if(NOT MARLUNE_API_ACCESS_KEY MATCHES "^[A-Za-z0-9]+$" OR NOT _marlune_key_length EQUAL 47)
+    message(FATAL_ERROR "MARLUNE_API_ACCESS_KEY must be 47 letters and digits")
+endif()
+string(LENGTH "${MARLUNE_SUBSCRIPTION_SALT}" _marlune_salt_length)
+if(NOT MARLUNE_SUBSCRIPTION_SALT MATCHES "^[ -~]+$" OR NOT _marlune_salt_length EQUAL 18)
+    message(FATAL_ERROR "MARLUNE_SUBSCRIPTION_SALT must be 18 printable ASCII characters")
+endif()
+# The salt may hold a quote or a backslash; the header needs them escaped.
+string(REPLACE "\\" "\\\\" MARLUNE_SUBSCRIPTION_SALT_LITERAL "${MARLUNE_SUBSCRIPTION_SALT}")
+string(REPLACE "\"" "\\\"" MARLUNE_SUBSCRIPTION_SALT_LITERAL "${MARLUNE_SUBSCRIPTION_SALT_LITERAL}")
 
 configure_file(${CMAKE_SOURCE_DIR}/src/core/buildconfig.h.in ${CMAKE_BINARY_DIR}/generated/buildconfig.h @ONLY)
