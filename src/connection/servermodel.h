@@ -1,0 +1,58 @@
+#pragma once
+
+#include "serveritem.h"
+
+#include <QAbstractListModel>
+#include <QJsonArray>
+#include <QList>
+#include <QStringList>
+#include <QVariantMap>
+
+// The server catalogue of the last login reply, the user's favourites and the chosen server.
+class ServerModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap currentServer READ getCurrentServer NOTIFY currentServerChanged)
+    Q_PROPERTY(int count READ rowCount CONSTANT)
+
+public:
+    enum Roles {
+        TitleRole = Qt::UserRole + 1,
+        AddressRole,
+        FilenameFlagRole,
+        ReservedRole, // the public key has no role
+        FavouriteRole,
+    };
+
+    explicit ServerModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void setItems(const QJsonArray &servers);
+    void setFavourites(const QStringList &addresses);
+    ServerItem currentItem() const;
+    QModelIndex indexOfTitle(const QString &title) const;
+    QList<ServerItem> items() const;
+
+signals:
+    void currentServerChanged();
+    void favouritesChanged(QStringList addresses);
+
+public slots:
+    bool selectServerByName(QString name);
+
+public:
+    Q_INVOKABLE QVariantMap getCurrentServer() const;
+    Q_INVOKABLE void setCurrentIndex(int index);
+    Q_INVOKABLE void toggleFavourite(QString address);
+    Q_INVOKABLE bool isFavourite(QString address) const;
+
+private:
+    bool hasRow(int row) const { return row >= 0 && row < m_items.size(); }
+
+    QList<ServerItem> m_items;
+    QStringList m_favourites;
+    int m_currentIndex = -1;
+};
