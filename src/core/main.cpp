@@ -1,13 +1,64 @@
+#include "buildconfig.h"
 #include "logger.h"
+#include "marluneapplication.h"
 
-#include <QApplication>
-#include <QQmlApplicationEngine>
+#include <QDebug>
+#include <QFile>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimer>
+
+namespace {
+
+bool anotherInstanceAnswers()
+{
+    QLocalSocket probe;
+    probe.connectToServer(MarluneApplication::instanceServerName(), QIODevice::ReadWrite);
+    return probe.waitForConnected(500);
+}
+
+// The log file holds one run: the previous run's lines go, and so do this run's lines so far.
+void removePreviousLogFile()
+{
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+               + QStringLiteral("/application.log"));
+    if (file.exists() && !file.remove())
+        qDebug() << "Cannot remove log file" << file.errorString();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(logMessageHandler);
-    QApplication app(argc, argv);
-    QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/ui/qml/main.qml")));
-    return engine.rootObjects().isEmpty() ? -1 : app.exec();
+
+    MarluneApplication app(argc, argv);
+
+    if (anotherInstanceAnswers()) {
+        qWarning("Marlune is already running");
+        QTimer::singleShot(1000, &app, &QCoreApplication::quit);
+        return app.exec();
+    }
+
+    app.startInstanceServer();
+    app.registerQmlTypes();
+
+    QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
+    QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Marlune"));
+
+    app.loadFonts();
+    app.parseCommandLine();
+    removePreviousLogFile();
+    app.initEngine();
+
+    qDebug() << QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    qDebug().noquote() << QStringLiteral("Started %1 version %2 %3")
+                              .arg(QGuiApplication::applicationDisplayName(),
+                                   QLatin1String(marlune::build::version), QLatin1String(marlune::build::buildId));
+    qDebug().noquote() << QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(),
+                                                          QSysInfo::currentCpuArchitecture());
+
+    return app.exec();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QSharedPointer>
+
+class QQmlApplicationEngine;
+class VpnConnection;
+
+// The client's object graph: creates every model and controller, hands each the objects it needs,
+// publishes them to the QML and makes the connections between them. Controllers never look each
+// other up; all they know of each other comes from here.
+class CoreController : public QObject
+{
+    Q_OBJECT
+
+public:
+    CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine,
+                   QObject *parent);
+
+    // Runs while the connection thread still processes queued calls.
+    void prepareToQuit();
+
+private:
+    void initModels();
+    void initControllers();
+    void connectControllers();
+
+    // Declaration order is construction order; destruction runs backwards.
+    QQmlApplicationEngine *m_engine;
+    QSharedPointer<VpnConnection> m_vpnConnection;
+};

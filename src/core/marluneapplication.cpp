@@ -1,0 +1,118 @@
+#include "marluneapplication.h"
+
+#include "buildconfig.h"
+#include "corecontroller.h"
+#include "logger.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QStandardPaths>
+
+#include <cstdlib>
+
+namespace {
+constexpr char startUrl[] = "qrc:/ui/qml/main.qml";
+}
+
+MarluneApplication::MarluneApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Stands in for the executable's version resource, which reports the file version.
+    QCoreApplication::setApplicationVersion(QLatin1String(marlune::build::version) + QLatin1String(".0"));
+}
+
+MarluneApplication::~MarluneApplication()
+{
+    if (m_coreController)
+        m_coreController->prepareToQuit();
+
+    m_connectionThread.quit();
+    if (!m_connectionThread.wait(3000)) {
+        qWarning("The connection thread did not stop, leaving without it");
+        std::_Exit(0);
+    }
+
+    // The QML objects go first, while every object they are bound to still exists.
+    if (m_engine) {
+        QObject::disconnect(m_engine.get(), nullptr, nullptr, nullptr);
+        m_engine.reset();
+    }
+}
+
+QString MarluneApplication::instanceServerName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+           + QStringLiteral("/MarluneInstance");
+}
+
+void MarluneApplication::startInstanceServer()
+{
+    const QString name = instanceServerName();
+    // A crashed run leaves its socket file behind; without this the name could not be taken again.
+    QLocalServer::removeServer(name);
+
+    auto *server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    server->listen(name);
+    connect(server, &QLocalServer::newConnection, this, [server] {
+        if (QLocalSocket *connection = server->nextPendingConnection())
+            connection->deleteLater();
+    });
+}
+
+void MarluneApplication::registerQmlTypes()
+{
+}
+
+void MarluneApplication::loadFonts()
+{
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    const int oswald = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Oswald.ttf"));
+    const QString family = QFontDatabase::applicationFontFamilies(oswald).value(0);
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Oswald-Light.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Regular.ttf"));
+
+    QFont font(family, -1, -1, false);
+    font.setWeight(QFont::ExtraLight);
+    QGuiApplication::setFont(font);
+}
+
+void MarluneApplication::parseCommandLine()
+{
+    // No options at all: anything that looks like one ends the process through the parser.
+    m_parser.setApplicationDescription(QGuiApplication::applicationDisplayName());
+    m_parser.process(*this);
+}
+
+void MarluneApplication::initEngine()
+{
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/Marlune.ico")));
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+
+    // Queued, so that the exit code is set once the event loop runs and not lost before it.
+    const QUrl url(QString::fromLatin1(startUrl));
+    connect(
+        m_engine.get(), &QQmlApplicationEngine::objectCreated, this,
+        [url](QObject *object, const QUrl &objectUrl) {
+            if (!object && objectUrl == url)
+                QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Debug"), &Logger::instance());
+
+    m_connectionThread.start();
+
+    m_coreController = std::make_unique<CoreController>(m_vpnConnection, m_engine.get(), nullptr);
+
+    m_engine->load(url);
+}
