@@ -14,6 +14,14 @@ set(MARLUNE_SUBSCRIPTION_SALT "marlune-dev-salt18" CACHE STRING
     "Salt of the subscription request's password digest (18 printable ASCII characters)")
 set(MARLUNE_SERVICE_SOCKET_DIR "/run/marlune" CACHE STRING
     "Folder holding the background service's sockets; only the service may create sockets in it")
+# The service's two ad-blocking resolvers, handed to the tunnel while the ad blocker is on.
+set(MARLUNE_ADBLOCK_RESOLVER_A "192.0.2.53" CACHE STRING "IPv4 address of the first ad-blocking DNS resolver")
+set(MARLUNE_ADBLOCK_RESOLVER_B "192.0.2.54" CACHE STRING "IPv4 address of the second ad-blocking DNS resolver")
+foreach(_marlune_resolver MARLUNE_ADBLOCK_RESOLVER_A MARLUNE_ADBLOCK_RESOLVER_B)
+    if(NOT ${_marlune_resolver} MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$")
+        message(FATAL_ERROR "${_marlune_resolver} must be an IPv4 address")
+    endif()
+endforeach()
 
 if(NOT MARLUNE_BUILD_ID)
     execute_process(COMMAND git rev-parse --short=7 HEAD

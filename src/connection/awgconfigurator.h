@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cryptoitem.h"
+#include "protocolenum.h"
+#include "serveritem.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// Builds the flat tunnel configuration for WireGuard and for AmneziaWG, whose awg1 variant is
+// preferred when the login reply and the key allow it. The result holds the private key and the
+// pre-shared key: only its protocol may be logged.
+class AwgConfigurator : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Everything the configuration is made of, as read at the moment of connecting.
+    struct Inputs
+    {
+        marlune::Proto protocol = marlune::ProtocolEnumNS::Any;
+        ServerItem server;
+        CryptoItem key;
+        QJsonObject protocolSettings; // "wgsettings" or "awgsettings" of the login reply
+        QJsonObject awg2Settings;
+        QVariant adblocker;
+        QVariant blockOnlineThreats;
+        QVariant allowLocalConnections;
+        QString resolverA; // ad-blocking resolvers, each an IPv4 address with "/32"
+        QString resolverB;
+    };
+
+    explicit AwgConfigurator(QObject *parent = nullptr);
+
+    static QJsonObject createConfig(const Inputs &inputs);
+};
+
+// A string's text, a whole number's decimal text; anything else, and "0", is the empty text.
+QString jsonValueText(const QJsonValue &value);
+
+// The awg1 address of a key address 10.64.x.y or 10.65.x.y (10.74 / 10.75), else the empty text.
+QString awg1Address(const QString &ip);
