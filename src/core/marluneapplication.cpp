@@ -3,6 +3,7 @@
 #include "buildconfig.h"
 #include "corecontroller.h"
 #include "logger.h"
+#include "protocolenum.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -11,6 +12,7 @@
 #include <QLocalSocket>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
 
@@ -69,6 +71,10 @@ void MarluneApplication::startInstanceServer()
 
 void MarluneApplication::registerQmlTypes()
 {
+    const char *onlyEnums = "Error: only enums";
+    for (const char *name : {"ProtocolEnum", "TransportProto", "ServiceType"})
+        qmlRegisterUncreatableMetaObject(marlune::ProtocolEnumNS::staticMetaObject, "ProtocolEnum", 1, 0, name,
+                                         QString::fromLatin1(onlyEnums));
 }
 
 void MarluneApplication::loadFonts()

@@ -2,6 +2,7 @@
 #include "marluneapplication.h"
 
 #include <QFontDatabase>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -35,6 +36,23 @@ private slots:
     }
 
     void closingTheWindowDoesNotQuit() { QVERIFY(!QGuiApplication::quitOnLastWindowClosed()); }
+
+    void protocolEnumsReachQml()
+    {
+        m_app.registerQmlTypes();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport ProtocolEnum 1.0\nQtObject {\n"
+                          "property int proto: ProtocolEnum.Awg\n"
+                          "property int transport: TransportProto.TcpAndUdp\n"
+                          "property int service: ServiceType.WireGuard }",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("proto").toInt(), 2);
+        QCOMPARE(object->property("transport").toInt(), 2);
+        QCOMPARE(object->property("service").toInt(), 1);
+    }
 
     void fontsAndStyle()
     {
