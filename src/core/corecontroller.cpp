@@ -1,6 +1,9 @@
 #include "corecontroller.h"
 
+#include "applicationsettingsmodel.h"
+
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 
 CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine,
                                QObject *parent)
@@ -19,6 +22,8 @@ void CoreController::prepareToQuit()
 
 void CoreController::initModels()
 {
+    m_settings = QSharedPointer<ApplicationSettingsModel>::create();
+    m_engine->rootContext()->setContextProperty(QStringLiteral("ApplicationSettings"), m_settings.get());
 }
 
 void CoreController::initControllers()

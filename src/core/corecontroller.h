@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSharedPointer>
 
+class ApplicationSettingsModel;
 class QQmlApplicationEngine;
 class VpnConnection;
 
@@ -28,4 +29,5 @@ private:
     // Declaration order is construction order; destruction runs backwards.
     QQmlApplicationEngine *m_engine;
     QSharedPointer<VpnConnection> m_vpnConnection;
+    QSharedPointer<ApplicationSettingsModel> m_settings;
 };

@@ -1,0 +1,407 @@
+#include "applicationsettingsmodel.h"
+
+#include "platform/colorschemewatcher.h"
+#include "platform/dataprotection.h"
+#include "utils.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace {
+
+const QString appSettingsFile = QStringLiteral("AppSettings.json");
+const QString serverSettingsFile = QStringLiteral("ServerSettings.json");
+
+const QString serverNameKey = QStringLiteral("servername");
+const QString themeKey = QStringLiteral("theme");
+const QString languageKey = QStringLiteral("language");
+const QString globeKey = QStringLiteral("mainscreenglobe");
+const QString autostartKey = QStringLiteral("autostart");
+const QString deviceIdKey = QStringLiteral("deviceid");
+const QString favouritesKey = QStringLiteral("favouriteservers");
+const QString recentsKey = QStringLiteral("recentservers");
+
+constexpr int maxRecentServers = 5;
+
+// The settings the file keeps as text.
+const QStringList &storedTextKeys()
+{
+    static const QStringList keys = {
+        QStringLiteral("servername"),
+        QStringLiteral("username"),
+        QStringLiteral("password"),
+        QStringLiteral("autoconnect"),
+        QStringLiteral("startminimized"),
+        QStringLiteral("autostart"),
+        QStringLiteral("cryptoid"),
+        QStringLiteral("wgcryptoid"),
+        QStringLiteral("stealthconnection"),
+        QStringLiteral("blockonlinethreats"),
+        QStringLiteral("allowlocalconnections"),
+        QStringLiteral("adblocker"),
+        QStringLiteral("theme"),
+        QStringLiteral("language"),
+        QStringLiteral("mainscreenglobe"),
+        QStringLiteral("deviceid"),
+    };
+    return keys;
+}
+
+// A switch set from QML may arrive as a boolean; the file keeps every switch as decimal text.
+QString storedText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return value.toString();
+}
+
+} // namespace
+
+ApplicationSettingsModel::ApplicationSettingsModel()
+    : QQmlPropertyMap(this, nullptr)
+    , m_dataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+{
+    connect(this, &QQmlPropertyMap::valueChanged, this, &ApplicationSettingsModel::valueUpdated, Qt::DirectConnection);
+
+    QDir folder(m_dataFolder);
+    if (!folder.exists())
+        folder.mkpath(QStringLiteral("."));
+
+    if (!loadAppSettings()) {
+        clearAll();
+        insert(defaultSettings());
+        saveAppSettings();
+    }
+    ensureDeviceId();
+
+    connect(ColorSchemeWatcher::instance(), &ColorSchemeWatcher::colorSchemeChanged, this,
+        &ApplicationSettingsModel::updateDarkTheme);
+    applyColorScheme();
+}
+
+void ApplicationSettingsModel::update(const QString &key, const QVariant &value)
+{
+    if (key == serverNameKey)
+        addRecentServer(value.toString());
+    insert(key, value);
+    saveAppSettings();
+    if (key == serverNameKey)
+        emit recentsUpdated();
+    if (key == themeKey)
+        applyColorScheme();
+    if (key == autostartKey)
+        setAutostart(value.toBool());
+}
+
+void ApplicationSettingsModel::valueUpdated(const QString &key, const QVariant &value)
+{
+    Q_UNUSED(key);
+    Q_UNUSED(value);
+    saveAppSettings();
+}
+
+void ApplicationSettingsModel::logout()
+{
+    const QVariant theme = value(themeKey);
+    const QVariant language = value(languageKey);
+    const QVariant globe = value(globeKey);
+    const bool hadFavourites = contains(favouritesKey);
+    const QVariant favourites = value(favouritesKey);
+
+    clearAll();
+    insert(defaultSettings());
+    insert(themeKey, theme);
+    insert(languageKey, language);
+    if (globe.isValid())
+        insert(globeKey, globe);
+    insert(deviceIdKey, QString());
+    ensureDeviceId();
+    if (hadFavourites)
+        insert(favouritesKey, favourites);
+
+    saveAppSettings();
+    // "autostart" is back at its default: the log-on entry has to say the same.
+    setAutostart(value(autostartKey).toBool());
+    emit loggedOut();
+}
+
+bool ApplicationSettingsModel::updateServerSettings(const QJsonDocument &doc)
+{
+    QByteArray encrypted;
+    if (!encryptData(doc.toJson(QJsonDocument::Indented), encrypted))
+        return false;
+    if (!writeFile(serverSettingsFile, encrypted))
+        return false;
+    qInfo() << "Server config JSON data saved" << QDir(filePath(serverSettingsFile));
+    return true;
+}
+
+QJsonDocument ApplicationSettingsModel::loadServerSettings() const
+{
+    const std::optional<QJsonObject> object
+        = readEncryptedObject(serverSettingsFile, "Failed to decrypt server config.");
+    return object ? QJsonDocument(*object) : QJsonDocument();
+}
+
+QString ApplicationSettingsModel::appVersionShort()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    const QStringList parts = version.split(u'.');
+    if (parts.size() < 3)
+        return version;
+    return parts.mid(0, 3).join(u'.');
+}
+
+bool ApplicationSettingsModel::loadAppSettings()
+{
+    const std::optional<QJsonObject> loaded = readEncryptedObject(appSettingsFile, "failed to decrypt data.");
+    if (!loaded)
+        return false;
+    const QJsonObject &json = *loaded;
+
+    const auto text = [&json](const char *key) { return json.value(QLatin1String(key)).toString(); };
+    const auto number = [&json](const char *key) { return json.value(QLatin1String(key)).toString().toInt(); };
+    const auto numberOrOne
+        = [&json, &number](const char *key) { return json.contains(QLatin1String(key)) ? number(key) : 1; };
+
+    insert(QStringLiteral("servername"), text("servername"));
+    insert(QStringLiteral("username"), text("username"));
+    insert(QStringLiteral("password"), text("password"));
+    insert(QStringLiteral("autoconnect"), number("autoconnect"));
+    insert(QStringLiteral("startminimized"), number("startminimized"));
+    insert(QStringLiteral("autostart"), number("autostart"));
+    insert(QStringLiteral("cryptoid"), text("cryptoid"));
+    insert(QStringLiteral("wgcryptoid"), text("wgcryptoid"));
+    insert(QStringLiteral("stealthconnection"), numberOrOne("stealthconnection"));
+    insert(QStringLiteral("mainscreenglobe"), numberOrOne("mainscreenglobe"));
+    insert(QStringLiteral("blockonlinethreats"), text("blockonlinethreats"));
+    insert(QStringLiteral("allowlocalconnections"), number("allowlocalconnections"));
+    insert(QStringLiteral("adblocker"), number("adblocker"));
+    insert(QStringLiteral("theme"), number("theme"));
+    insert(QStringLiteral("language"), text("language"));
+    insert(QStringLiteral("appversion"), appVersionShort());
+    insert(QStringLiteral("deviceid"), text("deviceid"));
+
+    if (json.contains(favouritesKey)) {
+        QStringList favourites;
+        for (const QJsonValue &address : json.value(favouritesKey).toArray())
+            favourites.append(address.toString());
+        insert(favouritesKey, favourites);
+    }
+
+    QVariantMap recents;
+    if (json.contains(recentsKey)) {
+        const QJsonObject stored = json.value(recentsKey).toObject();
+        for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
+            recents.insert(it.key(), QVariant(it.value().toString()).toDateTime());
+    } else if (const QString current = text("servername"); !current.isEmpty()) {
+        recents.insert(current, QDateTime::currentDateTime());
+    }
+    insert(recentsKey, recents);
+
+    qInfo() << "ApplicationSettings JSON config file loaded:" << QDir(filePath(appSettingsFile));
+    return true;
+}
+
+bool ApplicationSettingsModel::saveAppSettings()
+{
+    QJsonObject json;
+    for (const QString &key : storedTextKeys())
+        json.insert(key, storedText(value(key)));
+
+    const QVariant recents = value(recentsKey);
+    if (recents.typeId() == QMetaType::QVariantMap) {
+        QJsonObject stored;
+        const QVariantMap map = recents.toMap();
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            stored.insert(it.key(), it.value().toString());
+        json.insert(recentsKey, stored);
+    }
+    if (contains(favouritesKey))
+        json.insert(favouritesKey, QJsonArray::fromStringList(value(favouritesKey).toStringList()));
+
+    QByteArray encrypted;
+    if (!encryptData(QJsonDocument(json).toJson(QJsonDocument::Indented), encrypted)) {
+        qWarning() << "Data encryption failed";
+        return false;
+    }
+    if (!writeFile(appSettingsFile, encrypted))
+        return false;
+    qInfo() << "Application config JSON data saved" << QDir(filePath(appSettingsFile));
+    return true;
+}
+
+QVariantHash ApplicationSettingsModel::defaultSettings()
+{
+    return {
+        { QStringLiteral("servername"), QString() },
+        { QStringLiteral("username"), QString() },
+        { QStringLiteral("password"), QString() },
+        { QStringLiteral("autoconnect"), 0 },
+        { QStringLiteral("startminimized"), 0 },
+        { QStringLiteral("autostart"), 1 },
+        { QStringLiteral("cryptoid"), QString() },
+        { QStringLiteral("wgcryptoid"), QString() },
+        { QStringLiteral("stealthconnection"), 1 },
+        { QStringLiteral("blockonlinethreats"), 1 },
+        { QStringLiteral("allowlocalconnections"), 0 },
+        { QStringLiteral("adblocker"), 0 },
+        { QStringLiteral("theme"), 0 },
+        { QStringLiteral("language"), QString() },
+        { QStringLiteral("mainscreenglobe"), 1 },
+        { QStringLiteral("appversion"), appVersionShort() },
+        { QStringLiteral("deviceid"), QString() },
+        { QStringLiteral("recentservers"), QVariantMap() },
+    };
+}
+
+void ApplicationSettingsModel::clearAll()
+{
+    for (const QString &key : keys())
+        clear(key);
+}
+
+void ApplicationSettingsModel::ensureDeviceId()
+{
+    if (!value(deviceIdKey).toString().isEmpty())
+        return;
+    insert(deviceIdKey, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    saveAppSettings();
+}
+
+void ApplicationSettingsModel::addRecentServer(const QString &title)
+{
+    const QVariant stored = value(recentsKey);
+    if (title.isEmpty() || stored.typeId() != QMetaType::QVariantMap)
+        return;
+    QVariantMap recents = stored.toMap();
+    const QDateTime now = QDateTime::currentDateTime();
+
+    if (!recents.contains(title)) {
+        while (recents.size() >= maxRecentServers) {
+            auto oldest = recents.end();
+            QDateTime bound = now;
+            for (auto it = recents.begin(); it != recents.end(); ++it) {
+                const QDateTime used = it.value().toDateTime();
+                if (used < bound) {
+                    bound = used;
+                    oldest = it;
+                }
+            }
+            recents.erase(oldest == recents.end() ? recents.begin() : oldest);
+        }
+    }
+    recents.insert(title, now);
+    insert(recentsKey, recents);
+}
+
+void ApplicationSettingsModel::applyColorScheme()
+{
+    switch (value(themeKey).toInt()) {
+    case 1:
+        ColorSchemeWatcher::instance()->setColorScheme(QtCompat::ColorScheme::Light);
+        break;
+    case 2:
+        ColorSchemeWatcher::instance()->setColorScheme(QtCompat::ColorScheme::Dark);
+        break;
+    default:
+        ColorSchemeWatcher::instance()->setColorScheme(QtCompat::ColorScheme::Unknown);
+    }
+    updateDarkTheme();
+}
+
+void ApplicationSettingsModel::updateDarkTheme()
+{
+    bool dark = false;
+    switch (value(themeKey).toInt()) {
+    case 1:
+        dark = false;
+        break;
+    case 2:
+        dark = true;
+        break;
+    default:
+        dark = ColorSchemeWatcher::instance()->colorScheme() == QtCompat::ColorScheme::Dark;
+    }
+    if (dark == m_darkTheme)
+        return;
+    m_darkTheme = dark;
+    emit darkThemeChanged();
+}
+
+bool ApplicationSettingsModel::encryptData(const QByteArray &plain, QByteArray &encrypted)
+{
+    return platform::protectData(plain, encrypted);
+}
+
+bool ApplicationSettingsModel::decryptData(const QByteArray &encrypted, QByteArray &plain)
+{
+    int error = 0;
+    if (platform::unprotectData(encrypted, plain, error))
+        return true;
+    if (error != 0)
+        qWarning().noquote() << QStringLiteral("Error in CryptUnprotectData: %1 - %2")
+                                    .arg(error)
+                                    .arg(platform::systemErrorMessage(error));
+    else
+        qWarning().noquote() << "No error reported for CryptUnprotectData.";
+    return false;
+}
+
+QString ApplicationSettingsModel::filePath(const QString &fileName) const
+{
+    return m_dataFolder + u'/' + fileName;
+}
+
+std::optional<QJsonObject> ApplicationSettingsModel::readEncryptedObject(
+    const QString &fileName, const char *decryptFailure) const
+{
+    const QString path = filePath(fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qInfo() << "Failed to open JSON file:" << QDir(path);
+        return std::nullopt;
+    }
+    const QByteArray encrypted = file.readAll();
+    file.close();
+
+    QByteArray plain;
+    if (!decryptData(encrypted, plain)) {
+        qDebug() << decryptFailure;
+        return std::nullopt;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(plain, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << "Failed to parse JSON document:" << error.errorString();
+        return std::nullopt;
+    }
+    if (!doc.isObject()) {
+        qDebug() << "JSON document is not an object.";
+        return std::nullopt;
+    }
+    return doc.object();
+}
+
+// Written beside the old file and renamed over it, so a crash or a full disk keeps the old one whole.
+bool ApplicationSettingsModel::writeFile(const QString &fileName, const QByteArray &data) const
+{
+    QSaveFile file(filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "Could not open file for writing:" << file.errorString();
+        return false;
+    }
+    file.write(data);
+    if (!file.commit()) {
+        qWarning() << "Could not write file:" << file.errorString();
+        return false;
+    }
+    return true;
+}

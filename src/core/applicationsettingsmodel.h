@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlPropertyMap>
+#include <QVariantHash>
+#include <optional>
+
+// The client's configuration: one property per setting for the QML, kept encrypted for the current
+// user in "AppSettings.json", beside the cached login reply "ServerSettings.json".
+class ApplicationSettingsModel : public QQmlPropertyMap
+{
+    Q_OBJECT
+    Q_PROPERTY(bool darkTheme READ darkTheme NOTIFY darkThemeChanged)
+
+public:
+    ApplicationSettingsModel();
+
+    bool darkTheme() const { return m_darkTheme; }
+
+    // Every write of a setting goes through here, for its side effects.
+    Q_INVOKABLE void update(const QString &key, const QVariant &value);
+    Q_INVOKABLE void logout();
+    Q_INVOKABLE bool updateServerSettings(const QJsonDocument &doc);
+
+    // The cached login reply, or an empty document when there is none that can be read.
+    QJsonDocument loadServerSettings() const;
+
+    static QString appVersionShort();
+
+public slots:
+    // A property assigned from the QML: saved, nothing more.
+    void valueUpdated(const QString &key, const QVariant &value);
+
+signals:
+    void recentsUpdated();
+    void darkThemeChanged();
+    void loggedOut();
+
+private:
+    bool loadAppSettings();
+    bool saveAppSettings();
+    static QVariantHash defaultSettings();
+    void clearAll();
+    void ensureDeviceId();
+    void addRecentServer(const QString &title);
+    void applyColorScheme();
+    void updateDarkTheme();
+    static bool encryptData(const QByteArray &plain, QByteArray &encrypted);
+    static bool decryptData(const QByteArray &encrypted, QByteArray &plain);
+
+    QString filePath(const QString &fileName) const;
+    std::optional<QJsonObject> readEncryptedObject(const QString &fileName, const char *decryptFailure) const;
+    bool writeFile(const QString &fileName, const QByteArray &data) const;
+
+    const QString m_dataFolder;
+    bool m_darkTheme = false;
+};

@@ -1,0 +1,74 @@
+#include "platform/autostart.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+
+// The Exec value: the path as one quoted argument, then the string-level escapes every desktop
+// entry value gets. Returns a null string for a path no entry can hold.
+QString quotedExec(const QString &path)
+{
+    QString argument;
+    for (const QChar c : path) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return QString();
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            argument += u'\\';
+        argument += c;
+    }
+    QString value = u'"' + argument + u'"';
+    value.replace(u'\\', QStringLiteral("\\\\"));
+    value.replace(u'%', QStringLiteral("%%"));
+    return value;
+}
+
+} // namespace
+
+QString autostartEntryPath(const QString &appName)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart/")
+        + appName + QStringLiteral(".desktop");
+}
+
+bool writeAutostartEntry(const QString &appName, const QString &executablePath)
+{
+    const QString path = autostartEntryPath(appName);
+    const QString exec = quotedExec(executablePath);
+    if (exec.isNull()) {
+        qWarning() << "Autostart entry not written, the program path cannot be quoted:" << executablePath;
+        return false;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "Could not open file for writing:" << file.errorString();
+        return false;
+    }
+    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n"
+                                         "X-GNOME-Autostart-enabled=true\n")
+                              .arg(appName, exec);
+    file.write(entry.toUtf8());
+    if (!file.commit()) {
+        qWarning() << "Could not write the autostart entry:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool removeAutostartEntry(const QString &appName)
+{
+    QFile file(autostartEntryPath(appName));
+    if (!file.exists() || file.remove())
+        return true;
+    qWarning() << "Could not remove the autostart entry:" << file.errorString();
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,125 @@
+#include "platform/colorschemewatcher.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPointer>
+
+namespace {
+
+const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString portalInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
+const QString colorSchemeKey = QStringLiteral("color-scheme");
+
+// Start-up waits for the first answer so the window does not open in the wrong scheme; a portal
+// that does not answer soon is treated as absent.
+constexpr int portalTimeoutMs = 1000;
+
+} // namespace
+
+ColorSchemeWatcher *ColorSchemeWatcher::instance()
+{
+    static QPointer<ColorSchemeWatcher> watcher;
+    if (!watcher)
+        watcher = new ColorSchemeWatcher(QCoreApplication::instance());
+    return watcher;
+}
+
+ColorSchemeWatcher::ColorSchemeWatcher(QObject *parent)
+    : QObject(parent)
+{
+    if (parent)
+        parent->installEventFilter(this);
+    readPortal();
+    m_current = colorScheme();
+}
+
+QtCompat::ColorScheme ColorSchemeWatcher::colorScheme() const
+{
+    if (m_requested != QtCompat::ColorScheme::Unknown)
+        return m_requested;
+    if (m_portalScheme != QtCompat::ColorScheme::Unknown)
+        return m_portalScheme;
+    return paletteScheme();
+}
+
+void ColorSchemeWatcher::setColorScheme(QtCompat::ColorScheme scheme)
+{
+    m_requested = scheme;
+    refresh();
+}
+
+bool ColorSchemeWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange && watched == QCoreApplication::instance())
+        refresh();
+    return QObject::eventFilter(watched, event);
+}
+
+void ColorSchemeWatcher::readPortal()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    QDBusMessage request
+        = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, QStringLiteral("Read"));
+    request << appearanceGroup << colorSchemeKey;
+    const QDBusMessage reply = bus.call(request, QDBus::Block, portalTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return;
+    setPortalValue(reply.arguments().constFirst());
+    bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
+        SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+}
+
+void ColorSchemeWatcher::portalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+{
+    if (group != appearanceGroup || key != colorSchemeKey)
+        return;
+    setPortalValue(value.variant());
+    refresh();
+}
+
+// The portal's value: 1 prefers dark, 2 prefers light, 0 states no preference. Read wraps it in one
+// variant more than SettingChanged does.
+void ColorSchemeWatcher::setPortalValue(const QVariant &value)
+{
+    QVariant inner = value;
+    while (inner.userType() == qMetaTypeId<QDBusVariant>())
+        inner = qvariant_cast<QDBusVariant>(inner).variant();
+    switch (inner.toUInt()) {
+    case 1:
+        m_portalScheme = QtCompat::ColorScheme::Dark;
+        break;
+    case 2:
+        m_portalScheme = QtCompat::ColorScheme::Light;
+        break;
+    default:
+        m_portalScheme = QtCompat::ColorScheme::Unknown;
+    }
+}
+
+QtCompat::ColorScheme ColorSchemeWatcher::paletteScheme() const
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return QtCompat::ColorScheme::Unknown;
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness()
+        ? QtCompat::ColorScheme::Dark
+        : QtCompat::ColorScheme::Light;
+}
+
+void ColorSchemeWatcher::refresh()
+{
+    const QtCompat::ColorScheme scheme = colorScheme();
+    if (scheme == m_current)
+        return;
+    m_current = scheme;
+    emit colorSchemeChanged(scheme);
+}

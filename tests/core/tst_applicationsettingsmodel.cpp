@@ -1,0 +1,485 @@
+#include "applicationsettingsmodel.h"
+#include "platform/autostart.h"
+#include "platform/dataprotection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QPalette>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QString dataFile(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/' + name;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    file.write(data);
+}
+
+void writeSealed(const QByteArray &plain)
+{
+    QByteArray sealed;
+    QVERIFY2(platform::protectData(plain, sealed), "could not seal the fixture");
+    writeFile(dataFile("AppSettings.json"), sealed);
+}
+
+void writeSettings(const QJsonObject &json)
+{
+    writeSealed(QJsonDocument(json).toJson());
+}
+
+QJsonObject storedSettings()
+{
+    QByteArray plain;
+    int error = 0;
+    if (!platform::unprotectData(readFile(dataFile("AppSettings.json")), plain, error))
+        return {};
+    return QJsonDocument::fromJson(plain).object();
+}
+
+const QRegularExpression uuidPattern(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+
+} // namespace
+
+class TestApplicationSettingsModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // No session bus: the desktop scheme comes from the palette, which the tests control.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName("MarluneOrg");
+        QCoreApplication::setApplicationName("Marlune");
+        QCoreApplication::setApplicationVersion("3.3.0.0");
+        m_palette = QGuiApplication::palette();
+    }
+
+    void init()
+    {
+        QDir(m_home.path()).removeRecursively();
+        QDir().mkpath(m_home.path());
+        QGuiApplication::setPalette(m_palette);
+    }
+
+    void firstStartWritesDefaults()
+    {
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Failed to open JSON file: QDir\\(.*AppSettings.json"));
+        ApplicationSettingsModel store;
+
+        QCOMPARE(store.value("servername").toString(), QString());
+        QCOMPARE(store.value("autostart"), QVariant(1));
+        QCOMPARE(store.value("stealthconnection"), QVariant(1));
+        QCOMPARE(store.value("blockonlinethreats"), QVariant(1));
+        QCOMPARE(store.value("mainscreenglobe"), QVariant(1));
+        QCOMPARE(store.value("theme"), QVariant(0));
+        QCOMPARE(store.value("appversion").toString(), QString("3.3.0"));
+        QVERIFY2(store.value("recentservers").toMap().isEmpty(), "a fresh store has recent servers");
+        QVERIFY2(uuidPattern.match(store.value("deviceid").toString()).hasMatch(),
+            qPrintable(store.value("deviceid").toString()));
+        QVERIFY2(!store.contains("favouriteservers"), "a fresh store has favourites");
+
+        const QJsonObject stored = storedSettings();
+        QCOMPARE(stored.value("deviceid").toString(), store.value("deviceid").toString());
+        QCOMPARE(stored.value("autostart").toString(), QString("1"));
+        QVERIFY2(!stored.contains("favouriteservers"), "the file holds favourites");
+        QVERIFY2(!stored.contains("appversion"), "the file holds the version");
+        QVERIFY2(!QFile::exists(platform::autostartEntryPath("Marlune")), "a fresh store wrote an autostart entry");
+    }
+
+    void roundTrip()
+    {
+        {
+            ApplicationSettingsModel store;
+            QCOMPARE(store.value("blockonlinethreats"), QVariant(1));
+            store.update("username", "alice");
+            store.update("password", "hunter2");
+            store.update("servername", "Oslo");
+            store.update("autoconnect", 1);
+            store.update("startminimized", true);
+            store.update("stealthconnection", 0);
+            store.update("blockonlinethreats", 0);
+            store.update("language", "de");
+            store.update("cryptoid", "c1");
+            store.update("wgcryptoid", "w1");
+            store.update("favouriteservers", QStringList { "10.0.0.1", "10.0.0.2" });
+            store.update("unlisted", 7);
+            QCOMPARE(store.value("unlisted"), QVariant(7));
+            m_deviceId = store.value("deviceid").toString();
+        }
+        ApplicationSettingsModel store;
+        QCOMPARE(store.value("username").toString(), QString("alice"));
+        QCOMPARE(store.value("password").toString(), QString("hunter2"));
+        QCOMPARE(store.value("servername").toString(), QString("Oslo"));
+        QCOMPARE(store.value("autoconnect"), QVariant(1));
+        QCOMPARE(store.value("startminimized"), QVariant(1));
+        QCOMPARE(store.value("stealthconnection"), QVariant(0));
+        QCOMPARE(store.value("blockonlinethreats"), QVariant(QString("0")));
+        QCOMPARE(store.value("language").toString(), QString("de"));
+        QCOMPARE(store.value("cryptoid").toString(), QString("c1"));
+        QCOMPARE(store.value("wgcryptoid").toString(), QString("w1"));
+        QCOMPARE(store.value("favouriteservers").toStringList(), QStringList({ "10.0.0.1", "10.0.0.2" }));
+        QCOMPARE(store.value("recentservers").toMap().keys(), QStringList { "Oslo" });
+        QCOMPARE(store.value("deviceid").toString(), m_deviceId);
+        QVERIFY2(!store.contains("unlisted"), "a key outside the list reached the file");
+    }
+
+    void absentMembers_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("autostart reads 0, not its default 1") << "autostart" << true << QVariant(0);
+        QTest::newRow("autoconnect reads 0") << "autoconnect" << true << QVariant(0);
+        QTest::newRow("stealthconnection reads 1") << "stealthconnection" << true << QVariant(1);
+        QTest::newRow("mainscreenglobe reads 1") << "mainscreenglobe" << true << QVariant(1);
+        QTest::newRow("blockonlinethreats reads empty text") << "blockonlinethreats" << true << QVariant(QString());
+        QTest::newRow("language reads null text") << "language" << true << QVariant(QString());
+        QTest::newRow("appversion is never read") << "appversion" << true << QVariant(QString("3.3.0"));
+        QTest::newRow("favouriteservers stays absent") << "favouriteservers" << false << QVariant();
+    }
+
+    void absentMembers()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, present);
+        QFETCH(QVariant, expected);
+        writeSettings({ { "servername", "Lima" }, { "deviceid", "d" }, { "appversion", "0.1" } });
+        ApplicationSettingsModel store;
+        QCOMPARE(store.contains(key), present);
+        QCOMPARE(store.value(key), expected);
+    }
+
+    void absentRecentsStartWithTheServer()
+    {
+        writeSettings({ { "servername", "Lima" } });
+        const QDateTime before = QDateTime::currentDateTime();
+        ApplicationSettingsModel store;
+        const QVariantMap recents = store.value("recentservers").toMap();
+        QCOMPARE(recents.keys(), QStringList { "Lima" });
+        QVERIFY2(recents.value("Lima").toDateTime() >= before.addMSecs(-1), "the seeded time is not now");
+    }
+
+    void unreadableFileGivesDefaults_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QtMsgType>("type");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("changed byte") << "flip" << QtWarningMsg << "Error in CryptUnprotectData: 74 - Bad message"
+                                      << "failed to decrypt data.";
+        QTest::newRow("foreign key") << "key" << QtWarningMsg << "Error in CryptUnprotectData: 74 - Bad message"
+                                     << "failed to decrypt data.";
+        QTest::newRow("copied without its key")
+            << "nokey" << QtWarningMsg << "Error in CryptUnprotectData: 2 - No such file or directory"
+            << "failed to decrypt data.";
+        QTest::newRow("not JSON") << "text" << QtDebugMsg << "Failed to parse JSON document: \"illegal value\""
+                                  << QString();
+        QTest::newRow("array") << "array" << QtDebugMsg << "JSON document is not an object." << QString();
+    }
+
+    void unreadableFileGivesDefaults()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QtMsgType, type);
+        QFETCH(QString, line);
+        QFETCH(QString, detail);
+
+        QString oldDeviceId;
+        {
+            ApplicationSettingsModel store;
+            store.update("username", "alice");
+            oldDeviceId = store.value("deviceid").toString();
+        }
+        const QString path = dataFile("AppSettings.json");
+        if (damage == "flip") {
+            QByteArray bytes = readFile(path);
+            bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x01);
+            writeFile(path, bytes);
+        } else if (damage == "key") {
+            QFile key(platform::dataProtectionKeyPath());
+            QVERIFY(key.open(QIODevice::WriteOnly));
+            key.write(QByteArray(32, 'k'));
+        } else if (damage == "nokey") {
+            QVERIFY(QFile::remove(platform::dataProtectionKeyPath()));
+        } else if (damage == "text") {
+            writeSealed("username=alice");
+        } else {
+            writeSealed("[\"alice\"]");
+        }
+
+        QTest::ignoreMessage(type, qPrintable(line));
+        if (!detail.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(detail));
+        ApplicationSettingsModel store;
+        QCOMPARE(store.value("username").toString(), QString());
+        QCOMPARE(store.value("autostart"), QVariant(1));
+        QVERIFY2(store.value("deviceid").toString() != oldDeviceId, "the device id survived the reset");
+        QCOMPARE(storedSettings().value("deviceid").toString(), store.value("deviceid").toString());
+    }
+
+    void noSecretsOnDisk()
+    {
+        const QString user = QStringLiteral("alice.w@example.com");
+        const QString password = QStringLiteral("S3cret-Pässwörd");
+        {
+            ApplicationSettingsModel store;
+            store.update("username", user);
+            store.update("password", password);
+            QJsonObject reply { { "username", user }, { "password", password }, { "servers", QJsonArray() } };
+            QVERIFY(store.updateServerSettings(QJsonDocument(reply)));
+        }
+        for (const QString &name : { QStringLiteral("AppSettings.json"), QStringLiteral("ServerSettings.json") }) {
+            const QByteArray bytes = readFile(dataFile(name));
+            QVERIFY2(!bytes.isEmpty(), qPrintable(name));
+            for (const QString &secret : { user, password }) {
+                const QByteArray utf8 = secret.toUtf8();
+                const QByteArray utf16(reinterpret_cast<const char *>(secret.utf16()), secret.size() * 2);
+                for (const QByteArray &form : { utf8, utf16, utf8.toBase64(), utf8.toHex(), utf8.toPercentEncoding(),
+                         QJsonDocument(QJsonArray { secret }).toJson(QJsonDocument::Compact) }) {
+                    QVERIFY2(!bytes.contains(form), qPrintable(name + " holds " + QString::fromLatin1(form)));
+                }
+            }
+        }
+        QVERIFY2(!platform::dataProtectionKeyPath().startsWith(dataFile(QString())), "the key lies in the data folder");
+    }
+
+    void serverSettings()
+    {
+        ApplicationSettingsModel store;
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Failed to open JSON file: QDir\\(.*ServerSettings.json"));
+        QVERIFY2(store.loadServerSettings().isEmpty(), "no file gave a document");
+
+        const QJsonObject reply { { "username", "u" }, { "servers", QJsonArray { 1, 2 } } };
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Server config JSON data saved QDir\\("));
+        QVERIFY(store.updateServerSettings(QJsonDocument(reply)));
+        QCOMPARE(store.loadServerSettings().object(), reply);
+
+        QFile::remove(platform::dataProtectionKeyPath());
+        QTest::ignoreMessage(QtDebugMsg, "Failed to decrypt server config.");
+        QVERIFY2(store.loadServerSettings().isEmpty(), "a reply was read without its key");
+    }
+
+    void failedSaveKeepsTheFile()
+    {
+        ApplicationSettingsModel store;
+        store.update("username", "first");
+        const QByteArray before = readFile(dataFile("AppSettings.json"));
+        // A key others could read is refused, so nothing can be sealed.
+        QFile::setPermissions(platform::dataProtectionKeyPath(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QTest::ignoreMessage(QtWarningMsg, "Data encryption failed");
+        store.update("username", "second");
+        QCOMPARE(store.value("username").toString(), QString("second"));
+        QCOMPARE(readFile(dataFile("AppSettings.json")), before);
+    }
+
+    void recents_data()
+    {
+        QTest::addColumn<QJsonObject>("seeded");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QStringList>("expected");
+        const QJsonObject past { { "Alpha", "2024-03-02T10:00:00.000" }, { "Bravo", "2024-03-04T10:00:00.000" },
+            { "Charlie", "2024-03-01T10:00:00.000" }, { "Delta", "2024-03-05T10:00:00.000" },
+            { "Echo", "2024-03-03T10:00:00.000" } };
+        QJsonObject future;
+        for (const QString &title : past.keys())
+            future.insert(title, "2999-01-01T00:00:00.000");
+        QTest::newRow("sixth title drops the one used longest ago")
+            << past << "Foxtrot" << QStringList { "Alpha", "Bravo", "Delta", "Echo", "Foxtrot" };
+        QTest::newRow("no earlier time drops the first title")
+            << future << "Foxtrot" << QStringList { "Bravo", "Charlie", "Delta", "Echo", "Foxtrot" };
+        QTest::newRow("re-selecting only refreshes")
+            << past << "Charlie" << QStringList { "Alpha", "Bravo", "Charlie", "Delta", "Echo" };
+        QTest::newRow("empty title leaves them alone")
+            << past << "" << QStringList { "Alpha", "Bravo", "Charlie", "Delta", "Echo" };
+    }
+
+    void recents()
+    {
+        QFETCH(QJsonObject, seeded);
+        QFETCH(QString, selected);
+        QFETCH(QStringList, expected);
+        writeSettings({ { "servername", "Alpha" }, { "recentservers", seeded } });
+        ApplicationSettingsModel store;
+        QSignalSpy updated(&store, &ApplicationSettingsModel::recentsUpdated);
+        const QDateTime before = QDateTime::currentDateTime();
+
+        store.update("servername", selected);
+
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(store.value("servername").toString(), selected);
+        const QVariantMap recents = store.value("recentservers").toMap();
+        QCOMPARE(recents.keys(), expected);
+        for (const QString &title : expected) {
+            const QDateTime used = recents.value(title).toDateTime();
+            const bool refreshed = used >= before.addMSecs(-1) && used.date().year() < 2999;
+            QVERIFY2(refreshed == (title == selected), qPrintable(title + " at " + used.toString(Qt::ISODateWithMs)));
+        }
+        QCOMPARE(storedSettings().value("recentservers").toObject().keys(), expected);
+    }
+
+    void logout_data()
+    {
+        QTest::addColumn<bool>("withFavourites");
+        QTest::newRow("with favourites") << true;
+        QTest::newRow("never had favourites") << false;
+    }
+
+    void logout()
+    {
+        QFETCH(bool, withFavourites);
+        ApplicationSettingsModel store;
+        store.update("username", "alice");
+        store.update("password", "hunter2");
+        store.update("servername", "Oslo");
+        store.update("cryptoid", "c1");
+        store.update("autoconnect", 1);
+        store.update("adblocker", 1);
+        store.update("autostart", 0);
+        store.update("theme", 2);
+        store.update("language", "fr");
+        store.update("mainscreenglobe", 0);
+        if (withFavourites)
+            store.update("favouriteservers", QStringList { "10.0.0.9" });
+        const QString oldDeviceId = store.value("deviceid").toString();
+
+        QJsonObject storedWhenSignalled;
+        connect(&store, &ApplicationSettingsModel::loggedOut, this, [&] { storedWhenSignalled = storedSettings(); });
+        store.logout();
+
+        QCOMPARE(store.value("theme"), QVariant(2));
+        QCOMPARE(store.value("language").toString(), QString("fr"));
+        QCOMPARE(store.value("mainscreenglobe"), QVariant(0));
+        QCOMPARE(store.contains("favouriteservers"), withFavourites);
+        if (withFavourites)
+            QCOMPARE(store.value("favouriteservers").toStringList(), QStringList { "10.0.0.9" });
+        for (const char *key : { "username", "password", "servername", "cryptoid" })
+            QVERIFY2(store.value(key).toString().isEmpty(), key);
+        QCOMPARE(store.value("autoconnect"), QVariant(0));
+        QCOMPARE(store.value("adblocker"), QVariant(0));
+        QCOMPARE(store.value("autostart"), QVariant(1));
+        QVERIFY2(store.value("recentservers").toMap().isEmpty(), "recent servers survived");
+        const QString newDeviceId = store.value("deviceid").toString();
+        QVERIFY2(uuidPattern.match(newDeviceId).hasMatch() && newDeviceId != oldDeviceId, qPrintable(newDeviceId));
+
+        QCOMPARE(storedWhenSignalled.value("deviceid").toString(), newDeviceId);
+        QCOMPARE(storedWhenSignalled.value("username").toString(), QString());
+        QCOMPARE(storedWhenSignalled.value("theme").toString(), QString("2"));
+        QCOMPARE(storedWhenSignalled.contains("favouriteservers"), withFavourites);
+        QVERIFY2(QFile::exists(platform::autostartEntryPath("Marlune")),
+            "the autostart entry does not follow the reset value");
+    }
+
+    void autostartFollowsUpdate()
+    {
+        const QString entry = platform::autostartEntryPath("Marlune");
+        ApplicationSettingsModel store;
+        store.update("autostart", 1);
+        QVERIFY2(readFile(entry).contains("Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n"),
+            readFile(entry).constData());
+        store.update("autostart", 0);
+        QVERIFY2(!QFile::exists(entry), "the autostart entry stayed");
+    }
+
+    void qmlAssignmentOnlySaves()
+    {
+        const QString entry = platform::autostartEntryPath("Marlune");
+        ApplicationSettingsModel store;
+        store.update("autostart", 1);
+        QSignalSpy themeSpy(&store, &ApplicationSettingsModel::darkThemeChanged);
+
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty("ApplicationSettings", &store);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nQtObject { Component.onCompleted: { ApplicationSettings.autostart = 0; "
+                          "ApplicationSettings.theme = 2 } }",
+            QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+
+        QCOMPARE(storedSettings().value("autostart").toString(), QString("0"));
+        QCOMPARE(storedSettings().value("theme").toString(), QString("2"));
+        QVERIFY2(QFile::exists(entry), "a QML assignment touched the autostart entry");
+        QCOMPARE(themeSpy.count(), 0);
+    }
+
+    void darkTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light overrides a dark desktop") << 1 << false;
+        QTest::newRow("dark") << 2 << true;
+        QTest::newRow("follow a dark desktop") << 0 << true;
+    }
+
+    void darkTheme()
+    {
+        QFETCH(int, theme);
+        QFETCH(bool, dark);
+        setDesktopDark(true);
+        ApplicationSettingsModel store;
+        store.update("theme", theme);
+        QCOMPARE(store.darkTheme(), dark);
+    }
+
+    void desktopSwitchWhileFollowing()
+    {
+        ApplicationSettingsModel store;
+        store.update("theme", 1);
+        QSignalSpy changed(&store, &ApplicationSettingsModel::darkThemeChanged);
+        setDesktopDark(true);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!store.darkTheme());
+
+        store.update("theme", 0);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(store.darkTheme());
+
+        setDesktopDark(false);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(!store.darkTheme());
+    }
+
+private:
+    void setDesktopDark(bool dark)
+    {
+        QPalette palette = m_palette;
+        palette.setColor(QPalette::Window, dark ? QColor(20, 20, 20) : QColor(240, 240, 240));
+        palette.setColor(QPalette::WindowText, dark ? QColor(240, 240, 240) : QColor(20, 20, 20));
+        QGuiApplication::setPalette(palette);
+    }
+
+    QTemporaryDir m_home;
+    QPalette m_palette;
+    QString m_deviceId;
+};
+
+QTEST_MAIN(TestApplicationSettingsModel)
+#include "tst_applicationsettingsmodel.moc"
