@@ -1,39 +1,20 @@
 #include "activationrequest.h"
+#include "jsonfixtures.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QTest>
 
 namespace {
 
-QJsonObject parse(const QByteArray &json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (!document.isObject())
-        qFatal("test table holds bad JSON: %s", qPrintable(error.errorString()));
-    return document.object();
-}
-
 // The members every message carries, whatever the configuration holds.
 QJsonObject fixedMembers(const QJsonObject &extra)
 {
-    QJsonObject message = parse(R"({"type": "activate", "deviceIpv6Address": "fd58:baa6:dead::1", "serverPort": 0,
+    QJsonObject message = jsonObject(R"({"type": "activate", "deviceIpv6Address": "fd58:baa6:dead::1", "serverPort": 0,
         "allowedIPAddressRanges": [{"address": "0.0.0.0", "range": 0, "isIpv6": false}],
         "excludedAddresses": [null], "allowedDnsServers": [], "allowLan": false})");
     for (auto it = extra.begin(); it != extra.end(); ++it)
         message.insert(it.key(), it.value());
     return message;
-}
-
-QString difference(const QJsonObject &actual, const QJsonObject &expected)
-{
-    QStringList lines;
-    for (const QString &key : actual.keys() + expected.keys()) {
-        if (actual.value(key) != expected.value(key) && !lines.contains(key))
-            lines << key;
-    }
-    return QStringLiteral("members differ: ") + lines.join(QStringLiteral(", "));
 }
 
 const QByteArray twentyWithANull = R"("Jc": "4", "Jmin": "1", "Jmax": "2", "S1": "3", "S2": "4", "S3": "5", "S4": "6",
@@ -144,9 +125,9 @@ private slots:
     {
         QFETCH(QByteArray, configuration);
         QFETCH(QByteArray, expected);
-        const QJsonObject actual = buildActivationRequest(parse(configuration));
-        const QJsonObject wanted = fixedMembers(parse(expected));
-        QVERIFY2(actual == wanted, qPrintable(difference(actual, wanted)));
+        const QJsonObject actual = buildActivationRequest(jsonObject(configuration));
+        const QJsonObject wanted = fixedMembers(jsonObject(expected));
+        QVERIFY2(actual == wanted, qPrintable(jsonDifference(actual, wanted)));
     }
 };
 

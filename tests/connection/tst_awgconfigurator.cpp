@@ -1,36 +1,15 @@
 #include "activationrequest.h"
 #include "awgconfigurator.h"
 #include "cryptomodel.h"
+#include "jsonfixtures.h"
 #include "servermodel.h"
-#include "standinprocess.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QTest>
 
 using namespace marlune::ProtocolEnumNS;
 
 namespace {
-
-QJsonObject parse(const QByteArray &json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (!document.isObject())
-        qFatal("test table holds bad JSON: %s", qPrintable(error.errorString()));
-    return document.object();
-}
-
-QString difference(const QJsonObject &actual, const QJsonObject &expected)
-{
-    QStringList keys;
-    for (const QString &key : actual.keys() + expected.keys()) {
-        if (actual.value(key) != expected.value(key) && !keys.contains(key))
-            keys << key;
-    }
-    return QStringLiteral("members differ: ") + keys.join(QStringLiteral(", "));
-}
 
 // Collects the lines written while it lives.
 class LogCapture
@@ -256,8 +235,8 @@ private slots:
         in.protocol = Proto(protocol);
         in.server = {"Somewhere", "vpn.example", "Somewhere.png", "PUB"};
         in.key = {"k1", "PRIVATE-KEY", keyIp};
-        in.protocolSettings = parse(settings);
-        in.awg2Settings = parse(awg2);
+        in.protocolSettings = jsonObject(settings);
+        in.awg2Settings = jsonObject(awg2);
         in.adblocker = adblocker;
         in.blockOnlineThreats = threats;
         in.allowLocalConnections = allowLan;
@@ -266,7 +245,7 @@ private slots:
 
         QJsonObject wanted{{"client_priv_key", "PRIVATE-KEY"}, {"client_ip", keyIp}, {"hostName", "vpn.example"},
                            {"server_pub_key", "PUB"}, {"allowLan", false}};
-        const QJsonObject rowExpected = parse(expected);
+        const QJsonObject rowExpected = jsonObject(expected);
         for (auto it = rowExpected.begin(); it != rowExpected.end(); ++it)
             wanted.insert(it.key(), it.value());
 
@@ -277,7 +256,7 @@ private slots:
             config = AwgConfigurator::createConfig(in);
             lines = capture.lines();
         }
-        QVERIFY2(config == wanted, qPrintable(difference(config, wanted)));
+        QVERIFY2(config == wanted, qPrintable(jsonDifference(config, wanted)));
 
         QStringList wantedLines{loggerLine("create config")};
         for (const QString &line : log)
@@ -373,9 +352,7 @@ private slots:
         QFETCH(QByteArray, configuration);
         QFETCH(QByteArray, activation);
 
-        QFile file(StandInProcess::supportFile("fixtures/login_reply.json"));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        const QJsonObject reply = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonObject reply = fixtureObject("login_reply.json");
 
         ServerModel servers;
         servers.setItems(reply.value("servers").toArray());
@@ -401,11 +378,11 @@ private slots:
             config = AwgConfigurator::createConfig(in);
             lines = capture.lines();
         }
-        const QJsonObject wantedConfig = parse(configuration);
-        QVERIFY2(config == wantedConfig, qPrintable(difference(config, wantedConfig)));
+        const QJsonObject wantedConfig = jsonObject(configuration);
+        QVERIFY2(config == wantedConfig, qPrintable(jsonDifference(config, wantedConfig)));
         const QJsonObject message = buildActivationRequest(config);
-        const QJsonObject wantedMessage = parse(activation);
-        QVERIFY2(message == wantedMessage, qPrintable(difference(message, wantedMessage)));
+        const QJsonObject wantedMessage = jsonObject(activation);
+        QVERIFY2(message == wantedMessage, qPrintable(jsonDifference(message, wantedMessage)));
 
         for (const QString &line : lines) {
             QVERIFY2(!line.contains(in.key.privatekey), "the private key reached the log");

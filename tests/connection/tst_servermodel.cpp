@@ -1,8 +1,6 @@
 #include "servermodel.h"
-#include "standinprocess.h"
+#include "jsonfixtures.h"
 
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,9 +24,7 @@ class TestServerModel : public QObject
 private slots:
     void fixtureReplyFillsTheRows()
     {
-        QFile file(StandInProcess::supportFile("fixtures/login_reply.json"));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        const QJsonArray fixture = QJsonDocument::fromJson(file.readAll()).object().value("servers").toArray();
+        const QJsonArray fixture = fixtureObject("login_reply.json").value("servers").toArray();
 
         ServerModel model;
         model.setItems(fixture);
