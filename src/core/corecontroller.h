@@ -4,7 +4,9 @@
 #include <QSharedPointer>
 
 class ApplicationSettingsModel;
+class CryptoModel;
 class QQmlApplicationEngine;
+class ServerModel;
 class VpnConnection;
 
 // The client's object graph: creates every model and controller, hands each the objects it needs,
@@ -18,6 +20,8 @@ public:
     CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine,
                    QObject *parent);
 
+    QSharedPointer<ApplicationSettingsModel> settings() const { return m_settings; }
+
     // Runs while the connection thread still processes queued calls.
     void prepareToQuit();
 
@@ -29,5 +33,7 @@ private:
     // Declaration order is construction order; destruction runs backwards.
     QQmlApplicationEngine *m_engine;
     QSharedPointer<VpnConnection> m_vpnConnection;
+    QSharedPointer<ServerModel> m_serverModel;
+    QSharedPointer<CryptoModel> m_cryptoModel;
     QSharedPointer<ApplicationSettingsModel> m_settings;
 };

@@ -1,5 +1,6 @@
 #include "marluneapplication.h"
 
+#include "applicationsettingsmodel.h"
 #include "buildconfig.h"
 #include "corecontroller.h"
 #include "logger.h"
@@ -14,6 +15,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -121,4 +123,10 @@ void MarluneApplication::initEngine()
     m_coreController = std::make_unique<CoreController>(m_vpnConnection, m_engine.get(), nullptr);
 
     m_engine->load(url);
+
+    if (m_engine->rootObjects().isEmpty())
+        return;
+    auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    if (window && m_coreController->settings()->value(QStringLiteral("startminimized")).toInt() > 0)
+        window->showMinimized();
 }

@@ -1,3 +1,4 @@
+#include "applicationsettingsmodel.h"
 #include "logger.h"
 #include "marluneapplication.h"
 
@@ -8,7 +9,10 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // Runs inside a real MarluneApplication, built the way main builds it.
 class TestMarluneApplication : public QObject
@@ -24,10 +28,10 @@ public:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setApplicationName("Marlune");
         QCoreApplication::setOrganizationName("MarluneOrg");
         QGuiApplication::setApplicationDisplayName("Marlune");
+        m_app.registerQmlTypes();
     }
 
     void versionStandsInForTheVersionResource()
@@ -37,21 +41,38 @@ private slots:
 
     void closingTheWindowDoesNotQuit() { QVERIFY(!QGuiApplication::quitOnLastWindowClosed()); }
 
-    void protocolEnumsReachQml()
+    void enumModules_data()
     {
-        m_app.registerQmlTypes();
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<int>("value");
+        QTest::newRow("ProtocolEnum") << "ProtocolEnum" << "ProtocolEnum.Awg" << 2;
+        QTest::newRow("TransportProto") << "ProtocolEnum" << "TransportProto.Tcp" << 1;
+        QTest::newRow("ServiceType") << "ProtocolEnum" << "ServiceType.WireGuard" << 1;
+    }
+
+    void enumModules()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, expression);
+        QFETCH(int, value);
+
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport ProtocolEnum 1.0\nQtObject {\n"
-                          "property int proto: ProtocolEnum.Awg\n"
-                          "property int transport: TransportProto.TcpAndUdp\n"
-                          "property int service: ServiceType.WireGuard }",
-                          QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
-        QCOMPARE(object->property("proto").toInt(), 2);
-        QCOMPARE(object->property("transport").toInt(), 2);
-        QCOMPARE(object->property("service").toInt(), 1);
+        QQmlComponent reader(&engine);
+        reader.setData(QStringLiteral("import QtQml\nimport %1 1.0\nQtObject { property int value: %2 }")
+                           .arg(module, expression)
+                           .toUtf8(),
+                       QUrl());
+        std::unique_ptr<QObject> object(reader.create());
+        QVERIFY2(object, qPrintable(reader.errorString()));
+        QCOMPARE(object->property("value").toInt(), value);
+
+        const QString typeName = expression.section('.', 0, 0);
+        QQmlComponent creator(&engine);
+        creator.setData(QStringLiteral("import %1 1.0\n%2 {}").arg(module, typeName).toUtf8(), QUrl());
+        std::unique_ptr<QObject> created(creator.create());
+        QVERIFY2(!created, "an enum-only type could be created");
+        QVERIFY2(creator.errorString().contains("Error: only enums"), qPrintable(creator.errorString()));
     }
 
     void fontsAndStyle()
@@ -74,6 +95,7 @@ private slots:
             (window = qobject_cast<QQuickWindow *>(QGuiApplication::topLevelWindows().value(0))) != nullptr, 5000);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(window->size(), QSize(400, 700));
+        QVERIFY2(window->visibility() != QWindow::Minimized, "minimized without the setting");
 
         const QQmlContext *context = qmlContext(window);
         QVERIFY2(context, "the window has no QML context");
@@ -84,12 +106,30 @@ private slots:
         QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
     }
 
+    void startMinimizedSetting()
+    {
+        ApplicationSettingsModel().update("startminimized", 1);
+        m_app.initEngine();
+
+        QQuickWindow *window = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (window = qobject_cast<QQuickWindow *>(QGuiApplication::topLevelWindows().value(0))) != nullptr, 5000);
+        QTRY_COMPARE(window->visibility(), QWindow::Minimized);
+    }
+
 private:
     MarluneApplication &m_app;
 };
 
 int main(int argc, char **argv)
 {
+    // The settings store and its key live under the home folder: one of our own per run.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+
     MarluneApplication app(argc, argv);
     TestMarluneApplication test(app);
     return QTest::qExec(&test, argc, argv);

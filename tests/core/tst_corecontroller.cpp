@@ -1,0 +1,65 @@
+#include "applicationsettingsmodel.h"
+#include "corecontroller.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCoreController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The settings store and its key live under the home folder: one of our own per run.
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void publishedObjects_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("ServerModel") << "ServerModel" << "ServerModel";
+        QTest::newRow("CryptoModel") << "CryptoModel" << "CryptoModel";
+        QTest::newRow("ApplicationSettings") << "ApplicationSettings" << "ApplicationSettingsModel";
+    }
+
+    // The QML finds every controller and model by these names.
+    void publishedObjects()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QQmlApplicationEngine engine;
+        CoreController core({}, &engine, nullptr);
+        const QObject *object = engine.rootContext()->contextProperty(name).value<QObject *>();
+        QVERIFY2(object, qPrintable(name + " is not published"));
+        QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+    }
+
+    void storedFavouritesReachTheServerModel()
+    {
+        ApplicationSettingsModel().update("favouriteservers", QStringList{"de1.example", "nl2.example"});
+
+        QQmlApplicationEngine engine;
+        CoreController core({}, &engine, nullptr);
+        QObject *servers = engine.rootContext()->contextProperty("ServerModel").value<QObject *>();
+        QVERIFY(servers);
+        for (const QString address : {"de1.example", "nl2.example"}) {
+            bool favourite = false;
+            QVERIFY(QMetaObject::invokeMethod(servers, "isFavourite", Q_RETURN_ARG(bool, favourite),
+                                              Q_ARG(QString, address)));
+            QVERIFY2(favourite, qPrintable(address + " is not a favourite"));
+        }
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QTEST_MAIN(TestCoreController)
+#include "tst_corecontroller.moc"
