@@ -12,6 +12,8 @@ set(MARLUNE_API_ACCESS_KEY "MarluneDevelopmentAccessKey00000000000000000000" CAC
     "Access key of the account API's geolocation endpoint (47 letters and digits)")
 set(MARLUNE_SUBSCRIPTION_SALT "marlune-dev-salt18" CACHE STRING
     "Salt of the subscription request's password digest (18 printable ASCII characters)")
+set(MARLUNE_SERVICE_EXECUTABLE "" CACHE STRING
+    "Full path of the background service's executable; empty: Marlune-service in the client's folder")
 set(MARLUNE_SERVICE_SOCKET_DIR "/run/marlune" CACHE STRING
     "Folder holding the background service's sockets; only the service may create sockets in it")
 # The service's two ad-blocking resolvers, handed to the tunnel while the ad blocker is on.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+
+// Who is at the other end of the service pipe: what GetNamedPipeServerProcessId and the service
+// manager's process query answer on Windows.
+namespace platform {
+
+// The process id of the peer of a connected local socket; 0 when it cannot be read, with error set
+// to the system error number.
+qint64 socketPeerProcessId(qintptr socketDescriptor, int &error);
+
+// The process id of the running background service, 0 when it is not known. No service manager
+// reports it here, so it is 0 unless a lookup is set (tests stand in for the service manager).
+qint64 serviceProcessId();
+void setServiceProcessIdLookup(std::function<qint64()> lookup);
+
+} // namespace platform
