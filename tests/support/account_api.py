@@ -10,8 +10,8 @@ It serves what the client sends and relies on:
 The demo account is fixtures/account_api.json "account"; the VPN user name and password of the
 login reply are accepted as well, as the real service does.
 
-Scenario (--scenario '{...}' at start, or POST /__scenario while running), per route name
-"login", "networkprefs", "geolocate", "status":
+Scenario (--scenario '{...}' at start, or POST /__scenario while running; a null value sets a key
+back to its default), per route name "login", "networkprefs", "geolocate", "status":
   "<route>": "ok" (default) | "status" | "hang" | "close"
   "<route>_status": the HTTP status of the "status" mode (default 500)
   "<route>_body": a body answered with 200 in place of the fixture (any JSON value, or a string
@@ -56,16 +56,16 @@ def subscription_digest(password, salt):
 
 
 def answer(route, scenario, body):
-    """The route's reply as the scenario wants it; None when the fixture answer should go out."""
-    mode = scenario.get(route, "ok")
+    """The route's reply as the scenario wants it."""
+    mode = scenario.get(route) or "ok"
     shortcuts = {"forbidden": 403, "rate_limited": 429}
     if mode in shortcuts:
         return Reply(shortcuts[mode], {"error": mode})
     if mode == "status":
-        return Reply(int(scenario.get(route + "_status", 500)), {"error": "scenario"})
+        return Reply(int(scenario.get(route + "_status") or 500), {"error": "scenario"})
     if mode in ("hang", "close"):
         return Reply(action=mode)
-    if route + "_body" in scenario:
+    if scenario.get(route + "_body") is not None:
         return Reply(200, scenario[route + "_body"])
     return Reply(200, body)
 
@@ -76,10 +76,10 @@ def is_json_request(request):
 
 @standin.route("POST", "/login/desktop/")
 def login(request, scenario):
-    if "login_redirect" in scenario:
+    if scenario.get("login_redirect"):
         return Reply(307, {}, headers={"Location": scenario["login_redirect"]})
     reply = answer("login", scenario, LOGIN_REPLY)
-    if reply.action or reply.status != 200 or "login_body" in scenario:
+    if reply.action or reply.status != 200 or scenario.get("login_body") is not None:
         return reply
     if not is_json_request(request):
         return Reply(400, {"error": "a JSON object is expected"})
@@ -100,7 +100,7 @@ ACCESS_KEY_FORM = re.compile(r"^[A-Za-z0-9]{47}$")
 @standin.route("POST", "/geolocateip/v2/")
 def geolocate(request, scenario):
     reply = answer("geolocate", scenario, ACCOUNT_API["geolocation"])
-    if reply.action or reply.status != 200 or "geolocate_body" in scenario:
+    if reply.action or reply.status != 200 or scenario.get("geolocate_body") is not None:
         return reply
     if not is_json_request(request):
         return Reply(400, {"error": "a JSON object is expected"})
@@ -117,7 +117,7 @@ DIGEST_FORM = re.compile(r"^[0-9a-f]{100}$")
 @standin.route("POST", "/status/v3/")
 def status(request, scenario):
     reply = answer("status", scenario, ACCOUNT_API["subscription"])
-    if reply.action or reply.status != 200 or "status_body" in scenario:
+    if reply.action or reply.status != 200 or scenario.get("status_body") is not None:
         return reply
     if not is_json_request(request):
         return Reply(400, {"error": "a JSON object is expected"})
