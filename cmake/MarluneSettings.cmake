@@ -25,6 +25,8 @@ foreach(_marlune_resolver MARLUNE_ADBLOCK_RESOLVER_A MARLUNE_ADBLOCK_RESOLVER_B)
     endif()
 endforeach()
 
+# Left empty, the build id is the source revision at each configure; a cached revision would go stale.
+set(MARLUNE_BUILD_ID "" CACHE STRING "Seven-hex-digit source revision of the build (empty: git's, at configure time)")
 if(NOT MARLUNE_BUILD_ID)
     execute_process(COMMAND git rev-parse --short=7 HEAD
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
@@ -32,7 +34,7 @@ if(NOT MARLUNE_BUILD_ID)
     if(NOT _marlune_rev)
         set(_marlune_rev "0000000")
     endif()
-    set(MARLUNE_BUILD_ID "${_marlune_rev}" CACHE STRING "Seven-hex-digit source revision of the build")
+    set(MARLUNE_BUILD_ID "${_marlune_rev}")
 endif()
 
 string(LENGTH "${MARLUNE_API_ACCESS_KEY}" _marlune_key_length)
