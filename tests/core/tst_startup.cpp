@@ -115,6 +115,10 @@ private slots:
         QCOMPARE(first->process().state(), QProcess::Running);
         QCOMPARE(first->log(), firstLog);
 
+        QFile firstFile(m_root->filePath("data") + "/MarluneOrg/Marlune/application.log");
+        QVERIFY2(firstFile.open(QIODevice::ReadOnly), "the second start removed the running instance's log");
+        QVERIFY2(firstFile.readAll().contains(startedLine.toUtf8()), "the running instance's log lost its lines");
+
         // The warning came before the data folder was known: it must not have started a log file.
         QDirIterator files(m_root->path(), {"application.log"}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
