@@ -1,0 +1,803 @@
+#include "analytics.h"
+#include "analyticsevent.h"
+#include "applicationsettingsmodel.h"
+#include "standinprocess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString aliceDigest = QStringLiteral("ff8d9819fc0e12bf0d24892e45987e249a28dce836a85cad60e28eaaa8c6d976");
+
+QStringList eventNames(const QJsonArray &events)
+{
+    QStringList names;
+    for (const QJsonValue &event : events)
+        names << event.toObject().value(QStringLiteral("event")).toString();
+    return names;
+}
+
+} // namespace
+
+class TestAnalytics : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString dataFolder() const { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+    QString statePath() const { return dataFolder() + QStringLiteral("/analytics.json"); }
+
+    std::unique_ptr<Analytics> makeAnalytics()
+    {
+        return std::make_unique<Analytics>(m_settings, nullptr, m_server->origin());
+    }
+
+    // A state file as an earlier run left it, with events named "e0", "e1", ...
+    void seedState(int events, const QString &lastVersion = QStringLiteral("3.3.0"), bool firstOpenSent = true)
+    {
+        QJsonArray queue;
+        for (int i = 0; i < events; ++i)
+            queue.append(QJsonObject { { QStringLiteral("event"), QStringLiteral("e%1").arg(i) } });
+        writeState(QJsonDocument(
+            QJsonObject { { QStringLiteral("events"), queue }, { QStringLiteral("last_version"), lastVersion },
+                { QStringLiteral("first_open_sent"), firstOpenSent } })
+                       .toJson(QJsonDocument::Compact));
+    }
+
+    void writeState(const QByteArray &content)
+    {
+        QFile file(statePath());
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+        file.write(content);
+    }
+
+    QJsonObject readState()
+    {
+        QFile file(statePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    QJsonArray eventRequests()
+    {
+        QJsonArray requests;
+        for (const QJsonValue &entry : m_server->journal()) {
+            if (entry.toObject().value(QStringLiteral("path")).toString() == QLatin1String("/v1/events"))
+                requests.append(entry);
+        }
+        return requests;
+    }
+
+    QList<QJsonArray> batches()
+    {
+        QList<QJsonArray> result;
+        for (const QJsonValue &request : eventRequests())
+            result << request.toObject()
+                          .value(QStringLiteral("json"))
+                          .toObject()
+                          .value(QStringLiteral("events"))
+                          .toArray();
+        return result;
+    }
+
+    QList<int> batchSizes()
+    {
+        QList<int> sizes;
+        for (const QJsonArray &batch : batches())
+            sizes << int(batch.size());
+        return sizes;
+    }
+
+    void setAnswers(const QJsonArray &replies)
+    {
+        QVERIFY(m_server->setScenario({ { QStringLiteral("replies"), replies } }));
+    }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<StandInProcess> m_server;
+    QSharedPointer<ApplicationSettingsModel> m_settings;
+
+private slots:
+    void initTestCase()
+    {
+        // No session bus: the settings' colour scheme must not depend on the desktop running the tests.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QStandardPaths::setTestModeEnabled(true);
+        m_server = std::make_unique<StandInProcess>(
+            StandInProcess::python(), QStringList { StandInProcess::supportFile("events_server.py") });
+        QVERIFY2(m_server->start(), qPrintable(m_server->output()));
+    }
+
+    void init()
+    {
+        QDir(dataFolder()).removeRecursively();
+        m_server->clearJournal();
+        const QJsonObject reset { { QStringLiteral("status"), QJsonValue::Null },
+            { QStringLiteral("retry_after"), QJsonValue::Null }, { QStringLiteral("body"), QJsonValue::Null },
+            { QStringLiteral("action"), QJsonValue::Null }, { QStringLiteral("max_events"), QJsonValue::Null },
+            { QStringLiteral("replies"), QJsonValue::Null } };
+        QVERIFY(m_server->setScenario(reset));
+        m_settings.reset(new ApplicationSettingsModel());
+    }
+
+    void cleanup() { m_settings.reset(); }
+
+    void batchEnvelopeAndHeaders()
+    {
+        auto analytics = makeAnalytics();
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        analytics->track("connect_button_pressed", { { "source", "button" } });
+        analytics->track("sign_out_pressed", {});
+        analytics->track("sign_out_pressed");
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        analytics->flushIfIdle();
+        QTRY_COMPARE(eventRequests().size(), 1);
+
+        const QJsonObject request = eventRequests().at(0).toObject();
+        QCOMPARE(request.value("method").toString(), QStringLiteral("POST"));
+        const QJsonObject headers = request.value("headers").toObject();
+        QCOMPARE(headers.value("content-type").toString(), QStringLiteral("application/json"));
+        QCOMPARE(headers.value("x-marlune-version").toString(), QStringLiteral("3.3.0"));
+        QCOMPARE(headers.value("x-marlune-channel").toString(), QStringLiteral("windows_direct"));
+        QCOMPARE(headers.value("x-marlune-platform").toString(), QStringLiteral("windows"));
+
+        const QByteArray body = request.value("body").toString().toUtf8();
+        const QJsonDocument document = QJsonDocument::fromJson(body);
+        QVERIFY2(document.toJson(QJsonDocument::Compact) == body, "the body is not compact JSON");
+        QCOMPARE(document.object().keys(), QStringList { "events" });
+
+        const QJsonArray events = document.object().value("events").toArray();
+        QCOMPARE(
+            eventNames(events), (QStringList { "connect_button_pressed", "sign_out_pressed", "sign_out_pressed" }));
+        const QJsonObject first = events.at(0).toObject();
+        QStringList expectedKeys { "event", "properties", "device_id", "time", "insert_id", "platform", "os_name",
+            "os_version", "app_version", "language", "channel", "form_factor" };
+        expectedKeys.sort();
+        QCOMPARE(first.keys(), expectedKeys);
+        QCOMPARE(first.value("properties").toObject(), (QJsonObject { { "source", "button" } }));
+        QCOMPARE(first.value("device_id").toString(), m_settings->value("deviceid").toString());
+        QVERIFY(!first.value("device_id").toString().isEmpty());
+        const qint64 time = qint64(first.value("time").toDouble());
+        QVERIFY2(time >= before && time <= after, "the event time is not the time of tracking");
+        static const QRegularExpression uuid("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$");
+        QVERIFY2(uuid.match(first.value("insert_id").toString()).hasMatch(), "insert_id is not a bare UUID");
+        QVERIFY(first.value("insert_id") != events.at(1).toObject().value("insert_id"));
+        QCOMPARE(first.value("platform").toString(), QStringLiteral("windows"));
+        QCOMPARE(first.value("os_name").toString(), QSysInfo::productType());
+        QCOMPARE(first.value("os_version").toString(), QSysInfo::productVersion());
+        QCOMPARE(first.value("app_version").toString(), QStringLiteral("3.3.0"));
+        QCOMPARE(first.value("language").toString(), AnalyticsEvent::languageTag(QLocale::system()));
+        QCOMPARE(first.value("channel").toString(), QStringLiteral("windows_direct"));
+        QCOMPARE(first.value("form_factor").toString(), QStringLiteral("desktop"));
+        for (int i : { 1, 2 })
+            QVERIFY2(!events.at(i).toObject().contains("properties"), "an event without properties carries them");
+
+        QTRY_VERIFY(analytics->queue().isEmpty());
+        QCOMPARE(readState().value("events").toArray(), QJsonArray());
+    }
+
+    void batchesOfAHundred()
+    {
+        seedState(250);
+        auto analytics = makeAnalytics();
+        analytics->flushIfIdle();
+        QTRY_COMPARE(batchSizes(), (QList<int> { 100, 100, 50 }));
+        const QList<QJsonArray> sent = batches();
+        QCOMPARE(eventNames(sent.at(1)).first(), QStringLiteral("e100"));
+        QCOMPARE(eventNames(sent.at(2)).last(), QStringLiteral("e249"));
+        QTRY_VERIFY(analytics->queue().isEmpty());
+        QCOMPARE(analytics->backOffSeconds(), 0);
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<int>("queued");
+        QTest::addColumn<QJsonArray>("replies");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<QStringList>("firstEvents");
+        QTest::addColumn<QString>("warning");
+
+        QTest::newRow("413 halves the batch until it fits, a 200 restores 100")
+            << 150
+            << QJsonArray { QJsonObject { { "status", 413 } }, QJsonObject { { "status", 413 } },
+                   QJsonObject { { "status", 200 } } }
+            << QList<int> { 100, 50, 25, 100, 25 } << QStringList { "e0", "e0", "e0", "e25", "e125" } << QString();
+        QTest::newRow("413 halves the batch that was sent, not the limit")
+            << 30 << QJsonArray { QJsonObject { { "status", 413 } }, QJsonObject { { "status", 200 } } }
+            << QList<int> { 30, 15, 15 } << QStringList { "e0", "e0", "e15" } << QString();
+        QTest::newRow("413 on one event drops it")
+            << 1 << QJsonArray { QJsonObject { { "status", 413 } } } << QList<int> { 1 } << QStringList { "e0" }
+            << "Analytics: one event over the size limit, dropped";
+        QTest::newRow("400 drops the batch and sends the next at once")
+            << 150 << QJsonArray { QJsonObject { { "status", 400 } }, QJsonObject { { "status", 200 } } }
+            << QList<int> { 100, 50 } << QStringList { "e0", "e100" }
+            << "Analytics: request refused with 400 .*, batch of 100 dropped";
+        QTest::newRow("events the endpoint dropped are logged")
+            << 3
+            << QJsonArray { QJsonObject {
+                   { "status", 200 }, { "body", QJsonObject { { "dropped", QJsonArray { "e1" } } } } } }
+            << QList<int> { 3 } << QStringList { "e0" } << "Analytics: the Worker dropped QJsonArray\\(\\[\"e1\"\\]\\)";
+    }
+
+    void answers()
+    {
+        QFETCH(int, queued);
+        QFETCH(QJsonArray, replies);
+        QFETCH(QList<int>, sizes);
+        QFETCH(QStringList, firstEvents);
+        QFETCH(QString, warning);
+
+        seedState(queued);
+        setAnswers(replies);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        auto analytics = makeAnalytics();
+        analytics->flushIfIdle();
+        QTRY_COMPARE(batchSizes(), sizes);
+        QStringList firsts;
+        for (const QJsonArray &batch : batches())
+            firsts << eventNames(batch).first();
+        QCOMPARE(firsts, firstEvents);
+        QTRY_VERIFY(analytics->queue().isEmpty());
+        QCOMPARE(analytics->inFlightCount(), 0);
+        QCOMPARE(analytics->batchLimit(), 100);
+        QCOMPARE(readState().value("events").toArray(), QJsonArray());
+    }
+
+    void failuresBackOff_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::newRow("no answer") << QJsonObject { { "action", "close" } };
+        QTest::newRow("503") << QJsonObject { { "status", 503 } };
+        QTest::newRow("429 without Retry-After") << QJsonObject { { "status", 429 } };
+    }
+
+    void failuresBackOff()
+    {
+        QFETCH(QJsonObject, answer);
+        QVERIFY(m_server->setScenario(answer));
+        seedState(3);
+        auto analytics = makeAnalytics();
+
+        const QList<int> expected { 60, 120, 240, 480, 900, 900 };
+        for (int i = 0; i < expected.size(); ++i) {
+            if (i == 0) {
+                analytics->flushIfIdle();
+            } else {
+                // While the retry timer runs the idle flush keeps quiet; the timer's own send goes.
+                analytics->flushIfIdle();
+                QCOMPARE(analytics->inFlightCount(), 0);
+                analytics->send();
+            }
+            QCOMPARE(analytics->inFlightCount(), 3);
+            QTRY_VERIFY(analytics->retryPending());
+            QCOMPARE(analytics->backOffSeconds(), expected.at(i));
+            QCOMPARE(analytics->retryInterval(), expected.at(i) * 1000);
+            QCOMPARE(analytics->queue().size(), 3);
+        }
+        QCOMPARE(eventNames(readState().value("events").toArray()), (QStringList { "e0", "e1", "e2" }));
+    }
+
+    void retryAfter_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("nextDelay");
+
+        QTest::newRow("503 asks for 120 s") << 503 << "120" << 120 << 240;
+        QTest::newRow("429 asks for 7 s") << 429 << "7" << 7 << 14;
+        QTest::newRow("zero is no advice") << 503 << "0" << 60 << 120;
+        QTest::newRow("negative is no advice") << 503 << "-30" << 60 << 120;
+        QTest::newRow("an HTTP date is no advice") << 503 << "Wed, 21 Oct 2026 07:28:00 GMT" << 60 << 120;
+        QTest::newRow("a year is cut to a day") << 429 << "31536000" << 86400 << 900;
+        QTest::newRow("more milliseconds than an int holds") << 503 << "2147484" << 86400 << 900;
+        QTest::newRow("beyond 64 bits") << 503 << "999999999999999999999999" << 86400 << 900;
+    }
+
+    void retryAfter()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, header);
+        QFETCH(int, delay);
+        QFETCH(int, nextDelay);
+
+        QVERIFY(m_server->setScenario({ { "status", status }, { "retry_after", header } }));
+        seedState(1);
+        auto analytics = makeAnalytics();
+        analytics->flushIfIdle();
+        QTRY_VERIFY(analytics->retryPending());
+        QCOMPARE(analytics->backOffSeconds(), delay);
+        QCOMPARE(analytics->retryInterval(), delay * 1000);
+
+        // Without the header the next failure doubles what the server asked for, up to 15 minutes.
+        QVERIFY(m_server->setScenario({ { "retry_after", QJsonValue::Null } }));
+        analytics->send();
+        QTRY_COMPARE(analytics->backOffSeconds(), nextDelay);
+        QCOMPARE(analytics->retryInterval(), nextDelay * 1000);
+    }
+
+    void retryDeliversTheKeptEvents()
+    {
+        setAnswers({ QJsonObject { { "status", 503 } }, QJsonObject { { "status", 200 } } });
+        seedState(3);
+        auto analytics = makeAnalytics();
+        analytics->setSecondLength(1);
+        analytics->flushIfIdle();
+        QTRY_VERIFY(analytics->queue().isEmpty());
+        const QList<QJsonArray> sent = batches();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0), sent.at(1));
+        QCOMPARE(analytics->backOffSeconds(), 0);
+    }
+
+    void queueSurvivesRestart()
+    {
+        QJsonArray queued;
+        {
+            auto analytics = makeAnalytics();
+            analytics->recordStartup();
+            analytics->track("sign_out_pressed");
+            queued = analytics->queue();
+        }
+        QCOMPARE(eventNames(readState().value("events").toArray()), (QStringList { "app_opened", "sign_out_pressed" }));
+
+        auto analytics = makeAnalytics();
+        QCOMPARE(analytics->queue(), queued);
+        analytics->recordStartup();
+        const QJsonArray events = analytics->queue();
+        QCOMPARE(eventNames(events), (QStringList { "app_opened", "sign_out_pressed", "app_opened" }));
+        QCOMPARE(events.at(2).toObject().value("properties").toObject().value("first_open"), QJsonValue(false));
+
+        analytics->flushIfIdle();
+        QTRY_VERIFY(analytics->queue().isEmpty());
+        QCOMPARE(batches().value(0), events);
+    }
+
+    void loadState_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("unreadable");
+
+        QTest::newRow("not JSON") << QByteArray("{\"events\": [") << QStringList() << true;
+        QTest::newRow("an array") << QByteArray("[{\"event\":\"e0\"}]") << QStringList() << true;
+        QTest::newRow("no events member") << QByteArray("{\"last_version\":\"3.3.0\"}") << QStringList() << false;
+        QTest::newRow("entries that are not events")
+            << QByteArray("{\"events\":[1,{\"event\":\"e0\"},\"x\",null,{\"event\":\"e1\"}]}")
+            << QStringList { "e0", "e1" } << false;
+    }
+
+    void loadState()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, events);
+        QFETCH(bool, unreadable);
+
+        QDir().mkpath(dataFolder());
+        writeState(content);
+        if (unreadable)
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression("^Analytics state unreadable, starting over: \".*analytics.json\"$"));
+        auto analytics = makeAnalytics();
+        QCOMPARE(eventNames(analytics->queue()), events);
+    }
+
+    void loadKeepsTheNewest500()
+    {
+        seedState(520);
+        auto analytics = makeAnalytics();
+        QCOMPARE(analytics->queue().size(), 500);
+        QCOMPARE(eventNames(analytics->queue()).first(), QStringLiteral("e20"));
+    }
+
+    void capSparesTheBatchInFlight()
+    {
+        QVERIFY(m_server->setScenario({ { "action", "hang" } }));
+        seedState(500);
+        auto analytics = makeAnalytics();
+        analytics->flushIfIdle();
+        QTRY_COMPARE(eventRequests().size(), 1);
+        QCOMPARE(analytics->inFlightCount(), 100);
+
+        analytics->track("sign_out_pressed");
+        const QStringList names = eventNames(analytics->queue());
+        QCOMPARE(names.size(), 500);
+        QCOMPARE(names.at(99), QStringLiteral("e99"));
+        QCOMPARE(names.at(100), QStringLiteral("e101"));
+        QCOMPARE(names.last(), QStringLiteral("sign_out_pressed"));
+        QCOMPARE(eventNames(readState().value("events").toArray()), names);
+    }
+
+    void twentyWaitingEventsSend()
+    {
+        auto analytics = makeAnalytics();
+        for (int i = 0; i < 19; ++i)
+            analytics->track("sign_out_pressed");
+        QVERIFY2(analytics->inFlightCount() == 0, "19 waiting events were sent before the flush tick");
+        analytics->track("sign_out_pressed");
+        QCOMPARE(analytics->inFlightCount(), 20);
+        QTRY_COMPARE(batchSizes(), QList<int> { 20 });
+    }
+
+    void flushTickSendsWhatWaits()
+    {
+        auto analytics = makeAnalytics();
+        analytics->setSecondLength(1);
+        analytics->track("sign_out_pressed");
+        QTRY_COMPARE(batchSizes(), QList<int> { 1 });
+    }
+
+    void unwritableStateFileOnlyLogs()
+    {
+        QDir().mkpath(statePath());
+        auto analytics = makeAnalytics();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Analytics state not saved: "));
+        analytics->track("sign_out_pressed");
+        QCOMPARE(analytics->queue().size(), 1);
+    }
+
+    void flushAtQuit_data()
+    {
+        QTest::addColumn<QJsonArray>("replies");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("left");
+
+        QTest::newRow("a back-off pending still tries once")
+            << QJsonArray { QJsonObject { { "status", 503 } }, QJsonObject { { "status", 200 } } } << 2000 << 2 << 0;
+        QTest::newRow("a hanging endpoint is given up")
+            << QJsonArray { QJsonObject { { "action", "hang" } } } << 300 << 1 << 5;
+    }
+
+    void flushAtQuit()
+    {
+        QFETCH(QJsonArray, replies);
+        QFETCH(int, limit);
+        QFETCH(int, requests);
+        QFETCH(int, left);
+
+        setAnswers(replies);
+        seedState(5);
+        auto analytics = makeAnalytics();
+        if (requests > 1) {
+            analytics->flushIfIdle();
+            QTRY_VERIFY(analytics->retryPending());
+            QCOMPARE(analytics->retryInterval(), 60000);
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        analytics->flush(limit);
+        const qint64 elapsed = clock.elapsed();
+        // A hung request would otherwise hold the quit for its 20 s transfer time-out.
+        QVERIFY2(elapsed < limit + 1000, qPrintable(QStringLiteral("flush took %1 ms").arg(elapsed)));
+
+        QCOMPARE(analytics->inFlightCount(), 0);
+        QCOMPARE(analytics->queue().size(), left);
+        QCOMPARE(readState().value("events").toArray().size(), left);
+        QTRY_COMPARE(eventRequests().size(), requests);
+    }
+
+    void flushWithNothingQueuedReturnsAtOnce()
+    {
+        auto analytics = makeAnalytics();
+        analytics->flush(2000);
+        QCOMPARE(analytics->inFlightCount(), 0);
+        QVERIFY(!QFile::exists(statePath()));
+    }
+
+    void userId_data()
+    {
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QString>("userId");
+
+        QTest::newRow("plain") << "alice@example.com" << aliceDigest;
+        QTest::newRow("capitals and surrounding spaces") << "  Alice@Example.COM\t" << aliceDigest;
+        QTest::newRow("non-ASCII letters as UTF-8")
+            << QString::fromUtf8("J\u00dcRGEN ") << "19b720a911fced55aecd96bf4ddcada1c69be5a96dc523d5be336b8efbde3109";
+        QTest::newRow("only spaces") << "   " << QString();
+        QTest::newRow("nobody signed in") << QString() << QString();
+    }
+
+    void userId()
+    {
+        QFETCH(QString, storedName);
+        QFETCH(QString, userId);
+
+        m_settings->update("username", storedName);
+        auto analytics = makeAnalytics();
+        QCOMPARE(analytics->hasUserId(), !userId.isEmpty());
+        analytics->track("sign_out_pressed");
+        analytics->setUserId(storedName);
+        analytics->track("sign_out_pressed");
+        for (const QJsonValue &event : analytics->queue()) {
+            const QJsonObject object = event.toObject();
+            QCOMPARE(object.contains("user_id"), !userId.isEmpty());
+            QCOMPARE(object.value("user_id").toString(), userId);
+        }
+    }
+
+    void onlyTheDigestLeaves()
+    {
+        m_settings->update("username", "Alice@Example.com");
+        auto analytics = makeAnalytics();
+        analytics->track("sign_out_pressed");
+        analytics->clearUser();
+        analytics->track("sign_out_pressed");
+        analytics->setUserId(" alice@EXAMPLE.com");
+        analytics->track("sign_out_pressed");
+        analytics->flushIfIdle();
+        QTRY_COMPARE(eventRequests().size(), 1);
+
+        const QString body = eventRequests().at(0).toObject().value("body").toString();
+        QVERIFY2(!body.contains("alice", Qt::CaseInsensitive), "the user name left the machine");
+        QStringList ids;
+        for (const QJsonValue &event : batches().at(0))
+            ids << event.toObject().value("user_id").toString();
+        QCOMPARE(ids, (QStringList { aliceDigest, QString(), aliceDigest }));
+    }
+
+    void userPropertiesTravelOnce()
+    {
+        auto analytics = makeAnalytics();
+        analytics->setUserProperties({ { "logged_in", true }, { "favorites_count", 1 } });
+        analytics->setUserProperties({ { "favorites_count", 2 } });
+        analytics->track("sign_out_pressed");
+        analytics->track("sign_out_pressed");
+        const QJsonArray events = analytics->queue();
+        QCOMPARE(events.at(0).toObject().value("user_properties").toObject(),
+            (QJsonObject { { "logged_in", true }, { "favorites_count", 2 } }));
+        QVERIFY2(!events.at(1).toObject().contains("user_properties"), "user properties were sent twice");
+
+        QTest::ignoreMessage(QtWarningMsg, "Analytics: user properties not in the catalogue: favourites");
+        analytics->setUserProperties({ { "favourites", 3 } });
+    }
+
+    void userPropertyValues_data()
+    {
+        QTest::addColumn<QVariantMap>("settings");
+        QTest::addColumn<QVariantMap>("expected");
+
+        QTest::newRow("stealth, light theme, two favourites")
+            << QVariantMap { { "stealthconnection", 1 }, { "autoconnect", 0 }, { "theme", 1 },
+                   { "favouriteservers", QStringList { "a.example", "b.example" } } }
+            << QVariantMap { { "protocol", "amneziawg" }, { "stealth", true }, { "always_on", false },
+                   { "theme", "light" }, { "theme_shown", "light" }, { "favorites_count", 2 } };
+        QTest::newRow("wireguard, auto connect, dark theme, no favourites")
+            << QVariantMap { { "stealthconnection", 0 }, { "autoconnect", 1 }, { "theme", 2 } }
+            << QVariantMap { { "protocol", "wireguard" }, { "stealth", false }, { "always_on", true },
+                   { "theme", "dark" }, { "theme_shown", "dark" }, { "favorites_count", 0 } };
+    }
+
+    void userPropertyValues()
+    {
+        QFETCH(QVariantMap, settings);
+        QFETCH(QVariantMap, expected);
+
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            m_settings->update(it.key(), it.value());
+        auto analytics = makeAnalytics();
+        analytics->updateUserProperties(true);
+        analytics->track("sign_out_pressed");
+        const QJsonObject properties = analytics->queue().at(0).toObject().value("user_properties").toObject();
+        expected.insert("logged_in", true);
+        expected.insert("app_version", "3.3.0");
+        QCOMPARE(properties, QJsonObject::fromVariantMap(expected));
+    }
+
+    void themeChangeSendsThemeProperties()
+    {
+        m_settings->update("theme", 1);
+        auto analytics = makeAnalytics();
+        QSignalSpy darkThemeChanged(m_settings.data(), &ApplicationSettingsModel::darkThemeChanged);
+        m_settings->update("theme", 2);
+        QCOMPARE(darkThemeChanged.count(), 1);
+        analytics->track("sign_out_pressed");
+        QCOMPARE(analytics->queue().at(0).toObject().value("user_properties").toObject(),
+            (QJsonObject { { "theme", "dark" }, { "theme_shown", "dark" } }));
+    }
+
+    void startupEvents_data()
+    {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<bool>("cachedLogin");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("firstOpen");
+
+        const auto state = [](const char *version, bool sent) {
+            return QJsonDocument(
+                QJsonObject { { "events", QJsonArray() }, { "last_version", version }, { "first_open_sent", sent } })
+                .toJson(QJsonDocument::Compact);
+        };
+        QTest::newRow("first start") << QByteArray() << false << QString() << QStringList { "app_opened" } << true;
+        QTest::newRow("reinstall with a cached login")
+            << QByteArray() << true << "alice@example.com" << QStringList { "app_opened" } << false;
+        QTest::newRow("update from 3.2.0") << state("3.2.0", true) << false << "alice@example.com"
+                                           << QStringList { "update_installed", "app_opened" } << false;
+        QTest::newRow("later start") << state("3.3.0", true) << false << QString() << QStringList { "app_opened" }
+                                     << false;
+    }
+
+    void startupEvents()
+    {
+        QFETCH(QByteArray, state);
+        QFETCH(bool, cachedLogin);
+        QFETCH(QString, storedName);
+        QFETCH(QStringList, events);
+        QFETCH(bool, firstOpen);
+
+        if (!state.isEmpty())
+            writeState(state);
+        if (cachedLogin) {
+            QFile reply(dataFolder() + "/ServerSettings.json");
+            QVERIFY(reply.open(QIODevice::WriteOnly));
+        }
+        m_settings->update("username", storedName);
+
+        auto analytics = makeAnalytics();
+        analytics->updateUserProperties(analytics->hasUserId());
+        analytics->recordStartup();
+
+        const QJsonArray queued = analytics->queue();
+        QCOMPARE(eventNames(queued), events);
+        const QJsonObject first = queued.at(0).toObject();
+        QCOMPARE(first.value("user_properties").toObject().keys().size(), 8);
+        QCOMPARE(first.value("user_properties").toObject().value("logged_in").toBool(), !storedName.isEmpty());
+        if (events.size() == 2)
+            QCOMPARE(first.value("properties").toObject(),
+                (QJsonObject { { "from_version", "3.2.0" }, { "to_version", "3.3.0" } }));
+        QCOMPARE(
+            queued.last().toObject().value("properties").toObject(), (QJsonObject { { "first_open", firstOpen } }));
+
+        const QJsonObject saved = readState();
+        QCOMPARE(saved.value("last_version").toString(), QStringLiteral("3.3.0"));
+        QCOMPARE(saved.value("first_open_sent").toBool(), true);
+        QCOMPARE(saved.value("events").toArray(), queued);
+    }
+
+    void returnAfterLongAbsence_data()
+    {
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QList<int>>("times");
+        QTest::addColumn<int>("opened");
+
+        QTest::newRow("30 minutes away") << QList<int> { Qt::ApplicationInactive, Qt::ApplicationActive }
+                                         << QList<int> { 0, 1800000 } << 1;
+        QTest::newRow("a millisecond short")
+            << QList<int> { Qt::ApplicationHidden, Qt::ApplicationActive } << QList<int> { 0, 1799999 } << 0;
+        QTest::newRow("the first moment of absence counts")
+            << QList<int> { Qt::ApplicationInactive, Qt::ApplicationSuspended, Qt::ApplicationActive }
+            << QList<int> { 0, 1000000, 1800000 } << 1;
+        QTest::newRow("each absence counts on its own") << QList<int> { Qt::ApplicationInactive, Qt::ApplicationActive,
+            Qt::ApplicationInactive, Qt::ApplicationActive }
+                                                        << QList<int> { 0, 1000000, 1000001, 2800000 } << 0;
+        QTest::newRow("active without an absence")
+            << QList<int> { Qt::ApplicationActive } << QList<int> { 5000000 } << 0;
+    }
+
+    void returnAfterLongAbsence()
+    {
+        QFETCH(QList<int>, states);
+        QFETCH(QList<int>, times);
+        QFETCH(int, opened);
+
+        auto analytics = makeAnalytics();
+        qint64 now = 0;
+        analytics->setClock([&now] { return now; });
+        for (int i = 0; i < states.size(); ++i) {
+            now = times.at(i);
+            analytics->onApplicationStateChanged(Qt::ApplicationState(states.at(i)));
+        }
+        const QJsonArray events = analytics->queue();
+        QCOMPARE(events.size(), opened);
+        if (opened)
+            QCOMPARE(events.at(0).toObject().value("properties").toObject(), (QJsonObject { { "first_open", false } }));
+    }
+
+    void catalogue_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::addColumn<QString>("warning");
+
+        QTest::newRow("a listed event with all its properties")
+            << "connection_fail"
+            << QVariantMap { { "protocol", "wireguard" }, { "stealth", false }, { "server", "a.example" },
+                   { "reason", "timeout" }, { "duration_ms", 30000 }, { "error_message", "Timed out (305)" } }
+            << QString();
+        QTest::newRow("a listed event without properties") << "sign_out_pressed" << QVariantMap() << QString();
+        QTest::newRow("an event not listed")
+            << "app_crashed" << QVariantMap() << "Analytics: event not in the catalogue: app_crashed";
+        QTest::newRow("a property of another event")
+            << "login_failed" << QVariantMap { { "method", "auto" }, { "reason", "network" } }
+            << "Analytics: properties not in the catalogue of login_failed - method";
+    }
+
+    void catalogue()
+    {
+        QFETCH(QString, event);
+        QFETCH(QVariantMap, properties);
+        QFETCH(QString, warning);
+
+        if (warning.isEmpty())
+            QTest::failOnWarning(QRegularExpression("catalogue"));
+        else
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        auto analytics = makeAnalytics();
+        analytics->track(event, properties);
+        QCOMPARE(eventNames(analytics->queue()), QStringList { event });
+    }
+
+    void languageTag_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("C locale") << QLocale::c() << "en";
+        QTest::newRow("Swiss German") << QLocale(QLocale::German, QLocale::Switzerland) << "de-CH";
+        QTest::newRow("European Portuguese") << QLocale(QLocale::Portuguese, QLocale::Portugal) << "pt-PT";
+    }
+
+    void languageTag()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, tag);
+        QCOMPARE(AnalyticsEvent::languageTag(locale), tag);
+    }
+
+    void noDeviceId()
+    {
+        m_settings->update("deviceid", QString());
+        auto analytics = makeAnalytics();
+        QTest::ignoreMessage(QtWarningMsg, "Analytics: no device id in the settings");
+        analytics->track("sign_out_pressed");
+        const QJsonObject event = analytics->queue().at(0).toObject();
+        QVERIFY(event.contains("device_id"));
+        QCOMPARE(event.value("device_id").toString(), QString());
+    }
+
+    void refusedOriginSendsNothing_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("no origin: a build without analytics") << QString() << false;
+        QTest::newRow("plain http to a remote host") << "http://events.example.com" << true;
+        QTest::newRow("another scheme") << "ftp://127.0.0.1" << true;
+    }
+
+    void refusedOriginSendsNothing()
+    {
+        QFETCH(QString, origin);
+        QFETCH(bool, refused);
+
+        seedState(3);
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable("Analytics: events origin refused: " + origin));
+        QTest::ignoreMessage(QtInfoMsg, "Analytics off in this build; events are logged, not sent");
+        Analytics analytics(m_settings, nullptr, QUrl(origin));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Analytics \\(not sent\\): sign_out_pressed"));
+        analytics.track("sign_out_pressed");
+        analytics.recordStartup();
+        analytics.flush(2000);
+        QCOMPARE(analytics.inFlightCount(), 0);
+        QCOMPARE(eventNames(readState().value("events").toArray()), (QStringList { "e0", "e1", "e2" }));
+        QCOMPARE(eventRequests().size(), 0);
+    }
+};
+
+QTEST_MAIN(TestAnalytics)
+#include "tst_analytics.moc"
