@@ -1,5 +1,6 @@
 #include "corecontroller.h"
 
+#include "analytics.h"
 #include "applicationsettingsmodel.h"
 #include "cryptomodel.h"
 #include "servermodel.h"
@@ -16,10 +17,14 @@ CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnectio
     initModels();
     initControllers();
     connectControllers();
+
+    m_analytics->updateUserProperties(m_analytics->hasUserId());
+    m_analytics->recordStartup();
 }
 
 void CoreController::prepareToQuit()
 {
+    m_analytics->flush(2000);
 }
 
 void CoreController::initModels()
@@ -32,9 +37,18 @@ void CoreController::initModels()
 
     m_settings = QSharedPointer<ApplicationSettingsModel>::create();
     m_engine->rootContext()->setContextProperty(QStringLiteral("ApplicationSettings"), m_settings.get());
+    m_analytics = QSharedPointer<Analytics>::create(m_settings);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Analytics"), m_analytics.get());
 
     // Before the favourites are wired to the store, so that loading them does not store them back.
     m_serverModel->setFavourites(m_settings->value(QStringLiteral("favouriteservers")).toStringList());
+    connect(m_serverModel.get(), &ServerModel::favouritesChanged, this, &CoreController::storeFavourites);
+}
+
+void CoreController::storeFavourites(const QStringList &addresses)
+{
+    m_settings->update(QStringLiteral("favouriteservers"), addresses);
+    m_analytics->setUserProperties({{QStringLiteral("favorites_count"), int(addresses.size())}});
 }
 
 void CoreController::initControllers()

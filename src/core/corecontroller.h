@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSharedPointer>
 
+class Analytics;
 class ApplicationSettingsModel;
 class CryptoModel;
 class QQmlApplicationEngine;
@@ -30,10 +31,13 @@ private:
     void initControllers();
     void connectControllers();
 
+    void storeFavourites(const QStringList &addresses);
+
     // Declaration order is construction order; destruction runs backwards.
     QQmlApplicationEngine *m_engine;
     QSharedPointer<VpnConnection> m_vpnConnection;
     QSharedPointer<ServerModel> m_serverModel;
     QSharedPointer<CryptoModel> m_cryptoModel;
     QSharedPointer<ApplicationSettingsModel> m_settings;
+    QSharedPointer<Analytics> m_analytics;
 };

@@ -1,6 +1,10 @@
+#include "analytics.h"
 #include "applicationsettingsmodel.h"
 #include "corecontroller.h"
+#include "servermodel.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QStandardPaths>
@@ -27,6 +31,7 @@ private slots:
         QTest::newRow("ServerModel") << "ServerModel" << "ServerModel";
         QTest::newRow("CryptoModel") << "CryptoModel" << "CryptoModel";
         QTest::newRow("ApplicationSettings") << "ApplicationSettings" << "ApplicationSettingsModel";
+        QTest::newRow("Analytics") << "Analytics" << "Analytics";
     }
 
     // The QML finds every controller and model by these names.
@@ -55,6 +60,38 @@ private slots:
                                               Q_ARG(QString, address)));
             QVERIFY2(favourite, qPrintable(address + " is not a favourite"));
         }
+    }
+
+    void startupEventsAreQueued()
+    {
+        QQmlApplicationEngine engine;
+        CoreController core({}, &engine, nullptr);
+        auto *analytics = engine.rootContext()->contextProperty("Analytics").value<Analytics *>();
+        QVERIFY(analytics);
+        const QJsonObject last = analytics->queue().last().toObject();
+        QCOMPARE(last.value("event").toString(), QStringLiteral("app_opened"));
+        QVERIFY2(last.value("user_properties").toObject().contains("logged_in"),
+                 "the start-up event does not carry the user properties");
+    }
+
+    void toggledFavouriteIsStoredAndCounted()
+    {
+        QQmlApplicationEngine engine;
+        CoreController core({}, &engine, nullptr);
+        auto *servers = engine.rootContext()->contextProperty("ServerModel").value<ServerModel *>();
+        auto *analytics = engine.rootContext()->contextProperty("Analytics").value<Analytics *>();
+        QVERIFY(servers && analytics);
+        const bool wasFavourite = servers->isFavourite("fr3.example");
+        servers->toggleFavourite("fr3.example");
+        QCOMPARE(servers->isFavourite("fr3.example"), !wasFavourite);
+
+        const QStringList stored = core.settings()->value("favouriteservers").toStringList();
+        QCOMPARE(stored.contains("fr3.example"), !wasFavourite);
+        QCOMPARE(ApplicationSettingsModel().value("favouriteservers").toStringList(), stored);
+
+        analytics->track("sign_out_pressed");
+        const QJsonObject properties = analytics->queue().last().toObject().value("user_properties").toObject();
+        QCOMPARE(properties.value("favorites_count").toInt(), int(stored.size()));
     }
 
 private:
