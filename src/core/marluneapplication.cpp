@@ -52,13 +52,16 @@ MarluneApplication::~MarluneApplication()
 
 QString MarluneApplication::instanceServerName()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-           + QStringLiteral("/MarluneInstance");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/MarluneInstance");
 }
 
 void MarluneApplication::startInstanceServer()
 {
+    // Without a private runtime folder there is no safe place for the socket: run unguarded.
     const QString name = instanceServerName();
+    if (name.isEmpty())
+        return;
     // A crashed run leaves its socket file behind; without this the name could not be taken again.
     QLocalServer::removeServer(name);
 

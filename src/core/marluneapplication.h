@@ -22,7 +22,7 @@ public:
     ~MarluneApplication() override;
 
     // The single-instance socket: "MarluneInstance" in the per-user runtime folder, so another
-    // user can neither take the name nor be refused by it.
+    // user can neither take the name nor be refused by it; empty when there is no such folder.
     static QString instanceServerName();
 
     void startInstanceServer();

@@ -162,6 +162,18 @@ private slots:
         QCOMPARE(next->process().state(), QProcess::Running);
     }
 
+    void withoutRuntimeFolderStartsUnguarded()
+    {
+        const QString notAFolder = m_root->filePath("runtime-file");
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        m_environment.insert("XDG_RUNTIME_DIR", notAFolder);
+
+        QVERIFY2(startRunning(), "the client did not start without a runtime folder");
+        QVERIFY2(!QFileInfo::exists("/MarluneInstance"), "the instance socket went to the root folder");
+    }
+
     void informationLines()
     {
         Client *client = startRunning();
