@@ -1,6 +1,7 @@
 #include "applicationsettingsmodel.h"
 #include "platform/autostart.h"
 #include "platform/dataprotection.h"
+#include "temporaryhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -73,18 +73,13 @@ private slots:
         // No session bus: the desktop scheme comes from the palette, which the tests control.
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
         QVERIFY(m_home.isValid());
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("MarluneOrg");
-        QCoreApplication::setApplicationName("Marlune");
         QCoreApplication::setApplicationVersion("3.3.0.0");
         m_palette = QGuiApplication::palette();
     }
 
     void init()
     {
-        QDir(m_home.path()).removeRecursively();
-        QDir().mkpath(m_home.path());
+        m_home.clear();
         QGuiApplication::setPalette(m_palette);
     }
 
@@ -476,7 +471,7 @@ private:
         QGuiApplication::setPalette(palette);
     }
 
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
     QPalette m_palette;
     QString m_deviceId;
 };

@@ -1,4 +1,5 @@
 #include "platform/dataprotection.h"
+#include "temporaryhome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,7 +7,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestDataProtection : public QObject
@@ -17,10 +17,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("MarluneOrg");
-        QCoreApplication::setApplicationName("Marlune");
     }
 
     void init() { QFile::remove(platform::dataProtectionKeyPath()); }
@@ -132,7 +128,7 @@ private:
         return key.open(QIODevice::ReadOnly) ? key.readAll() : QByteArray();
     }
 
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
 };
 
 QTEST_GUILESS_MAIN(TestDataProtection)

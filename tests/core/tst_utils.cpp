@@ -1,13 +1,13 @@
 #include "platform/autostart.h"
 #include "platform/pipeowner.h"
 #include "standinprocess.h"
+#include "temporaryhome.h"
 #include "utils.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -48,10 +48,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("MarluneOrg");
-        QCoreApplication::setApplicationName("Marlune");
     }
 
     void cleanup()
@@ -212,7 +208,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
 };
 
 QTEST_GUILESS_MAIN(TestUtils)
