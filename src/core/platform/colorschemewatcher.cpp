@@ -74,6 +74,8 @@ void ColorSchemeWatcher::readPortal()
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return;
     setPortalValue(reply.arguments().constFirst());
+    // The change signal carries a variant, which the bus can only hand to a slot once it is registered.
+    qRegisterMetaType<QDBusVariant>();
     bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
         SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
 }

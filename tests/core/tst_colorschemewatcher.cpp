@@ -1,0 +1,113 @@
+#include "platform/colorschemewatcher.h"
+#include "standinprocess.h"
+
+#include <QDBusConnection>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+// Counts the portal's change signals on the connection the watcher uses, so a test knows when the
+// watcher has seen them too.
+class PortalListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    int changes = 0;
+
+public slots:
+    void settingChanged(const QString &, const QString &, const QDBusVariant &) { ++changes; }
+};
+
+// The watcher against a session bus of the test's own with a stand-in of the desktop portal.
+class TestColorSchemeWatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_bus.setProgram(QStringLiteral("dbus-daemon"));
+        m_bus.setArguments({ "--session", "--nofork", "--print-address=1" });
+        m_bus.start();
+        QVERIFY2(m_bus.waitForStarted(5000), qPrintable(m_bus.errorString()));
+        QVERIFY2(m_bus.waitForReadyRead(5000), "the bus gave no address");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.readLine().trimmed());
+
+        m_portal = std::make_unique<StandInProcess>(QStringLiteral(MARLUNE_DESKTOP_PORTAL), QStringList { "1" });
+        QVERIFY2(m_portal->start(), qPrintable(m_portal->output()));
+        // The watcher connects first, so once the listener has seen a change the watcher has too.
+        ColorSchemeWatcher::instance();
+        qRegisterMetaType<QDBusVariant>();
+        QVERIFY(QDBusConnection::sessionBus().connect("org.freedesktop.portal.Desktop",
+            "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged", &m_listener,
+            SLOT(settingChanged(QString, QString, QDBusVariant))));
+    }
+
+    void cleanupTestCase()
+    {
+        m_portal.reset();
+        m_bus.kill();
+        m_bus.waitForFinished(3000);
+    }
+
+    void followsThePortal()
+    {
+        ColorSchemeWatcher *watcher = ColorSchemeWatcher::instance();
+        QCOMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Dark);
+
+        QSignalSpy changed(watcher, &ColorSchemeWatcher::colorSchemeChanged);
+        QVERIFY(setPortal(2));
+        QCOMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Light);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<QtCompat::ColorScheme>(), QtCompat::ColorScheme::Light);
+    }
+
+    void noPreferenceFollowsThePalette()
+    {
+        ColorSchemeWatcher *watcher = ColorSchemeWatcher::instance();
+        QPalette dark = QGuiApplication::palette();
+        dark.setColor(QPalette::Window, QColor(20, 20, 20));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        QGuiApplication::setPalette(dark);
+        QVERIFY(setPortal(0));
+        QCOMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Dark);
+    }
+
+    void requestOverridesThePortal()
+    {
+        ColorSchemeWatcher *watcher = ColorSchemeWatcher::instance();
+        QVERIFY(setPortal(1));
+        QCOMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Dark);
+
+        QSignalSpy changed(watcher, &ColorSchemeWatcher::colorSchemeChanged);
+        watcher->setColorScheme(QtCompat::ColorScheme::Light);
+        QCOMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Light);
+        QVERIFY(setPortal(2));
+        QVERIFY(setPortal(1));
+        QCOMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Light);
+        QCOMPARE(changed.count(), 1);
+
+        watcher->setColorScheme(QtCompat::ColorScheme::Unknown);
+        QCOMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Dark);
+        QCOMPARE(changed.count(), 2);
+    }
+
+private:
+    bool setPortal(uint value)
+    {
+        const int before = m_listener.changes;
+        m_portal->process().write(QByteArray::number(value) + '\n');
+        return QTest::qWaitFor([&] { return m_listener.changes > before; }, 5000);
+    }
+
+    QProcess m_bus;
+    PortalListener m_listener;
+    std::unique_ptr<StandInProcess> m_portal;
+};
+
+QTEST_MAIN(TestColorSchemeWatcher)
+#include "tst_colorschemewatcher.moc"

@@ -1,0 +1,76 @@
+// The desktop's settings portal on the session bus, as far as the colour scheme goes. Starts with the
+// "color-scheme" value given as the only argument; each line "<value>" on standard input changes it
+// and sends SettingChanged. Announces itself with "LISTENING 0".
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusVariant>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <unistd.h>
+
+class PortalSettings : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    explicit PortalSettings(uint colorScheme)
+        : m_colorScheme(colorScheme)
+    {
+    }
+
+    void setColorScheme(uint value)
+    {
+        m_colorScheme = value;
+        emit SettingChanged(
+            QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), QDBusVariant(value));
+    }
+
+public slots:
+    // Read answers with the value wrapped in one variant more, as the real portal does.
+    QDBusVariant Read(const QString &group, const QString &key)
+    {
+        if (group != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme")) {
+            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("no such setting"));
+            return {};
+        }
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(m_colorScheme)));
+    }
+
+signals:
+    void SettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+
+private:
+    uint m_colorScheme;
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    PortalSettings settings(app.arguments().value(1).toUInt());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settings,
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
+        || !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
+        QTextStream(stderr) << "cannot register the portal: " << bus.lastError().message() << '\n';
+        return 1;
+    }
+
+    QFile input;
+    input.open(STDIN_FILENO, QIODevice::ReadOnly);
+    QSocketNotifier notifier(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
+        const QByteArray line = input.readLine();
+        if (line.isEmpty())
+            QCoreApplication::quit();
+        else
+            settings.setColorScheme(line.trimmed().toUInt());
+    });
+
+    QTextStream(stdout) << "LISTENING 0" << Qt::endl;
+    return app.exec();
+}
+
+#include "desktopportal.moc"
