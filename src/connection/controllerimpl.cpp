@@ -1,0 +1,8 @@
+#include "controllerimpl.h"
+
+ControllerImpl::ControllerImpl(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ControllerImpl::~ControllerImpl() = default;

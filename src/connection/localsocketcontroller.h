@@ -1,0 +1,62 @@
+#pragma once
+
+#include "controllerimpl.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QLocalSocket>
+
+#include <functional>
+
+class QTimer;
+
+// The JSON-lines client of the background service's pipe.
+class LocalSocketController : public ControllerImpl
+{
+    Q_OBJECT
+
+public:
+    explicit LocalSocketController(QObject *parent = nullptr);
+    ~LocalSocketController() override;
+
+    void initialize() override;
+    void activate(const QJsonObject &configuration) override;
+    void deactivate() override;
+    void requestStatus() override;
+    void requestBackendLogs(std::function<void(const QString &)> &&callback) override;
+    void cleanBackendLogs() override;
+
+    static QString pipeName();
+
+    // Tests wait for fewer than the ten half-second retries.
+    static void setRetryIntervalForTesting(int milliseconds);
+
+    // A line longer than this is dropped: the service never sends one.
+    static constexpr qsizetype maxLineLength = 1024 * 1024;
+
+private:
+    enum DaemonState { NotStarted = 0, Connecting = 1, Ready = 2, Refused = 3 };
+
+    void connectToDaemon();
+    void daemonConnected();
+    void onSocketError(QLocalSocket::LocalSocketError error);
+    void disconnectInternal();
+    void onReadyRead();
+    void parseCommand(const QByteArray &line);
+    void parseStatusWhileConnecting(const QJsonObject &message);
+    void parseStatus(const QJsonObject &message);
+    void parseBackendFailure(const QJsonObject &message);
+    void parseLogs(const QJsonObject &message);
+    void writeCommand(const QJsonObject &message);
+    void answerLogsCallback(const QString &logs);
+
+    int m_daemonState = NotStarted;
+    QLocalSocket *m_socket = nullptr;
+    QByteArray m_buffer;
+    QJsonObject m_pendingActivation;
+    bool m_activationInProgress = false;
+    std::function<void(const QString &)> m_logCallback;
+    QTimer *m_reconnectTimer = nullptr;
+    int m_connectionRetries = 0;
+    bool m_skippingLongLine = false;
+};

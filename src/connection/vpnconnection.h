@@ -1,0 +1,70 @@
+#pragma once
+
+#include "connectionstate.h"
+#include "errorcodes.h"
+#include "protocolenum.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class IpcClient;
+class LocalSocketController;
+class QThread;
+class VpnProtocol;
+
+// Brings tunnels up and down on the connection worker thread.
+class VpnConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VpnConnection(QObject *parent = nullptr);
+    ~VpnConnection() override;
+
+    // Safe from any thread: a copy that the worker keeps of the current protocol's last error.
+    marlune::ErrorCode lastError() const;
+
+    // Moves the connection to the worker. When the worker finishes, the tunnel is closed and the
+    // objects that live there are released on it, and the connection comes back to this thread.
+    void moveToWorkerThread(QThread *worker);
+
+signals:
+    void bytesChanged(qulonglong receivedBytes, qulonglong sentBytes);
+    void trafficCounted(qulonglong receivedBytes, qulonglong sentBytes);
+    void connectionStateChanged(Vpn::ConnectionState state);
+    void vpnProtocolError(marlune::ErrorCode error);
+    void serviceIsNotReady();
+
+public slots:
+    void connectToVpn(marlune::Proto protocol, QJsonObject vpnConfiguration);
+    void disconnectFromVpn();
+    void flushDns();
+    void closeLeftoverTunnel();
+    void onBytesChanged(qulonglong receivedBytes, qulonglong sentBytes);
+    void onConnectionStateChanged(Vpn::ConnectionState state);
+
+private:
+    // The waits for the service run nested event loops; a request arriving inside one runs after
+    // the request that waits, never inside it.
+    void runInTurn(std::function<void()> &&request);
+    void connectNow(marlune::Proto protocol, const QJsonObject &vpnConfiguration);
+    void disconnectNow();
+    void closeLeftoverNow();
+    void releaseProtocol();
+    void tearDownOnWorker();
+
+    std::shared_ptr<VpnProtocol> m_protocol;
+    QJsonObject m_configuration;
+    IpcClient *m_ipcClient = nullptr;
+    QPointer<LocalSocketController> m_leftoverController;
+
+    std::atomic<int> m_lastError{marlune::ErrorCode::InternalError};
+    bool m_requestRunning = false;
+    std::deque<std::function<void()>> m_waitingRequests;
+};

@@ -1,0 +1,43 @@
+#include "servicesocket.h"
+
+#include "buildconfig.h"
+
+#include <QDir>
+
+namespace {
+
+QString &socketDirOverride()
+{
+    static QString dir;
+    return dir;
+}
+
+} // namespace
+
+namespace platform {
+
+QString serviceSocketPath(const QString &pipeName)
+{
+    // Both the "\\.\pipe\" prefix of a pipe and the "local:" prefix of a server name go; the base
+    // name is the socket file's name.
+    QString base = pipeName;
+    const qsizetype backslash = base.lastIndexOf(QLatin1Char('\\'));
+    if (backslash >= 0)
+        base = base.mid(backslash + 1);
+    if (base.startsWith(QLatin1String("local:")))
+        base = base.mid(6);
+    return QDir(serviceSocketDir()).filePath(base);
+}
+
+QString serviceSocketDir()
+{
+    const QString &dir = socketDirOverride();
+    return dir.isEmpty() ? QString::fromUtf8(marlune::build::serviceSocketDir) : dir;
+}
+
+void setServiceSocketDirForTesting(const QString &dir)
+{
+    socketDirOverride() = dir;
+}
+
+} // namespace platform

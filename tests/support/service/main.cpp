@@ -1,0 +1,93 @@
+// Stand-in of the background service "Marlune-service" for the tests and the local demo: the
+// JSON-lines pipe and the "IpcInterface" remote object, on local sockets in the folder given.
+#include "ipcstandin.h"
+#include "journal.h"
+#include "pipestandin.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRemoteObjectHost>
+#include <QTextStream>
+
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Marlune-service"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Stand-in of the Marlune background service. Scenarios: connects, refuses (answers the "
+        "activation with \"disconnected\"), silent (never answers it), drop (closes the pipe on it), "
+        "disconnect (the tunnel drops after --drop-after ms), malformed (broken lines before the "
+        "handshake), leftover (a tunnel is up from the start), partial (the first link ends mid-line)."));
+    parser.addHelpOption();
+    const QCommandLineOption socketDir(QStringLiteral("socket-dir"),
+                                       QStringLiteral("Folder of the sockets MarluneDaemon and MarluneIpcInterface."),
+                                       QStringLiteral("dir"));
+    const QCommandLineOption journalFile(QStringLiteral("journal"),
+                                         QStringLiteral("File that receives one JSON line per message and call."),
+                                         QStringLiteral("file"));
+    const QCommandLineOption scenarioOption(QStringLiteral("scenario"), QStringLiteral("How the pipe answers."),
+                                            QStringLiteral("name"), QStringLiteral("connects"));
+    const QCommandLineOption noPipe(QStringLiteral("no-pipe"), QStringLiteral("Do not serve the pipe."));
+    const QCommandLineOption noIpc(QStringLiteral("no-ipc"), QStringLiteral("Do not serve the remote object."));
+    const QCommandLineOption ipcSilent(QStringLiteral("ipc-silent"),
+                                       QStringLiteral("Accept remote-object connections but never offer the source."));
+    const QCommandLineOption routeDelay(QStringLiteral("route-delay"),
+                                        QStringLiteral("Milliseconds before clearSavedRoutes answers."),
+                                        QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption dropAfter(QStringLiteral("drop-after"),
+                                       QStringLiteral("Milliseconds from the handshake to the drop (scenario disconnect)."),
+                                       QStringLiteral("ms"), QStringLiteral("300"));
+    parser.addOptions({socketDir, journalFile, scenarioOption, noPipe, noIpc, ipcSilent, routeDelay, dropAfter});
+    parser.process(app);
+
+    QTextStream err(stderr);
+    PipeStandIn::Scenario scenario;
+    if (!PipeStandIn::scenarioFromName(parser.value(scenarioOption), scenario)) {
+        err << "unknown scenario " << parser.value(scenarioOption) << Qt::endl;
+        return 2;
+    }
+    if (!parser.isSet(socketDir)) {
+        err << "--socket-dir is required" << Qt::endl;
+        return 2;
+    }
+    const QDir dir(parser.value(socketDir));
+
+    Journal journal(parser.value(journalFile));
+
+    PipeStandIn pipe(scenario, journal, parser.value(dropAfter).toInt());
+    if (!parser.isSet(noPipe) && !pipe.listen(dir.filePath(QStringLiteral("MarluneDaemon")))) {
+        err << "cannot listen on " << dir.filePath(QStringLiteral("MarluneDaemon")) << Qt::endl;
+        return 1;
+    }
+
+    IpcStandIn source(journal, parser.value(routeDelay).toInt());
+    QRemoteObjectHost host;
+    QLocalServer ipcServer;
+    if (!parser.isSet(noIpc)) {
+        // Qt Remote Objects reaches its peers through sockets handed to it, under a scheme of our own.
+        host.setHostUrl(QUrl(QStringLiteral("marlune-ext:ipc")), QRemoteObjectHost::AllowExternalRegistration);
+        if (!parser.isSet(ipcSilent))
+            host.enableRemoting(&source);
+        const QString path = dir.filePath(QStringLiteral("MarluneIpcInterface"));
+        QLocalServer::removeServer(path);
+        if (!ipcServer.listen(path)) {
+            err << "cannot listen on " << path << Qt::endl;
+            return 1;
+        }
+        QObject::connect(&ipcServer, &QLocalServer::newConnection, &host, [&] {
+            while (QLocalSocket *socket = ipcServer.nextPendingConnection()) {
+                journal.record({{QStringLiteral("ipc"), QStringLiteral("open")}});
+                host.addHostSideConnection(socket);
+            }
+        });
+    }
+
+    QTextStream(stdout) << "LISTENING 0" << Qt::endl;
+    return app.exec();
+}

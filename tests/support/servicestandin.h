@@ -1,0 +1,35 @@
+#pragma once
+
+#include "standinprocess.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The "Marlune-service" stand-in as a separate process, serving its sockets in a folder of its own
+// and writing what it received to a journal file.
+class ServiceStandIn
+{
+public:
+    explicit ServiceStandIn(const QStringList &arguments = {});
+
+    // The stand-in built beside the client's binaries.
+    static QString executable();
+
+    bool start();
+    void stop();
+
+    QString socketDir() const { return m_dir.path(); }
+    QString output() const { return m_process.output(); }
+
+    QList<QJsonObject> journal() const;
+    // The pipe messages received, each with the number of the pipe link it came on ("link").
+    QList<QJsonObject> received() const;
+    QStringList receivedTypes(int link = 0) const;
+    QStringList ipcCalls() const;
+
+private:
+    QTemporaryDir m_dir;
+    StandInProcess m_process;
+};
