@@ -31,7 +31,7 @@ private:
 private slots:
     void initTestCase()
     {
-        setServiceExecutableForTesting(ServiceStandIn::executable());
+        setServiceExecutablePath(ServiceStandIn::executable());
         LocalSocketController::setRetryIntervalForTesting(20);
     }
 
@@ -42,7 +42,7 @@ private slots:
 
     void cleanup()
     {
-        setServiceExecutableForTesting(ServiceStandIn::executable());
+        setServiceExecutablePath(ServiceStandIn::executable());
     }
 
     void firstStatusMakesTheLinkReady_data()
@@ -124,7 +124,7 @@ private slots:
     {
         auto service = startService({});
         QVERIFY2(service, "the service stand-in did not start");
-        setServiceExecutableForTesting(QStringLiteral("/nonexistent/Marlune-service"));
+        setServiceExecutablePath(QStringLiteral("/nonexistent/Marlune-service"));
 
         LogCapture log;
         LocalSocketController controller;

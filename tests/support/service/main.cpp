@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 #include <QRemoteObjectHost>
 #include <QTextStream>
+#include <QTimer>
 
 
 int main(int argc, char **argv)
@@ -37,13 +38,16 @@ int main(int argc, char **argv)
     const QCommandLineOption noIpc(QStringLiteral("no-ipc"), QStringLiteral("Do not serve the remote object."));
     const QCommandLineOption ipcSilent(QStringLiteral("ipc-silent"),
                                        QStringLiteral("Accept remote-object connections but never offer the source."));
+    const QCommandLineOption ipcDelay(QStringLiteral("ipc-delay"),
+                                      QStringLiteral("Milliseconds before the source is offered."),
+                                      QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption routeDelay(QStringLiteral("route-delay"),
                                         QStringLiteral("Milliseconds before clearSavedRoutes answers."),
                                         QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropAfter(QStringLiteral("drop-after"),
                                        QStringLiteral("Milliseconds from the handshake to the drop (scenario disconnect)."),
                                        QStringLiteral("ms"), QStringLiteral("300"));
-    parser.addOptions({socketDir, journalFile, scenarioOption, noPipe, noIpc, ipcSilent, routeDelay, dropAfter});
+    parser.addOptions({socketDir, journalFile, scenarioOption, noPipe, noIpc, ipcSilent, ipcDelay, routeDelay, dropAfter});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -72,7 +76,12 @@ int main(int argc, char **argv)
     if (!parser.isSet(noIpc)) {
         // Qt Remote Objects reaches its peers through sockets handed to it, under a scheme of our own.
         host.setHostUrl(QUrl(QStringLiteral("marlune-ext:ipc")), QRemoteObjectHost::AllowExternalRegistration);
-        if (!parser.isSet(ipcSilent))
+        const int delay = parser.value(ipcDelay).toInt();
+        if (parser.isSet(ipcSilent))
+            ;
+        else if (delay > 0)
+            QTimer::singleShot(delay, &host, [&] { host.enableRemoting(&source); });
+        else
             host.enableRemoting(&source);
         const QString path = dir.filePath(QStringLiteral("MarluneIpcInterface"));
         QLocalServer::removeServer(path);

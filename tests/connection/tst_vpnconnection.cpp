@@ -1,0 +1,322 @@
+#include "activationrequest.h"
+#include "connectionfixture.h"
+#include "localsocketcontroller.h"
+#include "platform/servicesocket.h"
+#include "servicestandin.h"
+#include "utils.h"
+#include "vpnconnection.h"
+#include "vpnprotocol.h"
+
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+// The connection worker on a thread of its own, as the application runs it, against the service
+// stand-in; the test thread plays the GUI thread.
+class tst_VpnConnection : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QThread> m_worker;
+    VpnConnection *m_connection = nullptr;
+    // Receives the queued signals of one test; its deletion drops what is still on the way.
+    std::unique_ptr<QObject> m_receiver;
+    QStringList m_states;
+    QList<int> m_errors;
+
+    std::unique_ptr<ServiceStandIn> startService(const QStringList &arguments)
+    {
+        auto service = std::make_unique<ServiceStandIn>(arguments);
+        if (!service->start())
+            return nullptr;
+        platform::setServiceSocketDirForTesting(service->socketDir());
+        return service;
+    }
+
+    void connectToVpn(marlune::Proto protocol = marlune::Proto::WireGuard, const QJsonObject &configuration = fixtureConfiguration())
+    {
+        QMetaObject::invokeMethod(m_connection, [connection = m_connection, protocol, configuration] {
+            connection->connectToVpn(protocol, configuration);
+        }, Qt::QueuedConnection);
+    }
+
+    void disconnectFromVpn()
+    {
+        QMetaObject::invokeMethod(m_connection, &VpnConnection::disconnectFromVpn, Qt::QueuedConnection);
+    }
+
+    void stopWorker()
+    {
+        m_worker->quit();
+        QVERIFY2(m_worker->wait(3000), "the worker did not stop");
+    }
+
+    QString lastState() const
+    {
+        return m_states.isEmpty() ? QString() : m_states.last();
+    }
+
+    static QString stateName(Vpn::ConnectionState state)
+    {
+        return QString::fromLatin1(QMetaEnum::fromType<Vpn::ConnectionState>().valueToKey(state));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        setServiceExecutablePath(ServiceStandIn::executable());
+        LocalSocketController::setRetryIntervalForTesting(20);
+        VpnProtocol::setHandshakeTimeoutForTesting(500);
+    }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("another thread")));
+        m_states.clear();
+        m_errors.clear();
+        m_worker = std::make_unique<QThread>();
+        m_connection = new VpnConnection;
+        m_connection->moveToWorkerThread(m_worker.get());
+        m_receiver = std::make_unique<QObject>();
+        connect(m_connection, &VpnConnection::connectionStateChanged, m_receiver.get(),
+                [this](Vpn::ConnectionState state) { m_states.append(stateName(state)); });
+        connect(m_connection, &VpnConnection::vpnProtocolError, m_receiver.get(),
+                [this](marlune::ErrorCode error) { m_errors.append(int(error)); });
+        m_worker->start();
+    }
+
+    void cleanup()
+    {
+        if (m_worker->isRunning())
+            stopWorker();
+        m_receiver.reset();
+        // The last reference goes on this thread, after the worker stopped, as at shut-down.
+        delete m_connection;
+        m_connection = nullptr;
+        m_worker.reset();
+    }
+
+    void fullRoad()
+    {
+        auto service = startService({});
+        QVERIFY2(service, "the service stand-in did not start");
+        QCOMPARE(m_connection->lastError(), marlune::ErrorCode::InternalError);
+
+        QSignalSpy traffic(m_connection, &VpnConnection::trafficCounted);
+        connectToVpn();
+        QTRY_COMPARE(m_states, (QStringList{QStringLiteral("Connecting"), QStringLiteral("Connected")}));
+        QCOMPARE(m_connection->lastError(), marlune::ErrorCode::NoError);
+        QTRY_COMPARE(service->ipcCalls(), (QStringList{QStringLiteral("resetIpStack"), QStringLiteral("flushDns")}));
+
+        QTRY_COMPARE_WITH_TIMEOUT(traffic.size(), 2, 5000);
+        QVERIFY2(traffic.at(1).at(0).toULongLong() > traffic.at(0).at(0).toULongLong(), "received total did not rise");
+        QVERIFY2(traffic.at(1).at(1).toULongLong() > traffic.at(0).at(1).toULongLong(), "sent total did not rise");
+
+        disconnectFromVpn();
+        QTRY_COMPARE(lastState(), QStringLiteral("Disconnected"));
+        QTRY_COMPARE(service->receivedTypes().last(), QStringLiteral("deactivate"));
+        QCOMPARE(service->ipcCalls().mid(2), (QStringList{QStringLiteral("flushDns"), QStringLiteral("clearSavedRoutes")}));
+        QCOMPARE(m_connection->lastError(), marlune::ErrorCode::InternalError);
+
+        const QList<QJsonObject> received = service->received();
+        QCOMPARE(received.at(0), (QJsonObject{{QStringLiteral("type"), QStringLiteral("status")}, {QStringLiteral("link"), 1}}));
+        QJsonObject activation = received.at(1);
+        activation.remove(QStringLiteral("link"));
+        QCOMPARE(activation, buildActivationRequest(fixtureConfiguration()));
+        QCOMPARE(received.last(), (QJsonObject{{QStringLiteral("type"), QStringLiteral("deactivate")}, {QStringLiteral("link"), 1}}));
+        QCOMPARE(m_errors, QList<int>());
+    }
+
+    void leftoverTunnel_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("tunnel left up") << QStringLiteral("leftover")
+                                        << QStringList{QStringLiteral("status"), QStringLiteral("deactivate")};
+        QTest::newRow("no tunnel") << QStringLiteral("connects") << QStringList{QStringLiteral("status")};
+    }
+
+    void leftoverTunnel()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QStringList, messages);
+        auto service = startService({QStringLiteral("--scenario"), scenario});
+        QVERIFY2(service, "the service stand-in did not start");
+
+        QMetaObject::invokeMethod(m_connection, &VpnConnection::closeLeftoverTunnel, Qt::QueuedConnection);
+        QTRY_COMPARE(service->receivedTypes(), messages);
+        // The short-lived link closes: at once without a tunnel, two seconds after the deactivation.
+        QTRY_COMPARE_WITH_TIMEOUT(service->journal().last().value(QLatin1String("pipe")).toString(), QStringLiteral("closed"), 4000);
+        QCOMPARE(m_states, QStringList());
+    }
+
+    void remoteObjectUnavailable()
+    {
+        auto service = startService({QStringLiteral("--no-ipc")});
+        QVERIFY2(service, "the service stand-in did not start");
+
+        QSignalSpy notReady(m_connection, &VpnConnection::serviceIsNotReady);
+        connectToVpn();
+        QTRY_COMPARE(m_states, QStringList{QStringLiteral("Error")});
+        QCOMPARE(notReady.size(), 1);
+        QCOMPARE(m_errors, QList<int>{marlune::ErrorCode::MarluneServiceConnectionFailed});
+        QCOMPARE(service->received().size(), 0);
+    }
+
+    void pipeFailures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no pipe") << QStringList{QStringLiteral("--no-pipe")} << int(marlune::ErrorCode::MarluneServiceConnectionFailed);
+        QTest::newRow("no handshake") << QStringList{QStringLiteral("--scenario"), QStringLiteral("silent")}
+                                      << int(marlune::ErrorCode::HandshakeTimeoutError);
+        QTest::newRow("activation refused") << QStringList{QStringLiteral("--scenario"), QStringLiteral("refuses")}
+                                            << int(marlune::ErrorCode::TunnelActivationError);
+        QTest::newRow("pipe dropped") << QStringList{QStringLiteral("--scenario"), QStringLiteral("drop")}
+                                      << int(marlune::ErrorCode::TunnelBackendError);
+    }
+
+    void pipeFailures()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        auto service = startService(arguments);
+        QVERIFY2(service, "the service stand-in did not start");
+
+        connectToVpn();
+        QTRY_VERIFY2(m_states.contains(QStringLiteral("Disconnected")), qPrintable(m_states.join(QLatin1Char(' '))));
+        QCOMPARE(m_states.mid(0, 3), (QStringList{QStringLiteral("Connecting"), QStringLiteral("Error"), QStringLiteral("Disconnected")}));
+        QCOMPARE(m_errors, QList<int>{code});
+        QCOMPARE(int(m_connection->lastError()), code);
+        QTRY_COMPARE(service->ipcCalls(), QStringList{QStringLiteral("flushDns")});
+    }
+
+    void pipeOfAnotherProcessIsRefusedAtOnce()
+    {
+        auto service = startService({QStringLiteral("--no-pipe")});
+        QVERIFY2(service, "the service stand-in did not start");
+        // This process is not the service: a pipe it serves must be refused, not waited on.
+        QLocalServer impostor;
+        QVERIFY2(impostor.listen(LocalSocketController::pipeName()), "cannot serve the pipe");
+        VpnProtocol::setHandshakeTimeoutForTesting(5000);
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        connectToVpn();
+        QTRY_VERIFY2(m_states.contains(QStringLiteral("Disconnected")), qPrintable(m_states.join(QLatin1Char(' '))));
+        VpnProtocol::setHandshakeTimeoutForTesting(500);
+        QVERIFY2(elapsed.elapsed() < 4000, "the refusal waited for the handshake time-out");
+        QCOMPARE(m_errors, QList<int>{marlune::ErrorCode::MarluneServiceConnectionFailed});
+
+        QLocalSocket *peer = impostor.nextPendingConnection();
+        QVERIFY2(peer, "the client never reached the pipe");
+        QVERIFY2(peer->waitForDisconnected(1000) || peer->state() == QLocalSocket::UnconnectedState, "not closed");
+        QCOMPARE(peer->readAll(), QByteArray());
+    }
+
+    void remoteObjectOfAnotherProcessIsRefused()
+    {
+        auto service = startService({});
+        QVERIFY2(service, "the service stand-in did not start");
+        setServiceExecutablePath(QStringLiteral("/nonexistent/Marlune-service"));
+
+        connectToVpn();
+        QTRY_COMPARE(m_states, QStringList{QStringLiteral("Error")});
+        setServiceExecutablePath(ServiceStandIn::executable());
+        QCOMPARE(m_errors, QList<int>{marlune::ErrorCode::MarluneServiceConnectionFailed});
+        QCOMPARE(service->ipcCalls(), QStringList());
+    }
+
+    void switchingServersKeepsTheTunnel()
+    {
+        auto service = startService({});
+        QVERIFY2(service, "the service stand-in did not start");
+
+        connectToVpn();
+        QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
+        connectToVpn(marlune::Proto::Awg);
+        QTRY_COMPARE(m_states.size(), 4);
+        QCOMPARE(m_states.mid(2), (QStringList{QStringLiteral("Connecting"), QStringLiteral("Connected")}));
+        QVERIFY2(!service->receivedTypes(1).contains(QStringLiteral("deactivate")), "the old link deactivated");
+        QCOMPARE(service->receivedTypes(2).mid(0, 2), (QStringList{QStringLiteral("status"), QStringLiteral("activate")}));
+    }
+
+    void requestsRunInTurn()
+    {
+        // The source comes late: the first connect waits for it in a nested event loop, where the
+        // requests queued meanwhile must not run.
+        auto service = startService({QStringLiteral("--ipc-delay"), QStringLiteral("700")});
+        QVERIFY2(service, "the service stand-in did not start");
+
+        connectToVpn();
+        disconnectFromVpn();
+        connectToVpn();
+        QTRY_COMPARE_WITH_TIMEOUT(m_states.size(), 4, 5000);
+        QCOMPARE(m_states, (QStringList{QStringLiteral("Connecting"), QStringLiteral("Disconnected"),
+                                        QStringLiteral("Connecting"), QStringLiteral("Connected")}));
+        QCOMPARE(m_connection->lastError(), marlune::ErrorCode::NoError);
+        QTest::qWait(300);
+        QCOMPARE(m_states.size(), 4);
+    }
+
+    void routeClearingIsAwaitedOneSecondAtMost()
+    {
+        auto service = startService({QStringLiteral("--route-delay"), QStringLiteral("3000")});
+        QVERIFY2(service, "the service stand-in did not start");
+        connectToVpn();
+        QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        disconnectFromVpn();
+        QTRY_COMPARE(lastState(), QStringLiteral("Disconnected"));
+        QVERIFY2(elapsed.elapsed() < 2500, "the disconnect waited for the route answer");
+    }
+
+    void flushDnsOnRequest()
+    {
+        auto service = startService({});
+        QVERIFY2(service, "the service stand-in did not start");
+        connectToVpn();
+        QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
+        QMetaObject::invokeMethod(m_connection, &VpnConnection::flushDns, Qt::QueuedConnection);
+        QTRY_COMPARE(service->ipcCalls(), (QStringList{QStringLiteral("resetIpStack"), QStringLiteral("flushDns"), QStringLiteral("flushDns")}));
+    }
+
+    void shutdownWithTheTunnelUp()
+    {
+        auto service = startService({});
+        QVERIFY2(service, "the service stand-in did not start");
+        connectToVpn();
+        QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
+
+        stopWorker();
+        QCOMPARE(m_connection->thread(), QThread::currentThread());
+        QTRY_COMPARE(service->receivedTypes().last(), QStringLiteral("deactivate"));
+        QTRY_COMPARE(service->ipcCalls().mid(2), (QStringList{QStringLiteral("flushDns"), QStringLiteral("clearSavedRoutes")}));
+    }
+
+    void shutdownWhileTheWorkerWaits()
+    {
+        // The service accepts the remote-object socket but never offers the source: the worker
+        // waits up to six seconds for it.
+        auto service = startService({QStringLiteral("--ipc-silent")});
+        QVERIFY2(service, "the service stand-in did not start");
+
+        connectToVpn();
+        QTRY_VERIFY2(!service->journal().isEmpty(), "the worker never opened the remote-object socket");
+        QElapsedTimer elapsed;
+        elapsed.start();
+        stopWorker();
+        QVERIFY2(elapsed.elapsed() < 2000, "the worker finished its wait before stopping");
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_VpnConnection)
+#include "tst_vpnconnection.moc"
