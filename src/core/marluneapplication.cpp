@@ -4,7 +4,9 @@
 #include "buildconfig.h"
 #include "corecontroller.h"
 #include "logger.h"
+#include "connectionstate.h"
 #include "protocolenum.h"
+#include "vpnconnection.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -80,6 +82,8 @@ void MarluneApplication::registerQmlTypes()
     for (const char *name : {"ProtocolEnum", "TransportProto", "ServiceType"})
         qmlRegisterUncreatableMetaObject(marlune::ProtocolEnumNS::staticMetaObject, "ProtocolEnum", 1, 0, name,
                                          QString::fromLatin1(onlyEnums));
+    qmlRegisterUncreatableMetaObject(Vpn::staticMetaObject, "ConnectionState", 1, 0, "ConnectionState",
+                                     QString::fromLatin1(onlyEnums));
 }
 
 void MarluneApplication::loadFonts()
@@ -121,7 +125,10 @@ void MarluneApplication::initEngine()
 
     m_engine->rootContext()->setContextProperty(QStringLiteral("Debug"), &Logger::instance());
 
+    m_vpnConnection.reset(new VpnConnection);
+    m_vpnConnection->moveToWorkerThread(&m_connectionThread);
     m_connectionThread.start();
+    QMetaObject::invokeMethod(m_vpnConnection.get(), &VpnConnection::closeLeftoverTunnel, Qt::QueuedConnection);
 
     m_coreController = std::make_unique<CoreController>(m_vpnConnection, m_engine.get(), nullptr);
 
