@@ -2,6 +2,7 @@
 
 #include "platform/colorschemewatcher.h"
 #include "platform/dataprotection.h"
+#include "savefile.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -390,18 +390,18 @@ std::optional<QJsonObject> ApplicationSettingsModel::readEncryptedObject(
     return doc.object();
 }
 
-// Written beside the old file and renamed over it, so a crash or a full disk keeps the old one whole.
 bool ApplicationSettingsModel::writeFile(const QString &fileName, const QByteArray &data) const
 {
-    QSaveFile file(filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Could not open file for writing:" << file.errorString();
+    QString error;
+    switch (saveFileAtomically(filePath(fileName), data, error)) {
+    case SaveFailure::None:
+        return true;
+    case SaveFailure::Open:
+        qWarning() << "Could not open file for writing:" << error;
+        return false;
+    case SaveFailure::Write:
+        qWarning() << "Could not write file:" << error;
         return false;
     }
-    file.write(data);
-    if (!file.commit()) {
-        qWarning() << "Could not write file:" << file.errorString();
-        return false;
-    }
-    return true;
+    return false;
 }

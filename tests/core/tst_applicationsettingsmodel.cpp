@@ -15,7 +15,9 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -281,7 +283,7 @@ private slots:
         QVERIFY2(store.loadServerSettings().isEmpty(), "a reply was read without its key");
     }
 
-    void failedSaveKeepsTheFile()
+    void encryptionFailureKeepsTheFile()
     {
         ApplicationSettingsModel store;
         store.update("username", "first");
@@ -293,6 +295,31 @@ private slots:
         store.update("username", "second");
         QCOMPARE(store.value("username").toString(), QString("second"));
         QCOMPARE(readFile(dataFile("AppSettings.json")), before);
+    }
+
+    void saveCutShortKeepsTheOldFile()
+    {
+        ApplicationSettingsModel store;
+        store.update("username", "first");
+        const QByteArray before = readFile(dataFile("AppSettings.json"));
+
+        // A full disk, as far as this process goes: writes past 4 KiB fail.
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit previousLimit
+        {
+        };
+        getrlimit(RLIMIT_FSIZE, &previousLimit);
+        struct rlimit limit = previousLimit;
+        limit.rlim_cur = 4096;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not write file: "));
+        store.update("username", QString(8192, u'x'));
+        setrlimit(RLIMIT_FSIZE, &previousLimit);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(readFile(dataFile("AppSettings.json")), before);
+        QCOMPARE(QDir(dataFile(QString())).entryList(QDir::Files), QStringList { "AppSettings.json" });
+        QCOMPARE(ApplicationSettingsModel().value("username").toString(), QString("first"));
     }
 
     void recents_data()

@@ -1,10 +1,11 @@
 #include "platform/autostart.h"
 
+#include "savefile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform {
@@ -46,17 +47,12 @@ bool writeAutostartEntry(const QString &appName, const QString &executablePath)
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Could not open file for writing:" << file.errorString();
-        return false;
-    }
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(appName, exec);
-    file.write(entry.toUtf8());
-    if (!file.commit()) {
-        qWarning() << "Could not write the autostart entry:" << file.errorString();
+    QString error;
+    if (saveFileAtomically(path, entry.toUtf8(), error) != SaveFailure::None) {
+        qWarning() << "Could not write the autostart entry:" << error;
         return false;
     }
     return true;

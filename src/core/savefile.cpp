@@ -1,0 +1,31 @@
+#include "savefile.h"
+
+#include <QSaveFile>
+
+SaveFailure saveFileAtomically(const QString &path, const QByteArray &data, QString &error)
+{
+    QSaveFile file(path);
+    // Unbuffered, so a short write shows here: Qt 6.4's buffered flush drops the bytes a full disk
+    // refuses and still commits the cut file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = file.errorString();
+        return SaveFailure::Open;
+    }
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 count = file.write(data.constData() + written, data.size() - written);
+        if (count <= 0)
+            break;
+        written += count;
+    }
+    if (written != data.size()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return SaveFailure::Write;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return SaveFailure::Write;
+    }
+    return SaveFailure::None;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replacing a file in one step: the data goes to a new file beside it, which takes the old one's
+// place only once every byte is written and on disk. A crash, a full disk or a failed write leaves
+// the old file whole.
+enum class SaveFailure { None, Open, Write };
+
+// On failure error holds the system's reason.
+SaveFailure saveFileAtomically(const QString &path, const QByteArray &data, QString &error);
