@@ -3,6 +3,7 @@
 #include "analytics.h"
 #include "applicationsettingsmodel.h"
 #include "cryptomodel.h"
+#include "pagecontroller.h"
 #include "servermodel.h"
 
 #include <QQmlApplicationEngine>
@@ -53,6 +54,36 @@ void CoreController::storeFavourites(const QStringList &addresses)
 
 void CoreController::initControllers()
 {
+    m_pageController.reset(new PageController());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("PageController"), m_pageController.get());
+
+    connect(m_serverModel.get(), &ServerModel::favouritesChanged, this, &CoreController::refreshTrayFavourites);
+    connect(m_serverModel.get(), &QAbstractItemModel::modelReset, this, &CoreController::refreshTrayFavourites);
+    collectFavourites();
+
+    connect(m_pageController.get(), &PageController::settingsTriggered, m_pageController.get(),
+            [this] { openSettingsPage(); });
+}
+
+void CoreController::refreshTrayFavourites()
+{
+    collectFavourites();
+}
+
+void CoreController::collectFavourites()
+{
+    QStringList titles;
+    for (int row = 0; row < m_serverModel->rowCount(); ++row) {
+        const QModelIndex index = m_serverModel->index(row);
+        if (index.data(ServerModel::FavouriteRole).toBool())
+            titles << index.data(ServerModel::TitleRole).toString();
+    }
+    m_pageController->setFavouriteServers(titles);
+}
+
+void CoreController::openSettingsPage()
+{
+    emit m_pageController->goToPage(PageLoader::PageMenuMain, true);
 }
 
 void CoreController::connectControllers()

@@ -6,6 +6,7 @@
 class Analytics;
 class ApplicationSettingsModel;
 class CryptoModel;
+class PageController;
 class QQmlApplicationEngine;
 class ServerModel;
 class VpnConnection;
@@ -32,10 +33,14 @@ private:
     void connectControllers();
 
     void storeFavourites(const QStringList &addresses);
+    void refreshTrayFavourites();
+    void collectFavourites();
+    void openSettingsPage();
 
     // Declaration order is construction order; destruction runs backwards.
     QQmlApplicationEngine *m_engine;
     QSharedPointer<VpnConnection> m_vpnConnection;
+    QSharedPointer<PageController> m_pageController;
     QSharedPointer<ServerModel> m_serverModel;
     QSharedPointer<CryptoModel> m_cryptoModel;
     QSharedPointer<ApplicationSettingsModel> m_settings;

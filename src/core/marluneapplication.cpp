@@ -5,6 +5,7 @@
 #include "corecontroller.h"
 #include "logger.h"
 #include "connectionstate.h"
+#include "pageloader.h"
 #include "protocolenum.h"
 #include "vpnconnection.h"
 
@@ -83,6 +84,8 @@ void MarluneApplication::registerQmlTypes()
         qmlRegisterUncreatableMetaObject(marlune::ProtocolEnumNS::staticMetaObject, "ProtocolEnum", 1, 0, name,
                                          QString::fromLatin1(onlyEnums));
     qmlRegisterUncreatableMetaObject(Vpn::staticMetaObject, "ConnectionState", 1, 0, "ConnectionState",
+                                     QString::fromLatin1(onlyEnums));
+    qmlRegisterUncreatableMetaObject(PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum",
                                      QString::fromLatin1(onlyEnums));
 }
 

@@ -88,6 +88,7 @@ private slots:
 
     void engineShowsTheWindow()
     {
+        m_app.registerQmlTypes();
         m_app.initEngine();
 
         QQuickWindow *window = nullptr;

@@ -1,11 +1,124 @@
 import QtQuick
 import QtQuick.Window
+import Qt5Compat.GraphicalEffects
 
+// The one window: frameless, fixed in size, cut to rounded corners, with its own drag strip and
+// window buttons. Closing it hides it to the tray, or quits where the desktop has no tray.
 Window {
-    id: root
+    id: window
 
+    property int cornerRadius: 10
+
+    objectName: "mainWindow"
+    title: "Marlune"
     width: 400
     height: 700
+    minimumWidth: 400
+    maximumWidth: 400
+    minimumHeight: 700
+    maximumHeight: 700
     visible: true
-    title: "Marlune"
+    color: "transparent"
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowSystemMenuHint | Qt.WindowMinimizeButtonHint
+
+    onClosing: {
+        if (!PageController.trayAvailable)
+            PageController.closeApp()
+    }
+
+    Connections {
+        target: PageController
+
+        function onRaiseMainWindow() {
+            window.showNormal()
+            window.requestActivate()
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Shift+D"
+        onActivated: {
+            const dark = !Theme.dark
+            // The setting goes first so that the event already carries the new theme.
+            ApplicationSettings.update("theme", dark ? 2 : 1)
+            Analytics.setUserProperties({ "theme": dark ? "dark" : "light" })
+            Analytics.track("feature_toggled", { "feature": "dark_theme", "on": dark })
+        }
+    }
+
+    Item {
+        id: content
+
+        anchors.fill: parent
+        layer.enabled: true
+        layer.smooth: true
+        layer.effect: OpacityMask {
+            maskSource: cornerMask
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.mainGround
+        }
+
+        PageStart {
+            id: pageStart
+
+            objectName: "pageStart"
+            width: 400
+            height: 700
+        }
+
+        Item {
+            id: titleStrip
+
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 44
+
+            DragHandler {
+                target: null
+                onActiveChanged: {
+                    if (active)
+                        window.startSystemMove()
+                }
+            }
+
+            Row {
+                anchors.top: parent.top
+                anchors.right: parent.right
+
+                WindowButton {
+                    objectName: "minimizeButton"
+                    onBrightGround: pageStart.brightTop
+                    onClicked: window.showMinimized()
+                }
+
+                WindowButton {
+                    objectName: "closeButton"
+                    isClose: true
+                    onBrightGround: pageStart.brightTop
+                    onClicked: window.close()
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: cornerMask
+
+        anchors.fill: parent
+        radius: window.cornerRadius
+        visible: false
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: window.cornerRadius
+        antialiasing: true
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.windowBorder
+    }
 }

@@ -1,0 +1,355 @@
+#include "pagecontroller.h"
+
+#include "platform/colorschemewatcher.h"
+#include "platform/desktopanimation.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QJSValue>
+#include <QMenu>
+#include <QMetaEnum>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+
+const QString trayImageDisconnected = QStringLiteral(":/images/image-connection-status-disconnected.png");
+const QString trayImageConnected = QStringLiteral(":/images/image-connection-status-connected.png");
+const QString shieldDisconnectedIcon = QStringLiteral(":/images/tray-shield-disconnected.svg");
+const QString shieldConnectedIcon = QStringLiteral(":/images/tray-shield-connected.svg");
+const QString checkIcon = QStringLiteral(":/images/tray-check.svg");
+
+constexpr int maxRecents = 5;
+constexpr int maxFavourites = 5;
+
+// Menu glyphs are drawn dark; on a dark menu they are repainted near-white in their own shape.
+QIcon tintedIcon(const QString &path)
+{
+    const QIcon icon(path);
+    if (QGuiApplication::palette().color(QPalette::Window).lightness() >= 128)
+        return icon;
+    QPixmap pixmap = icon.pixmap(QSize(64, 64), QIcon::Normal, QIcon::Off);
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), QColor(248, 252, 255));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QVariantMap recentsMap(const QVariant &recents)
+{
+    if (recents.userType() == qMetaTypeId<QJSValue>())
+        return recents.value<QJSValue>().toVariant().toMap();
+    return recents.toMap();
+}
+
+} // namespace
+
+PageController::PageController(AnimationQuery animationQuery, QObject *parent)
+    : QObject(parent)
+    , m_animationQuery(animationQuery ? std::move(animationQuery) : AnimationQuery(platform::clientAreaAnimation))
+    , m_trayMenu(std::make_unique<QMenu>())
+{
+    connect(this, qOverload<marlune::ErrorCode>(&PageController::showErrorMessage), this,
+        &PageController::onShowErrorMessage);
+
+    buildTrayActions();
+
+    m_trayIcon = new QSystemTrayIcon(QIcon(trayImageDisconnected), this);
+    m_trayIcon->setContextMenu(m_trayMenu.get());
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &PageController::onSystemTrayIconActivated);
+    m_trayIcon->show();
+
+    connect(ColorSchemeWatcher::instance(), &ColorSchemeWatcher::colorSchemeChanged, this,
+        &PageController::updateMenuIcons);
+
+    updateReduceMotion();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            updateReduceMotion();
+    });
+}
+
+// The icon goes before the menu it shows.
+PageController::~PageController()
+{
+    delete m_trayIcon;
+}
+
+bool PageController::trayAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QString PageController::getPagePath(PageLoader::PageEnum page)
+{
+    const char *name = QMetaEnum::fromType<PageLoader::PageEnum>().valueToKey(page);
+    return QStringLiteral("qrc:/ui/qml/Pages/%1.qml").arg(QLatin1String(name));
+}
+
+void PageController::closeWindow()
+{
+    emit hideMainWindow();
+}
+
+void PageController::showOnStartup() { }
+
+bool PageController::isTriggeredByConnectButton()
+{
+    return m_triggeredByConnectButton;
+}
+
+void PageController::setTriggeredByConnectButton(bool trigger)
+{
+    m_triggeredByConnectButton = trigger;
+}
+
+void PageController::setDrawerDepth(int depth)
+{
+    if (depth >= 0)
+        m_drawerDepth = depth;
+}
+
+int PageController::getDrawerDepth() const
+{
+    return m_drawerDepth;
+}
+
+int PageController::incrementDrawerDepth()
+{
+    return ++m_drawerDepth;
+}
+
+int PageController::decrementDrawerDepth()
+{
+    if (m_drawerDepth == 0)
+        return 0;
+    return --m_drawerDepth;
+}
+
+void PageController::onConnectionStateChanged(Vpn::ConnectionState state)
+{
+    m_connectAction->setEnabled(true);
+    if (state == Vpn::ConnectionState::Disconnected || state == Vpn::ConnectionState::Connected) {
+        const bool connected = state == Vpn::ConnectionState::Connected;
+        showConnectionState(connected);
+        m_trayIcon->setIcon(QIcon(connected ? trayImageConnected : trayImageDisconnected));
+        enableServerActions();
+    }
+}
+
+void PageController::updateRecents(const QVariant &recents, const QString &current)
+{
+    const QVariantMap map = recentsMap(recents);
+    QStringList names = map.keys();
+    std::stable_sort(names.begin(), names.end(), [&map](const QString &a, const QString &b) {
+        return map.value(a).toDateTime() > map.value(b).toDateTime();
+    });
+    if (!current.isEmpty()) {
+        names.removeAll(current);
+        names.prepend(current);
+    }
+    m_recents = names.mid(0, maxRecents);
+    m_currentServer = current;
+    m_signedIn = true;
+    m_settingsAction->setVisible(true);
+    rebuildServerActions();
+}
+
+void PageController::setFavouriteServers(const QStringList &titles)
+{
+    m_favourites = titles;
+    rebuildServerActions();
+}
+
+void PageController::retranslate()
+{
+    translateTrayActions();
+    rebuildServerActions();
+}
+
+void PageController::selectServer(bool checkedState, const QString &name)
+{
+    Q_UNUSED(checkedState)
+    emit changeServerFromTray(name);
+}
+
+void PageController::logout()
+{
+    showConnectionState(false);
+    m_connectAction->setEnabled(false);
+    m_signedIn = false;
+    m_recents.clear();
+    m_currentServer.clear();
+    m_settingsAction->setVisible(false);
+    rebuildServerActions();
+}
+
+void PageController::onShowErrorMessage(marlune::ErrorCode errorCode)
+{
+    const QString text = errorCodeString(errorCode);
+    const int stop = text.indexOf(QLatin1String(". "));
+    const QString tail = stop >= 0 ? text.mid(stop + 1) : text;
+    emit showErrorMessage(QStringLiteral("<p style=\"color: #FBB26A;\">ErrorCode: %1</a>. %2")
+                              .arg(QString::number(int(errorCode)), tail));
+}
+
+void PageController::onSystemTrayIconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick)
+        emit raiseMainWindow();
+}
+
+void PageController::updateMenuIcons()
+{
+    m_statusDisconnectedAction->setIcon(tintedIcon(shieldDisconnectedIcon));
+    m_statusConnectedAction->setIcon(tintedIcon(shieldConnectedIcon));
+    rebuildServerActions();
+}
+
+void PageController::updateReduceMotion()
+{
+    const std::optional<bool> animations = m_animationQuery();
+    if (!animations)
+        return;
+    const bool reduce = !*animations;
+    if (reduce == m_reduceMotion)
+        return;
+    m_reduceMotion = reduce;
+    qInfo() << "Desktop animations" << (reduce ? "off: backgrounds hold still" : "on");
+    emit reduceMotionChanged();
+}
+
+void PageController::buildTrayActions()
+{
+    m_statusDisconnectedAction = new QAction(tintedIcon(shieldDisconnectedIcon), QString(), this);
+    m_statusDisconnectedAction->setEnabled(false);
+    m_statusDisconnectedAction->setIconVisibleInMenu(true);
+
+    m_statusConnectedAction = new QAction(tintedIcon(shieldConnectedIcon), QString(), this);
+    m_statusConnectedAction->setEnabled(false);
+    m_statusConnectedAction->setIconVisibleInMenu(true);
+    m_statusConnectedAction->setVisible(false);
+
+    m_disconnectAction = new QAction(this);
+    m_disconnectAction->setVisible(false);
+    connect(m_disconnectAction, &QAction::triggered, this, &PageController::connectionChangeTriggered);
+
+    m_connectAction = new QAction(this);
+    connect(m_connectAction, &QAction::triggered, this, &PageController::connectionChangeTriggered);
+
+    m_showAction = new QAction(this);
+    connect(m_showAction, &QAction::triggered, this, &PageController::raiseMainWindow);
+
+    m_settingsAction = new QAction(this);
+    m_settingsAction->setVisible(false);
+    connect(m_settingsAction, &QAction::triggered, this, [this] {
+        emit raiseMainWindow();
+        emit settingsTriggered();
+    });
+
+    m_checkForUpdatesAction = new QAction(this);
+    connect(m_checkForUpdatesAction, &QAction::triggered, this, &PageController::checkForUpdatesTriggered);
+
+    m_quitAction = new QAction(this);
+    connect(m_quitAction, &QAction::triggered, this, &PageController::closeApp);
+
+    translateTrayActions();
+
+    m_trayMenu->addAction(m_statusDisconnectedAction);
+    m_trayMenu->addAction(m_statusConnectedAction);
+    m_trayMenu->addAction(m_disconnectAction);
+    m_trayMenu->addAction(m_connectAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_showAction);
+    m_trayMenu->addAction(m_settingsAction);
+    m_trayMenu->addAction(m_checkForUpdatesAction);
+    m_trayMenu->addAction(m_quitAction);
+}
+
+void PageController::translateTrayActions()
+{
+    m_statusDisconnectedAction->setText(tr("&Status: Disconnected"));
+    m_statusConnectedAction->setText(tr("&Status: Connected"));
+    m_disconnectAction->setText(tr("&Disconnect"));
+    m_connectAction->setText(tr("&Connect"));
+    m_showAction->setText(tr("&Show Marlune"));
+    m_settingsAction->setText(tr("Settings…"));
+    m_checkForUpdatesAction->setText(tr("Check for &Updates..."));
+    m_quitAction->setText(tr("&Quit Marlune"));
+}
+
+void PageController::showConnectionState(bool connected)
+{
+    m_statusConnectedAction->setVisible(connected);
+    m_disconnectAction->setVisible(connected);
+    m_statusDisconnectedAction->setVisible(!connected);
+    m_connectAction->setVisible(!connected);
+}
+
+void PageController::enableServerActions()
+{
+    for (QAction *action : std::as_const(m_serverActions))
+        action->setEnabled(action->data().toBool());
+}
+
+void PageController::rebuildServerActions()
+{
+    // A server entry's own triggered() can lead here (the pick updates the recents): the entry
+    // leaves the menu at once but is deleted only once its signal has returned.
+    for (QAction *action : std::as_const(m_serverActions)) {
+        m_trayMenu->removeAction(action);
+        action->deleteLater();
+    }
+    m_serverActions.clear();
+    if (m_blockSeparator) {
+        m_trayMenu->removeAction(m_blockSeparator);
+        m_blockSeparator->deleteLater();
+        m_blockSeparator = nullptr;
+    }
+    if (!m_signedIn)
+        return;
+
+    if (!m_recents.isEmpty()) {
+        m_serverActions.append(makeBlockHeader(tr("Recent")));
+        for (const QString &name : std::as_const(m_recents))
+            m_serverActions.append(makeServerAction(name));
+    }
+    QStringList shownFavourites;
+    for (const QString &name : std::as_const(m_favourites)) {
+        if (shownFavourites.size() == maxFavourites)
+            break;
+        if (!m_recents.contains(name))
+            shownFavourites.append(name);
+    }
+    if (!shownFavourites.isEmpty()) {
+        m_serverActions.append(makeBlockHeader(tr("Favourites")));
+        for (const QString &name : std::as_const(shownFavourites))
+            m_serverActions.append(makeServerAction(name));
+    }
+
+    m_trayMenu->insertActions(m_showAction, m_serverActions);
+    if (!m_serverActions.isEmpty())
+        m_blockSeparator = m_trayMenu->insertSeparator(m_showAction);
+}
+
+QAction *PageController::makeServerAction(const QString &name)
+{
+    auto *action = new QAction(tintedIcon(checkIcon), name, this);
+    action->setIconVisibleInMenu(name == m_currentServer);
+    action->setData(true);
+    connect(action, &QAction::triggered, this, [this, name](bool checked) { selectServer(checked, name); });
+    return action;
+}
+
+QAction *PageController::makeBlockHeader(const QString &text)
+{
+    auto *header = new QAction(text, this);
+    header->setEnabled(false);
+    return header;
+}

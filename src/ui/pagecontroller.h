@@ -1,0 +1,130 @@
+#pragma once
+
+#include "errorcodes.h"
+#include "pageloader.h"
+#include "connectionstate.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QSystemTrayIcon>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMenu;
+
+// Navigation requests of the pages, the window's quit and raise requests, the reduced-motion
+// switch, and the tray icon with its menu.
+class PageController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayAvailableChanged)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged)
+
+public:
+    // Whether the desktop animates windows; nullopt when it cannot say.
+    using AnimationQuery = std::function<std::optional<bool>()>;
+
+    explicit PageController(AnimationQuery animationQuery = {}, QObject *parent = nullptr);
+    ~PageController() override;
+
+    bool trayAvailable() const;
+    bool reduceMotion() const { return m_reduceMotion; }
+
+    QMenu *trayMenu() const { return m_trayMenu.get(); }
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+
+signals:
+    void goToPage(PageLoader::PageEnum page, bool slide = true);
+    void goToStartPage();
+    void goToPageHome();
+    void goToPageSettings();
+    void goToPageViewConfig();
+    void goToPageSettingsServerServices();
+    void goToPageSettingsBackup();
+    void closePage();
+    void closeApp();
+    void restorePageHomeState(bool isContainerInstalled = false);
+    void showErrorMessage(marlune::ErrorCode);
+    void showErrorMessage(const QString &errorMessage);
+    void showNotificationMessage(const QString &message);
+    void showBusyIndicator(bool visible);
+    void disableControls(bool disabled);
+    void disableTabBar(bool disabled);
+    void hideMainWindow();
+    void raiseMainWindow();
+    void checkForUpdatesTriggered();
+    void settingsTriggered();
+    void trayAvailableChanged();
+    void reduceMotionChanged();
+    void showPassphraseRequestDrawer();
+    void passphraseRequestDrawerClosed(const QString &passphrase);
+    void escapePressed();
+    void closeTopDrawer();
+    void connectionChangeTriggered();
+    void changeServerFromTray(const QString &server);
+    void userLoggedIn();
+
+public slots:
+    QString getPagePath(PageLoader::PageEnum page);
+    void closeWindow();
+    void showOnStartup();
+    bool isTriggeredByConnectButton();
+    void setTriggeredByConnectButton(bool trigger);
+    void setDrawerDepth(int depth);
+    int getDrawerDepth() const;
+    int incrementDrawerDepth();
+    int decrementDrawerDepth();
+    void onConnectionStateChanged(Vpn::ConnectionState state);
+    // The store's "recentservers" map (title to time of last use) and the selected server.
+    void updateRecents(const QVariant &recents, const QString &current);
+    void setFavouriteServers(const QStringList &titles);
+    void retranslate();
+    void selectServer(bool checkedState, const QString &name);
+
+public:
+    Q_INVOKABLE void logout();
+
+private slots:
+    void onShowErrorMessage(marlune::ErrorCode errorCode);
+    void onSystemTrayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void updateMenuIcons();
+
+private:
+    void updateReduceMotion();
+    void buildTrayActions();
+    void translateTrayActions();
+    void showConnectionState(bool connected);
+    void enableServerActions();
+    void rebuildServerActions();
+    QAction *makeServerAction(const QString &name);
+    QAction *makeBlockHeader(const QString &text);
+
+    AnimationQuery m_animationQuery;
+
+    bool m_triggeredByConnectButton = false;
+    int m_drawerDepth = 0;
+    bool m_reduceMotion = false;
+    QStringList m_recents;
+    QString m_currentServer;
+    QStringList m_favourites;
+    bool m_signedIn = false;
+
+    QList<QAction *> m_serverActions;
+    QAction *m_statusDisconnectedAction = nullptr;
+    QAction *m_statusConnectedAction = nullptr;
+    QAction *m_disconnectAction = nullptr;
+    QAction *m_connectAction = nullptr;
+    QAction *m_showAction = nullptr;
+    QAction *m_settingsAction = nullptr;
+    QAction *m_checkForUpdatesAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    QAction *m_blockSeparator = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    std::unique_ptr<QMenu> m_trayMenu;
+};

@@ -1,0 +1,7 @@
+import QtQuick
+
+import "qrc:/ui/qml"
+
+PageType {
+    brightTop: false
+}

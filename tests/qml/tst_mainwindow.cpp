@@ -1,0 +1,205 @@
+#include "marluneapplication.h"
+#include "pagecontroller.h"
+#include "qmlharness.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const QString pageA = QStringLiteral("qrc:/tests/qml/pages/PageA.qml");
+const QString pageB = QStringLiteral("qrc:/tests/qml/pages/PageB.qml");
+const QString pageDarkTop = QStringLiteral("qrc:/tests/qml/pages/PageDarkTop.qml");
+
+} // namespace
+
+// The window and the start page, loaded offscreen with the real controllers; any QML warning fails.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestMainWindow(MarluneApplication &app)
+        : m_app(app)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowShell();
+    void startPageWithoutStoredCredentials();
+    void goToPagePopsBackToAStackedPage();
+    void goToLoginPopsToTheBottom();
+    void pushWithoutTransition();
+    void windowButtonsFollowThePageTop();
+    void closingWithoutTrayQuits();
+
+private:
+    QQuickItem *stack() const { return m_harness->item(QStringLiteral("pageStack")); }
+    int depth() const { return stack()->property("depth").toInt(); }
+    QQuickItem *stackedPage(int index) const;
+    void showPage(const QString &path, bool slide = true);
+    void clearStack();
+
+    MarluneApplication &m_app;
+    std::unique_ptr<QmlHarness> m_harness;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName("Marlune");
+    QCoreApplication::setOrganizationName("MarluneOrg");
+    m_app.registerQmlTypes();
+    m_harness = std::make_unique<QmlHarness>();
+    const bool loaded = m_harness->load();
+    const QStringList warnings = m_harness->takeWarnings();
+    QVERIFY2(loaded, "main.qml yields no window");
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TestMainWindow::init()
+{
+    m_harness->takeWarnings();
+}
+
+void TestMainWindow::cleanup()
+{
+    const QStringList warnings = m_harness->takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+QQuickItem *TestMainWindow::stackedPage(int index) const
+{
+    QVariant page;
+    QMetaObject::invokeMethod(stack(), "get", Q_RETURN_ARG(QVariant, page), Q_ARG(int, index));
+    return page.value<QQuickItem *>();
+}
+
+// The stack rules of goToPage, run for a path of the test's own pages.
+void TestMainWindow::showPage(const QString &path, bool slide)
+{
+    QObject *start = m_harness->item(QStringLiteral("pageStart"));
+    QMetaObject::invokeMethod(start, "showPage", Q_ARG(QVariant, path), Q_ARG(QVariant, slide));
+    QTRY_VERIFY2(!stack()->property("busy").toBool(), "the stack did not settle");
+}
+
+void TestMainWindow::clearStack()
+{
+    QMetaObject::invokeMethod(stack(), "clear");
+}
+
+void TestMainWindow::windowShell()
+{
+    QQuickWindow *window = m_harness->window();
+    QCOMPARE(window->objectName(), QStringLiteral("mainWindow"));
+    QCOMPARE(window->title(), QStringLiteral("Marlune"));
+    QCOMPARE(window->size(), QSize(400, 700));
+    QCOMPARE(window->minimumSize(), QSize(400, 700));
+    QCOMPARE(window->maximumSize(), QSize(400, 700));
+    const Qt::WindowFlags flags = window->flags();
+    QVERIFY2(flags.testFlag(Qt::FramelessWindowHint), "the window has a native frame");
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint) && flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(window->color(), QColor(Qt::transparent));
+    QCOMPARE(window->property("cornerRadius").toInt(), 10);
+    QVERIFY2(m_harness->item("pageStart") && m_harness->item("minimizeButton") && m_harness->item("closeButton"),
+        "the start page or a window button is missing");
+}
+
+void TestMainWindow::startPageWithoutStoredCredentials()
+{
+    // The first pages are the stories, else the login page; no automatic sign-in without credentials.
+    QVERIFY2(depth() <= 1, "only the bottom page is stacked at start");
+    if (depth() == 1)
+        QVERIFY2(!stackedPage(0)->property("autoLogin").toBool(), "no credentials, no automatic sign-in");
+    QCOMPARE(m_harness->item("pageStart")->property("pathToCountryFlags").toString(),
+        QStringLiteral("qrc:/images/countryFlags/"));
+}
+
+void TestMainWindow::goToPagePopsBackToAStackedPage()
+{
+    clearStack();
+    showPage(pageA);
+    showPage(pageB);
+    QQuickItem *b = stackedPage(1);
+    showPage(pageDarkTop);
+    QCOMPARE(depth(), 3);
+
+    showPage(pageB);
+    QCOMPARE(depth(), 2);
+    QVERIFY2(stackedPage(1) == b, "the stacked page must come back, not a second instance");
+    QCOMPARE(b->objectName(), pageB);
+
+    showPage(pageB);
+    QVERIFY2(depth() == 2 && stackedPage(1) == b, "asking for the page on top changes nothing");
+}
+
+void TestMainWindow::goToLoginPopsToTheBottom()
+{
+    clearStack();
+    showPage(pageA);
+    QQuickItem *bottom = stackedPage(0);
+    showPage(pageB);
+    showPage(pageDarkTop);
+
+    emit m_harness->pageController()->goToPage(PageLoader::PageLogin);
+    QTRY_VERIFY(!stack()->property("busy").toBool());
+    QCOMPARE(depth(), 1);
+    QVERIFY2(stackedPage(0) == bottom, "sign-out lands on the bottom page; the login page is not pushed");
+}
+
+void TestMainWindow::pushWithoutTransition()
+{
+    clearStack();
+    showPage(pageA);
+    QObject *start = m_harness->item(QStringLiteral("pageStart"));
+    QMetaObject::invokeMethod(start, "showPage", Q_ARG(QVariant, pageB), Q_ARG(QVariant, false));
+    QVERIFY2(!stack()->property("busy").toBool(), "a push without slide must not animate");
+    QCOMPARE(stack()->property("currentItem").value<QQuickItem *>()->objectName(), pageB);
+}
+
+void TestMainWindow::windowButtonsFollowThePageTop()
+{
+    clearStack();
+    QQuickItem *minimize = m_harness->item("minimizeButton");
+    QVERIFY2(minimize->property("onBrightGround").toBool(), "an empty stack counts as a bright top");
+
+    showPage(pageDarkTop);
+    QVERIFY2(!minimize->property("onBrightGround").toBool(), "a dark page top must turn the buttons light");
+    QCOMPARE(minimize->property("glyphColor").value<QColor>(), QColor("#F8FCFF"));
+    showPage(pageA);
+    QCOMPARE(minimize->property("glyphColor").value<QColor>(), QColor("#3C4A66"));
+}
+
+void TestMainWindow::closingWithoutTrayQuits()
+{
+    if (m_harness->pageController()->trayAvailable())
+        QSKIP("this desktop has a tray: closing hides the window");
+    QQuickWindow *window = m_harness->window();
+    QSignalSpy closeApp(m_harness->pageController(), &PageController::closeApp);
+    QSignalSpy quit(m_harness->engine(), &QQmlEngine::quit);
+
+    window->close();
+
+    QCOMPARE(closeApp.count(), 1);
+    QCOMPARE(quit.count(), 1);
+
+    emit m_harness->pageController()->raiseMainWindow();
+    QTRY_VERIFY2(window->isVisible(), "raising must show the window again");
+}
+
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    TestMainWindow test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
