@@ -4,6 +4,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -37,6 +38,7 @@ public:
 private:
     static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
+    QTemporaryDir m_home;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<CoreController> m_core;
     QQuickWindow *m_window = nullptr;

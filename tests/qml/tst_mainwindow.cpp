@@ -78,9 +78,9 @@ void TestMainWindow::cleanup()
 
 QQuickItem *TestMainWindow::stackedPage(int index) const
 {
-    QVariant page;
-    QMetaObject::invokeMethod(stack(), "get", Q_RETURN_ARG(QVariant, page), Q_ARG(int, index));
-    return page.value<QQuickItem *>();
+    QQuickItem *page = nullptr;
+    QMetaObject::invokeMethod(stack(), "get", Q_RETURN_ARG(QQuickItem *, page), Q_ARG(int, index));
+    return page;
 }
 
 // The stack rules of goToPage, run for a path of the test's own pages.

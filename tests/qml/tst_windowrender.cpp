@@ -1,0 +1,92 @@
+#include "applicationsettingsmodel.h"
+#include "marluneapplication.h"
+#include "qmlharness.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// What offscreen cannot draw: the window's rounded mask. Saves the window in each theme for review.
+class TestWindowRender : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestWindowRender(MarluneApplication &app)
+        : m_app(app)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void cornersAreCutInEachTheme_data();
+    void cornersAreCutInEachTheme();
+
+private:
+    MarluneApplication &m_app;
+    std::unique_ptr<QmlHarness> m_harness;
+    QString m_artifacts;
+};
+
+void TestWindowRender::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs a real display (xvfb-run with the xcb platform)");
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName("Marlune");
+    QCoreApplication::setOrganizationName("MarluneOrg");
+    m_app.registerQmlTypes();
+    m_app.loadFonts();
+    m_harness = std::make_unique<QmlHarness>();
+    QVERIFY2(m_harness->load(), "main.qml yields no window");
+    QVERIFY(QTest::qWaitForWindowExposed(m_harness->window()));
+
+    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
+    QVERIFY(QDir().mkpath(m_artifacts));
+}
+
+void TestWindowRender::cornersAreCutInEachTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QColor>("ground");
+    QTest::newRow("light") << 1 << QColor("#FFFFFF");
+    QTest::newRow("dark") << 2 << QColor("#0B1030");
+}
+
+void TestWindowRender::cornersAreCutInEachTheme()
+{
+    QFETCH(int, theme);
+    QFETCH(QColor, ground);
+
+    auto *settings = qobject_cast<ApplicationSettingsModel *>(m_harness->contextObject("ApplicationSettings"));
+    settings->update(QStringLiteral("theme"), theme);
+    QCOMPARE(settings->darkTheme(), theme == 2);
+
+    QQuickWindow *window = m_harness->window();
+    QImage frame;
+    // The next frame carries the new colours.
+    QTRY_VERIFY2((frame = window->grabWindow()).pixelColor(200, 350).rgb() == ground.rgb(),
+        qPrintable(QStringLiteral("the ground is %1").arg(frame.pixelColor(200, 350).name())));
+    const QString file = QStringLiteral("%1/window-%2.png").arg(m_artifacts, QTest::currentDataTag());
+    QVERIFY2(frame.save(file), qPrintable("cannot save " + file));
+
+    QVERIFY2(frame.hasAlphaChannel(), "the window has no alpha: the corners cannot be cut");
+    const QList<QPoint> corners = { { 0, 0 }, { 399, 0 }, { 0, 699 }, { 399, 699 } };
+    for (const QPoint &corner : corners)
+        QVERIFY2(frame.pixelColor(corner).alpha() == 0,
+            qPrintable(QStringLiteral("corner %1,%2 is not cut").arg(corner.x()).arg(corner.y())));
+    // Inside the radius, along the edge, the border shows.
+    QVERIFY2(frame.pixelColor(200, 0).alpha() > 0, "the top edge inside the corners must be drawn");
+}
+
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    TestWindowRender test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowrender.moc"
