@@ -1,7 +1,11 @@
+#include "analytics.h"
+#include "applicationsettingsmodel.h"
 #include "marluneapplication.h"
 #include "pagecontroller.h"
 #include "qmlharness.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,6 +43,8 @@ private slots:
     void goToLoginPopsToTheBottom();
     void pushWithoutTransition();
     void windowButtonsFollowThePageTop();
+    void themeShortcut_data();
+    void themeShortcut();
     void closingWithoutTrayQuits();
 
 private:
@@ -176,6 +182,63 @@ void TestMainWindow::windowButtonsFollowThePageTop()
     QCOMPARE(minimize->property("glyphColor").value<QColor>(), QColor("#F8FCFF"));
     showPage(pageA);
     QCOMPARE(minimize->property("glyphColor").value<QColor>(), QColor("#3C4A66"));
+}
+
+void TestMainWindow::themeShortcut_data()
+{
+    QTest::addColumn<int>("storedTheme");
+    QTest::addColumn<int>("writtenTheme");
+    QTest::addColumn<QString>("themeProperty");
+
+    QTest::newRow("light to dark") << 1 << 2 << "dark";
+    QTest::newRow("dark to light") << 2 << 1 << "light";
+    QTest::newRow("following the desktop") << 0 << 0 << "";
+}
+
+void TestMainWindow::themeShortcut()
+{
+    QFETCH(int, storedTheme);
+    QFETCH(int, writtenTheme);
+    QFETCH(QString, themeProperty);
+
+    auto *settings = qobject_cast<ApplicationSettingsModel *>(m_harness->contextObject("ApplicationSettings"));
+    auto *analytics = qobject_cast<Analytics *>(m_harness->contextObject("Analytics"));
+    QVERIFY(settings && analytics);
+    settings->update(QStringLiteral("theme"), storedTheme);
+    // Following the desktop, the shortcut inverts what is shown now.
+    if (writtenTheme == 0) {
+        writtenTheme = settings->darkTheme() ? 1 : 2;
+        themeProperty = settings->darkTheme() ? "light" : "dark";
+    }
+    const auto toggles = [analytics] {
+        QList<QJsonObject> events;
+        const QJsonArray queue = analytics->queue();
+        for (const QJsonValue &event : queue) {
+            if (event[QLatin1String("event")].toString() == QLatin1String("feature_toggled"))
+                events << event.toObject();
+        }
+        return events;
+    };
+    const qsizetype togglesBefore = toggles().size();
+    qsizetype togglesWhenWritten = -1;
+    QMetaObject::Connection written = connect(settings, &ApplicationSettingsModel::darkThemeChanged, this,
+        [&] { togglesWhenWritten = toggles().size(); });
+
+    QQuickWindow *window = m_harness->window();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    disconnect(written);
+
+    QCOMPARE(settings->value(QStringLiteral("theme")).toInt(), writtenTheme);
+    QCOMPARE(settings->darkTheme(), writtenTheme == 2);
+    QVERIFY2(togglesWhenWritten == togglesBefore, "the theme must be written before the event is sent");
+    const QList<QJsonObject> after = toggles();
+    QCOMPARE(after.size(), togglesBefore + 1);
+    const QJsonObject event = after.constLast();
+    QCOMPARE(event[QLatin1String("properties")].toObject(),
+        (QJsonObject { { "feature", "dark_theme" }, { "on", writtenTheme == 2 } }));
+    QCOMPARE(event[QLatin1String("user_properties")][QLatin1String("theme")].toString(), themeProperty);
 }
 
 void TestMainWindow::closingWithoutTrayQuits()
