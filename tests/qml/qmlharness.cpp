@@ -3,7 +3,6 @@
 #include "corecontroller.h"
 #include "pagecontroller.h"
 
-#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -21,8 +20,6 @@ QmlHarness::QmlHarness()
     : m_engine(std::make_unique<QQmlApplicationEngine>())
 {
     current = this;
-    // The settings store and analytics keep their files under a home of this run's own.
-    qputenv("HOME", QFile::encodeName(m_home.path()));
     m_previousHandler = qInstallMessageHandler(messageHandler);
     m_core = std::make_unique<CoreController>(nullptr, m_engine.get(), nullptr);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "temporaryhome.h"
+
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -38,7 +39,7 @@ public:
 private:
     static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<CoreController> m_core;
     QQuickWindow *m_window = nullptr;

@@ -10,7 +10,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -60,9 +59,6 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName("Marlune");
-    QCoreApplication::setOrganizationName("MarluneOrg");
     m_app.registerQmlTypes();
     m_harness = std::make_unique<QmlHarness>();
     const bool loaded = m_harness->load();

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QImage>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,9 +34,6 @@ void TestWindowRender::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName("Marlune");
-    QCoreApplication::setOrganizationName("MarluneOrg");
     m_app.registerQmlTypes();
     m_app.loadFonts();
     m_harness = std::make_unique<QmlHarness>();

@@ -1,6 +1,7 @@
-// The desktop's settings portal on the session bus, as far as the colour scheme goes. Starts with the
-// "color-scheme" value given as the only argument; each line "<value>" on standard input changes it
-// and sends SettingChanged. Announces itself with "LISTENING 0".
+// The desktop's settings portal on the session bus, as far as the colour scheme and the animation
+// switch go. Starts with the "color-scheme" value given as the first argument and, when a second one
+// ("true" or "false") is given, with that "enable-animations"; each line "<value>" on standard input
+// changes the colour scheme and sends SettingChanged. Announces itself with "LISTENING 0".
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -16,8 +17,9 @@ class PortalSettings : public QObject, protected QDBusContext
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
 public:
-    explicit PortalSettings(uint colorScheme)
+    PortalSettings(uint colorScheme, const QString &animations)
         : m_colorScheme(colorScheme)
+        , m_animations(animations)
     {
     }
 
@@ -32,6 +34,9 @@ public slots:
     // Read answers with the value wrapped in one variant more, as the real portal does.
     QDBusVariant Read(const QString &group, const QString &key)
     {
+        if (group == QLatin1String("org.gnome.desktop.interface") && key == QLatin1String("enable-animations")
+            && !m_animations.isEmpty())
+            return QDBusVariant(QVariant::fromValue(QDBusVariant(m_animations == QLatin1String("true"))));
         if (group != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme")) {
             sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("no such setting"));
             return {};
@@ -44,12 +49,13 @@ signals:
 
 private:
     uint m_colorScheme;
+    QString m_animations;
 };
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    PortalSettings settings(app.arguments().value(1).toUInt());
+    PortalSettings settings(app.arguments().value(1).toUInt(), app.arguments().value(2));
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settings,
             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)

@@ -1,0 +1,70 @@
+#include "platform/desktopanimation.h"
+#include "standinprocess.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(std::optional<bool>)
+
+// The desktop's animation switch, read from a stand-in of the desktop portal on a bus of the test's own.
+class TestDesktopAnimation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void noPortalGivesNoAnswer();
+    void portalAnswer_data();
+    void portalAnswer();
+
+private:
+    QProcess m_bus;
+};
+
+void TestDesktopAnimation::initTestCase()
+{
+    m_bus.setProgram(QStringLiteral("dbus-daemon"));
+    m_bus.setArguments({ "--session", "--nofork", "--print-address=1" });
+    m_bus.start();
+    QVERIFY2(m_bus.waitForStarted(5000), qPrintable(m_bus.errorString()));
+    QVERIFY2(m_bus.waitForReadyRead(5000), "the bus gave no address");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.readLine().trimmed());
+}
+
+void TestDesktopAnimation::cleanupTestCase()
+{
+    m_bus.kill();
+    m_bus.waitForFinished(3000);
+}
+
+void TestDesktopAnimation::noPortalGivesNoAnswer()
+{
+    QVERIFY2(!platform::clientAreaAnimation().has_value(), "a bus without a portal must give no answer");
+}
+
+void TestDesktopAnimation::portalAnswer_data()
+{
+    QTest::addColumn<QStringList>("portalArguments");
+    QTest::addColumn<std::optional<bool>>("answer");
+
+    QTest::newRow("animations on") << QStringList { "0", "true" } << std::optional<bool>(true);
+    QTest::newRow("animations off") << QStringList { "0", "false" } << std::optional<bool>(false);
+    QTest::newRow("portal without the setting") << QStringList { "0" } << std::optional<bool>();
+}
+
+void TestDesktopAnimation::portalAnswer()
+{
+    QFETCH(QStringList, portalArguments);
+    QFETCH(std::optional<bool>, answer);
+
+    StandInProcess portal(QStringLiteral(MARLUNE_DESKTOP_PORTAL), portalArguments);
+    QVERIFY2(portal.start(), qPrintable(portal.output()));
+    QCOMPARE(platform::clientAreaAnimation(), answer);
+}
+
+QTEST_GUILESS_MAIN(TestDesktopAnimation)
+#include "tst_desktopanimation.moc"
