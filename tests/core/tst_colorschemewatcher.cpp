@@ -1,4 +1,5 @@
 #include "platform/colorschemewatcher.h"
+#include "privatesessionbus.h"
 #include "standinprocess.h"
 
 #include <QDBusConnection>
@@ -30,12 +31,7 @@ class TestColorSchemeWatcher : public QObject
 private slots:
     void initTestCase()
     {
-        m_bus.setProgram(QStringLiteral("dbus-daemon"));
-        m_bus.setArguments({ "--session", "--nofork", "--print-address=1" });
-        m_bus.start();
-        QVERIFY2(m_bus.waitForStarted(5000), qPrintable(m_bus.errorString()));
-        QVERIFY2(m_bus.waitForReadyRead(5000), "the bus gave no address");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.readLine().trimmed());
+        QVERIFY2(m_bus.start(), qPrintable(m_bus.error()));
 
         m_portal = std::make_unique<StandInProcess>(QStringLiteral(MARLUNE_DESKTOP_PORTAL), QStringList { "1" });
         QVERIFY2(m_portal->start(), qPrintable(m_portal->output()));
@@ -50,8 +46,6 @@ private slots:
     void cleanupTestCase()
     {
         m_portal.reset();
-        m_bus.kill();
-        m_bus.waitForFinished(3000);
     }
 
     void followsThePortal()
@@ -104,7 +98,7 @@ private:
         return QTest::qWaitFor([&] { return m_listener.changes > before; }, 5000);
     }
 
-    QProcess m_bus;
+    PrivateSessionBus m_bus;
     PortalListener m_listener;
     std::unique_ptr<StandInProcess> m_portal;
 };

@@ -1,8 +1,8 @@
 #include "platform/desktopanimation.h"
+#include "privatesessionbus.h"
 #include "standinprocess.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -16,29 +16,17 @@ class TestDesktopAnimation : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void noPortalGivesNoAnswer();
     void portalAnswer_data();
     void portalAnswer();
 
 private:
-    QProcess m_bus;
+    PrivateSessionBus m_bus;
 };
 
 void TestDesktopAnimation::initTestCase()
 {
-    m_bus.setProgram(QStringLiteral("dbus-daemon"));
-    m_bus.setArguments({ "--session", "--nofork", "--print-address=1" });
-    m_bus.start();
-    QVERIFY2(m_bus.waitForStarted(5000), qPrintable(m_bus.errorString()));
-    QVERIFY2(m_bus.waitForReadyRead(5000), "the bus gave no address");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.readLine().trimmed());
-}
-
-void TestDesktopAnimation::cleanupTestCase()
-{
-    m_bus.kill();
-    m_bus.waitForFinished(3000);
+    QVERIFY2(m_bus.start(), qPrintable(m_bus.error()));
 }
 
 void TestDesktopAnimation::noPortalGivesNoAnswer()
