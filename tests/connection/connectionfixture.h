@@ -1,6 +1,14 @@
 #pragma once
 
+#include "localsocketcontroller.h"
+#include "platform/servicesocket.h"
+#include "servicestandin.h"
+#include "utils.h"
+#include "vpnprotocol.h"
+
 #include <QJsonObject>
+
+#include <memory>
 
 // A tunnel configuration as the configuration builder writes it, for a server on loopback. The keys
 // are fixtures: they must never show up in a log.
@@ -18,4 +26,22 @@ inline QJsonObject fixtureConfiguration()
         {QStringLiteral("dns2"), QStringLiteral("9.9.9.9")},
         {QStringLiteral("allowLan"), false},
     };
+}
+
+// The client accepts the stand-in as the service and waits for it less long than for the real one.
+inline void trustServiceStandIn(int handshakeTimeoutMs)
+{
+    setServiceExecutablePath(ServiceStandIn::executable());
+    LocalSocketController::setRetryIntervalForTesting(20);
+    VpnProtocol::setHandshakeTimeoutForTesting(handshakeTimeoutMs);
+}
+
+// Starts the stand-in and points the client at its sockets; null when it did not start.
+inline std::unique_ptr<ServiceStandIn> startService(const QStringList &arguments = {})
+{
+    auto service = std::make_unique<ServiceStandIn>(arguments);
+    if (!service->start())
+        return nullptr;
+    platform::setServiceSocketDirForTesting(service->socketDir());
+    return service;
 }

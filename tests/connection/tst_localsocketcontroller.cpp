@@ -17,22 +17,10 @@ class tst_LocalSocketController : public QObject
 {
     Q_OBJECT
 
-private:
-    // Starts the stand-in and points the client at its sockets.
-    std::unique_ptr<ServiceStandIn> startService(const QStringList &arguments)
-    {
-        auto service = std::make_unique<ServiceStandIn>(arguments);
-        if (!service->start())
-            return nullptr;
-        platform::setServiceSocketDirForTesting(service->socketDir());
-        return service;
-    }
-
 private slots:
     void initTestCase()
     {
-        setServiceExecutablePath(ServiceStandIn::executable());
-        LocalSocketController::setRetryIntervalForTesting(20);
+        trustServiceStandIn(30000);
     }
 
     void init()

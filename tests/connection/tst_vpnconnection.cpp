@@ -30,15 +30,6 @@ private:
     QStringList m_states;
     QList<int> m_errors;
 
-    std::unique_ptr<ServiceStandIn> startService(const QStringList &arguments)
-    {
-        auto service = std::make_unique<ServiceStandIn>(arguments);
-        if (!service->start())
-            return nullptr;
-        platform::setServiceSocketDirForTesting(service->socketDir());
-        return service;
-    }
-
     void connectToVpn(marlune::Proto protocol = marlune::Proto::WireGuard, const QJsonObject &configuration = fixtureConfiguration())
     {
         QMetaObject::invokeMethod(m_connection, [connection = m_connection, protocol, configuration] {
@@ -70,9 +61,7 @@ private:
 private slots:
     void initTestCase()
     {
-        setServiceExecutablePath(ServiceStandIn::executable());
-        LocalSocketController::setRetryIntervalForTesting(20);
-        VpnProtocol::setHandshakeTimeoutForTesting(500);
+        trustServiceStandIn(500);
     }
 
     void init()
@@ -298,6 +287,9 @@ private slots:
 
         stopWorker();
         QCOMPARE(m_connection->thread(), QThread::currentThread());
+        // The final teardown on this thread must not touch sockets or timers of the stopped worker.
+        delete m_connection;
+        m_connection = nullptr;
         QTRY_COMPARE(service->receivedTypes().last(), QStringLiteral("deactivate"));
         QTRY_COMPARE(service->ipcCalls().mid(2), (QStringList{QStringLiteral("flushDns"), QStringLiteral("clearSavedRoutes")}));
     }
@@ -315,6 +307,8 @@ private slots:
         elapsed.start();
         stopWorker();
         QVERIFY2(elapsed.elapsed() < 2000, "the worker finished its wait before stopping");
+        delete m_connection;
+        m_connection = nullptr;
     }
 };
 

@@ -17,22 +17,10 @@ class tst_WireguardProtocol : public QObject
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ServiceStandIn> startService(const QStringList &arguments)
-    {
-        auto service = std::make_unique<ServiceStandIn>(arguments);
-        if (!service->start())
-            return nullptr;
-        platform::setServiceSocketDirForTesting(service->socketDir());
-        return service;
-    }
-
 private slots:
     void initTestCase()
     {
-        setServiceExecutablePath(ServiceStandIn::executable());
-        LocalSocketController::setRetryIntervalForTesting(20);
-        VpnProtocol::setHandshakeTimeoutForTesting(400);
+        trustServiceStandIn(400);
     }
 
     void init()
