@@ -2,6 +2,7 @@
 
 #include "corecontroller.h"
 #include "pagecontroller.h"
+#include "vpnconnection.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -21,7 +22,8 @@ QmlHarness::QmlHarness()
 {
     current = this;
     m_previousHandler = qInstallMessageHandler(messageHandler);
-    m_core = std::make_unique<CoreController>(nullptr, m_engine.get(), nullptr);
+    // The connection stays on this thread and is never asked to connect: no service is reached.
+    m_core = std::make_unique<CoreController>(QSharedPointer<VpnConnection>::create(), m_engine.get(), nullptr);
 }
 
 QmlHarness::~QmlHarness()
