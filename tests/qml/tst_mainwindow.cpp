@@ -6,7 +6,10 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QAction>
+#include <QMenu>
 #include <QQmlApplicationEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -44,6 +47,7 @@ private slots:
     void windowButtonsFollowThePageTop();
     void themeShortcut_data();
     void themeShortcut();
+    void recentsFromTheQml();
     void closingWithoutTrayQuits();
 
 private:
@@ -235,6 +239,27 @@ void TestMainWindow::themeShortcut()
     QCOMPARE(event[QLatin1String("properties")].toObject(),
         (QJsonObject { { "feature", "dark_theme" }, { "on", writtenTheme == 2 } }));
     QCOMPARE(event[QLatin1String("user_properties")][QLatin1String("theme")].toString(), themeProperty);
+}
+
+// The main page hands the store's map and the selected server over as they are.
+void TestMainWindow::recentsFromTheQml()
+{
+    auto *settings = qobject_cast<ApplicationSettingsModel *>(m_harness->contextObject("ApplicationSettings"));
+    settings->update(QStringLiteral("servername"), QStringLiteral("Rome"));
+    settings->update(QStringLiteral("servername"), QStringLiteral("Oslo"));
+
+    QQmlExpression call(m_harness->engine()->rootContext(), m_harness->window(),
+        "PageController.updateRecents(ApplicationSettings.recentservers, ApplicationSettings.servername)");
+    call.evaluate();
+    QVERIFY2(!call.hasError(), qPrintable(call.error().toString()));
+
+    QStringList entries;
+    const auto actions = m_harness->pageController()->trayMenu()->actions();
+    for (const QAction *action : actions) {
+        if (action->data().toBool())
+            entries << action->text() + (action->isIconVisibleInMenu() ? "*" : "");
+    }
+    QCOMPARE(entries, (QStringList { "Oslo*", "Rome" }));
 }
 
 void TestMainWindow::closingWithoutTrayQuits()

@@ -96,6 +96,7 @@ class TestPageController : public QObject
     Q_OBJECT
 
 private slots:
+    void signalTable();
     void pagePath_data();
     void pagePath();
     void drawerDepthStaysNonNegative();
@@ -115,6 +116,27 @@ private slots:
     void pickingAServerEntryRebuildsTheMenuSafely();
     void menuGlyphsFollowTheDesktopColours();
 };
+
+// The pages and controllers know these signals by name and the meta-object by position.
+void TestPageController::signalTable()
+{
+    const QStringList expected = { "goToPage(PageLoader::PageEnum,bool)", "goToPage(PageLoader::PageEnum)",
+        "goToStartPage()", "goToPageHome()", "goToPageSettings()", "goToPageViewConfig()",
+        "goToPageSettingsServerServices()", "goToPageSettingsBackup()", "closePage()", "closeApp()",
+        "restorePageHomeState(bool)", "restorePageHomeState()", "showErrorMessage(marlune::ErrorCode)",
+        "showErrorMessage(QString)", "showNotificationMessage(QString)", "showBusyIndicator(bool)",
+        "disableControls(bool)", "disableTabBar(bool)", "hideMainWindow()", "raiseMainWindow()",
+        "checkForUpdatesTriggered()", "settingsTriggered()", "trayAvailableChanged()", "reduceMotionChanged()",
+        "showPassphraseRequestDrawer()", "passphraseRequestDrawerClosed(QString)", "escapePressed()",
+        "closeTopDrawer()", "connectionChangeTriggered()", "changeServerFromTray(QString)", "userLoggedIn()" };
+    const QMetaObject &meta = PageController::staticMetaObject;
+    QStringList declared;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        if (meta.method(i).methodType() == QMetaMethod::Signal)
+            declared << QString::fromLatin1(meta.method(i).methodSignature());
+    }
+    QCOMPARE(declared, expected);
+}
 
 void TestPageController::pagePath_data()
 {
