@@ -45,6 +45,7 @@ private slots:
     void goToLoginPopsToTheBottom();
     void pushWithoutTransition();
     void windowButtonsFollowThePageTop();
+    void closeButtonHoverAndMinimise();
     void themeShortcut_data();
     void themeShortcut();
     void recentsFromTheQml();
@@ -182,6 +183,26 @@ void TestMainWindow::windowButtonsFollowThePageTop()
     QCOMPARE(minimize->property("glyphColor").value<QColor>(), QColor("#F8FCFF"));
     showPage(pageA);
     QCOMPARE(minimize->property("glyphColor").value<QColor>(), QColor("#3C4A66"));
+}
+
+void TestMainWindow::closeButtonHoverAndMinimise()
+{
+    QQuickWindow *window = m_harness->window();
+    QQuickItem *close = m_harness->item("closeButton");
+    QQuickItem *minimize = m_harness->item("minimizeButton");
+    const QPoint closeCentre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint();
+
+    QTest::mouseMove(window, closeCentre);
+    QTRY_COMPARE(close->property("color").value<QColor>(), QColor("#E81123"));
+    QCOMPARE(close->property("glyphColor").value<QColor>(), QColor(Qt::white));
+    QTest::mouseMove(window, QPoint(200, 350));
+    QTRY_COMPARE(close->property("color").value<QColor>(), QColor(Qt::transparent));
+
+    QTest::mouseClick(window, Qt::LeftButton, {},
+        minimize->mapToScene(QPointF(minimize->width() / 2, minimize->height() / 2)).toPoint());
+    QTRY_VERIFY2(window->windowStates().testFlag(Qt::WindowMinimized), "the minimise button must minimise");
+    emit m_harness->pageController()->raiseMainWindow();
+    QTRY_VERIFY2(!window->windowStates().testFlag(Qt::WindowMinimized), "raising must restore the window");
 }
 
 void TestMainWindow::themeShortcut_data()
