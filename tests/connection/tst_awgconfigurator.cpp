@@ -2,6 +2,7 @@
 #include "awgconfigurator.h"
 #include "cryptomodel.h"
 #include "jsonfixtures.h"
+#include "logcapture.h"
 #include "servermodel.h"
 
 #include <QJsonArray>
@@ -10,25 +11,6 @@
 using namespace marlune::ProtocolEnumNS;
 
 namespace {
-
-// Collects the lines written while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &line) {
-            s_lines << line;
-        });
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 QString loggerLine(const QString &text)
 {

@@ -1,4 +1,5 @@
 #include "cryptomodel.h"
+#include "logcapture.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -105,15 +106,15 @@ private slots:
     {
         CryptoModel model;
         model.setItems(threeKeys);
-        static QStringList lines;
-        lines.clear();
-        const QtMessageHandler previous
-            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { lines << text; });
-        const QVariant unknownRole = model.data(model.index(0), 260);
-        const QVariant invalidIndex = model.data(QModelIndex(), 260);
-        const QVariant outsideRow = model.data(model.index(7), CryptoModel::IdRole);
-        qInstallMessageHandler(previous);
-
+        QVariant unknownRole, invalidIndex, outsideRow;
+        QStringList lines;
+        {
+            LogCapture capture;
+            unknownRole = model.data(model.index(0), 260);
+            invalidIndex = model.data(QModelIndex(), 260);
+            outsideRow = model.data(model.index(7), CryptoModel::IdRole);
+            lines = capture.lines();
+        }
         QVERIFY(!unknownRole.isValid() && !invalidIndex.isValid() && !outsideRow.isValid());
         QCOMPARE(lines, QStringList{"return empty value "});
     }
