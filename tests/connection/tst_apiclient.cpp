@@ -1,0 +1,604 @@
+#include "analytics.h"
+#include "apiclient.h"
+#include "applicationsettingsmodel.h"
+#include "buildconfig.h"
+#include "cryptomodel.h"
+#include "servermodel.h"
+#include "standinprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QStringList logLines;
+QtMessageHandler previousHandler = nullptr;
+
+void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    logLines << message;
+    if (type >= QtWarningMsg && previousHandler)
+        previousHandler(type, context, message);
+}
+
+QJsonObject fixture(const QString &name)
+{
+    QFile file(StandInProcess::supportFile(QStringLiteral("fixtures/") + name));
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+const QString credentialsText = QStringLiteral(
+    "Sign in with your VPN username and VPN password, or with your client area email and password, not a mix "
+    "of the two. If your subscription has ended, renew it in the client area.");
+const QString networkText =
+    QStringLiteral("Marlune could not reach the server. Check your internet connection and try again.");
+
+QStringList ids(const CryptoModel &model)
+{
+    QStringList result;
+    for (int row = 0; row < model.rowCount(); ++row)
+        result << model.data(model.index(row), CryptoModel::IdRole).toString();
+    return result;
+}
+
+} // namespace
+
+class TestApiClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void goodLoginFillsModelsAndCache();
+    void keysFollowTheStealthSetting_data();
+    void keysFollowTheStealthSetting();
+    void stealthSwitchReloadsKeys();
+    void failedLoginTextsAndCache_data();
+    void failedLoginTextsAndCache();
+    void failedLoginWithoutCacheLeavesModels();
+    void nonObjectBodyLeavesModels_data();
+    void nonObjectBodyLeavesModels();
+    void replyCredentialsReplaceTyped_data();
+    void replyCredentialsReplaceTyped();
+    void passwordNeverFollowsARedirect();
+    void networkPrefs_data();
+    void networkPrefs();
+    void ipDataAnswer();
+    void ipDataIgnoresStaleReplies();
+    void ipDataStopEndsThePoll();
+    void ipDataPolls_data();
+    void ipDataPolls();
+    void secretsNeverLogged();
+
+private:
+    void makeClient(const QUrl &origin);
+    void login(const QString &user = QString(), const QString &password = QString());
+    QJsonArray requests(const QString &path);
+    QJsonObject lastEvent(const QString &name) const;
+    void resetScenario();
+
+    QTemporaryDir m_home;
+    std::unique_ptr<StandInProcess> m_api;
+    QJsonObject m_loginReply;
+    QJsonObject m_accountApi;
+
+    QSharedPointer<ServerModel> m_servers;
+    QSharedPointer<CryptoModel> m_keys;
+    QSharedPointer<ApplicationSettingsModel> m_settings;
+    QSharedPointer<Analytics> m_analytics;
+    std::unique_ptr<ApiClient> m_client;
+};
+
+void TestApiClient::initTestCase()
+{
+    QVERIFY2(m_home.isValid(), "no temporary home folder");
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
+    QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
+    previousHandler = qInstallMessageHandler(captureLog);
+
+    m_loginReply = fixture(QStringLiteral("login_reply.json"));
+    m_accountApi = fixture(QStringLiteral("account_api.json"));
+    QVERIFY2(!m_loginReply.isEmpty() && !m_accountApi.isEmpty(), "fixtures missing");
+
+    m_api = std::make_unique<StandInProcess>(
+        StandInProcess::python(),
+        QStringList{StandInProcess::supportFile(QStringLiteral("account_api.py")), QStringLiteral("--access-key"),
+                    QString::fromLatin1(marlune::build::apiAccessKey)});
+    QVERIFY2(m_api->start(), qPrintable(m_api->output()));
+}
+
+void TestApiClient::init()
+{
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(dataFolder).removeRecursively();
+    resetScenario();
+    m_api->clearJournal();
+    logLines.clear();
+
+    m_servers.reset(new ServerModel);
+    m_keys.reset(new CryptoModel);
+    m_settings.reset(new ApplicationSettingsModel);
+    // Events stay queued: nothing listens on the discard port.
+    m_analytics.reset(new Analytics(m_settings, nullptr, QUrl(QStringLiteral("http://127.0.0.1:9"))));
+    makeClient(m_api->origin());
+}
+
+void TestApiClient::cleanup()
+{
+    m_client.reset();
+    m_analytics.reset();
+    m_settings.reset();
+    m_keys.reset();
+    m_servers.reset();
+}
+
+void TestApiClient::makeClient(const QUrl &origin)
+{
+    m_client = std::make_unique<ApiClient>(m_servers, m_keys, m_settings, m_analytics, nullptr, origin);
+    m_client->setLoginTimeout(2000);
+}
+
+void TestApiClient::resetScenario()
+{
+    QJsonObject defaults;
+    for (const char *key : {"login", "login_status", "login_body", "login_redirect", "networkprefs",
+                            "networkprefs_status", "networkprefs_body", "geolocate", "geolocate_status",
+                            "geolocate_body"})
+        defaults.insert(QLatin1String(key), QJsonValue::Null);
+    QVERIFY(m_api->setScenario(defaults));
+}
+
+void TestApiClient::login(const QString &user, const QString &password)
+{
+    const QJsonObject account = m_accountApi.value("account").toObject();
+    m_client->fetchData(user.isEmpty() ? account.value("username").toString() : user,
+                        password.isEmpty() ? account.value("password").toString() : password);
+}
+
+QJsonArray TestApiClient::requests(const QString &path)
+{
+    QJsonArray matching;
+    for (const QJsonValue &entry : m_api->journal()) {
+        if (entry.toObject().value("path").toString() == path)
+            matching << entry;
+    }
+    return matching;
+}
+
+QJsonObject TestApiClient::lastEvent(const QString &name) const
+{
+    QJsonObject found;
+    for (const QJsonValue &event : m_analytics->queue()) {
+        if (event.toObject().value("event").toString() == name)
+            found = event.toObject();
+    }
+    return found;
+}
+
+void TestApiClient::goodLoginFillsModelsAndCache()
+{
+    m_settings->update("servername", "Netherlands - Amsterdam");
+    m_settings->update("favouriteservers", QStringList());
+    QSignalSpy succeeded(m_client.get(), &ApiClient::success);
+    QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
+
+    login();
+    QTRY_COMPARE(succeeded.count(), 1);
+    QCOMPARE(failed.count(), 0);
+
+    const QJsonArray servers = m_loginReply.value("servers").toArray();
+    QCOMPARE(m_servers->rowCount(), servers.size());
+    QCOMPARE(m_servers->currentItem().title, QStringLiteral("Netherlands - Amsterdam"));
+    QCOMPARE(m_settings->loadServerSettings().object(), m_loginReply);
+    QCOMPARE(m_client->protocolSettings(marlune::ProtocolEnumNS::WireGuard), m_loginReply.value("wgsettings").toObject());
+    QCOMPARE(m_client->protocolSettings(marlune::ProtocolEnumNS::Awg), m_loginReply.value("awgsettings").toObject());
+    QCOMPARE(m_client->protocolSettings(marlune::ProtocolEnumNS::Any), QJsonObject());
+    QCOMPARE(m_client->awg2Settings(), m_loginReply.value("awg2settings").toObject());
+
+    const QJsonObject sent = requests("/login/desktop/").at(0).toObject();
+    const QJsonObject headers = sent.value("headers").toObject();
+    QCOMPARE(sent.value("method").toString(), QStringLiteral("POST"));
+    QCOMPARE(headers.value("content-type").toString(), QStringLiteral("application/json"));
+    QCOMPARE(headers.value("x-marlune-platform").toString(), QStringLiteral("windows"));
+    QCOMPARE(headers.value("x-marlune-channel").toString(), QStringLiteral("windows_direct"));
+    QCOMPARE(headers.value("x-marlune-version").toString(), QStringLiteral("3.3.0"));
+    QVERIFY2(sent.value("body").toString().contains('\n'), "the login body is not indented");
+    QVERIFY2(!sent.value("json").toObject().value("locale").toString().isEmpty(), "no locale sent");
+
+    const QJsonObject event = lastEvent("login_succeeded");
+    QCOMPARE(event.value("properties").toObject().value("method").toString(), QStringLiteral("password"));
+    QVERIFY2(!event.value("user_id").toString().isEmpty(), "the analytics user was not set");
+    QCOMPARE(event.value("user_properties").toObject().value("logged_in").toBool(), true);
+}
+
+void TestApiClient::keysFollowTheStealthSetting_data()
+{
+    QTest::addColumn<int>("stealth");
+    QTest::addColumn<QString>("storedId");
+    QTest::addColumn<QString>("expectedId"); // empty: one of the array's ids, picked and stored
+
+    QTest::newRow("stealth, stored key") << 1 << "obfs-202" << "obfs-202";
+    QTest::newRow("stealth, stored key gone") << 1 << "obfs-999" << "";
+    QTest::newRow("stealth, nothing stored") << 1 << "" << "";
+    QTest::newRow("wireguard, stored key") << 0 << "wg-102" << "wg-102";
+    QTest::newRow("wireguard, stealth key stored") << 0 << "obfs-201" << "";
+}
+
+void TestApiClient::keysFollowTheStealthSetting()
+{
+    QFETCH(int, stealth);
+    QFETCH(QString, storedId);
+    QFETCH(QString, expectedId);
+
+    const QString idKey = stealth ? QStringLiteral("cryptoid") : QStringLiteral("wgcryptoid");
+    const QString array = stealth ? QStringLiteral("obfsids") : QStringLiteral("cryptoids");
+    m_settings->update("stealthconnection", stealth);
+    m_settings->update(idKey, storedId);
+    QSignalSpy succeeded(m_client.get(), &ApiClient::success);
+    login();
+    QTRY_COMPARE(succeeded.count(), 1);
+
+    QStringList expectedIds;
+    for (const QJsonValue &key : m_loginReply.value(array).toArray())
+        expectedIds << key.toObject().value("id").toString();
+    QCOMPARE(ids(*m_keys), expectedIds);
+
+    const QString current = m_keys->currentItem().id;
+    if (expectedId.isEmpty())
+        QVERIFY2(expectedIds.contains(current), qPrintable("picked " + current));
+    else
+        QCOMPARE(current, expectedId);
+    QCOMPARE(m_settings->value(idKey).toString(), current);
+}
+
+void TestApiClient::stealthSwitchReloadsKeys()
+{
+    QJsonObject reply = m_loginReply;
+    reply.insert("obfsids", QJsonArray());
+    QVERIFY(m_api->setScenario({{"login_body", reply}}));
+    m_settings->update("stealthconnection", 0);
+    QSignalSpy succeeded(m_client.get(), &ApiClient::success);
+    login();
+    QTRY_COMPARE(succeeded.count(), 1);
+    QCOMPARE(m_keys->rowCount(), m_loginReply.value("cryptoids").toArray().size());
+
+    // No stealth keys: nothing is picked, stored or selected.
+    m_client->setStealthConnection(true);
+    QCOMPARE(m_settings->value("stealthconnection").toInt(), 1);
+    QCOMPARE(m_keys->rowCount(), 0);
+    QVERIFY2(m_keys->getCurrentItem().isEmpty(), "a key is current without keys");
+    QCOMPARE(m_settings->value("cryptoid").toString(), QString());
+
+    m_client->setStealthConnection(false);
+    QCOMPARE(m_settings->value("stealthconnection").toInt(), 0);
+    QCOMPARE(m_keys->currentItem().id, m_settings->value("wgcryptoid").toString());
+}
+
+void TestApiClient::failedLoginTextsAndCache_data()
+{
+    QTest::addColumn<QJsonObject>("scenario");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("403") << QJsonObject{{"login", "forbidden"}} << credentialsText << "credentials";
+    QTest::newRow("429") << QJsonObject{{"login", "rate_limited"}} << credentialsText << "rate_limited";
+    QTest::newRow("401") << QJsonObject{{"login", "status"}, {"login_status", 401}} << credentialsText << "server";
+    QTest::newRow("503") << QJsonObject{{"login", "status"}, {"login_status", 503}} << credentialsText << "server";
+    QTest::newRow("connection closed") << QJsonObject{{"login", "close"}} << networkText << "network";
+    QTest::newRow("no answer within the time-out") << QJsonObject{{"login", "hang"}} << networkText << "network";
+}
+
+void TestApiClient::failedLoginTextsAndCache()
+{
+    QFETCH(QJsonObject, scenario);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+
+    // A cache of an earlier sign-in with one server and one WireGuard key.
+    QJsonObject cached = m_loginReply;
+    cached.insert("servers", QJsonArray{m_loginReply.value("servers").toArray().at(3)});
+    cached.insert("cryptoids", QJsonArray{m_loginReply.value("cryptoids").toArray().at(1)});
+    QVERIFY(m_settings->updateServerSettings(QJsonDocument(cached)));
+    m_settings->update("stealthconnection", 0);
+    m_settings->update("servername", "United States - New York");
+
+    QVERIFY(m_api->setScenario(scenario));
+    QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
+    QSignalSpy succeeded(m_client.get(), &ApiClient::success);
+    m_client->setLoginTimeout(500);
+    login();
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), text);
+    QCOMPARE(succeeded.count(), 0);
+    QCOMPARE(lastEvent("login_failed").value("properties").toObject().value("reason").toString(), reason);
+
+    QCOMPARE(m_servers->rowCount(), 1);
+    QCOMPARE(m_servers->currentItem().title, QStringLiteral("United States - New York"));
+    QCOMPARE(m_keys->currentItem().id, QStringLiteral("wg-102"));
+    QCOMPARE(m_client->protocolSettings(marlune::ProtocolEnumNS::WireGuard), cached.value("wgsettings").toObject());
+    // The cache is not rewritten, and the typed credentials stay stored.
+    QCOMPARE(m_settings->loadServerSettings().object(), cached);
+    QCOMPARE(m_settings->value("username").toString(), m_accountApi.value("account").toObject().value("username").toString());
+}
+
+void TestApiClient::failedLoginWithoutCacheLeavesModels()
+{
+    // An origin the client may not talk to fails like an unreachable server.
+    makeClient(QUrl(QStringLiteral("http://192.0.2.1")));
+    QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
+    login();
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), networkText);
+    QCOMPARE(m_servers->rowCount(), 0);
+    QCOMPARE(m_keys->rowCount(), 0);
+    QCOMPARE(m_api->journal().size(), 0);
+}
+
+void TestApiClient::nonObjectBodyLeavesModels_data()
+{
+    QTest::addColumn<QJsonValue>("body");
+    QTest::newRow("array") << QJsonValue(QJsonArray{1, 2});
+    QTest::newRow("not json") << QJsonValue("<html>maintenance</html>");
+}
+
+void TestApiClient::nonObjectBodyLeavesModels()
+{
+    QFETCH(QJsonValue, body);
+    QVERIFY(m_settings->updateServerSettings(QJsonDocument(m_loginReply)));
+    QVERIFY(m_api->setScenario({{"login_body", body}}));
+    QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
+    login();
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), credentialsText);
+    QCOMPARE(lastEvent("login_failed").value("properties").toObject().value("reason").toString(), QStringLiteral("server"));
+    QVERIFY2(m_servers->rowCount() == 0 && m_keys->rowCount() == 0, "the cache was read for a bad body");
+    QCOMPARE(m_client->awg2Settings(), QJsonObject());
+    QCOMPARE(m_settings->loadServerSettings().object(), m_loginReply);
+}
+
+void TestApiClient::replyCredentialsReplaceTyped_data()
+{
+    QTest::addColumn<QJsonValue>("username");
+    QTest::addColumn<QJsonValue>("password");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("both given") << QJsonValue("vpn-user") << QJsonValue("vpn-secret") << true;
+    QTest::newRow("no user name") << QJsonValue(QJsonValue::Undefined) << QJsonValue("vpn-secret") << false;
+    QTest::newRow("empty password") << QJsonValue("vpn-user") << QJsonValue("") << false;
+}
+
+void TestApiClient::replyCredentialsReplaceTyped()
+{
+    QFETCH(QJsonValue, username);
+    QFETCH(QJsonValue, password);
+    QFETCH(bool, replaced);
+
+    QJsonObject reply = m_loginReply;
+    reply.remove("username");
+    reply.remove("password");
+    if (!username.isUndefined())
+        reply.insert("username", username);
+    reply.insert("password", password);
+    QVERIFY(m_api->setScenario({{"login_body", reply}}));
+
+    QSignalSpy succeeded(m_client.get(), &ApiClient::success);
+    m_client->fetchData("typed@example.test", "typed-secret", true);
+    QTRY_COMPARE(succeeded.count(), 1);
+    QCOMPARE(m_settings->value("username").toString(), replaced ? username.toString() : QStringLiteral("typed@example.test"));
+    QCOMPARE(m_settings->value("password").toString(), replaced ? password.toString() : QStringLiteral("typed-secret"));
+    QCOMPARE(lastEvent("login_succeeded").value("properties").toObject().value("method").toString(), QStringLiteral("auto"));
+}
+
+void TestApiClient::passwordNeverFollowsARedirect()
+{
+    StandInProcess elsewhere(StandInProcess::python(), {StandInProcess::supportFile(QStringLiteral("account_api.py"))});
+    QVERIFY2(elsewhere.start(), qPrintable(elsewhere.output()));
+    QVERIFY(m_api->setScenario({{"login_redirect", elsewhere.origin().resolved(QUrl("/login/desktop/")).toString()}}));
+
+    QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
+    login();
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), credentialsText);
+    QCOMPARE(elsewhere.journal().size(), 0);
+}
+
+void TestApiClient::networkPrefs_data()
+{
+    QTest::addColumn<QVariant>("storedFavourites"); // invalid: the key is absent
+    QTest::addColumn<QString>("storedServer");
+    QTest::addColumn<QJsonValue>("prefs"); // undefined: the fixture answer
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QVariant>("favourites");
+
+    const QStringList starters{"127.0.0.3", "127.0.0.5"};
+    QTest::newRow("first sign-in") << QVariant() << "" << QJsonValue(QJsonValue::Undefined) << true
+                                   << "Germany - Frankfurt" << QVariant(starters);
+    QTest::newRow("favourites stored, even empty")
+        << QVariant(QStringList()) << "" << QJsonValue(QJsonValue::Undefined) << false << "" << QVariant(QStringList());
+    QTest::newRow("server already chosen") << QVariant() << "Japan - Tokyo" << QJsonValue(QJsonValue::Undefined)
+                                           << true << "Japan - Tokyo" << QVariant(starters);
+    QTest::newRow("default server unknown")
+        << QVariant() << "" << QJsonValue(QJsonObject{{"favoriteservers", QJsonArray{"198.51.100.1"}}, {"defaultserver", "198.51.100.1"}})
+        << true << "" << QVariant(QStringList());
+    QTest::newRow("answer without a list")
+        << QVariant() << "" << QJsonValue(QJsonObject{{"defaultserver", "127.0.0.2"}}) << true << "" << QVariant();
+}
+
+void TestApiClient::networkPrefs()
+{
+    QFETCH(QVariant, storedFavourites);
+    QFETCH(QString, storedServer);
+    QFETCH(QJsonValue, prefs);
+    QFETCH(bool, asked);
+    QFETCH(QString, server);
+    QFETCH(QVariant, favourites);
+
+    if (storedFavourites.isValid())
+        m_settings->update("favouriteservers", storedFavourites);
+    m_settings->update("servername", storedServer);
+    if (!prefs.isUndefined())
+        QVERIFY(m_api->setScenario({{"networkprefs_body", prefs}}));
+
+    QSignalSpy succeeded(m_client.get(), &ApiClient::success);
+    login();
+    QTRY_COMPARE(succeeded.count(), 1);
+    if (asked) {
+        QTRY_VERIFY2(logLines.filter(QRegularExpression("^No starter servers|^Starter favourites")).size() == 1,
+                     "the network preferences answer was not handled");
+    }
+
+    const QJsonArray sent = requests("/networkprefs/");
+    QCOMPARE(sent.size(), asked ? 1 : 0);
+    if (asked) {
+        const QJsonObject headers = sent.at(0).toObject().value("headers").toObject();
+        QCOMPARE(sent.at(0).toObject().value("method").toString(), QStringLiteral("GET"));
+        QVERIFY2(!headers.contains("content-type") && !headers.contains("x-marlune-version"),
+                 "the network preferences request carries client headers");
+    }
+    QCOMPARE(m_settings->value("servername").toString(), server);
+    if (!server.isEmpty())
+        QCOMPARE(m_servers->currentItem().title, server);
+    QCOMPARE(m_settings->contains("favouriteservers"), favourites.isValid());
+    if (favourites.isValid()) {
+        QCOMPARE(m_settings->value("favouriteservers").toStringList(), favourites.toStringList());
+        for (const ServerItem &item : m_servers->items())
+            QCOMPARE(m_servers->isFavourite(item.address), favourites.toStringList().contains(item.address));
+    }
+    if (asked && favourites.isValid()) {
+        // The count rides on the next event.
+        m_analytics->track("sign_out_pressed");
+        QCOMPARE(lastEvent("sign_out_pressed").value("user_properties").toObject().value("favorites_count").toInt(),
+                 int(favourites.toStringList().size()));
+    }
+}
+
+void TestApiClient::ipDataAnswer()
+{
+    QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
+    m_client->fetchIPData();
+    QTRY_COMPARE(fetched.count(), 1);
+    const QJsonObject expected = m_accountApi.value("geolocation").toObject();
+    QCOMPARE(fetched.at(0).at(0).toString(), expected.value("ip").toString());
+    QCOMPARE(fetched.at(0).at(1).toString(), expected.value("location").toString());
+    QCOMPARE(fetched.at(0).at(2).toString(), expected.value("isp").toString());
+    QCOMPARE(fetched.at(0).at(3).toString(), expected.value("status").toString());
+
+    const QJsonObject sent = requests("/geolocateip/v2/").at(0).toObject();
+    QCOMPARE(sent.value("headers").toObject().value("x-marlune-platform").toString(), QStringLiteral("windows"));
+    QVERIFY2(sent.value("body").toString().contains('\n'), "the IP request body is not indented");
+    QCOMPARE(sent.value("json").toObject().value("accesskey").toString(), QString::fromLatin1(marlune::build::apiAccessKey));
+}
+
+void TestApiClient::ipDataIgnoresStaleReplies()
+{
+    QVERIFY(m_api->setScenario({{"geolocate", "hang"}}));
+    QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
+    QSignalSpy failed(m_client.get(), &ApiClient::error);
+    m_client->fetchIPData();
+    QTRY_COMPARE(requests("/geolocateip/v2/").size(), 1);
+
+    // A second page asks too: the first request is aborted and only the new answer counts.
+    QVERIFY(m_api->setScenario({{"geolocate", QJsonValue::Null}, {"geolocate_body", QJsonObject{{"ip", "198.51.100.9"}}}}));
+    m_client->fetchIPData();
+    QTRY_COMPARE(fetched.count(), 1);
+    QCOMPARE(fetched.at(0).at(0).toString(), QStringLiteral("198.51.100.9"));
+    QTest::qWait(200);
+    QCOMPARE(fetched.count(), 1);
+    QCOMPARE(failed.count(), 0);
+}
+
+void TestApiClient::ipDataStopEndsThePoll()
+{
+    QVERIFY(m_api->setScenario({{"geolocate", "hang"}}));
+    m_client->setIpPollTimings(3000, 300, 100);
+    QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
+    QSignalSpy failed(m_client.get(), &ApiClient::error);
+    m_client->fetchIPData();
+    QTRY_COMPARE(requests("/geolocateip/v2/").size(), 1);
+    m_client->stopIPDataFetch();
+    QVERIFY(m_api->setScenario({{"geolocate", "ok"}}));
+    QTest::qWait(700);
+    QCOMPARE(requests("/geolocateip/v2/").size(), 1);
+    QCOMPARE(fetched.count() + failed.count(), 0);
+}
+
+void TestApiClient::ipDataPolls_data()
+{
+    QTest::addColumn<QJsonObject>("scenario");
+    QTest::addColumn<int>("fewest");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<int>("errors");
+
+    // Deadline 1000 ms, a retry after 300 ms without an answer, 50 ms after a failure.
+    QTest::newRow("server never answers") << QJsonObject{{"geolocate", "hang"}} << 3 << 4 << 0;
+    QTest::newRow("connection closed") << QJsonObject{{"geolocate", "close"}} << 6 << 25 << 0;
+    QTest::newRow("not an object") << QJsonObject{{"geolocate_body", "[]"}} << 3 << 4 << -1;
+}
+
+void TestApiClient::ipDataPolls()
+{
+    QFETCH(QJsonObject, scenario);
+    QFETCH(int, fewest);
+    QFETCH(int, most);
+    QFETCH(int, errors);
+
+    QVERIFY(m_api->setScenario(scenario));
+    m_client->setIpPollTimings(1000, 300, 50);
+    QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
+    QSignalSpy failed(m_client.get(), &ApiClient::error);
+    m_client->fetchIPData();
+    QTest::qWait(1400);
+    const int sent = int(requests("/geolocateip/v2/").size());
+    QVERIFY2(sent >= fewest && sent <= most, qPrintable(QString("%1 requests").arg(sent)));
+    QTest::qWait(400);
+    QCOMPARE(int(requests("/geolocateip/v2/").size()), sent);
+    QCOMPARE(fetched.count(), 0);
+    // Each answer that is not an object is reported once.
+    QCOMPARE(failed.count(), errors < 0 ? sent : errors);
+    for (const QList<QVariant> &arguments : failed)
+        QCOMPARE(arguments.at(0).toString(), QStringLiteral("Invalid JSON"));
+}
+
+void TestApiClient::secretsNeverLogged()
+{
+    QSignalSpy succeeded(m_client.get(), &ApiClient::success);
+    QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
+    login();
+    QTRY_COMPARE(succeeded.count(), 1);
+    QVERIFY(m_api->setScenario({{"login", "forbidden"}}));
+    login();
+    QTRY_COMPARE(failed.count(), 1);
+    m_client->setStealthConnection(false);
+
+    QStringList secrets{m_accountApi.value("account").toObject().value("password").toString(),
+                        m_loginReply.value("password").toString(),
+                        m_loginReply.value("awgsettings").toObject().value("psk").toString(),
+                        m_loginReply.value("awg2settings").toObject().value("psk").toString()};
+    for (const char *array : {"cryptoids", "obfsids"}) {
+        for (const QJsonValue &key : m_loginReply.value(QLatin1String(array)).toArray())
+            secrets << key.toObject().value("privatekey").toString();
+    }
+    QVERIFY2(!logLines.isEmpty(), "nothing was logged");
+    const QString log = logLines.join('\n');
+    for (const QString &secret : secrets)
+        QVERIFY2(!log.contains(secret), qPrintable("a secret was logged: " + secret.left(4) + "..."));
+    QVERIFY2(!log.contains("\"servers\""), "the login reply was logged");
+}
+
+QTEST_MAIN(TestApiClient)
+#include "tst_apiclient.moc"
