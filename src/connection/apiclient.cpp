@@ -23,7 +23,6 @@ namespace {
 const QString loginPath = QStringLiteral("/login/desktop/");
 const QString networkPrefsPath = QStringLiteral("/networkprefs/");
 const QString ipDataPath = QStringLiteral("/geolocateip/v2/");
-constexpr int disconnectedState = 1;
 
 QString localeCode()
 {
@@ -283,7 +282,7 @@ void ApiClient::onNetworkPrefsReply(QNetworkReply *reply)
 
     const QList<ServerItem> servers = m_serverModel->items();
     if (m_settings->value(QStringLiteral("servername")).toString().isEmpty()
-        && m_lastConnectionState == disconnectedState && !prefs->defaultServer.isEmpty()) {
+        && m_lastConnectionState == Vpn::Disconnected && !prefs->defaultServer.isEmpty()) {
         for (int row = 0; row < servers.size(); ++row) {
             if (servers.at(row).address == prefs->defaultServer) {
                 m_settings->update(QStringLiteral("servername"), servers.at(row).title);
@@ -362,6 +361,25 @@ void ApiClient::onIpReply(QNetworkReply *reply)
                            answer->value(QLatin1String("location")).toString(),
                            answer->value(QLatin1String("isp")).toString(),
                            answer->value(QLatin1String("status")).toString());
+}
+
+void ApiClient::onConnectionStateChanged(Vpn::ConnectionState state)
+{
+    m_lastConnectionState = state;
+    switch (state) {
+    case Vpn::Unknown:
+    case Vpn::Error:
+        m_network.clearConnectionCache();
+        break;
+    case Vpn::Disconnected:
+    case Vpn::Connected:
+        m_network.clearConnectionCache();
+        if (m_ipFetchRequested)
+            fetchIPData();
+        break;
+    default:
+        break;
+    }
 }
 
 void ApiClient::stopIPDataFetch()

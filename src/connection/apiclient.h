@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connectionstate.h"
 #include "protocolenum.h"
 
 #include <QDeadlineTimer>
@@ -53,6 +54,9 @@ public:
     QJsonObject protocolSettings(marlune::Proto protocol) const;
     QJsonObject awg2Settings() const { return m_awg2settings; }
 
+    // Every tunnel state the connection controller sees: the public address changes with the tunnel.
+    void onConnectionStateChanged(Vpn::ConnectionState state);
+
     QNetworkRequest makeRequest(const QUrl &url) const;
 
     // Seams for tests: the login's transfer time-out and the IP poll's deadline and retry delays.
@@ -93,7 +97,7 @@ private:
     QDeadlineTimer m_ipDeadline;
     QNetworkReply *m_pendingIpReply = nullptr;
     bool m_ipFetchRequested = false;
-    int m_lastConnectionState = 1; // Disconnected
+    Vpn::ConnectionState m_lastConnectionState = Vpn::Disconnected;
 
     QUrl m_origin;
     int m_loginTimeout = 30000;

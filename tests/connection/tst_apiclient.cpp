@@ -25,7 +25,7 @@ QtMessageHandler previousHandler = nullptr;
 void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     logLines << message;
-    if (type >= QtWarningMsg && previousHandler)
+    if (type != QtDebugMsg && type != QtInfoMsg && previousHandler)
         previousHandler(type, context, message);
 }
 
@@ -80,6 +80,8 @@ private slots:
     void ipDataStopEndsThePoll();
     void ipDataPolls_data();
     void ipDataPolls();
+    void tunnelChangesRestartAnOpenFetch_data();
+    void tunnelChangesRestartAnOpenFetch();
     void secretsNeverLogged();
 
 private:
@@ -420,29 +422,33 @@ void TestApiClient::networkPrefs_data()
 {
     QTest::addColumn<QVariant>("storedFavourites"); // invalid: the key is absent
     QTest::addColumn<QString>("storedServer");
+    QTest::addColumn<int>("tunnel");
     QTest::addColumn<QJsonValue>("prefs"); // undefined: the fixture answer
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("server");
     QTest::addColumn<QVariant>("favourites");
 
     const QStringList starters{"127.0.0.3", "127.0.0.5"};
-    QTest::newRow("first sign-in") << QVariant() << "" << QJsonValue(QJsonValue::Undefined) << true
+    QTest::newRow("first sign-in") << QVariant() << "" << int(Vpn::Disconnected) << QJsonValue(QJsonValue::Undefined) << true
                                    << "Germany - Frankfurt" << QVariant(starters);
     QTest::newRow("favourites stored, even empty")
-        << QVariant(QStringList()) << "" << QJsonValue(QJsonValue::Undefined) << false << "" << QVariant(QStringList());
-    QTest::newRow("server already chosen") << QVariant() << "Japan - Tokyo" << QJsonValue(QJsonValue::Undefined)
+        << QVariant(QStringList()) << "" << int(Vpn::Disconnected) << QJsonValue(QJsonValue::Undefined) << false << "" << QVariant(QStringList());
+    QTest::newRow("server already chosen") << QVariant() << "Japan - Tokyo" << int(Vpn::Disconnected) << QJsonValue(QJsonValue::Undefined)
                                            << true << "Japan - Tokyo" << QVariant(starters);
+    QTest::newRow("tunnel up") << QVariant() << "" << int(Vpn::Connected) << QJsonValue(QJsonValue::Undefined)
+                               << true << "" << QVariant(starters);
     QTest::newRow("default server unknown")
-        << QVariant() << "" << QJsonValue(QJsonObject{{"favoriteservers", QJsonArray{"198.51.100.1"}}, {"defaultserver", "198.51.100.1"}})
+        << QVariant() << "" << int(Vpn::Disconnected) << QJsonValue(QJsonObject{{"favoriteservers", QJsonArray{"198.51.100.1"}}, {"defaultserver", "198.51.100.1"}})
         << true << "" << QVariant(QStringList());
     QTest::newRow("answer without a list")
-        << QVariant() << "" << QJsonValue(QJsonObject{{"defaultserver", "127.0.0.2"}}) << true << "" << QVariant();
+        << QVariant() << "" << int(Vpn::Disconnected) << QJsonValue(QJsonObject{{"defaultserver", "127.0.0.2"}}) << true << "" << QVariant();
 }
 
 void TestApiClient::networkPrefs()
 {
     QFETCH(QVariant, storedFavourites);
     QFETCH(QString, storedServer);
+    QFETCH(int, tunnel);
     QFETCH(QJsonValue, prefs);
     QFETCH(bool, asked);
     QFETCH(QString, server);
@@ -451,6 +457,7 @@ void TestApiClient::networkPrefs()
     if (storedFavourites.isValid())
         m_settings->update("favouriteservers", storedFavourites);
     m_settings->update("servername", storedServer);
+    m_client->onConnectionStateChanged(Vpn::ConnectionState(tunnel));
     if (!prefs.isUndefined())
         QVERIFY(m_api->setScenario({{"networkprefs_body", prefs}}));
 
@@ -572,6 +579,40 @@ void TestApiClient::ipDataPolls()
     QCOMPARE(failed.count(), errors < 0 ? sent : errors);
     for (const QList<QVariant> &arguments : failed)
         QCOMPARE(arguments.at(0).toString(), QStringLiteral("Invalid JSON"));
+}
+
+void TestApiClient::tunnelChangesRestartAnOpenFetch_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("refetch");
+
+    QTest::newRow("connected, no page asked") << int(Vpn::Connected) << false << false;
+    QTest::newRow("connected, a page asked") << int(Vpn::Connected) << true << true;
+    QTest::newRow("disconnected, a page asked") << int(Vpn::Disconnected) << true << true;
+    QTest::newRow("connecting, a page asked") << int(Vpn::Connecting) << true << false;
+    QTest::newRow("error, a page asked") << int(Vpn::Error) << true << false;
+}
+
+void TestApiClient::tunnelChangesRestartAnOpenFetch()
+{
+    QFETCH(int, state);
+    QFETCH(bool, asked);
+    QFETCH(bool, refetch);
+
+    QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
+    if (asked) {
+        // The page's poll already has its answer; the flag outlives it.
+        m_client->fetchIPData();
+        QTRY_COMPARE(fetched.count(), 1);
+    }
+    const int before = int(requests("/geolocateip/v2/").size());
+    m_client->onConnectionStateChanged(Vpn::ConnectionState(state));
+    if (refetch)
+        QTRY_COMPARE(fetched.count(), 2);
+    else
+        QTest::qWait(300);
+    QCOMPARE(int(requests("/geolocateip/v2/").size()), before + (refetch ? 1 : 0));
 }
 
 void TestApiClient::secretsNeverLogged()

@@ -21,7 +21,7 @@ QtMessageHandler previousHandler = nullptr;
 void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     logLines << message;
-    if (type >= QtWarningMsg && previousHandler)
+    if (type != QtDebugMsg && type != QtInfoMsg && previousHandler)
         previousHandler(type, context, message);
 }
 
