@@ -2,12 +2,13 @@
 #include "apiclient.h"
 #include "applicationsettingsmodel.h"
 #include "buildconfig.h"
+#include "logcapture.h"
 #include "cryptomodel.h"
+#include "jsonfixtures.h"
 #include "servermodel.h"
 #include "standinprocess.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -18,23 +19,6 @@
 #include <memory>
 
 namespace {
-
-QStringList logLines;
-QtMessageHandler previousHandler = nullptr;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    logLines << message;
-    if (type != QtDebugMsg && type != QtInfoMsg && previousHandler)
-        previousHandler(type, context, message);
-}
-
-QJsonObject fixture(const QString &name)
-{
-    QFile file(StandInProcess::supportFile(QStringLiteral("fixtures/") + name));
-    file.open(QIODevice::ReadOnly);
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
 
 const QString credentialsText = QStringLiteral(
     "Sign in with your VPN username and VPN password, or with your client area email and password, not a mix "
@@ -92,6 +76,7 @@ private:
     void resetScenario();
 
     QTemporaryDir m_home;
+    std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<StandInProcess> m_api;
     QJsonObject m_loginReply;
     QJsonObject m_accountApi;
@@ -110,11 +95,9 @@ void TestApiClient::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
     QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
-    previousHandler = qInstallMessageHandler(captureLog);
 
-    m_loginReply = fixture(QStringLiteral("login_reply.json"));
-    m_accountApi = fixture(QStringLiteral("account_api.json"));
-    QVERIFY2(!m_loginReply.isEmpty() && !m_accountApi.isEmpty(), "fixtures missing");
+    m_loginReply = fixtureObject(QStringLiteral("login_reply.json"));
+    m_accountApi = fixtureObject(QStringLiteral("account_api.json"));
 
     m_api = std::make_unique<StandInProcess>(
         StandInProcess::python(),
@@ -129,7 +112,9 @@ void TestApiClient::init()
     QDir(dataFolder).removeRecursively();
     resetScenario();
     m_api->clearJournal();
-    logLines.clear();
+    // A fresh capture per test function; the old one hands the handler back first.
+    m_log.reset();
+    m_log = std::make_unique<LogCapture>();
 
     m_servers.reset(new ServerModel);
     m_keys.reset(new CryptoModel);
@@ -465,7 +450,7 @@ void TestApiClient::networkPrefs()
     login();
     QTRY_COMPARE(succeeded.count(), 1);
     if (asked) {
-        QTRY_VERIFY2(logLines.filter(QRegularExpression("^No starter servers|^Starter favourites")).size() == 1,
+        QTRY_VERIFY2(m_log->lines().filter(QRegularExpression("^No starter servers|^Starter favourites")).size() == 1,
                      "the network preferences answer was not handled");
     }
 
@@ -634,8 +619,8 @@ void TestApiClient::secretsNeverLogged()
         for (const QJsonValue &key : m_loginReply.value(QLatin1String(array)).toArray())
             secrets << key.toObject().value("privatekey").toString();
     }
-    QVERIFY2(!logLines.isEmpty(), "nothing was logged");
-    const QString log = logLines.join('\n');
+    QVERIFY2(!m_log->lines().isEmpty(), "nothing was logged");
+    const QString log = m_log->lines().join('\n');
     for (const QString &secret : secrets)
         QVERIFY2(!log.contains(secret), qPrintable("a secret was logged: " + secret.left(4) + "..."));
     QVERIFY2(!log.contains("\"servers\""), "the login reply was logged");

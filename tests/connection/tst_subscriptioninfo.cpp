@@ -1,5 +1,6 @@
 #include "applicationsettingsmodel.h"
 #include "buildconfig.h"
+#include "logcapture.h"
 #include "standinprocess.h"
 #include "subscriptioninfo.h"
 
@@ -14,16 +15,6 @@
 #include <memory>
 
 namespace {
-
-QStringList logLines;
-QtMessageHandler previousHandler = nullptr;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    logLines << message;
-    if (type != QtDebugMsg && type != QtInfoMsg && previousHandler)
-        previousHandler(type, context, message);
-}
 
 // The VPN credentials of the login reply fixture, which the stand-in knows.
 const QString vpnUser = QStringLiteral("vpn-7f3a91c2");
@@ -56,6 +47,7 @@ private:
     int statusRequests();
 
     QTemporaryDir m_home;
+    std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<StandInProcess> m_api;
     QSharedPointer<ApplicationSettingsModel> m_settings;
     std::unique_ptr<SubscriptionInfo> m_subscription;
@@ -68,7 +60,6 @@ void TestSubscriptionInfo::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
     QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
-    previousHandler = qInstallMessageHandler(captureLog);
 
     m_api = std::make_unique<StandInProcess>(
         StandInProcess::python(),
@@ -82,7 +73,9 @@ void TestSubscriptionInfo::init()
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     QVERIFY(m_api->setScenario({{"status", QJsonValue::Null}, {"status_body", QJsonValue::Null}}));
     m_api->clearJournal();
-    logLines.clear();
+    // A fresh capture per test function; the old one hands the handler back first.
+    m_log.reset();
+    m_log = std::make_unique<LogCapture>();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     m_settings.reset(new ApplicationSettingsModel);
@@ -172,7 +165,7 @@ void TestSubscriptionInfo::statusAnswers()
     if (known) {
         QTRY_COMPARE(changed.count(), 1);
     } else {
-        QTRY_VERIFY2(logLines.filter("Subscription status not known:").size() == 1, "the failure was not logged");
+        QTRY_VERIFY2(m_log->lines().filter("Subscription status not known:").size() == 1, "the failure was not logged");
         QCOMPARE(changed.count(), 0);
     }
     QCOMPARE(m_subscription->known(), known);
@@ -210,7 +203,7 @@ void TestSubscriptionInfo::requestForm()
     QVERIFY2(!body.contains('\n') && !body.contains(' '), "the body is not compact");
     QVERIFY2(!body.contains(vpnPassword), "the password itself was sent");
     QCOMPARE(sent.value("json").toObject().value("password").toString().size(), 100);
-    QVERIFY2(logLines.filter(vpnPassword).isEmpty() && logLines.filter(body.mid(body.indexOf("password"), 40)).isEmpty(),
+    QVERIFY2(m_log->lines().filter(vpnPassword).isEmpty() && m_log->lines().filter(body.mid(body.indexOf("password"), 40)).isEmpty(),
              "the password or its digest was logged");
 }
 
@@ -218,7 +211,7 @@ void TestSubscriptionInfo::asksAgainOnlyAfterAFailure()
 {
     QVERIFY(m_api->setScenario({{"status", "close"}}));
     m_subscription->refreshIfNeeded();
-    QTRY_VERIFY2(logLines.filter("Subscription status not known:").size() == 1, "the failure was not logged");
+    QTRY_VERIFY2(m_log->lines().filter("Subscription status not known:").size() == 1, "the failure was not logged");
     // The network stack may resend a request whose connection was dropped; count from here.
     const int failed = statusRequests();
 
@@ -272,7 +265,7 @@ void TestSubscriptionInfo::resetWhileAsking()
              "reset left values behind");
     QTest::qWait(200);
     QCOMPARE(changed.count(), 3);
-    QVERIFY2(logLines.filter("Subscription status not known:").isEmpty(), "the aborted request was taken as a failure");
+    QVERIFY2(m_log->lines().filter("Subscription status not known:").isEmpty(), "the aborted request was taken as a failure");
 }
 
 QTEST_MAIN(TestSubscriptionInfo)
