@@ -2,18 +2,16 @@
 #include "apiclient.h"
 #include "applicationsettingsmodel.h"
 #include "buildconfig.h"
-#include "logcapture.h"
 #include "cryptomodel.h"
 #include "jsonfixtures.h"
+#include "logcapture.h"
 #include "servermodel.h"
 #include "standinprocess.h"
+#include "temporaryhome.h"
 
-#include <QDir>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -75,7 +73,7 @@ private:
     QJsonObject lastEvent(const QString &name) const;
     void resetScenario();
 
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
     std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<StandInProcess> m_api;
     QJsonObject m_loginReply;
@@ -91,10 +89,6 @@ private:
 void TestApiClient::initTestCase()
 {
     QVERIFY2(m_home.isValid(), "no temporary home folder");
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
-    QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
 
     m_loginReply = fixtureObject(QStringLiteral("login_reply.json"));
     m_accountApi = fixtureObject(QStringLiteral("account_api.json"));
@@ -108,8 +102,7 @@ void TestApiClient::initTestCase()
 
 void TestApiClient::init()
 {
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir(dataFolder).removeRecursively();
+    m_home.clear();
     resetScenario();
     m_api->clearJournal();
     // A fresh capture per test function; the old one hands the handler back first.

@@ -3,13 +3,11 @@
 #include "logcapture.h"
 #include "standinprocess.h"
 #include "subscriptioninfo.h"
+#include "temporaryhome.h"
 
-#include <QDir>
 #include <QJsonObject>
 #include <QLocale>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -46,7 +44,7 @@ private slots:
 private:
     int statusRequests();
 
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
     std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<StandInProcess> m_api;
     QSharedPointer<ApplicationSettingsModel> m_settings;
@@ -56,10 +54,6 @@ private:
 void TestSubscriptionInfo::initTestCase()
 {
     QVERIFY2(m_home.isValid(), "no temporary home folder");
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
-    QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
 
     m_api = std::make_unique<StandInProcess>(
         StandInProcess::python(),
@@ -70,7 +64,7 @@ void TestSubscriptionInfo::initTestCase()
 
 void TestSubscriptionInfo::init()
 {
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    m_home.clear();
     QVERIFY(m_api->setScenario({{"status", QJsonValue::Null}, {"status_body", QJsonValue::Null}}));
     m_api->clearJournal();
     // A fresh capture per test function; the old one hands the handler back first.
