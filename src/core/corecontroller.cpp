@@ -1,10 +1,12 @@
 #include "corecontroller.h"
 
 #include "analytics.h"
+#include "apiclient.h"
 #include "applicationsettingsmodel.h"
 #include "cryptomodel.h"
 #include "pagecontroller.h"
 #include "servermodel.h"
+#include "subscriptioninfo.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -22,6 +24,8 @@ CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnectio
     m_analytics->updateUserProperties(m_analytics->hasUserId());
     m_analytics->recordStartup();
 }
+
+CoreController::~CoreController() = default;
 
 void CoreController::prepareToQuit()
 {
@@ -54,6 +58,9 @@ void CoreController::storeFavourites(const QStringList &addresses)
 
 void CoreController::initControllers()
 {
+    m_apiClient = QSharedPointer<ApiClient>::create(m_serverModel, m_cryptoModel, m_settings, m_analytics);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("ApiClient"), m_apiClient.get());
+
     m_pageController.reset(new PageController());
     m_engine->rootContext()->setContextProperty(QStringLiteral("PageController"), m_pageController.get());
 
@@ -63,6 +70,9 @@ void CoreController::initControllers()
 
     connect(m_pageController.get(), &PageController::settingsTriggered, m_pageController.get(),
             [this] { openSettingsPage(); });
+
+    m_subscription = std::make_unique<SubscriptionInfo>(m_settings);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Subscription"), m_subscription.get());
 }
 
 void CoreController::refreshTrayFavourites()

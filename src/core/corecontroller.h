@@ -3,12 +3,16 @@
 #include <QObject>
 #include <QSharedPointer>
 
+#include <memory>
+
 class Analytics;
+class ApiClient;
 class ApplicationSettingsModel;
 class CryptoModel;
 class PageController;
 class QQmlApplicationEngine;
 class ServerModel;
+class SubscriptionInfo;
 class VpnConnection;
 
 // The client's object graph: creates every model and controller, hands each the objects it needs,
@@ -21,6 +25,7 @@ class CoreController : public QObject
 public:
     CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine,
                    QObject *parent);
+    ~CoreController() override;
 
     QSharedPointer<ApplicationSettingsModel> settings() const { return m_settings; }
 
@@ -43,6 +48,8 @@ private:
     QSharedPointer<PageController> m_pageController;
     QSharedPointer<ServerModel> m_serverModel;
     QSharedPointer<CryptoModel> m_cryptoModel;
+    QSharedPointer<ApiClient> m_apiClient;
     QSharedPointer<ApplicationSettingsModel> m_settings;
     QSharedPointer<Analytics> m_analytics;
+    std::unique_ptr<SubscriptionInfo> m_subscription;
 };

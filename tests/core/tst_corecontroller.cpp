@@ -32,6 +32,8 @@ private slots:
         QTest::newRow("CryptoModel") << "CryptoModel" << "CryptoModel";
         QTest::newRow("ApplicationSettings") << "ApplicationSettings" << "ApplicationSettingsModel";
         QTest::newRow("Analytics") << "Analytics" << "Analytics";
+        QTest::newRow("ApiClient") << "ApiClient" << "ApiClient";
+        QTest::newRow("Subscription") << "Subscription" << "SubscriptionInfo";
     }
 
     // The QML finds every controller and model by these names.
