@@ -4,6 +4,7 @@
 #include "applicationsettingsmodel.h"
 #include "buildconfig.h"
 #include "clientidentity.h"
+#include "savefile.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -14,7 +15,6 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <climits>
@@ -272,14 +272,10 @@ void Analytics::saveState()
         { QStringLiteral("last_version"), m_lastVersion },
         { QStringLiteral("first_open_sent"), m_firstOpenSent },
     };
-    QSaveFile file(m_statePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "Analytics state not saved:" << file.errorString();
-        return;
-    }
-    file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
-    if (!file.commit())
-        qWarning().noquote() << "Analytics state not saved:" << file.errorString();
+    QString error;
+    if (saveFileAtomically(m_statePath, QJsonDocument(state).toJson(QJsonDocument::Compact), error)
+        != SaveFailure::None)
+        qWarning().noquote() << "Analytics state not saved:" << error;
 }
 
 void Analytics::dropHead(int n)
