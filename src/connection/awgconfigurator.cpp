@@ -1,6 +1,11 @@
 #include "awgconfigurator.h"
 
+#include "apiclient.h"
+#include "applicationsettingsmodel.h"
+#include "buildconfig.h"
+#include "cryptomodel.h"
 #include "logger.h"
+#include "servermodel.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -155,6 +160,24 @@ QString awg1Address(const QString &ip)
 AwgConfigurator::AwgConfigurator(QObject *parent)
     : QObject(parent)
 {
+}
+
+QJsonObject AwgConfigurator::createConfig(marlune::Proto protocol, const ServerModel &serverModel,
+                                          const CryptoModel &cryptoModel, const ApiClient &apiClient,
+                                          const ApplicationSettingsModel &applicationSettingsModel)
+{
+    Inputs in;
+    in.protocol = protocol;
+    in.server = serverModel.currentItem();
+    in.key = cryptoModel.currentItem();
+    in.protocolSettings = apiClient.protocolSettings(protocol);
+    in.awg2Settings = apiClient.awg2Settings();
+    in.adblocker = applicationSettingsModel.value(QStringLiteral("adblocker"));
+    in.blockOnlineThreats = applicationSettingsModel.value(QStringLiteral("blockonlinethreats"));
+    in.allowLocalConnections = applicationSettingsModel.value(QStringLiteral("allowlocalconnections"));
+    in.resolverA = QLatin1String(marlune::build::adblockResolverA) + QLatin1String("/32");
+    in.resolverB = QLatin1String(marlune::build::adblockResolverB) + QLatin1String("/32");
+    return createConfig(in);
 }
 
 QJsonObject AwgConfigurator::createConfig(const Inputs &in)

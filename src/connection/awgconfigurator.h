@@ -10,6 +10,11 @@
 #include <QString>
 #include <QVariant>
 
+class ApiClient;
+class ApplicationSettingsModel;
+class CryptoModel;
+class ServerModel;
+
 // Builds the flat tunnel configuration for WireGuard and for AmneziaWG, whose awg1 variant is
 // preferred when the login reply and the key allow it. The result holds the private key and the
 // pre-shared key: only its protocol may be logged.
@@ -35,6 +40,10 @@ public:
 
     explicit AwgConfigurator(QObject *parent = nullptr);
 
+    // Reads the current server and key, the protocol settings of the last login reply and the
+    // user's DNS and local-network settings.
+    QJsonObject createConfig(marlune::Proto protocol, const ServerModel &serverModel, const CryptoModel &cryptoModel,
+                             const ApiClient &apiClient, const ApplicationSettingsModel &applicationSettingsModel);
     static QJsonObject createConfig(const Inputs &inputs);
 };
 
