@@ -86,9 +86,11 @@ private slots:
         QVERIFY2(QFontDatabase::styles("Oswald").contains("Light"), "Oswald-Light.ttf did not load");
     }
 
-    void engineShowsTheWindow()
+    // The engine is built once per process, as in the client: with "startminimized" set, so that
+    // the one window also shows that setting at work.
+    void engineShowsTheWindowMinimizedWhenAsked()
     {
-        m_app.registerQmlTypes();
+        ApplicationSettingsModel().update("startminimized", 1);
         m_app.initEngine();
 
         QQuickWindow *window = nullptr;
@@ -96,7 +98,7 @@ private slots:
             (window = qobject_cast<QQuickWindow *>(QGuiApplication::topLevelWindows().value(0))) != nullptr, 5000);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(window->size(), QSize(400, 700));
-        QVERIFY2(window->visibility() != QWindow::Minimized, "minimized without the setting");
+        QTRY_COMPARE(window->visibility(), QWindow::Minimized);
 
         const QQmlContext *context = qmlContext(window);
         QVERIFY2(context, "the window has no QML context");
@@ -105,17 +107,6 @@ private slots:
         const QIcon icon = QGuiApplication::windowIcon();
         QVERIFY2(!icon.availableSizes().isEmpty(), "the window icon did not load");
         QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
-    }
-
-    void startMinimizedSetting()
-    {
-        ApplicationSettingsModel().update("startminimized", 1);
-        m_app.initEngine();
-
-        QQuickWindow *window = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (window = qobject_cast<QQuickWindow *>(QGuiApplication::topLevelWindows().value(0))) != nullptr, 5000);
-        QTRY_COMPARE(window->visibility(), QWindow::Minimized);
     }
 
 private:
