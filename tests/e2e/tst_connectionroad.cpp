@@ -1,0 +1,345 @@
+#include "analytics.h"
+#include "apiclient.h"
+#include "applicationsettingsmodel.h"
+#include "connectioncontroller.h"
+#include "corecontroller.h"
+#include "cryptomodel.h"
+#include "errorcodes.h"
+#include "logger.h"
+#include "platform/servicesocket.h"
+#include "servermodel.h"
+#include "servicestandin.h"
+#include "standinprocess.h"
+#include "utils.h"
+#include "vpnconnection.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using marlune::ErrorCode;
+using State = Vpn::ConnectionState;
+
+namespace {
+
+const QString demoUser = QStringLiteral("demo@marlune.test");
+const QString demoPassword = QStringLiteral("demo-password");
+
+QJsonObject fixture(const QString &name)
+{
+    QFile file(StandInProcess::supportFile(QStringLiteral("fixtures/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// Every secret of the account and login fixtures: none may reach a log or a file in clear.
+QStringList fixtureSecrets()
+{
+    QStringList secrets{demoPassword};
+    const QJsonObject reply = fixture(QStringLiteral("login_reply.json"));
+    secrets << reply[QStringLiteral("password")].toString();
+    for (const char *list : {"cryptoids", "obfsids"}) {
+        for (const QJsonValue &key : reply[QLatin1String(list)].toArray())
+            secrets << key[QStringLiteral("privatekey")].toString();
+    }
+    for (const char *settings : {"wgsettings", "awgsettings", "awg2settings"}) {
+        const QString psk = reply[QLatin1String(settings)][QStringLiteral("psk")].toString();
+        if (!psk.isEmpty())
+            secrets << psk;
+    }
+    secrets.removeAll(QString());
+    return secrets;
+}
+
+template<typename T>
+T *published(QQmlApplicationEngine *engine, const char *name)
+{
+    return qobject_cast<T *>(engine->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>());
+}
+
+} // namespace
+
+// The whole client below its pages: CoreController with VpnConnection on its worker thread, against
+// the account API, the events endpoint and the background service, each a process of its own.
+// The functions run in order and each builds on the one before: sign in, a refused attempt while
+// the service seems stopped, connect, disconnect, quit.
+class TestConnectionRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startUpClosesNoTunnel();
+    void signIn();
+    void stoppedServiceEndsDisconnected();
+    void connectCountsTraffic();
+    void disconnect();
+    void quitInOrder();
+    void cleanupTestCase();
+
+private:
+    QList<QJsonObject> pipeMessages(const QString &type) const;
+    QStringList sentEventNames();
+
+    QTemporaryDir m_home;
+    std::unique_ptr<StandInProcess> m_accountApi;
+    std::unique_ptr<StandInProcess> m_events;
+    std::unique_ptr<ServiceStandIn> m_service;
+
+    QThread m_connectionThread;
+    QSharedPointer<VpnConnection> m_vpnConnection;
+    QQmlApplicationEngine *m_engine = nullptr;
+    CoreController *m_core = nullptr;
+
+    ApiClient *m_apiClient = nullptr;
+    ConnectionController *m_controller = nullptr;
+    ApplicationSettingsModel *m_settings = nullptr;
+    ServerModel *m_serverModel = nullptr;
+    CryptoModel *m_cryptoModel = nullptr;
+
+    QList<State> m_states;
+    QList<ErrorCode> m_errors;
+    QList<qulonglong> m_received;
+    QJsonArray m_sentEvents;
+};
+
+void TestConnectionRoad::initTestCase()
+{
+    QVERIFY2(m_home.isValid(), "no temporary home folder");
+    qputenv("HOME", m_home.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
+    QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
+    // The product's own log: the file that must stay free of secrets.
+    qInstallMessageHandler(logMessageHandler);
+
+    m_accountApi = std::make_unique<StandInProcess>(
+        StandInProcess::python(), QStringList{StandInProcess::supportFile(QStringLiteral("account_api.py"))});
+    QVERIFY2(m_accountApi->start(), qPrintable(m_accountApi->output()));
+    m_events = std::make_unique<StandInProcess>(
+        StandInProcess::python(), QStringList{StandInProcess::supportFile(QStringLiteral("events_server.py"))});
+    QVERIFY2(m_events->start(), qPrintable(m_events->output()));
+    m_service = std::make_unique<ServiceStandIn>(QStringList{QStringLiteral("--scenario"), QStringLiteral("connects")});
+    QVERIFY2(m_service->start(), qPrintable(m_service->output()));
+    platform::setServiceSocketDirForTesting(m_service->socketDir());
+    setServiceExecutablePath(ServiceStandIn::executable());
+
+    // As the application object builds the graph.
+    m_engine = new QQmlApplicationEngine;
+    m_vpnConnection = QSharedPointer<VpnConnection>::create();
+    m_vpnConnection->moveToWorkerThread(&m_connectionThread);
+    m_connectionThread.start();
+    QMetaObject::invokeMethod(m_vpnConnection.data(), &VpnConnection::closeLeftoverTunnel, Qt::QueuedConnection);
+    CoreController::Hosts hosts;
+    hosts.apiOrigin = m_accountApi->origin();
+    hosts.eventsOrigin = m_events->origin();
+    m_core = new CoreController(m_vpnConnection, m_engine, nullptr, hosts);
+
+    m_apiClient = published<ApiClient>(m_engine, "ApiClient");
+    m_controller = published<ConnectionController>(m_engine, "ConnectionController");
+    m_settings = published<ApplicationSettingsModel>(m_engine, "ApplicationSettings");
+    m_serverModel = published<ServerModel>(m_engine, "ServerModel");
+    m_cryptoModel = published<CryptoModel>(m_engine, "CryptoModel");
+    QVERIFY2(m_apiClient && m_controller && m_settings && m_serverModel && m_cryptoModel,
+             "CoreController does not publish the objects of the connection road");
+
+    connect(m_controller, &ConnectionController::connectionStateChanged, this,
+            [this] { m_states.append(m_controller->getCurrentConnectionState()); });
+    connect(m_controller, &ConnectionController::connectionErrorOccurred, this,
+            [this](ErrorCode code) { m_errors.append(code); });
+    connect(m_vpnConnection.data(), &VpnConnection::trafficCounted, this,
+            [this](qulonglong received, qulonglong) { m_received.append(received); });
+}
+
+QList<QJsonObject> TestConnectionRoad::pipeMessages(const QString &type) const
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject &message : m_service->received()) {
+        if (message[QStringLiteral("type")].toString() == type)
+            found.append(message);
+    }
+    return found;
+}
+
+QStringList TestConnectionRoad::sentEventNames()
+{
+    m_sentEvents = {};
+    for (const QJsonValue &request : m_events->journal()) {
+        for (const QJsonValue &event : request[QStringLiteral("json")][QStringLiteral("events")].toArray())
+            m_sentEvents.append(event);
+    }
+    QStringList names;
+    for (const QJsonValue &event : std::as_const(m_sentEvents))
+        names.append(event[QStringLiteral("event")].toString());
+    return names;
+}
+
+void TestConnectionRoad::startUpClosesNoTunnel()
+{
+    // The start-up link asks for the status once; with no tunnel left up it deactivates nothing.
+    QTRY_COMPARE(m_service->receivedTypes(1), QStringList{QStringLiteral("status")});
+    QVERIFY(pipeMessages(QStringLiteral("deactivate")).isEmpty());
+}
+
+void TestConnectionRoad::signIn()
+{
+    QSignalSpy success(m_apiClient, &ApiClient::success);
+    m_apiClient->fetchData(demoUser, demoPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, 10000);
+    // The starter choice of "/networkprefs/" comes after the sign-in; the road waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(m_settings->contains(QStringLiteral("favouriteservers")), 10000);
+
+    QCOMPARE(m_serverModel->rowCount(), 5);
+    QVERIFY2(!m_cryptoModel->currentItem().privatekey.isEmpty(), "no key item is current after the sign-in");
+    QVERIFY2(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                           + QStringLiteral("/ServerSettings.json")),
+             "the login reply was not cached");
+}
+
+void TestConnectionRoad::stoppedServiceEndsDisconnected()
+{
+    // A program of this test's own that never runs: the service seems stopped, whatever other
+    // tests run at the same time.
+    m_controller->setServiceProgram(QStringLiteral("mlnone%1").arg(QCoreApplication::applicationPid() % 100000));
+    m_states.clear();
+    m_errors.clear();
+    m_controller->connectButtonPressed(QStringLiteral("button"));
+
+    QTRY_COMPARE(m_errors.size(), 2);
+    QCOMPARE(m_errors[0], ErrorCode::MarluneServiceNotRunning);
+    QCOMPARE(m_errors[1], m_vpnConnection->lastError());
+    QCOMPARE(m_states.first(), State::Preparing);
+    QCOMPARE(m_states.last(), State::Disconnected);
+    QCOMPARE(m_controller->getCurrentConnectionState(), State::Disconnected);
+    QVERIFY2(m_controller->lastErrorText().endsWith(QStringLiteral("(103)")), qPrintable(m_controller->lastErrorText()));
+    QVERIFY(m_controller->isFirstTimeConnected());
+    QVERIFY2(pipeMessages(QStringLiteral("activate")).isEmpty(), "an activation reached the service");
+
+    m_controller->setServiceProgram(QStringLiteral("Marlune-service"));
+}
+
+void TestConnectionRoad::connectCountsTraffic()
+{
+    m_states.clear();
+    m_errors.clear();
+    m_controller->connectButtonPressed(QStringLiteral("button"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_controller->getCurrentConnectionState(), State::Connected, 20000);
+    QCOMPARE(m_states, (QList<State>{State::Preparing, State::Connecting, State::Connected}));
+    QCOMPARE(m_controller->lastErrorText(), QString());
+    QVERIFY(m_errors.isEmpty());
+
+    // The service counts traffic with every status poll, one every two seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(m_received.size() >= 2, 10000);
+    QVERIFY2(m_received.last() > m_received.first(), "the byte counters do not rise");
+
+    const QList<QJsonObject> activations = pipeMessages(QStringLiteral("activate"));
+    QCOMPARE(activations.size(), 1);
+    const QJsonObject activate = activations.first();
+    const ServerItem server = m_serverModel->currentItem();
+    QCOMPARE(activate[QStringLiteral("privateKey")].toString(), m_cryptoModel->currentItem().privatekey);
+    QCOMPARE(activate[QStringLiteral("serverPublicKey")].toString(), server.wgpubkey);
+    QCOMPARE(activate[QStringLiteral("serverIpv4AddrIn")].toString(), server.address);
+    QCOMPARE(activate[QStringLiteral("excludedAddresses")].toArray(), QJsonArray{server.address});
+    QCOMPARE(activate[QStringLiteral("deviceIpv6Address")].toString(), QStringLiteral("fd58:baa6:dead::1"));
+    QVERIFY2(activate[QStringLiteral("serverPort")].toInt() > 0, "the activation names no port");
+
+    // The activation waits for the first status answer of its link.
+    const int link = activate[QStringLiteral("link")].toInt();
+    const QStringList types = m_service->receivedTypes(link);
+    QCOMPARE(types.mid(0, 2), (QStringList{QStringLiteral("status"), QStringLiteral("activate")}));
+    QCOMPARE(m_service->ipcCalls(), (QStringList{QStringLiteral("resetIpStack"), QStringLiteral("flushDns")}));
+}
+
+void TestConnectionRoad::disconnect()
+{
+    m_states.clear();
+    m_controller->connectButtonPressed(QStringLiteral("button"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_controller->getCurrentConnectionState(), State::Disconnected, 5000);
+    QCOMPARE(m_states, QList<State>{State::Disconnected});
+
+    QTRY_COMPARE(pipeMessages(QStringLiteral("deactivate")).size(), 1);
+    QCOMPARE(m_service->ipcCalls(), (QStringList{QStringLiteral("resetIpStack"), QStringLiteral("flushDns"),
+                                                  QStringLiteral("flushDns"), QStringLiteral("clearSavedRoutes")}));
+    QCOMPARE(m_service->receivedTypes().last(), QStringLiteral("deactivate"));
+}
+
+void TestConnectionRoad::quitInOrder()
+{
+    // The application's shut-down order.
+    m_core->prepareToQuit();
+    m_connectionThread.quit();
+    QVERIFY2(m_connectionThread.wait(3000), "the connection thread did not stop");
+    QObject::disconnect(m_engine, nullptr, nullptr, nullptr);
+    delete m_engine;
+    m_engine = nullptr;
+    m_vpnConnection.reset();
+    delete m_core;
+    m_core = nullptr;
+
+    // No tunnel was up at quit, so nothing more reached the service.
+    QCOMPARE(pipeMessages(QStringLiteral("activate")).size(), 1);
+    QCOMPARE(pipeMessages(QStringLiteral("deactivate")).size(), 1);
+
+    // The attempts and the session as analytics sent them, flushed at quit.
+    QStringList road = sentEventNames();
+    road.removeIf([](const QString &name) {
+        return !name.startsWith(QLatin1String("conn")) && name != QLatin1String("disconnected");
+    });
+    QCOMPARE(road, (QStringList{"connect_button_pressed", "connection_fail", "connect_button_pressed",
+                                "connection_success", "disconnected"}));
+    for (const QJsonValue &event : std::as_const(m_sentEvents)) {
+        const QJsonObject properties = event[QStringLiteral("properties")].toObject();
+        const QString name = event[QStringLiteral("event")].toString();
+        if (name == QLatin1String("connection_fail"))
+            QCOMPARE(properties[QStringLiteral("reason")].toString(), QStringLiteral("service_not_running"));
+        if (name == QLatin1String("disconnected"))
+            QCOMPARE(properties[QStringLiteral("reason")].toString(), QStringLiteral("user"));
+    }
+
+    // Nothing the client wrote holds a secret in clear: not the log, not a settings file, not
+    // the analytics state, not what it sent to the events endpoint.
+    const QString log = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/application.log");
+    QVERIFY2(QFile::exists(log), "the client wrote no log");
+    QStringList written;
+    QDirIterator files(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        written << files.next();
+    QVERIFY2(written.contains(log), "the log is not in the data folder");
+    const QByteArray sent = QJsonDocument(m_sentEvents).toJson();
+    for (const QString &secret : fixtureSecrets()) {
+        for (const QString &path : std::as_const(written)) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            QVERIFY2(!file.readAll().contains(secret.toUtf8()), qPrintable(QStringLiteral("a secret in ") + path));
+        }
+        QVERIFY2(!sent.contains(secret.toUtf8()), "a secret in the analytics events");
+    }
+}
+
+void TestConnectionRoad::cleanupTestCase()
+{
+    if (m_core) {
+        m_core->prepareToQuit();
+        m_connectionThread.quit();
+        m_connectionThread.wait(3000);
+        delete m_engine;
+        m_vpnConnection.reset();
+        delete m_core;
+    }
+    qInstallMessageHandler(nullptr);
+    platform::setServiceSocketDirForTesting(QString());
+    setServiceExecutablePath(QString());
+}
+
+QTEST_MAIN(TestConnectionRoad)
+#include "tst_connectionroad.moc"
