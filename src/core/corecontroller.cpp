@@ -3,19 +3,22 @@
 #include "analytics.h"
 #include "apiclient.h"
 #include "applicationsettingsmodel.h"
+#include "connectioncontroller.h"
 #include "cryptomodel.h"
 #include "pagecontroller.h"
 #include "servermodel.h"
 #include "subscriptioninfo.h"
+#include "vpnconnection.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
 CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine,
-                               QObject *parent)
+                               QObject *parent, const Hosts &hosts)
     : QObject(parent)
     , m_engine(engine)
     , m_vpnConnection(vpnConnection)
+    , m_hosts(hosts)
 {
     initModels();
     initControllers();
@@ -29,6 +32,7 @@ CoreController::~CoreController() = default;
 
 void CoreController::prepareToQuit()
 {
+    m_connectionController->closeConnectionForQuit();
     m_analytics->flush(2000);
 }
 
@@ -42,7 +46,8 @@ void CoreController::initModels()
 
     m_settings = QSharedPointer<ApplicationSettingsModel>::create();
     m_engine->rootContext()->setContextProperty(QStringLiteral("ApplicationSettings"), m_settings.get());
-    m_analytics = QSharedPointer<Analytics>::create(m_settings);
+    m_analytics = QSharedPointer<Analytics>::create(
+        m_settings, nullptr, m_hosts.eventsOrigin.isEmpty() ? Analytics::defaultEventsOrigin() : m_hosts.eventsOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Analytics"), m_analytics.get());
 
     // Before the favourites are wired to the store, so that loading them does not store them back.
@@ -58,8 +63,15 @@ void CoreController::storeFavourites(const QStringList &addresses)
 
 void CoreController::initControllers()
 {
-    m_apiClient = QSharedPointer<ApiClient>::create(m_serverModel, m_cryptoModel, m_settings, m_analytics);
+    const QUrl apiOrigin = m_hosts.apiOrigin.isEmpty() ? ApiClient::defaultApiOrigin() : m_hosts.apiOrigin;
+    m_apiClient = QSharedPointer<ApiClient>::create(m_serverModel, m_cryptoModel, m_settings, m_analytics, nullptr,
+                                                    apiOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("ApiClient"), m_apiClient.get());
+
+    m_connectionController = std::make_unique<ConnectionController>(m_vpnConnection, m_serverModel, m_cryptoModel,
+                                                                    m_apiClient, m_settings, m_analytics);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("ConnectionController"),
+                                                m_connectionController.get());
 
     m_pageController.reset(new PageController());
     m_engine->rootContext()->setContextProperty(QStringLiteral("PageController"), m_pageController.get());
@@ -71,7 +83,7 @@ void CoreController::initControllers()
     connect(m_pageController.get(), &PageController::settingsTriggered, m_pageController.get(),
             [this] { openSettingsPage(); });
 
-    m_subscription = std::make_unique<SubscriptionInfo>(m_settings);
+    m_subscription = std::make_unique<SubscriptionInfo>(m_settings, nullptr, apiOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Subscription"), m_subscription.get());
 }
 
@@ -98,4 +110,22 @@ void CoreController::openSettingsPage()
 
 void CoreController::connectControllers()
 {
+    connect(m_connectionController.get(), &ConnectionController::connectionErrorOccurred, this,
+            &CoreController::showConnectionError);
+    connect(m_connectionController.get(), &ConnectionController::prepareConfig, this,
+            &CoreController::startPreparedConnection);
+}
+
+// Both emit on the connection object from this thread: the receivers here take the state at once,
+// nested in the controller's call, while the worker keeps its own.
+void CoreController::showConnectionError(marlune::ErrorCode errorCode)
+{
+    emit m_pageController->showErrorMessage(errorCode);
+    emit m_vpnConnection->connectionStateChanged(Vpn::ConnectionState::Disconnected);
+}
+
+void CoreController::startPreparedConnection()
+{
+    emit m_vpnConnection->connectionStateChanged(Vpn::ConnectionState::Preparing);
+    m_connectionController->openConnection();
 }

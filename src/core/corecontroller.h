@@ -1,13 +1,17 @@
 #pragma once
 
+#include "errorcodes.h"
+
 #include <QObject>
 #include <QSharedPointer>
+#include <QUrl>
 
 #include <memory>
 
 class Analytics;
 class ApiClient;
 class ApplicationSettingsModel;
+class ConnectionController;
 class CryptoModel;
 class PageController;
 class QQmlApplicationEngine;
@@ -23,8 +27,15 @@ class CoreController : public QObject
     Q_OBJECT
 
 public:
+    // The remote hosts of the graph; an empty one is the build's. Tests point them at stand-ins.
+    struct Hosts
+    {
+        QUrl apiOrigin;
+        QUrl eventsOrigin;
+    };
+
     CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine,
-                   QObject *parent);
+                   QObject *parent, const Hosts &hosts = {});
     ~CoreController() override;
 
     QSharedPointer<ApplicationSettingsModel> settings() const { return m_settings; }
@@ -41,10 +52,13 @@ private:
     void refreshTrayFavourites();
     void collectFavourites();
     void openSettingsPage();
+    void showConnectionError(marlune::ErrorCode errorCode);
+    void startPreparedConnection();
 
     // Declaration order is construction order; destruction runs backwards.
     QQmlApplicationEngine *m_engine;
     QSharedPointer<VpnConnection> m_vpnConnection;
+    std::unique_ptr<ConnectionController> m_connectionController;
     QSharedPointer<PageController> m_pageController;
     QSharedPointer<ServerModel> m_serverModel;
     QSharedPointer<CryptoModel> m_cryptoModel;
@@ -52,4 +66,6 @@ private:
     QSharedPointer<ApplicationSettingsModel> m_settings;
     QSharedPointer<Analytics> m_analytics;
     std::unique_ptr<SubscriptionInfo> m_subscription;
+
+    const Hosts m_hosts;
 };

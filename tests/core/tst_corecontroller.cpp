@@ -2,6 +2,7 @@
 #include "applicationsettingsmodel.h"
 #include "corecontroller.h"
 #include "servermodel.h"
+#include "vpnconnection.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -33,6 +34,7 @@ private slots:
         QTest::newRow("ApplicationSettings") << "ApplicationSettings" << "ApplicationSettingsModel";
         QTest::newRow("Analytics") << "Analytics" << "Analytics";
         QTest::newRow("ApiClient") << "ApiClient" << "ApiClient";
+        QTest::newRow("ConnectionController") << "ConnectionController" << "ConnectionController";
         QTest::newRow("Subscription") << "Subscription" << "SubscriptionInfo";
     }
 
@@ -42,7 +44,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, className);
         QQmlApplicationEngine engine;
-        CoreController core({}, &engine, nullptr);
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr);
         const QObject *object = engine.rootContext()->contextProperty(name).value<QObject *>();
         QVERIFY2(object, qPrintable(name + " is not published"));
         QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
@@ -53,7 +55,7 @@ private slots:
         ApplicationSettingsModel().update("favouriteservers", QStringList{"de1.example", "nl2.example"});
 
         QQmlApplicationEngine engine;
-        CoreController core({}, &engine, nullptr);
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr);
         QObject *servers = engine.rootContext()->contextProperty("ServerModel").value<QObject *>();
         QVERIFY(servers);
         for (const QString address : {"de1.example", "nl2.example"}) {
@@ -67,7 +69,7 @@ private slots:
     void startupEventsAreQueued()
     {
         QQmlApplicationEngine engine;
-        CoreController core({}, &engine, nullptr);
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr);
         auto *analytics = engine.rootContext()->contextProperty("Analytics").value<Analytics *>();
         QVERIFY(analytics);
         const QJsonObject last = analytics->queue().last().toObject();
@@ -79,7 +81,7 @@ private slots:
     void toggledFavouriteIsStoredAndCounted()
     {
         QQmlApplicationEngine engine;
-        CoreController core({}, &engine, nullptr);
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr);
         auto *servers = engine.rootContext()->contextProperty("ServerModel").value<ServerModel *>();
         auto *analytics = engine.rootContext()->contextProperty("Analytics").value<Analytics *>();
         QVERIFY(servers && analytics);
