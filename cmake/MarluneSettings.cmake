@@ -37,6 +37,11 @@ if(NOT MARLUNE_BUILD_ID)
     set(MARLUNE_BUILD_ID "${_marlune_rev}")
 endif()
 
+# Web pages open in the user's browser: only over https.
+if(NOT MARLUNE_WEB_ORIGIN MATCHES "^https://[^/?#]+$")
+    message(FATAL_ERROR "MARLUNE_WEB_ORIGIN must be an https origin without a path")
+endif()
+
 string(LENGTH "${MARLUNE_API_ACCESS_KEY}" _marlune_key_length)
 if(NOT MARLUNE_API_ACCESS_KEY MATCHES "^[A-Za-z0-9]+$" OR NOT _marlune_key_length EQUAL 47)
     message(FATAL_ERROR "MARLUNE_API_ACCESS_KEY must be 47 letters and digits")

@@ -3,6 +3,7 @@
 #include "analytics.h"
 #include "apiclient.h"
 #include "applicationsettingsmodel.h"
+#include "buildconfig.h"
 #include "connectioncontroller.h"
 #include "cryptomodel.h"
 #include "pagecontroller.h"
@@ -49,6 +50,8 @@ void CoreController::initModels()
     m_analytics = QSharedPointer<Analytics>::create(
         m_settings, nullptr, m_hosts.eventsOrigin.isEmpty() ? Analytics::defaultEventsOrigin() : m_hosts.eventsOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Analytics"), m_analytics.get());
+    // The product's web site, for the pages' links; the build allows only an https origin.
+    m_engine->rootContext()->setContextProperty(QStringLiteral("WebOrigin"), QString::fromLatin1(marlune::build::webOrigin));
 
     // Before the favourites are wired to the store, so that loading them does not store them back.
     m_serverModel->setFavourites(m_settings->value(QStringLiteral("favouriteservers")).toStringList());

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "corecontroller.h"
 #include "temporaryhome.h"
 
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <memory>
 
-class CoreController;
 class PageController;
 class QQmlApplicationEngine;
 class QQuickItem;
 class QQuickWindow;
+class VpnConnection;
 
 // The client's window as main builds it: the real QML types, core controller and resources, with
 // every QML warning collected so that a test can fail on it.
@@ -22,7 +24,8 @@ class QmlHarness : public QObject
     Q_OBJECT
 
 public:
-    QmlHarness();
+    // The core controller talks to these hosts; by default to none that answers.
+    explicit QmlHarness(const CoreController::Hosts &hosts = {});
     ~QmlHarness() override;
 
     // Loads main.qml; false when it yields no window.
@@ -33,6 +36,9 @@ public:
     QObject *contextObject(const QString &name) const;
     PageController *pageController() const;
     QQuickItem *item(const QString &objectName) const;
+    // The connection waits on a worker thread that never runs: tests play the worker by emitting
+    // its signals, and what the client asks of it never reaches a service.
+    VpnConnection *vpnConnection() const { return m_vpnConnection.get(); }
 
     QStringList takeWarnings();
 
@@ -40,6 +46,8 @@ private:
     static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     TemporaryHome m_home;
+    QThread m_parkedThread;
+    QSharedPointer<VpnConnection> m_vpnConnection;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<CoreController> m_core;
     QQuickWindow *m_window = nullptr;

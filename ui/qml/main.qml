@@ -33,6 +33,10 @@ Window {
             window.showNormal()
             window.requestActivate()
         }
+
+        function onUserLoggedIn() {
+            confetti.fire()
+        }
     }
 
     Shortcut {
@@ -102,6 +106,13 @@ Window {
                     onClicked: window.close()
                 }
             }
+        }
+
+        LoginConfetti {
+            id: confetti
+
+            objectName: "loginConfetti"
+            anchors.fill: parent
         }
     }
 

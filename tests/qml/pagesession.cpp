@@ -1,0 +1,124 @@
+#include "pagesession.h"
+
+#include "analytics.h"
+#include "apiclient.h"
+#include "applicationsettingsmodel.h"
+#include "pagecontroller.h"
+#include "pageloader.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+const QString PageSession::demoUser = QStringLiteral("demo@marlune.test");
+const QString PageSession::demoPassword = QStringLiteral("demo-password");
+
+PageSession::PageSession()
+    : m_api(std::make_unique<StandInProcess>(StandInProcess::python(),
+          QStringList{StandInProcess::supportFile(QStringLiteral("account_api.py"))}))
+{
+    m_api->start();
+    m_harness = std::make_unique<QmlHarness>(CoreController::Hosts{m_api->origin(), {}});
+}
+
+bool PageSession::start(bool storedCredentials)
+{
+    if (m_api->port() == 0)
+        return false;
+    if (storedCredentials) {
+        settings()->update(QStringLiteral("username"), demoUser);
+        settings()->update(QStringLiteral("password"), demoPassword);
+    }
+    if (!m_harness->load())
+        return false;
+    m_harness->window()->requestActivate();
+    return QTest::qWaitForWindowActive(m_harness->window());
+}
+
+ApiClient *PageSession::apiClient() const
+{
+    return qobject_cast<ApiClient *>(m_harness->contextObject(QStringLiteral("ApiClient")));
+}
+
+ApplicationSettingsModel *PageSession::settings() const
+{
+    return qobject_cast<ApplicationSettingsModel *>(m_harness->contextObject(QStringLiteral("ApplicationSettings")));
+}
+
+Analytics *PageSession::analytics() const
+{
+    return qobject_cast<Analytics *>(m_harness->contextObject(QStringLiteral("Analytics")));
+}
+
+QQuickItem *PageSession::stack() const
+{
+    return m_harness->item(QStringLiteral("pageStack"));
+}
+
+QQuickItem *PageSession::currentPage() const
+{
+    return stack()->property("currentItem").value<QQuickItem *>();
+}
+
+QString PageSession::currentPath() const
+{
+    QQuickItem *page = currentPage();
+    return page ? page->objectName() : QString();
+}
+
+QString PageSession::pagePath(int page) const
+{
+    return m_harness->pageController()->getPagePath(PageLoader::PageEnum(page));
+}
+
+QQuickItem *PageSession::child(const QString &objectName) const
+{
+    QQuickItem *page = currentPage();
+    return page ? page->findChild<QQuickItem *>(objectName) : nullptr;
+}
+
+bool PageSession::settled() const
+{
+    return !stack()->property("busy").toBool();
+}
+
+bool PageSession::backToLogin()
+{
+    emit m_harness->pageController()->goToPage(PageLoader::PageLogin, false);
+    return settled() && currentPath() == pagePath(PageLoader::PageLogin);
+}
+
+void PageSession::typeCredentials(const QString &user, const QString &password)
+{
+    QQuickItem *page = currentPage();
+    page->property("fieldUsername").value<QObject *>()->setProperty("text", user);
+    page->property("fieldPassword").value<QObject *>()->setProperty("text", password);
+}
+
+void PageSession::click(QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_harness->window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+QJsonArray PageSession::logins()
+{
+    QJsonArray found;
+    for (const QJsonValue &request : m_api->journal()) {
+        if (request[QStringLiteral("path")].toString() == QStringLiteral("/login/desktop/"))
+            found.append(request);
+    }
+    return found;
+}
+
+QList<QJsonObject> PageSession::events(const QString &name) const
+{
+    QList<QJsonObject> found;
+    for (const QJsonValue &event : analytics()->queue()) {
+        if (event[QStringLiteral("event")].toString() == name)
+            found.append(event[QStringLiteral("properties")].toObject());
+    }
+    return found;
+}

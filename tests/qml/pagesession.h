@@ -1,0 +1,54 @@
+#pragma once
+
+#include "qmlharness.h"
+#include "standinprocess.h"
+
+#include <QString>
+
+#include <memory>
+
+class Analytics;
+class ApiClient;
+class ApplicationSettingsModel;
+class QQuickItem;
+
+// The whole window against the account API stand-in, for the tests of the signed-in pages: the
+// demo account, the stack of pages and the clicks a user makes.
+class PageSession
+{
+public:
+    static const QString demoUser;
+    static const QString demoPassword;
+
+    // Starts the account API stand-in and builds the window's objects against it.
+    PageSession();
+
+    // Loads the window; with credentials stored first, the login page signs in by itself.
+    bool start(bool storedCredentials);
+
+    QmlHarness &harness() { return *m_harness; }
+    StandInProcess &accountApi() { return *m_api; }
+    ApiClient *apiClient() const;
+    ApplicationSettingsModel *settings() const;
+    Analytics *analytics() const;
+
+    QQuickItem *stack() const;
+    QQuickItem *currentPage() const;
+    QString currentPath() const;
+    QString pagePath(int page) const;
+    QQuickItem *child(const QString &objectName) const;
+    bool settled() const;
+
+    // The login form at the bottom of the stack, as after a sign-out.
+    bool backToLogin();
+    void typeCredentials(const QString &user, const QString &password);
+    void click(QQuickItem *item);
+    // Login requests the stand-in received.
+    QJsonArray logins();
+    // Events with that name still queued by analytics.
+    QList<QJsonObject> events(const QString &name) const;
+
+private:
+    std::unique_ptr<StandInProcess> m_api;
+    std::unique_ptr<QmlHarness> m_harness;
+};

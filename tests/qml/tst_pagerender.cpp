@@ -1,0 +1,157 @@
+#include "applicationsettingsmodel.h"
+#include "marluneapplication.h"
+#include "pagecontroller.h"
+#include "pageloader.h"
+#include "pagesession.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+// What offscreen cannot draw: the page shaders, the wave and the mesh at work, and screenshots of
+// the login and main pages in both themes, saved for review under the build folder.
+class TestPageRender : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestPageRender(MarluneApplication &app)
+        : m_app(app)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void shadersCompileAndDraw_data();
+    void shadersCompileAndDraw();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    QImage frame() { return m_session->harness().window()->grabWindow(); }
+
+    MarluneApplication &m_app;
+    std::unique_ptr<PageSession> m_session;
+    QString m_artifacts;
+};
+
+void TestPageRender::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs a real display (xvfb-run with the xcb platform)");
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName("Marlune");
+    QCoreApplication::setOrganizationName("MarluneOrg");
+    m_app.registerQmlTypes();
+    m_app.loadFonts();
+    m_session = std::make_unique<PageSession>();
+    QVERIFY2(m_session->start(false), "the window or the account API stand-in did not start");
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageLogin));
+
+    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
+    QVERIFY(QDir().mkpath(m_artifacts));
+}
+
+void TestPageRender::init()
+{
+    m_session->harness().takeWarnings();
+}
+
+void TestPageRender::cleanup()
+{
+    const QStringList warnings = m_session->harness().takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TestPageRender::shadersCompileAndDraw_data()
+{
+    QTest::addColumn<QString>("effect");
+    QTest::addColumn<QColor>("expected");
+    // Each effect fills a 120 x 120 square over the window, at (140, 290).
+    QTest::newRow("drifting mesh") << QStringLiteral(
+        "DriftingMesh { objectName: 'effect'; anchors.fill: parent;"
+        " colors: ['#53C990', '#53C990', '#53C990', '#53C990', '#53C990', '#53C990', '#53C990', '#53C990', '#53C990'] }")
+                                   << QColor("#53C990");
+    // At time 0 the wave has not moved yet: the content comes through as it is.
+    QTest::newRow("connection wave") << QStringLiteral(
+        "Rectangle { id: content; anchors.fill: parent; color: '#1E9AFF'; layer.enabled: true }\n"
+        "ShaderEffect { objectName: 'effect'; anchors.fill: parent; property var source: content;"
+        " property point origin: Qt.point(60, 60); property real radius: 10; property size viewSize: Qt.size(width, height);"
+        " property real time: 0; property real amplitude: 10; property real frequency: 22; property real decay: 7;"
+        " property real speed: 130; property real glow: 0.22; property real falloff: 200; property real edgeFade: 60;"
+        " fragmentShader: 'qrc:/ui/shaders/connectionwave.frag.qsb' }")
+                                     << QColor("#1E9AFF");
+    // Inside the rim the light theme shows the shield itself.
+    QTest::newRow("shield halo") << QStringLiteral(
+        "Rectangle { id: shieldFill; anchors.fill: parent; color: '#FF8724'; layer.enabled: true }\n"
+        "Image { id: halo; source: 'qrc:/images/image-connection-status-halo.svg'; sourceSize: Qt.size(120, 120); visible: false }\n"
+        "ShaderEffect { objectName: 'effect'; anchors.fill: parent; property var shield: shieldFill; property var halo: halo;"
+        " property real dark: 0; property real breath: 0.5; fragmentShader: 'qrc:/ui/shaders/shieldhalo.frag.qsb' }")
+                                 << QColor("#FF8724");
+}
+
+void TestPageRender::shadersCompileAndDraw()
+{
+    QFETCH(QString, effect);
+    QFETCH(QColor, expected);
+    QQmlComponent component(m_session->harness().engine());
+    component.setData(QStringLiteral("import QtQuick\nItem { x: 140; y: 290; width: 120; height: 120; z: 1000\n%1\n}")
+                          .arg(effect)
+                          .toUtf8(),
+        QUrl(QStringLiteral("qrc:/ui/qml/Controls/effecttest.qml")));
+    std::unique_ptr<QQuickItem> square(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY2(square, qPrintable(component.errorString()));
+    square->setParentItem(m_session->harness().window()->contentItem());
+    QObject *shaderEffect = square->findChild<QObject *>("effect");
+
+    QImage image;
+    QTRY_VERIFY2((image = frame()).pixelColor(200, 350).rgb() == expected.rgb(),
+        qPrintable(QStringLiteral("the effect drew %1").arg(image.pixelColor(200, 350).name())));
+    // Qt 6.4 leaves an effect with its own vertex shader reporting Uncompiled (1) while it draws;
+    // a shader that cannot load reports Error (2) and logs a warning, which fails the test.
+    const int status = shaderEffect->property("status").toInt();
+    const bool ownVertexShader = QTest::currentDataTag() == QByteArray("drifting mesh");
+    QVERIFY2(ownVertexShader ? status != 2 : status == 0, qPrintable(shaderEffect->property("log").toString()));
+}
+
+void TestPageRender::screenshots_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("login-light") << 1;
+    QTest::newRow("login-dark") << 2;
+}
+
+void TestPageRender::screenshots()
+{
+    QFETCH(int, theme);
+    m_session->settings()->update(QStringLiteral("theme"), theme);
+    QVERIFY(m_session->backToLogin());
+
+    // The dark form lies on the plain ground under its wash; the light one on the mesh alone.
+    const QColor ground = theme == 2 ? QColor("#0B1030") : QColor("#FFFFFF");
+    QImage image;
+    QTRY_VERIFY2((image = frame()).pixelColor(20, 680).rgb() == ground.rgb() || theme == 1,
+        qPrintable(image.pixelColor(20, 680).name()));
+    QTest::qWait(400);
+    image = frame();
+    const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
+    QVERIFY2(image.save(file), qPrintable("cannot save " + file));
+}
+
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    TestPageRender test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pagerender.moc"

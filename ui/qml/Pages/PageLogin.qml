@@ -1,0 +1,265 @@
+import QtQuick
+import QtQuick.Controls
+import PageEnum
+
+import ".."
+
+// The sign-in form. With saved credentials it signs in by itself as soon as it is made.
+PageType {
+    id: root
+
+    property bool autoLogin: false
+    // A sign-in started here is under way.
+    property bool busy: false
+    property bool automaticLogin: false
+    property alias fieldUsername: userCapsule.input
+    property alias fieldPassword: passwordCapsule.input
+
+    function doLogin(automatic) {
+        if (busy)
+            return
+        const username = fieldUsername.text.trim()
+        if (username === "") {
+            if (!automatic)
+                fieldUsername.forceActiveFocus()
+            return
+        }
+        // The password goes as typed: blanks may be part of it.
+        if (fieldPassword.text === "") {
+            if (!automatic)
+                fieldPassword.forceActiveFocus()
+            return
+        }
+        busy = true
+        automaticLogin = automatic
+        ApiClient.fetchData(username, fieldPassword.text, automatic)
+    }
+
+    function goBack() {
+        if (stackView && stackView.depth > 1)
+            stackView.pop()
+    }
+
+    Component.onCompleted: {
+        if (autoLogin)
+            doLogin(true)
+    }
+
+    // Other pages ask ApiClient too: only the answer to this page's own sign-in counts.
+    Connections {
+        target: ApiClient
+
+        function onLoginFailed(message) {
+            if (!root.busy)
+                return
+            root.busy = false
+            failureMessage.text = message
+            failurePopup.open()
+        }
+
+        function onSuccess() {
+            if (!root.busy)
+                return
+            root.busy = false
+            PageController.goToPage(PageEnum.PageMain)
+            if (!root.automaticLogin)
+                PageController.userLoggedIn()
+        }
+    }
+
+    Shortcut {
+        sequence: "Esc"
+        enabled: root.StackView.status === StackView.Active && backChip.visible && !failurePopup.opened
+        onActivated: root.goBack()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: Theme.dark
+        color: Theme.mainGround
+    }
+
+    DriftingMesh {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Theme.dark ? Theme.mainWashHeight : root.height
+        colors: Theme.dark ? Theme.meshMain : Theme.meshLogin
+        animating: true
+    }
+
+    Image {
+        objectName: "loginPicture"
+        x: 101
+        y: 128
+        width: 200
+        height: 142
+        fillMode: Image.PreserveAspectFit
+        source: Theme.dark ? "qrc:/images/image-login-dark.svg" : "qrc:/images/image-login.png"
+        sourceSize: Qt.size(400, 284)
+        smooth: true
+    }
+
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 304
+        height: 30
+        verticalAlignment: Text.AlignVCenter
+        text: qsTr("Login")
+        color: Theme.loginTitle
+        font.family: "Oswald"
+        font.weight: Font.Light
+        font.pixelSize: 24
+        font.capitalization: Font.AllUppercase
+    }
+
+    component Field: Rectangle {
+        property alias input: input
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 280
+        height: 44
+        radius: height / 2
+        color: Theme.field
+
+        TextField {
+            id: input
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 18
+            anchors.rightMargin: 17
+            anchors.verticalCenter: parent.verticalCenter
+            background: null
+            leftPadding: 0
+            rightPadding: 0
+            color: Theme.fieldText
+            placeholderTextColor: Theme.fieldPlaceholder
+            selectionColor: Theme.fieldSelection
+            selectedTextColor: Theme.buttonText
+            font.family: "Oswald"
+            font.weight: Font.Light
+            font.pixelSize: 16
+        }
+    }
+
+    Field {
+        id: userCapsule
+
+        y: 364
+        input.objectName: "usernameField"
+        input.placeholderText: qsTr("Username or email")
+        input.text: ApplicationSettings.username
+        input.onAccepted: {
+            if (root.fieldPassword.text === "")
+                root.fieldPassword.forceActiveFocus()
+            else
+                root.doLogin(false)
+        }
+    }
+
+    Field {
+        id: passwordCapsule
+
+        y: 424
+        input.objectName: "passwordField"
+        input.placeholderText: qsTr("Password")
+        input.echoMode: TextInput.Password
+        input.text: ApplicationSettings.password
+        input.onAccepted: root.doLogin(false)
+    }
+
+    EntryButton {
+        objectName: "loginButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 492
+        text: qsTr("Login")
+        busy: root.busy
+        onClicked: root.doLogin(false)
+    }
+
+    EntryButton {
+        objectName: "manageAccountButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 552
+        primary: false
+        text: qsTr("Manage account")
+        onClicked: Qt.openUrlExternally(WebOrigin + "/clients/clientarea.php")
+    }
+
+    RoundChip {
+        id: backChip
+
+        objectName: "backChip"
+        x: 22
+        y: 45
+        glyph: "chevronLeft"
+        visible: root.stackView !== null && root.stackView.depth > 1
+        onClicked: root.goBack()
+    }
+
+    Popup {
+        id: failurePopup
+
+        objectName: "failurePopup"
+        anchors.centerIn: parent
+        width: 300
+        padding: 20
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Overlay.modal: Rectangle {
+            color: Theme.popupDim
+        }
+
+        background: Rectangle {
+            radius: 14
+            color: Theme.card
+            antialiasing: true
+        }
+
+        contentItem: Column {
+            spacing: 12
+            focus: true
+            Keys.onReturnPressed: failurePopup.close()
+            Keys.onEnterPressed: failurePopup.close()
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("Login failed")
+                color: Theme.cardText
+                font.family: Theme.bodyFont
+                font.weight: Font.DemiBold
+                font.pixelSize: 16
+            }
+
+            Text {
+                id: failureMessage
+
+                objectName: "failureMessage"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                lineHeight: 1.15
+                color: Theme.cardText
+                font.family: Theme.bodyFont
+                font.pixelSize: 14
+            }
+
+            Item {
+                width: 1
+                height: 8
+            }
+
+            EntryButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 140
+                text: qsTr("OK")
+                onClicked: failurePopup.close()
+            }
+        }
+    }
+}
