@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +62,8 @@ void TestWindowRender::cornersAreCutInEachTheme()
     settings->update(QStringLiteral("theme"), theme);
     QCOMPARE(settings->darkTheme(), theme == 2);
 
+    // Without pages the window's own ground shows.
+    QMetaObject::invokeMethod(m_harness->item(QStringLiteral("pageStack")), "clear");
     QQuickWindow *window = m_harness->window();
     QImage frame;
     // The next frame carries the new colours.
