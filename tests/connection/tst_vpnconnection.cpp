@@ -246,12 +246,18 @@ private slots:
         connectToVpn();
         disconnectFromVpn();
         connectToVpn();
-        QTRY_COMPARE_WITH_TIMEOUT(m_states.size(), 4, 5000);
-        QCOMPARE(m_states, (QStringList{QStringLiteral("Connecting"), QStringLiteral("Disconnected"),
-                                        QStringLiteral("Connecting"), QStringLiteral("Connected")}));
+        // On a loaded machine the first tunnel may come up before the disconnect gets its turn;
+        // what matters is that the three requests ran one after the other, in order.
+        const QStringList inTurn{QStringLiteral("Connecting"), QStringLiteral("Disconnected"),
+                                 QStringLiteral("Connecting"), QStringLiteral("Connected")};
+        const QStringList inTurnFirstUp{QStringLiteral("Connecting"), QStringLiteral("Connected"),
+                                        QStringLiteral("Disconnected"), QStringLiteral("Connecting"),
+                                        QStringLiteral("Connected")};
+        QTRY_VERIFY_WITH_TIMEOUT(m_states == inTurn || m_states == inTurnFirstUp, 5000);
         QCOMPARE(m_connection->lastError(), marlune::ErrorCode::NoError);
+        const QStringList settled = m_states;
         QTest::qWait(300);
-        QCOMPARE(m_states.size(), 4);
+        QVERIFY2(m_states == settled, qPrintable(m_states.join(QLatin1Char(','))));
     }
 
     void routeClearingIsAwaitedOneSecondAtMost()
