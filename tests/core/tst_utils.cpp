@@ -1,10 +1,12 @@
 #include "platform/autostart.h"
 #include "platform/pipeowner.h"
+#include "privatesessionbus.h"
 #include "standinprocess.h"
 #include "temporaryhome.h"
 #include "utils.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -15,6 +17,7 @@
 namespace {
 
 const QString socketServer = QStringLiteral(MARLUNE_SOCKET_SERVER);
+const QString systemdManager = QStringLiteral(MARLUNE_SYSTEMD_MANAGER);
 
 // Serves a unix socket from a program that is not the service.
 const QString pythonServer = QStringLiteral("import socket, sys\n"
@@ -25,6 +28,15 @@ const QString pythonServer = QStringLiteral("import socket, sys\n"
                                             "held = []\n"
                                             "while True:\n"
                                             "    held.append(s.accept())\n");
+
+// Serves socketPath from the Python server when program is empty, else from program.
+std::unique_ptr<StandInProcess> servingProcess(const QString &program, const QString &socketPath)
+{
+    if (program.isEmpty())
+        return std::make_unique<StandInProcess>(
+            StandInProcess::python(), QStringList { "-c", pythonServer, socketPath });
+    return std::make_unique<StandInProcess>(program, QStringList { socketPath });
+}
 
 QString autostartExec()
 {
@@ -48,6 +60,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
+        QVERIFY2(m_bus.start(), qPrintable(m_bus.error()));
     }
 
     void cleanup()
@@ -130,13 +143,10 @@ private slots:
         const QString link = folder.filePath("service-link");
         QVERIFY(QFile::link(socketServer, link));
 
-        std::unique_ptr<StandInProcess> server;
-        if (served == "python")
-            server = std::make_unique<StandInProcess>(
-                StandInProcess::python(), QStringList { "-c", pythonServer, socketPath });
-        else
-            server
-                = std::make_unique<StandInProcess>(served == "copy" ? copy : socketServer, QStringList { socketPath });
+        QString program;
+        if (served != "python")
+            program = served == "copy" ? copy : socketServer;
+        const std::unique_ptr<StandInProcess> server = servingProcess(program, socketPath);
         QVERIFY2(server->start(), qPrintable(server->output()));
         const qint64 serverPid = server->process().processId();
 
@@ -158,6 +168,62 @@ private slots:
                 QStringLiteral("the pipe belongs to process %1 (%2), which is not the Marlune-service service")
                     .arg(QString::number(serverPid), image));
         }
+    }
+
+    // systemd on a bus of the test's own; an empty state means no manager on the bus.
+    void serviceManager_data()
+    {
+        QTest::addColumn<QString>("activeState");
+        QTest::addColumn<bool>("servedByService");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("active unit naming another program") << "active" << false << true;
+        QTest::newRow("inactive unit naming another program") << "inactive" << false << false;
+        QTest::newRow("inactive unit, the service's executable") << "inactive" << true << true;
+        QTest::newRow("no manager, another program") << "" << false << false;
+        QTest::newRow("no manager, the service's executable") << "" << true << true;
+    }
+
+    void serviceManager()
+    {
+        QFETCH(QString, activeState);
+        QFETCH(bool, servedByService);
+        QFETCH(bool, accepted);
+
+        QTemporaryDir folder;
+        const QString socketPath = folder.filePath("service.sock");
+        const std::unique_ptr<StandInProcess> server
+            = servingProcess(servedByService ? socketServer : QString(), socketPath);
+        QVERIFY2(server->start(), qPrintable(server->output()));
+        const qint64 serverPid = server->process().processId();
+
+        std::unique_ptr<StandInProcess> manager;
+        if (!activeState.isEmpty()) {
+            manager = std::make_unique<StandInProcess>(
+                systemdManager, QStringList { activeState, QString::number(serverPid) });
+            QVERIFY2(manager->start(), qPrintable(manager->output()));
+        }
+        setServiceExecutablePath(socketServer);
+        platform::setServiceProcessIdLookup(
+            [] { return platform::serviceUnitMainProcessId(QDBusConnection::sessionBus()); });
+
+        QLocalSocket socket;
+        socket.connectToServer(socketPath);
+        QVERIFY2(socket.waitForConnected(5000), qPrintable(socket.errorString()));
+        QString reason;
+        QVERIFY2(pipeServerIsService(socket.socketDescriptor(), reason) == accepted, qPrintable(reason));
+        if (!accepted)
+            QVERIFY2(reason.startsWith(QStringLiteral("the pipe belongs to process %1 ").arg(serverPid)),
+                qPrintable(reason));
+    }
+
+    void serviceManagerWithoutBus()
+    {
+        QTemporaryDir folder;
+        const QDBusConnection bus = QDBusConnection::connectToBus(
+            QStringLiteral("unix:path=") + folder.filePath("no-bus"), QStringLiteral("tst_utils_no_bus"));
+        QVERIFY(!bus.isConnected());
+        QCOMPARE(platform::serviceUnitMainProcessId(bus), 0);
+        QDBusConnection::disconnectFromBus(QStringLiteral("tst_utils_no_bus"));
     }
 
     void pipeOwnerWithoutPeer()
@@ -209,6 +275,7 @@ private slots:
 
 private:
     TemporaryHome m_home;
+    PrivateSessionBus m_bus;
 };
 
 QTEST_GUILESS_MAIN(TestUtils)

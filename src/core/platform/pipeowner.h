@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <functional>
 
+class QDBusConnection;
+
 // Who is at the other end of the service pipe: what GetNamedPipeServerProcessId and the service
 // manager's process query answer on Windows.
 namespace platform {
@@ -11,9 +13,13 @@ namespace platform {
 // to the system error number.
 qint64 socketPeerProcessId(qintptr socketDescriptor, int &error);
 
-// The process id of the running background service, 0 when it is not known. No service manager
-// reports it here, so it is 0 unless a lookup is set (tests stand in for the service manager).
+// The process id of the running background service, 0 when it is not known. Asks systemd on the
+// system bus unless a lookup is set (tests stand in for the service manager).
 qint64 serviceProcessId();
 void setServiceProcessIdLookup(std::function<qint64()> lookup);
+
+// The main process of the unit "Marlune-service.service" as systemd on the given bus reports it:
+// 0 unless the unit is active, and 0 on any failure of the bus or of systemd.
+qint64 serviceUnitMainProcessId(const QDBusConnection &bus);
 
 } // namespace platform
