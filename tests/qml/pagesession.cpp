@@ -3,6 +3,7 @@
 #include "analytics.h"
 #include "apiclient.h"
 #include "applicationsettingsmodel.h"
+#include "connectioncontroller.h"
 #include "pagecontroller.h"
 #include "pageloader.h"
 
@@ -27,6 +28,10 @@ bool PageSession::start(bool storedCredentials)
 {
     if (m_api->port() == 0)
         return false;
+    // No service runs under this name, whatever other tests start: a connect attempt always
+    // stops at the service check, before a tunnel configuration is sent.
+    qobject_cast<ConnectionController *>(m_harness->contextObject(QStringLiteral("ConnectionController")))
+        ->setServiceProgram(QStringLiteral("mlnosvc%1").arg(QCoreApplication::applicationPid() % 100000));
     if (storedCredentials) {
         settings()->update(QStringLiteral("username"), demoUser);
         settings()->update(QStringLiteral("password"), demoPassword);

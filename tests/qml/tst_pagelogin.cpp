@@ -40,9 +40,11 @@ private slots:
     void init();
     void cleanup();
 
+    void automaticSignIn();
     void blankFieldsSendNothing_data();
     void blankFieldsSendNothing();
     void unansweredSignInIgnoresASecondClick();
+    void typedSignIn();
     void failureShowsTheMessage();
     void answerOfAnotherPageIsIgnored();
     void escapeClosesThePopupOnly();
@@ -68,7 +70,7 @@ void TestPageLogin::initTestCase()
     QCoreApplication::setOrganizationName("MarluneOrg");
     m_app.registerQmlTypes();
     m_session = std::make_unique<PageSession>();
-    QVERIFY2(m_session->start(false), "the window or the account API stand-in did not start");
+    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
 }
 
 void TestPageLogin::init()
@@ -81,6 +83,19 @@ void TestPageLogin::cleanup()
 {
     const QStringList warnings = m_session->harness().takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+// The first case: the window was loaded with stored credentials.
+void TestPageLogin::automaticSignIn()
+{
+    QSignalSpy loggedIn(m_session->harness().pageController(), &PageController::userLoggedIn);
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_VERIFY(m_session->settled());
+    QCOMPARE(m_session->logins().size(), 1);
+    QCOMPARE(m_session->logins().at(0)["json"]["username"].toString(), PageSession::demoUser);
+    QCOMPARE(loggedIn.count(), 0);
+    QVERIFY2(m_session->harness().item("loginConfetti")->property("burst").isNull(),
+        "an automatic sign-in must not fire the confetti");
 }
 
 void TestPageLogin::blankFieldsSendNothing_data()
@@ -131,6 +146,19 @@ void TestPageLogin::unansweredSignInIgnoresASecondClick()
     QCOMPARE(m_session->logins().at(0)["json"]["username"].toString(), PageSession::demoUser);
     QMetaObject::invokeMethod(popup(), "close");
     QTRY_VERIFY(!popup()->property("opened").toBool());
+}
+
+void TestPageLogin::typedSignIn()
+{
+    QVERIFY(m_session->backToLogin());
+    QSignalSpy loggedIn(m_session->harness().pageController(), &PageController::userLoggedIn);
+    m_session->typeCredentials(PageSession::demoUser, PageSession::demoPassword);
+    m_session->click(m_session->child("loginButton"));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QCOMPARE(loggedIn.count(), 1);
+    QVERIFY2(!m_session->harness().item("loginConfetti")->property("burst").isNull(),
+        "a typed sign-in fires the confetti");
+    QTRY_VERIFY(m_session->settled());
 }
 
 void TestPageLogin::failureShowsTheMessage()

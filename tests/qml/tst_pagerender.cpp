@@ -3,6 +3,7 @@
 #include "pagecontroller.h"
 #include "pageloader.h"
 #include "pagesession.h"
+#include "vpnconnection.h"
 
 #include <QDir>
 #include <QImage>
@@ -13,6 +14,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTest>
+
+using State = Vpn::ConnectionState;
 
 // What offscreen cannot draw: the page shaders, the wave and the mesh at work, and screenshots of
 // the login and main pages in both themes, saved for review under the build folder.
@@ -33,11 +36,15 @@ private slots:
 
     void shadersCompileAndDraw_data();
     void shadersCompileAndDraw();
+    void waveRunsOnlyAfterComingUp();
+    void meshDriftsOnlyWhileConnecting();
     void screenshots_data();
     void screenshots();
 
 private:
+    void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
     QImage frame() { return m_session->harness().window()->grabWindow(); }
+    void showMainPage();
 
     MarluneApplication &m_app;
     std::unique_ptr<PageSession> m_session;
@@ -54,8 +61,9 @@ void TestPageRender::initTestCase()
     m_app.registerQmlTypes();
     m_app.loadFonts();
     m_session = std::make_unique<PageSession>();
-    QVERIFY2(m_session->start(false), "the window or the account API stand-in did not start");
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageLogin));
+    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_VERIFY(m_session->settled());
 
     m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
     QVERIFY(QDir().mkpath(m_artifacts));
@@ -70,6 +78,17 @@ void TestPageRender::cleanup()
 {
     const QStringList warnings = m_session->harness().takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TestPageRender::showMainPage()
+{
+    if (m_session->currentPath() == m_session->pagePath(PageLoader::PageMain))
+        return;
+    QVERIFY(m_session->backToLogin());
+    m_session->typeCredentials(PageSession::demoUser, PageSession::demoPassword);
+    m_session->click(m_session->child("loginButton"));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_VERIFY(m_session->settled());
 }
 
 void TestPageRender::shadersCompileAndDraw_data()
@@ -123,28 +142,87 @@ void TestPageRender::shadersCompileAndDraw()
     QVERIFY2(ownVertexShader ? status != 2 : status == 0, qPrintable(shaderEffect->property("log").toString()));
 }
 
+void TestPageRender::waveRunsOnlyAfterComingUp()
+{
+    showMainPage();
+    QQuickItem *wave = m_session->child("connectionWave");
+    drive(State::Disconnected);
+    drive(State::Connected);
+    QVERIFY2(!wave->property("running").toBool(), "a tunnel that was not seen coming up gets no wave");
+
+    drive(State::Disconnected);
+    drive(State::Preparing);
+    drive(State::Connecting);
+    QVERIFY(!wave->property("running").toBool());
+    drive(State::Connected);
+    QVERIFY2(wave->property("running").toBool(), "a tunnel that comes up starts the wave");
+    QTest::qWait(300);
+    QVERIFY(wave->property("running").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!wave->property("running").toBool(), 5000);
+    drive(State::Disconnected);
+}
+
+void TestPageRender::meshDriftsOnlyWhileConnecting()
+{
+    showMainPage();
+    QQuickItem *mesh = m_session->child("mainMesh");
+    drive(State::Disconnected);
+    const double still = mesh->property("time").toDouble();
+    QTest::qWait(150);
+    QCOMPARE(mesh->property("time").toDouble(), still);
+
+    drive(State::Connecting);
+    QTRY_VERIFY2(mesh->property("time").toDouble() > still + 0.1, "the mesh must drift while connecting");
+    drive(State::Connected);
+    const double stopped = mesh->property("time").toDouble();
+    QTest::qWait(150);
+    QCOMPARE(mesh->property("time").toDouble(), stopped);
+    drive(State::Disconnected);
+}
+
 void TestPageRender::screenshots_data()
 {
     QTest::addColumn<int>("theme");
-    QTest::newRow("login-light") << 1;
-    QTest::newRow("login-dark") << 2;
+    QTest::addColumn<int>("page");
+    QTest::addColumn<State>("state");
+    for (int theme : {1, 2}) {
+        const QString name = theme == 1 ? QStringLiteral("light") : QStringLiteral("dark");
+        QTest::addRow("login-%s", qPrintable(name)) << theme << int(PageLoader::PageLogin) << State::Disconnected;
+        QTest::addRow("main-%s-disconnected", qPrintable(name))
+            << theme << int(PageLoader::PageMain) << State::Disconnected;
+        QTest::addRow("main-%s-connected", qPrintable(name)) << theme << int(PageLoader::PageMain) << State::Connected;
+    }
 }
 
 void TestPageRender::screenshots()
 {
     QFETCH(int, theme);
+    QFETCH(int, page);
+    QFETCH(State, state);
     m_session->settings()->update(QStringLiteral("theme"), theme);
-    QVERIFY(m_session->backToLogin());
+    if (page == PageLoader::PageLogin)
+        QVERIFY(m_session->backToLogin());
+    else
+        showMainPage();
+    drive(State::Disconnected);
+    drive(state);
 
-    // The dark form lies on the plain ground under its wash; the light one on the mesh alone.
     const QColor ground = theme == 2 ? QColor("#0B1030") : QColor("#FFFFFF");
     QImage image;
-    QTRY_VERIFY2((image = frame()).pixelColor(20, 680).rgb() == ground.rgb() || theme == 1,
+    // Low on the page, under the controls, only the ground shows; once it has the theme's colour the
+    // frame is current.
+    QTRY_VERIFY2((image = frame()).pixelColor(20, 680).rgb() == ground.rgb() || page == PageLoader::PageLogin,
         qPrintable(image.pixelColor(20, 680).name()));
     QTest::qWait(400);
     image = frame();
     const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
     QVERIFY2(image.save(file), qPrintable("cannot save " + file));
+    if (page == PageLoader::PageMain && theme == 1) {
+        // The capsule's fill tells the connect look from the disconnect look.
+        const QColor expected(state == State::Disconnected ? "#53C990" : "#E59B9B");
+        QCOMPARE(image.pixelColor(80, 600).name(), expected.name());
+    }
+    drive(State::Disconnected);
 }
 
 int main(int argc, char **argv)

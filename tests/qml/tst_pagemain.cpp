@@ -1,0 +1,295 @@
+#include "applicationsettingsmodel.h"
+#include "connectioncontroller.h"
+#include "marluneapplication.h"
+#include "pagecontroller.h"
+#include "pageloader.h"
+#include "pagesession.h"
+#include "servermodel.h"
+#include "vpnconnection.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QMenu>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+using State = Vpn::ConnectionState;
+
+// The main page in the real window, signed in to the account API stand-in; the tests play the
+// connection worker by emitting its state and error signals.
+class TestPageMain : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestPageMain(MarluneApplication &app)
+        : m_app(app)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void statesShowShieldWordAndCapsule_data();
+    void statesShowShieldWordAndCapsule();
+    void errorLineClearsOnTheNextAttempt();
+    void serverPicks_data();
+    void serverPicks();
+    void connectShortcutNeedsAServer();
+    void autoConnectAfterTwoSeconds();
+    void autoConnectLeavesAFreshConnectionAlone();
+    void noAutoConnectWhenSwitchedOff();
+
+private:
+    QQuickItem *mainPage() const { return m_session->currentPage(); }
+    QString text(const QString &objectName) const;
+    ConnectionController *connection() const;
+    QAction *trayConnectAction() const;
+    void drive(State state);
+    void openMainPage(int autoconnect);
+
+    MarluneApplication &m_app;
+    std::unique_ptr<PageSession> m_session;
+};
+
+void TestPageMain::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName("Marlune");
+    QCoreApplication::setOrganizationName("MarluneOrg");
+    m_app.registerQmlTypes();
+    m_session = std::make_unique<PageSession>();
+    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_VERIFY(m_session->settled());
+}
+
+void TestPageMain::init()
+{
+    m_session->harness().takeWarnings();
+    drive(State::Disconnected);
+}
+
+void TestPageMain::cleanup()
+{
+    const QStringList warnings = m_session->harness().takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+QString TestPageMain::text(const QString &objectName) const
+{
+    QQuickItem *item = mainPage()->findChild<QQuickItem *>(objectName);
+    return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(objectName);
+}
+
+ConnectionController *TestPageMain::connection() const
+{
+    return qobject_cast<ConnectionController *>(m_session->harness().contextObject("ConnectionController"));
+}
+
+QAction *TestPageMain::trayConnectAction() const
+{
+    for (QAction *action : m_session->harness().pageController()->trayMenu()->actions()) {
+        if (action->text() == QStringLiteral("&Connect"))
+            return action;
+    }
+    return nullptr;
+}
+
+void TestPageMain::drive(State state)
+{
+    emit m_session->harness().vpnConnection()->connectionStateChanged(state);
+}
+
+// A new main page, as after signing in again with the auto-connect setting given.
+void TestPageMain::openMainPage(int autoconnect)
+{
+    m_session->settings()->update(QStringLiteral("autoconnect"), autoconnect);
+    QVERIFY(m_session->backToLogin());
+    m_session->typeCredentials(PageSession::demoUser, PageSession::demoPassword);
+    m_session->click(m_session->child("loginButton"));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+}
+
+void TestPageMain::statesShowShieldWordAndCapsule_data()
+{
+    QTest::addColumn<State>("from");
+    QTest::addColumn<State>("to");
+    QTest::addColumn<QString>("shield");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("capsule");
+    QTest::addColumn<bool>("pageStateChanges");
+
+    const QString up = QStringLiteral("qrc:/images/image-connection-status-connected.png");
+    const QString down = QStringLiteral("qrc:/images/image-connection-status-disconnected.png");
+    QTest::newRow("preparing") << State::Disconnected << State::Preparing << up << "Connecting..." << "Disconnect" << true;
+    QTest::newRow("preparing to connecting") << State::Preparing << State::Connecting << up << "Connecting..."
+                                             << "Disconnect" << false;
+    QTest::newRow("reconnecting") << State::Connected << State::Reconnecting << up << "Connecting..." << "Disconnect"
+                                  << true;
+    QTest::newRow("connected") << State::Connecting << State::Connected << up << "Connected" << "Disconnect" << true;
+    QTest::newRow("disconnecting") << State::Connected << State::Disconnecting << down << "Disconnecting..."
+                                   << "Disconnect" << true;
+    QTest::newRow("disconnected") << State::Disconnecting << State::Disconnected << down << "Disconnected"
+                                  << "Connect" << true;
+    QTest::newRow("unknown after disconnected") << State::Disconnected << State::Unknown << down << "Disconnected"
+                                                << "Connect" << false;
+    QTest::newRow("error while connecting") << State::Connecting << State::Error << down << "Disconnected"
+                                            << "Connect" << true;
+}
+
+void TestPageMain::statesShowShieldWordAndCapsule()
+{
+    QFETCH(State, from);
+    QFETCH(State, to);
+    QFETCH(QString, shield);
+    QFETCH(QString, word);
+    QFETCH(QString, capsule);
+    QFETCH(bool, pageStateChanges);
+
+    drive(from);
+    // Every call the page makes enables the tray's connect entry again; a hidden entry (while
+    // connected) cannot show it, so the page's own state changes are counted too.
+    QAction *trayConnect = trayConnectAction();
+    QVERIFY(trayConnect);
+    const bool probe = trayConnect->isVisible();
+    trayConnect->setEnabled(false);
+    QSignalSpy trayChanged(trayConnect, &QAction::changed);
+    QSignalSpy pageState(mainPage(), &QQuickItem::stateChanged);
+    drive(to);
+
+    QCOMPARE(mainPage()->findChild<QQuickItem *>("shieldImage")->property("source").toUrl().toString(), shield);
+    QCOMPARE(text("stateWord"), word);
+    QCOMPARE(text("capsuleLabel"), capsule);
+    QCOMPARE(pageState.count(), pageStateChanges ? 1 : 0);
+    if (probe)
+        QVERIFY2((trayChanged.count() > 0) == pageStateChanges,
+            pageStateChanges ? "a new page state must reach the tray" : "the same page state must not reach the tray");
+}
+
+void TestPageMain::errorLineClearsOnTheNextAttempt()
+{
+    QQuickItem *errorLine = mainPage()->findChild<QQuickItem *>("errorLine");
+    drive(State::Connecting);
+    emit m_session->harness().vpnConnection()->vpnProtocolError(marlune::ErrorCode(704));
+    drive(State::Error);
+
+    QCOMPARE(text("stateWord"), QStringLiteral("Disconnected"));
+    QVERIFY2(errorLine->isVisible(), "the error must show under the state word");
+    QVERIFY2(text("errorLine").endsWith(QStringLiteral("(704)")), qPrintable(text("errorLine")));
+    QCOMPARE(text("errorLine"), connection()->lastErrorText());
+
+    drive(State::Preparing);
+    QVERIFY2(!errorLine->isVisible(), "the next attempt must clear the error line");
+}
+
+void TestPageMain::serverPicks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("picked");
+    QTest::newRow("the current server") << QString() << false;
+    QTest::newRow("no such server") << "Atlantis - Nowhere" << false;
+    QTest::newRow("another server") << "Japan - Tokyo" << true;
+}
+
+void TestPageMain::serverPicks()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, picked);
+    auto *servers = qobject_cast<ServerModel *>(m_session->harness().contextObject("ServerModel"));
+    servers->selectServerByName(QStringLiteral("Austria - Vienna"));
+    if (name.isEmpty())
+        name = servers->getCurrentServer().value("title").toString();
+    const int changed = m_session->events("server_changed").size();
+    const int pressed = m_session->events("connect_button_pressed").size();
+
+    m_session->harness().pageController()->selectServer(true, name);
+
+    QCOMPARE(m_session->events("server_changed").size(), changed + (picked ? 1 : 0));
+    QCOMPARE(m_session->events("connect_button_pressed").size(), pressed + (picked ? 1 : 0));
+    if (!picked)
+        return;
+    const QString address = servers->getCurrentServer().value("address").toString();
+    QCOMPARE(servers->getCurrentServer().value("title").toString(), name);
+    QCOMPARE(m_session->events("server_changed").last(),
+        (QJsonObject{{"server", address}, {"favorite", servers->isFavourite(address)}}));
+    QCOMPARE(m_session->events("connect_button_pressed").last()["source"].toString(), QStringLiteral("server_pick"));
+    QCOMPARE(m_session->settings()->value("servername").toString(), name);
+    QCOMPARE(text("serverTitle"), name);
+}
+
+void TestPageMain::connectShortcutNeedsAServer()
+{
+    auto *servers = qobject_cast<ServerModel *>(m_session->harness().contextObject("ServerModel"));
+    const QJsonArray catalogue = [servers] {
+        QJsonArray rows;
+        for (const ServerItem &item : servers->items())
+            rows.append(QJsonObject{{"title", item.title}, {"address", item.address}, {"flag", item.filenameFlag}});
+        return rows;
+    }();
+    QSignalSpy pressed(connection(), &ConnectionController::connectButtonClicked);
+
+    servers->setItems({});
+    // The model resets its current row without saying so; the pages learn it from this signal.
+    emit servers->currentServerChanged();
+    QTest::keyClick(m_session->harness().window(), Qt::Key_K, Qt::ControlModifier);
+    QTest::qWait(50);
+    QCOMPARE(pressed.count(), 0);
+
+    servers->setItems(catalogue);
+    servers->selectServerByName(QStringLiteral("Austria - Vienna"));
+    const int before = m_session->events("connect_button_pressed").size();
+    QTest::keyClick(m_session->harness().window(), Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(m_session->events("connect_button_pressed").size(), before + 1);
+    QCOMPARE(m_session->events("connect_button_pressed").last()["source"].toString(), QStringLiteral("button"));
+}
+
+void TestPageMain::autoConnectAfterTwoSeconds()
+{
+    QSignalSpy clicked(connection(), &ConnectionController::connectButtonClicked);
+    const int pressed = m_session->events("connect_button_pressed").size();
+    QElapsedTimer made;
+    openMainPage(1);
+    made.start();
+    QCOMPARE(clicked.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 4000);
+    QVERIFY2(made.elapsed() >= 1500, qPrintable(QStringLiteral("auto-connect came after %1 ms").arg(made.elapsed())));
+    QCOMPARE(m_session->events("connect_button_pressed").size(), pressed);
+    QTRY_COMPARE(connection()->getCurrentConnectionState(), State::Disconnected);
+}
+
+void TestPageMain::autoConnectLeavesAFreshConnectionAlone()
+{
+    QSignalSpy clicked(connection(), &ConnectionController::connectButtonClicked);
+    openMainPage(1);
+    QObject *timer = mainPage()->findChild<QObject *>("autoConnectTimer");
+    QVERIFY(timer->property("running").toBool());
+    // The user connected before the timer fired.
+    drive(State::Preparing);
+    drive(State::Connecting);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->property("running").toBool(), 4000);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(connection()->getCurrentConnectionState(), State::Connecting);
+}
+
+void TestPageMain::noAutoConnectWhenSwitchedOff()
+{
+    openMainPage(0);
+    QVERIFY(!mainPage()->findChild<QObject *>("autoConnectTimer")->property("running").toBool());
+}
+
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    TestPageMain test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pagemain.moc"

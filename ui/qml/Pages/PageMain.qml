@@ -1,0 +1,423 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import ConnectionState
+import PageEnum
+
+import ".."
+
+// The signed-in home: the shield and the capsule connect and disconnect, the pill opens the
+// server list, and the page answers the tray's connect and server entries.
+PageType {
+    id: root
+
+    readonly property string shieldSuffix: Theme.dark ? "-dark.png" : ".png"
+    readonly property string connectedShield: "qrc:/images/image-connection-status-connected" + shieldSuffix
+    readonly property string disconnectedShield: "qrc:/images/image-connection-status-disconnected" + shieldSuffix
+    readonly property int tunnelState: ConnectionController.getCurrentConnectionState
+    readonly property bool tunnelComingUp: comingUp(tunnelState)
+    property bool wasComingUp: false
+    readonly property bool globeWanted: ApplicationSettings.mainscreenglobe === undefined
+        || Number(ApplicationSettings.mainscreenglobe) === 1
+    // The globe block is not part of the page yet, so the page keeps the layout without the globe.
+    readonly property bool showsGlobe: false
+    readonly property bool onScreen: StackView.status === StackView.Active && Window.visibility !== Window.Hidden
+        && Window.visibility !== Window.Minimized
+    readonly property real breath: 0.5
+    readonly property int cordState: tunnelState === ConnectionState.Connected ? 2 : (tunnelComingUp ? 1 : 0)
+    readonly property var currentServer: ServerModel.currentServer
+    readonly property string currentTitle: currentServer.title || ""
+    property bool showsConnect: true
+    // No breach scanner in this build: the page then shows no breach dot and asks for no refresh.
+    readonly property bool hasBreachScanner: typeof BreachScanner !== "undefined"
+
+    function comingUp(state) {
+        return state === ConnectionState.Preparing || state === ConnectionState.Connecting || state === ConnectionState.Reconnecting
+    }
+
+    function pageStateOf(state) {
+        if (comingUp(state))
+            return "connecting"
+        if (state === ConnectionState.Disconnecting)
+            return "disconnecting"
+        if (state === ConnectionState.Connected)
+            return "connected"
+        return "disconnected"
+    }
+
+    function autoConnectAllowed() {
+        return ConnectionController.isFirstTimeConnected && tunnelState !== ConnectionState.Connected && !tunnelComingUp
+            && tunnelState !== ConnectionState.Disconnecting
+    }
+
+    brightTop: true
+    state: pageStateOf(tunnelState)
+
+    onStateChanged: PageController.onConnectionStateChanged(ConnectionController.getCurrentConnectionState)
+    onTunnelStateChanged: {
+        if (tunnelState === ConnectionState.Connected && wasComingUp)
+            wave.start()
+        wasComingUp = tunnelComingUp
+    }
+    StackView.onActivated: {
+        if (hasBreachScanner)
+            BreachScanner.refresh()
+    }
+    Component.onCompleted: {
+        PageController.onConnectionStateChanged(ConnectionController.getCurrentConnectionState)
+        wasComingUp = tunnelComingUp
+        PageController.updateRecents(ApplicationSettings.recentservers, ApplicationSettings.servername)
+        if (ConnectionController.isFirstTimeConnected && Number(ApplicationSettings.autoconnect) > 0
+                && tunnelState !== ConnectionState.Connected)
+            autoConnectTimer.start()
+    }
+
+    states: [
+        State {
+            name: "connecting"
+            PropertyChanges { target: shieldImage; source: root.connectedShield }
+            PropertyChanges { target: stateWord; text: qsTr("Connecting...") }
+            PropertyChanges { target: root; showsConnect: false }
+        },
+        State {
+            name: "disconnecting"
+            PropertyChanges { target: shieldImage; source: root.disconnectedShield }
+            PropertyChanges { target: stateWord; text: qsTr("Disconnecting...") }
+            PropertyChanges { target: root; showsConnect: false }
+        },
+        State {
+            name: "disconnected"
+            PropertyChanges { target: shieldImage; source: root.disconnectedShield }
+            PropertyChanges { target: stateWord; text: qsTr("Disconnected") }
+            PropertyChanges { target: root; showsConnect: true }
+        },
+        State {
+            name: "connected"
+            PropertyChanges { target: shieldImage; source: root.connectedShield }
+            PropertyChanges { target: stateWord; text: qsTr("Connected") }
+            PropertyChanges { target: root; showsConnect: false }
+        }
+    ]
+
+    // Auto-connect decides again when it fires: by then the user may have connected already.
+    Timer {
+        id: autoConnectTimer
+
+        objectName: "autoConnectTimer"
+        interval: 2000
+        onTriggered: {
+            if (root.autoConnectAllowed())
+                ConnectionController.connectButtonClicked()
+        }
+    }
+
+    Connections {
+        target: PageController
+
+        function onConnectionChangeTriggered() {
+            ConnectionController.connectButtonPressed("tray")
+        }
+
+        function onChangeServerFromTray(servername) {
+            if (servername === root.currentTitle || !ServerModel.selectServerByName(servername))
+                return
+            const address = ServerModel.currentServer.address
+            Analytics.track("server_changed", { "server": address, "favorite": ServerModel.isFavourite(address) })
+            ConnectionController.connectFromServerPick()
+        }
+    }
+
+    Connections {
+        target: ApplicationSettings
+
+        function onRecentsUpdated() {
+            PageController.updateRecents(ApplicationSettings.recentservers, ApplicationSettings.servername)
+        }
+    }
+
+    Connections {
+        target: ServerModel
+
+        function onCurrentServerChanged() {
+            ApplicationSettings.update("servername", ServerModel.currentServer.title)
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+K"
+        enabled: root.currentTitle !== ""
+        onActivated: ConnectionController.connectButtonPressed("button")
+    }
+
+    Shortcut {
+        sequence: "Ctrl+L"
+        onActivated: PageController.goToPage(PageEnum.PageServers)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+I"
+        onActivated: PageController.goToPage(PageEnum.PageUserIPInfo)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+,"
+        onActivated: PageController.goToPage(PageEnum.PageMenuMain)
+    }
+
+    ConnectionWave {
+        id: wave
+
+        objectName: "connectionWave"
+        anchors.fill: parent
+        origin: Qt.point(shield.x + shield.width / 2, shield.y + shield.height / 2)
+        radius: shield.width / 2
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.mainGround
+        }
+
+        DriftingMesh {
+            objectName: "mainMesh"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: Theme.mainWashHeight
+            colors: Theme.meshMain
+            animating: root.tunnelComingUp && !root.showsGlobe
+        }
+    }
+
+    Item {
+        id: shield
+
+        objectName: "shield"
+        width: root.showsGlobe ? 180 : 200
+        height: width
+        y: root.showsGlobe ? 291 : 131
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        Image {
+            id: shieldImage
+
+            objectName: "shieldImage"
+            anchors.fill: parent
+            sourceSize: Qt.size(2 * width, 2 * height)
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            mipmap: true
+            visible: !root.showsGlobe
+        }
+
+        // The halo breathes around the shield only over the globe.
+        Loader {
+            anchors.fill: parent
+            active: root.showsGlobe
+            sourceComponent: ShaderEffect {
+                property var shield: shieldImage
+                property var halo: Image {
+                    source: "qrc:/images/image-connection-status-halo.svg"
+                    sourceSize: Qt.size(400, 400)
+                    visible: false
+                }
+                property real dark: Theme.dark ? 1 : 0
+                property real breath: root.breath
+
+                fragmentShader: "qrc:/ui/shaders/shieldhalo.frag.qsb"
+            }
+        }
+
+        MouseArea {
+            objectName: "shieldButton"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: ConnectionController.connectButtonPressed("button")
+        }
+    }
+
+    Item {
+        id: statusFrame
+
+        width: parent.width
+        height: 39
+        y: root.showsGlobe ? 474 : 341
+
+        Text {
+            id: stateWord
+
+            objectName: "stateWord"
+            anchors.centerIn: parent
+            color: Theme.statusText
+            font.family: "Oswald"
+            font.weight: Font.Light
+            font.pixelSize: 26
+
+            Text {
+                objectName: "errorLine"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: root.showsGlobe ? serverPill.y + serverPill.height + 4 - statusFrame.y - stateWord.y : parent.height
+                width: 340
+                visible: text !== ""
+                text: ConnectionController.lastErrorText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: Theme.errorText
+                font.family: "Oswald"
+                font.weight: Font.Light
+                font.pixelSize: 14
+            }
+        }
+    }
+
+    Rectangle {
+        id: serverPill
+
+        objectName: "serverPill"
+        x: 50
+        y: root.showsGlobe ? 523 : 410
+        width: 300
+        height: 50
+        radius: height / 2
+        color: pillMouse.containsMouse ? Qt.darker(Theme.serverPill, 1.1) : Theme.serverPill
+        border.width: 1
+        border.color: Theme.serverPillEdge
+
+        Image {
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 30
+            height: 30
+            source: root.currentServer.filenameFlag ? pathToCountryFlags + root.currentServer.filenameFlag : ""
+            sourceSize: Qt.size(60, 60)
+            smooth: true
+        }
+
+        Text {
+            objectName: "serverTitle"
+            anchors.centerIn: parent
+            width: parent.width - 96
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: root.currentTitle
+            color: Theme.serverPillText
+            font.family: "Oswald"
+            font.weight: Font.Light
+            font.pixelSize: 18
+            font.capitalization: Font.AllUppercase
+        }
+
+        TintedImage {
+            anchors.right: parent.right
+            anchors.rightMargin: 14 - (22 - 12.4) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22
+            height: 12.4
+            rotation: 90
+            source: "qrc:/images/pill-chevron.svg"
+            color: Theme.serverPillChevron
+        }
+
+        MouseArea {
+            id: pillMouse
+
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: PageController.goToPage(PageEnum.PageServers)
+        }
+    }
+
+    Rectangle {
+        id: capsule
+
+        objectName: "connectCapsule"
+        x: 50
+        y: root.showsGlobe ? 610 : 575
+        width: 300
+        height: 50
+        radius: height / 2
+        readonly property color fill: root.showsConnect ? Theme.mainConnectFill : Theme.mainDisconnectFill
+        color: capsuleMouse.containsMouse ? Qt.lighter(fill, Theme.dark ? 1.25 : 1.1) : fill
+        border.width: Theme.dark ? 1.5 : 0
+        border.color: root.showsConnect ? Theme.mainConnectEdge : Theme.mainDisconnectEdge
+
+        Text {
+            objectName: "capsuleLabel"
+            anchors.centerIn: parent
+            text: root.showsConnect ? qsTr("Connect") : qsTr("Disconnect")
+            color: root.showsConnect ? Theme.mainConnectLabel : Theme.mainDisconnectLabel
+            font.family: "Oswald"
+            font.weight: Font.Light
+            font.pixelSize: 20
+            font.capitalization: Font.AllUppercase
+        }
+
+        MouseArea {
+            id: capsuleMouse
+
+            objectName: "capsuleButton"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: ConnectionController.connectButtonPressed("button")
+        }
+    }
+
+    TintedImage {
+        id: menuGlyph
+
+        x: 25
+        y: 50
+        width: 25
+        height: 21
+        source: "qrc:/images/menu-sandwich.svg"
+        color: Theme.toolbarGlyph
+
+        Rectangle {
+            objectName: "breachDot"
+            x: menuGlyph.width - 5
+            y: -6
+            width: 11
+            height: 11
+            radius: width / 2
+            color: Theme.breachRingRed
+            border.width: 2
+            border.color: Theme.breachDotRing
+            visible: root.hasBreachScanner && BreachScanner.unreviewedCount > 0
+        }
+
+        MouseArea {
+            anchors.centerIn: parent
+            width: 44
+            height: 44
+            cursorShape: Qt.PointingHandCursor
+            onClicked: PageController.goToPage(PageEnum.PageMenuMain)
+        }
+    }
+
+    Item {
+        x: 348
+        y: 45
+        width: 30
+        height: 30
+
+        TintedImage {
+            anchors.centerIn: parent
+            width: 32
+            height: 32
+            source: "qrc:/images/test-user-ip-main.svg"
+            color: Theme.toolbarGlyph
+        }
+
+        MouseArea {
+            anchors.centerIn: parent
+            width: 44
+            height: 44
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                Analytics.track("menu_item_pressed", { "item": "test_ip", "from": "main" })
+                PageController.goToPage(PageEnum.PageUserIPInfo)
+            }
+        }
+    }
+}
