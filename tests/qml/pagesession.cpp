@@ -4,6 +4,7 @@
 #include "apiclient.h"
 #include "applicationsettingsmodel.h"
 #include "connectioncontroller.h"
+#include "marluneapplication.h"
 #include "pagecontroller.h"
 #include "pageloader.h"
 
@@ -11,10 +12,19 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTest>
 
 const QString PageSession::demoUser = QStringLiteral("demo@marlune.test");
 const QString PageSession::demoPassword = QStringLiteral("demo-password");
+
+void PageSession::prepareProcess(MarluneApplication &app)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
+    QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
+    app.registerQmlTypes();
+}
 
 PageSession::PageSession()
     : m_api(std::make_unique<StandInProcess>(StandInProcess::python(),

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Analytics;
+class MarluneApplication;
 class ApiClient;
 class ApplicationSettingsModel;
 class QQuickItem;
@@ -19,6 +20,9 @@ class PageSession
 public:
     static const QString demoUser;
     static const QString demoPassword;
+
+    // What the client sets up before its engine: names, test folders, QML types.
+    static void prepareProcess(MarluneApplication &app);
 
     // Starts the account API stand-in and builds the window's objects against it.
     PageSession();

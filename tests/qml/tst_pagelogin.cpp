@@ -65,10 +65,7 @@ private:
 
 void TestPageLogin::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName("Marlune");
-    QCoreApplication::setOrganizationName("MarluneOrg");
-    m_app.registerQmlTypes();
+    PageSession::prepareProcess(m_app);
     m_session = std::make_unique<PageSession>();
     QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
 }

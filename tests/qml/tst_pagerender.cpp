@@ -55,10 +55,7 @@ void TestPageRender::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName("Marlune");
-    QCoreApplication::setOrganizationName("MarluneOrg");
-    m_app.registerQmlTypes();
+    PageSession::prepareProcess(m_app);
     m_app.loadFonts();
     m_session = std::make_unique<PageSession>();
     QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
