@@ -54,4 +54,4 @@ endif()
 string(REPLACE "\\" "\\\\" MARLUNE_SUBSCRIPTION_SALT_LITERAL "${MARLUNE_SUBSCRIPTION_SALT}")
 string(REPLACE "\"" "\\\"" MARLUNE_SUBSCRIPTION_SALT_LITERAL "${MARLUNE_SUBSCRIPTION_SALT_LITERAL}")
 
-configure_file(${CMAKE_SOURCE_DIR}/src/core/buildconfig.h.in ${CMAKE_BINARY_DIR}/generated/buildconfig.h @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/src/core/buildconfig.h.in ${CMAKE_BINARY_DIR}/generated/core/buildconfig.h @ONLY)

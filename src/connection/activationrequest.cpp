@@ -1,4 +1,4 @@
-#include "activationrequest.h"
+#include "connection/activationrequest.h"
 
 #include <QJsonArray>
 #include <QLatin1String>

@@ -1,11 +1,11 @@
-#include "apiclient.h"
+#include "connection/apiclient.h"
 
-#include "analytics.h"
-#include "applicationsettingsmodel.h"
-#include "buildconfig.h"
-#include "clientidentity.h"
-#include "cryptomodel.h"
-#include "servermodel.h"
+#include "core/analytics.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/buildconfig.h"
+#include "core/clientidentity.h"
+#include "connection/cryptomodel.h"
+#include "connection/servermodel.h"
 
 #include <QDebug>
 #include <QJsonDocument>

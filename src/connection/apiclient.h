@@ -1,7 +1,7 @@
 #pragma once
 
-#include "connectionstate.h"
-#include "protocolenum.h"
+#include "connection/connectionstate.h"
+#include "connection/protocolenum.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>

@@ -1,11 +1,11 @@
-#include "awgconfigurator.h"
+#include "connection/awgconfigurator.h"
 
-#include "apiclient.h"
-#include "applicationsettingsmodel.h"
-#include "buildconfig.h"
-#include "cryptomodel.h"
-#include "logger.h"
-#include "servermodel.h"
+#include "connection/apiclient.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/buildconfig.h"
+#include "connection/cryptomodel.h"
+#include "core/logger.h"
+#include "connection/servermodel.h"
 
 #include <QJsonArray>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cryptoitem.h"
-#include "protocolenum.h"
-#include "serveritem.h"
+#include "connection/cryptoitem.h"
+#include "connection/protocolenum.h"
+#include "connection/serveritem.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,4 +1,4 @@
-#include "controllerimpl.h"
+#include "connection/controllerimpl.h"
 
 ControllerImpl::ControllerImpl(QObject *parent)
     : QObject(parent)

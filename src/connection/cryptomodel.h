@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cryptoitem.h"
+#include "connection/cryptoitem.h"
 
 #include <QAbstractListModel>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
-#include "localsocketcontroller.h"
+#include "connection/localsocketcontroller.h"
 
-#include "activationrequest.h"
-#include "logger.h"
-#include "platform/servicesocket.h"
-#include "utils.h"
+#include "connection/activationrequest.h"
+#include "core/logger.h"
+#include "core/platform/servicesocket.h"
+#include "core/utils.h"
 
 #include <QDebug>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controllerimpl.h"
+#include "connection/controllerimpl.h"
 
 #include <QByteArray>
 #include <QJsonObject>

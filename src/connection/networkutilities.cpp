@@ -1,4 +1,4 @@
-#include "networkutilities.h"
+#include "connection/networkutilities.h"
 
 #include <QDebug>
 #include <QHostAddress>

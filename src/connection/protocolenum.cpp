@@ -1,4 +1,4 @@
-#include "protocolenum.h"
+#include "connection/protocolenum.h"
 
 #include <QMetaEnum>
 

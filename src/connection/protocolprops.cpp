@@ -1,4 +1,4 @@
-#include "protocolprops.h"
+#include "connection/protocolprops.h"
 
 #include <QMetaEnum>
 #include <QRandomGenerator64>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocolenum.h"
+#include "connection/protocolenum.h"
 
 #include <QList>
 #include <QMap>

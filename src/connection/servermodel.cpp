@@ -1,4 +1,4 @@
-#include "servermodel.h"
+#include "connection/servermodel.h"
 
 #include <QJsonObject>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serveritem.h"
+#include "connection/serveritem.h"
 
 #include <QAbstractListModel>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
-#include "subscriptioninfo.h"
+#include "connection/subscriptioninfo.h"
 
-#include "applicationsettingsmodel.h"
-#include "buildconfig.h"
-#include "clientidentity.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/buildconfig.h"
+#include "core/clientidentity.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apiclient.h"
+#include "connection/apiclient.h"
 
 #include <QDate>
 #include <QNetworkAccessManager>

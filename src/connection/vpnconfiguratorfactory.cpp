@@ -1,10 +1,10 @@
-#include "vpnconfiguratorfactory.h"
+#include "connection/vpnconfiguratorfactory.h"
 
-#include "apiclient.h"
-#include "applicationsettingsmodel.h"
-#include "awgconfigurator.h"
-#include "cryptomodel.h"
-#include "servermodel.h"
+#include "connection/apiclient.h"
+#include "core/applicationsettingsmodel.h"
+#include "connection/awgconfigurator.h"
+#include "connection/cryptomodel.h"
+#include "connection/servermodel.h"
 
 QJsonObject VpnConfiguratorFactory::create(marlune::Proto protocol, const ServerModel &serverModel,
                                            const CryptoModel &cryptoModel, const ApiClient &apiClient,

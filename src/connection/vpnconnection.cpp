@@ -1,9 +1,9 @@
-#include "vpnconnection.h"
+#include "connection/vpnconnection.h"
 
-#include "ipc/ipcclient.h"
-#include "localsocketcontroller.h"
-#include "rep_ipc_interface_replica.h"
-#include "vpnprotocol.h"
+#include "connection/ipc/ipcclient.h"
+#include "connection/localsocketcontroller.h"
+#include "connection/rep_ipc_interface_replica.h"
+#include "connection/vpnprotocol.h"
 
 #include <QDebug>
 #include <QThread>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "connectionstate.h"
-#include "errorcodes.h"
-#include "protocolenum.h"
+#include "connection/connectionstate.h"
+#include "core/errorcodes.h"
+#include "connection/protocolenum.h"
 
 #include <QJsonObject>
 #include <QObject>

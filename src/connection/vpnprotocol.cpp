@@ -1,6 +1,6 @@
-#include "vpnprotocol.h"
+#include "connection/vpnprotocol.h"
 
-#include "wireguardprotocol.h"
+#include "connection/wireguardprotocol.h"
 
 #include <QCoreApplication>
 #include <QDebug>

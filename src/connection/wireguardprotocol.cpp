@@ -1,7 +1,7 @@
-#include "wireguardprotocol.h"
+#include "connection/wireguardprotocol.h"
 
-#include "localsocketcontroller.h"
-#include "networkutilities.h"
+#include "connection/localsocketcontroller.h"
+#include "connection/networkutilities.h"
 
 #include <QDebug>
 #include <QThread>

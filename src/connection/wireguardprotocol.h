@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vpnprotocol.h"
+#include "connection/vpnprotocol.h"
 
 class LocalSocketController;
 

@@ -1,10 +1,10 @@
-#include "analytics.h"
+#include "core/analytics.h"
 
-#include "analyticsevent.h"
-#include "applicationsettingsmodel.h"
-#include "buildconfig.h"
-#include "clientidentity.h"
-#include "savefile.h"
+#include "core/analyticsevent.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/buildconfig.h"
+#include "core/clientidentity.h"
+#include "core/savefile.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "analyticsevent.h"
+#include "core/analyticsevent.h"
 
-#include "clientidentity.h"
+#include "core/clientidentity.h"
 
 #include <QHash>
 #include <QJsonValue>

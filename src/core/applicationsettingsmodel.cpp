@@ -1,9 +1,9 @@
-#include "applicationsettingsmodel.h"
+#include "core/applicationsettingsmodel.h"
 
-#include "platform/colorschemewatcher.h"
-#include "platform/dataprotection.h"
-#include "savefile.h"
-#include "utils.h"
+#include "core/platform/colorschemewatcher.h"
+#include "core/platform/dataprotection.h"
+#include "core/savefile.h"
+#include "core/utils.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

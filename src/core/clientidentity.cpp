@@ -1,4 +1,4 @@
-#include "clientidentity.h"
+#include "core/clientidentity.h"
 
 #include <QHostAddress>
 #include <QNetworkRequest>

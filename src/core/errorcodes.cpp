@@ -1,4 +1,4 @@
-#include "errorcodes.h"
+#include "core/errorcodes.h"
 
 #include <QCoreApplication>
 

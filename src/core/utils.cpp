@@ -1,9 +1,9 @@
-#include "utils.h"
+#include "core/utils.h"
 
-#include "buildconfig.h"
-#include "platform/autostart.h"
-#include "platform/pipeowner.h"
-#include "platform/processes.h"
+#include "core/buildconfig.h"
+#include "core/platform/autostart.h"
+#include "core/platform/pipeowner.h"
+#include "core/platform/processes.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,12 +1,12 @@
-#include "connectioncontroller.h"
+#include "ui/connectioncontroller.h"
 
-#include "analytics.h"
-#include "apiclient.h"
-#include "applicationsettingsmodel.h"
-#include "cryptomodel.h"
-#include "servermodel.h"
-#include "utils.h"
-#include "vpnconfiguratorfactory.h"
+#include "core/analytics.h"
+#include "connection/apiclient.h"
+#include "core/applicationsettingsmodel.h"
+#include "connection/cryptomodel.h"
+#include "connection/servermodel.h"
+#include "core/utils.h"
+#include "connection/vpnconfiguratorfactory.h"
 
 #include <QDebug>
 #include <QMetaType>

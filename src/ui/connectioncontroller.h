@@ -1,8 +1,8 @@
 #pragma once
 
-#include "errorcodes.h"
-#include "protocolprops.h"
-#include "vpnconnection.h"
+#include "core/errorcodes.h"
+#include "connection/protocolprops.h"
+#include "connection/vpnconnection.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
-#include "pagecontroller.h"
+#include "ui/pagecontroller.h"
 
-#include "platform/colorschemewatcher.h"
-#include "platform/desktopanimation.h"
+#include "core/platform/colorschemewatcher.h"
+#include "core/platform/desktopanimation.h"
 
 #include <QAction>
 #include <QDateTime>

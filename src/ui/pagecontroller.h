@@ -1,8 +1,8 @@
 #pragma once
 
-#include "errorcodes.h"
-#include "pageloader.h"
-#include "connectionstate.h"
+#include "core/errorcodes.h"
+#include "ui/pageloader.h"
+#include "connection/connectionstate.h"
 
 #include <QList>
 #include <QObject>

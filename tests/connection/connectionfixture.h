@@ -1,10 +1,10 @@
 #pragma once
 
-#include "localsocketcontroller.h"
-#include "platform/servicesocket.h"
+#include "connection/localsocketcontroller.h"
+#include "core/platform/servicesocket.h"
 #include "servicestandin.h"
-#include "utils.h"
-#include "vpnprotocol.h"
+#include "core/utils.h"
+#include "connection/vpnprotocol.h"
 
 #include <QJsonObject>
 

@@ -1,4 +1,4 @@
-#include "activationrequest.h"
+#include "connection/activationrequest.h"
 #include "jsonfixtures.h"
 
 #include <QJsonArray>

@@ -1,9 +1,9 @@
-#include "activationrequest.h"
-#include "awgconfigurator.h"
-#include "cryptomodel.h"
+#include "connection/activationrequest.h"
+#include "connection/awgconfigurator.h"
+#include "connection/cryptomodel.h"
 #include "jsonfixtures.h"
 #include "logcapture.h"
-#include "servermodel.h"
+#include "connection/servermodel.h"
 
 #include <QJsonArray>
 #include <QTest>

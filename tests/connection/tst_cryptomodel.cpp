@@ -1,4 +1,4 @@
-#include "cryptomodel.h"
+#include "connection/cryptomodel.h"
 #include "logcapture.h"
 
 #include <QJsonObject>

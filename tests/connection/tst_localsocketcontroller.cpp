@@ -1,10 +1,10 @@
-#include "activationrequest.h"
+#include "connection/activationrequest.h"
 #include "connectionfixture.h"
-#include "localsocketcontroller.h"
+#include "connection/localsocketcontroller.h"
 #include "logcapture.h"
-#include "platform/servicesocket.h"
+#include "core/platform/servicesocket.h"
 #include "servicestandin.h"
-#include "utils.h"
+#include "core/utils.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "protocolprops.h"
+#include "connection/protocolprops.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "servermodel.h"
+#include "connection/servermodel.h"
 #include "jsonfixtures.h"
 
 #include <QJsonObject>

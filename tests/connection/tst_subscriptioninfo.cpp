@@ -1,8 +1,8 @@
-#include "applicationsettingsmodel.h"
-#include "buildconfig.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/buildconfig.h"
 #include "logcapture.h"
 #include "standinprocess.h"
-#include "subscriptioninfo.h"
+#include "connection/subscriptioninfo.h"
 #include "temporaryhome.h"
 
 #include <QJsonObject>

@@ -1,13 +1,13 @@
-#include "analytics.h"
-#include "apiclient.h"
-#include "applicationsettingsmodel.h"
-#include "awgconfigurator.h"
-#include "buildconfig.h"
-#include "cryptomodel.h"
-#include "servermodel.h"
+#include "core/analytics.h"
+#include "connection/apiclient.h"
+#include "core/applicationsettingsmodel.h"
+#include "connection/awgconfigurator.h"
+#include "core/buildconfig.h"
+#include "connection/cryptomodel.h"
+#include "connection/servermodel.h"
 #include "standinprocess.h"
 #include "temporaryhome.h"
-#include "vpnconfiguratorfactory.h"
+#include "connection/vpnconfiguratorfactory.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,11 +1,11 @@
-#include "activationrequest.h"
+#include "connection/activationrequest.h"
 #include "connectionfixture.h"
-#include "localsocketcontroller.h"
-#include "platform/servicesocket.h"
+#include "connection/localsocketcontroller.h"
+#include "core/platform/servicesocket.h"
 #include "servicestandin.h"
-#include "utils.h"
-#include "vpnconnection.h"
-#include "vpnprotocol.h"
+#include "core/utils.h"
+#include "connection/vpnconnection.h"
+#include "connection/vpnprotocol.h"
 
 #include <QElapsedTimer>
 #include <QLocalServer>

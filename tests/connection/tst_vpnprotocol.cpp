@@ -1,7 +1,7 @@
 #include "logcapture.h"
-#include "networkutilities.h"
-#include "platform/servicesocket.h"
-#include "wireguardprotocol.h"
+#include "connection/networkutilities.h"
+#include "core/platform/servicesocket.h"
+#include "connection/wireguardprotocol.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "connectionfixture.h"
-#include "localsocketcontroller.h"
-#include "platform/servicesocket.h"
+#include "connection/localsocketcontroller.h"
+#include "core/platform/servicesocket.h"
 #include "servicestandin.h"
-#include "utils.h"
-#include "wireguardprotocol.h"
+#include "core/utils.h"
+#include "connection/wireguardprotocol.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

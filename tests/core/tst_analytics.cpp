@@ -1,6 +1,6 @@
-#include "analytics.h"
-#include "analyticsevent.h"
-#include "applicationsettingsmodel.h"
+#include "core/analytics.h"
+#include "core/analyticsevent.h"
+#include "core/applicationsettingsmodel.h"
 #include "standinprocess.h"
 
 #include <QDir>

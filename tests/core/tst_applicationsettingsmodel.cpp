@@ -1,6 +1,6 @@
-#include "applicationsettingsmodel.h"
-#include "platform/autostart.h"
-#include "platform/dataprotection.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/platform/autostart.h"
+#include "core/platform/dataprotection.h"
 #include "temporaryhome.h"
 
 #include <QDir>

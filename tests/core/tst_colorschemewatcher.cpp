@@ -1,4 +1,4 @@
-#include "platform/colorschemewatcher.h"
+#include "core/platform/colorschemewatcher.h"
 #include "privatesessionbus.h"
 #include "standinprocess.h"
 

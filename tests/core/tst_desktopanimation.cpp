@@ -1,4 +1,4 @@
-#include "platform/desktopanimation.h"
+#include "core/platform/desktopanimation.h"
 #include "privatesessionbus.h"
 #include "standinprocess.h"
 

@@ -1,9 +1,9 @@
-#include "platform/autostart.h"
-#include "platform/pipeowner.h"
+#include "core/platform/autostart.h"
+#include "core/platform/pipeowner.h"
 #include "privatesessionbus.h"
 #include "standinprocess.h"
 #include "temporaryhome.h"
-#include "utils.h"
+#include "core/utils.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

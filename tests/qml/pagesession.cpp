@@ -1,12 +1,12 @@
 #include "pagesession.h"
 
-#include "analytics.h"
-#include "apiclient.h"
-#include "applicationsettingsmodel.h"
-#include "connectioncontroller.h"
-#include "marluneapplication.h"
-#include "pagecontroller.h"
-#include "pageloader.h"
+#include "core/analytics.h"
+#include "connection/apiclient.h"
+#include "core/applicationsettingsmodel.h"
+#include "ui/connectioncontroller.h"
+#include "app/marluneapplication.h"
+#include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

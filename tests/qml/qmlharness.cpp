@@ -1,7 +1,7 @@
 #include "qmlharness.h"
 
-#include "pagecontroller.h"
-#include "vpnconnection.h"
+#include "ui/pagecontroller.h"
+#include "connection/vpnconnection.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

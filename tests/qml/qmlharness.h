@@ -1,6 +1,6 @@
 #pragma once
 
-#include "corecontroller.h"
+#include "app/corecontroller.h"
 #include "temporaryhome.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "analytics.h"
-#include "applicationsettingsmodel.h"
-#include "marluneapplication.h"
-#include "pagecontroller.h"
+#include "core/analytics.h"
+#include "core/applicationsettingsmodel.h"
+#include "app/marluneapplication.h"
+#include "ui/pagecontroller.h"
 #include "qmlharness.h"
 
 #include <QJsonArray>

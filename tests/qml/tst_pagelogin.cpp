@@ -1,7 +1,7 @@
-#include "apiclient.h"
-#include "marluneapplication.h"
-#include "pagecontroller.h"
-#include "pageloader.h"
+#include "connection/apiclient.h"
+#include "app/marluneapplication.h"
+#include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
 #include "pagesession.h"
 
 #include <QJsonArray>

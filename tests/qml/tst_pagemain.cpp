@@ -1,11 +1,11 @@
-#include "applicationsettingsmodel.h"
-#include "connectioncontroller.h"
-#include "marluneapplication.h"
-#include "pagecontroller.h"
-#include "pageloader.h"
+#include "core/applicationsettingsmodel.h"
+#include "ui/connectioncontroller.h"
+#include "app/marluneapplication.h"
+#include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
 #include "pagesession.h"
-#include "servermodel.h"
-#include "vpnconnection.h"
+#include "connection/servermodel.h"
+#include "connection/vpnconnection.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
-#include "applicationsettingsmodel.h"
-#include "marluneapplication.h"
-#include "pagecontroller.h"
-#include "pageloader.h"
+#include "core/applicationsettingsmodel.h"
+#include "app/marluneapplication.h"
+#include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
 #include "pagesession.h"
-#include "vpnconnection.h"
+#include "connection/vpnconnection.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "applicationsettingsmodel.h"
-#include "marluneapplication.h"
+#include "core/applicationsettingsmodel.h"
+#include "app/marluneapplication.h"
 #include "qmlharness.h"
 
 #include <QDir>

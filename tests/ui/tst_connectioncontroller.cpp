@@ -1,11 +1,11 @@
-#include "analytics.h"
-#include "apiclient.h"
-#include "applicationsettingsmodel.h"
-#include "connectioncontroller.h"
-#include "cryptomodel.h"
-#include "errorcodes.h"
-#include "servermodel.h"
-#include "vpnconnection.h"
+#include "core/analytics.h"
+#include "connection/apiclient.h"
+#include "core/applicationsettingsmodel.h"
+#include "ui/connectioncontroller.h"
+#include "connection/cryptomodel.h"
+#include "core/errorcodes.h"
+#include "connection/servermodel.h"
+#include "connection/vpnconnection.h"
 
 #include <QDir>
 #include <QFile>

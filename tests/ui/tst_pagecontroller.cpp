@@ -1,5 +1,5 @@
-#include "errorcodes.h"
-#include "pagecontroller.h"
+#include "core/errorcodes.h"
+#include "ui/pagecontroller.h"
 
 #include <QAction>
 #include <QApplication>

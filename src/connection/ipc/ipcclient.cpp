@@ -1,8 +1,8 @@
-#include "ipcclient.h"
+#include "connection/ipc/ipcclient.h"
 
-#include "platform/servicesocket.h"
-#include "rep_ipc_interface_replica.h"
-#include "utils.h"
+#include "core/platform/servicesocket.h"
+#include "connection/rep_ipc_interface_replica.h"
+#include "core/utils.h"
 
 #include <QDebug>
 #include <QLocalSocket>

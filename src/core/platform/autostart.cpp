@@ -1,6 +1,6 @@
-#include "platform/autostart.h"
+#include "core/platform/autostart.h"
 
-#include "savefile.h"
+#include "core/savefile.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/colorschemewatcher.h"
+#include "core/platform/colorschemewatcher.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

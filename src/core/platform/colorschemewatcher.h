@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qtcompat.h"
+#include "core/qtcompat.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "platform/dataprotection.h"
+#include "core/platform/dataprotection.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "desktopanimation.h"
+#include "core/platform/desktopanimation.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

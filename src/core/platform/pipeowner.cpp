@@ -1,4 +1,4 @@
-#include "platform/pipeowner.h"
+#include "core/platform/pipeowner.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,4 +1,4 @@
-#include "platform/processes.h"
+#include "core/platform/processes.h"
 
 #include <QDir>
 #include <QFile>

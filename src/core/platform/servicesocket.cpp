@@ -1,6 +1,6 @@
-#include "servicesocket.h"
+#include "core/platform/servicesocket.h"
 
-#include "buildconfig.h"
+#include "core/buildconfig.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "buildconfig.h"
+#include "core/buildconfig.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

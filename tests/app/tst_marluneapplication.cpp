@@ -1,6 +1,6 @@
-#include "applicationsettingsmodel.h"
-#include "logger.h"
-#include "marluneapplication.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/logger.h"
+#include "app/marluneapplication.h"
 
 #include <QFontDatabase>
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
-#include "buildconfig.h"
-#include "logger.h"
-#include "marluneapplication.h"
+#include "core/buildconfig.h"
+#include "core/logger.h"
+#include "app/marluneapplication.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "marluneapplication.h"
+#include "app/marluneapplication.h"
 
-#include "applicationsettingsmodel.h"
-#include "buildconfig.h"
-#include "corecontroller.h"
-#include "logger.h"
-#include "connectionstate.h"
-#include "pageloader.h"
-#include "protocolenum.h"
-#include "vpnconnection.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/buildconfig.h"
+#include "app/corecontroller.h"
+#include "core/logger.h"
+#include "connection/connectionstate.h"
+#include "ui/pageloader.h"
+#include "connection/protocolenum.h"
+#include "connection/vpnconnection.h"
 
 #include <QFont>
 #include <QFontDatabase>

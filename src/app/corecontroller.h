@@ -1,6 +1,6 @@
 #pragma once
 
-#include "errorcodes.h"
+#include "core/errorcodes.h"
 
 #include <QObject>
 #include <QSharedPointer>

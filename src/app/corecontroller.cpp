@@ -1,15 +1,15 @@
-#include "corecontroller.h"
+#include "app/corecontroller.h"
 
-#include "analytics.h"
-#include "apiclient.h"
-#include "applicationsettingsmodel.h"
-#include "buildconfig.h"
-#include "connectioncontroller.h"
-#include "cryptomodel.h"
-#include "pagecontroller.h"
-#include "servermodel.h"
-#include "subscriptioninfo.h"
-#include "vpnconnection.h"
+#include "core/analytics.h"
+#include "connection/apiclient.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/buildconfig.h"
+#include "ui/connectioncontroller.h"
+#include "connection/cryptomodel.h"
+#include "ui/pagecontroller.h"
+#include "connection/servermodel.h"
+#include "connection/subscriptioninfo.h"
+#include "connection/vpnconnection.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

@@ -1,8 +1,8 @@
-#include "analytics.h"
-#include "applicationsettingsmodel.h"
-#include "corecontroller.h"
-#include "servermodel.h"
-#include "vpnconnection.h"
+#include "core/analytics.h"
+#include "core/applicationsettingsmodel.h"
+#include "app/corecontroller.h"
+#include "connection/servermodel.h"
+#include "connection/vpnconnection.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
