@@ -1,21 +1,21 @@
 #include "app/corecontroller.h"
 
-#include "core/analytics.h"
 #include "connection/apiclient.h"
-#include "core/applicationsettingsmodel.h"
-#include "core/buildconfig.h"
-#include "ui/connectioncontroller.h"
 #include "connection/cryptomodel.h"
-#include "ui/pagecontroller.h"
 #include "connection/servermodel.h"
 #include "connection/subscriptioninfo.h"
 #include "connection/vpnconnection.h"
+#include "core/analytics.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/buildconfig.h"
+#include "ui/connectioncontroller.h"
+#include "ui/pagecontroller.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
 CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine,
-                               QObject *parent, const Hosts &hosts)
+    QObject *parent, const Hosts &hosts)
     : QObject(parent)
     , m_engine(engine)
     , m_vpnConnection(vpnConnection)
@@ -51,7 +51,8 @@ void CoreController::initModels()
         m_settings, nullptr, m_hosts.eventsOrigin.isEmpty() ? Analytics::defaultEventsOrigin() : m_hosts.eventsOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Analytics"), m_analytics.get());
     // The product's web site, for the pages' links; the build allows only an https origin.
-    m_engine->rootContext()->setContextProperty(QStringLiteral("WebOrigin"), QString::fromLatin1(marlune::build::webOrigin));
+    m_engine->rootContext()->setContextProperty(
+        QStringLiteral("WebOrigin"), QString::fromLatin1(marlune::build::webOrigin));
 
     // Before the favourites are wired to the store, so that loading them does not store them back.
     m_serverModel->setFavourites(m_settings->value(QStringLiteral("favouriteservers")).toStringList());
@@ -61,20 +62,19 @@ void CoreController::initModels()
 void CoreController::storeFavourites(const QStringList &addresses)
 {
     m_settings->update(QStringLiteral("favouriteservers"), addresses);
-    m_analytics->setUserProperties({{QStringLiteral("favorites_count"), int(addresses.size())}});
+    m_analytics->setUserProperties({ { QStringLiteral("favorites_count"), int(addresses.size()) } });
 }
 
 void CoreController::initControllers()
 {
     const QUrl apiOrigin = m_hosts.apiOrigin.isEmpty() ? ApiClient::defaultApiOrigin() : m_hosts.apiOrigin;
-    m_apiClient = QSharedPointer<ApiClient>::create(m_serverModel, m_cryptoModel, m_settings, m_analytics, nullptr,
-                                                    apiOrigin);
+    m_apiClient
+        = QSharedPointer<ApiClient>::create(m_serverModel, m_cryptoModel, m_settings, m_analytics, nullptr, apiOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("ApiClient"), m_apiClient.get());
 
-    m_connectionController = std::make_unique<ConnectionController>(m_vpnConnection, m_serverModel, m_cryptoModel,
-                                                                    m_apiClient, m_settings, m_analytics);
-    m_engine->rootContext()->setContextProperty(QStringLiteral("ConnectionController"),
-                                                m_connectionController.get());
+    m_connectionController = std::make_unique<ConnectionController>(
+        m_vpnConnection, m_serverModel, m_cryptoModel, m_apiClient, m_settings, m_analytics);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("ConnectionController"), m_connectionController.get());
 
     m_pageController.reset(new PageController());
     m_engine->rootContext()->setContextProperty(QStringLiteral("PageController"), m_pageController.get());
@@ -84,7 +84,7 @@ void CoreController::initControllers()
     collectFavourites();
 
     connect(m_pageController.get(), &PageController::settingsTriggered, m_pageController.get(),
-            [this] { openSettingsPage(); });
+        [this] { openSettingsPage(); });
 
     m_subscription = std::make_unique<SubscriptionInfo>(m_settings, nullptr, apiOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Subscription"), m_subscription.get());
@@ -114,9 +114,9 @@ void CoreController::openSettingsPage()
 void CoreController::connectControllers()
 {
     connect(m_connectionController.get(), &ConnectionController::connectionErrorOccurred, this,
-            &CoreController::showConnectionError);
+        &CoreController::showConnectionError);
     connect(m_connectionController.get(), &ConnectionController::prepareConfig, this,
-            &CoreController::startPreparedConnection);
+        &CoreController::startPreparedConnection);
 }
 
 // Both emit on the connection object from this thread: the receivers here take the state at once,

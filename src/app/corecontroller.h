@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QUrl>
-
 #include <memory>
 
 class Analytics;
@@ -34,8 +33,8 @@ public:
         QUrl eventsOrigin;
     };
 
-    CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine,
-                   QObject *parent, const Hosts &hosts = {});
+    CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine, QObject *parent,
+        const Hosts &hosts = {});
     ~CoreController() override;
 
     QSharedPointer<ApplicationSettingsModel> settings() const { return m_settings; }

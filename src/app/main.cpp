@@ -1,6 +1,6 @@
+#include "app/marluneapplication.h"
 #include "core/buildconfig.h"
 #include "core/logger.h"
-#include "app/marluneapplication.h"
 
 #include <QDebug>
 #include <QFile>
@@ -21,8 +21,7 @@ bool anotherInstanceAnswers()
 // The log file holds one run: the previous run's lines go, and so do this run's lines so far.
 void removePreviousLogFile()
 {
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-               + QStringLiteral("/application.log"));
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/application.log"));
     if (file.exists() && !file.remove())
         qDebug() << "Cannot remove log file" << file.errorString();
 }
@@ -55,10 +54,10 @@ int main(int argc, char **argv)
 
     qDebug() << QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     qDebug().noquote() << QStringLiteral("Started %1 version %2 %3")
-                              .arg(QGuiApplication::applicationDisplayName(),
-                                   QLatin1String(marlune::build::version), QLatin1String(marlune::build::buildId));
-    qDebug().noquote() << QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(),
-                                                          QSysInfo::currentCpuArchitecture());
+                              .arg(QGuiApplication::applicationDisplayName(), QLatin1String(marlune::build::version),
+                                  QLatin1String(marlune::build::buildId));
+    qDebug().noquote() << QStringLiteral("%1 (%2)").arg(
+        QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
 
     return app.exec();
 }

@@ -1,13 +1,13 @@
 #include "app/marluneapplication.h"
 
-#include "core/applicationsettingsmodel.h"
-#include "core/buildconfig.h"
 #include "app/corecontroller.h"
-#include "core/logger.h"
 #include "connection/connectionstate.h"
-#include "ui/pageloader.h"
 #include "connection/protocolenum.h"
 #include "connection/vpnconnection.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/buildconfig.h"
+#include "core/logger.h"
+#include "ui/pageloader.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -20,7 +20,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
-
 #include <cstdlib>
 
 namespace {
@@ -80,13 +79,13 @@ void MarluneApplication::startInstanceServer()
 void MarluneApplication::registerQmlTypes()
 {
     const char *onlyEnums = "Error: only enums";
-    for (const char *name : {"ProtocolEnum", "TransportProto", "ServiceType"})
-        qmlRegisterUncreatableMetaObject(marlune::ProtocolEnumNS::staticMetaObject, "ProtocolEnum", 1, 0, name,
-                                         QString::fromLatin1(onlyEnums));
-    qmlRegisterUncreatableMetaObject(Vpn::staticMetaObject, "ConnectionState", 1, 0, "ConnectionState",
-                                     QString::fromLatin1(onlyEnums));
-    qmlRegisterUncreatableMetaObject(PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum",
-                                     QString::fromLatin1(onlyEnums));
+    for (const char *name : { "ProtocolEnum", "TransportProto", "ServiceType" })
+        qmlRegisterUncreatableMetaObject(
+            marlune::ProtocolEnumNS::staticMetaObject, "ProtocolEnum", 1, 0, name, QString::fromLatin1(onlyEnums));
+    qmlRegisterUncreatableMetaObject(
+        Vpn::staticMetaObject, "ConnectionState", 1, 0, "ConnectionState", QString::fromLatin1(onlyEnums));
+    qmlRegisterUncreatableMetaObject(
+        PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum", QString::fromLatin1(onlyEnums));
 }
 
 void MarluneApplication::loadFonts()

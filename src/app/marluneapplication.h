@@ -4,7 +4,6 @@
 #include <QCommandLineParser>
 #include <QSharedPointer>
 #include <QThread>
-
 #include <memory>
 
 class CoreController;

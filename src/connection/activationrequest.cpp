@@ -3,19 +3,17 @@
 #include <QJsonArray>
 #include <QLatin1String>
 #include <QStringList>
-
 #include <climits>
 
 namespace {
 
 // The obfuscation parameters of AmneziaWG; a configuration that is not "awg" carries AmneziaWG
 // members only when it holds all of them.
-const char *const obfuscationKeys[] = {"Jc", "Jmin", "Jmax", "S1", "S2", "S3", "S4", "H1", "H2", "H3",
-                                       "H4", "I1", "I2", "I3", "I4", "I5", "J1", "J2", "J3", "Itime"};
-const char *const furtherAwgKeys[] = {"HeaderProtectionKey", "ContentPaddingAddition", "RekeyAfterTime",
-                                      "RekeyTimeout", "RejectAfterTime", "KeepaliveTimeout",
-                                      "MaxHandshakeAttempts", "RandomTrailers", "DisableCookies",
-                                      "PersistentKeepalive"};
+const char *const obfuscationKeys[] = { "Jc", "Jmin", "Jmax", "S1", "S2", "S3", "S4", "H1", "H2", "H3", "H4", "I1",
+    "I2", "I3", "I4", "I5", "J1", "J2", "J3", "Itime" };
+const char *const furtherAwgKeys[]
+    = { "HeaderProtectionKey", "ContentPaddingAddition", "RekeyAfterTime", "RekeyTimeout", "RejectAfterTime",
+          "KeepaliveTimeout", "MaxHandshakeAttempts", "RandomTrailers", "DisableCookies", "PersistentKeepalive" };
 
 void copyIfPresent(QJsonObject &message, const char *member, const QJsonObject &configuration, const char *key)
 {
@@ -52,16 +50,16 @@ int leadingInt(const QString &text)
 
 QJsonObject range(const QString &address, int prefixLength)
 {
-    return {{QStringLiteral("address"), address}, {QStringLiteral("range"), prefixLength},
-            {QStringLiteral("isIpv6"), false}};
+    return { { QStringLiteral("address"), address }, { QStringLiteral("range"), prefixLength },
+        { QStringLiteral("isIpv6"), false } };
 }
 
 QJsonArray allowedRanges(const QJsonValue &allowedIps)
 {
     const QJsonArray ips = allowedIps.toArray();
     if (ips.isEmpty())
-        return {range(QStringLiteral("0.0.0.0"), 0)};
-    if (ips == QJsonArray{QStringLiteral("0.0.0.0/0"), QStringLiteral("::/0")})
+        return { range(QStringLiteral("0.0.0.0"), 0) };
+    if (ips == QJsonArray { QStringLiteral("0.0.0.0/0"), QStringLiteral("::/0") })
         return {};
     QJsonArray ranges;
     for (const QJsonValue &ip : ips) {
@@ -100,10 +98,11 @@ QJsonObject buildActivationRequest(const QJsonObject &configuration)
     copyIfPresent(message, "primaryDnsServer", configuration, "dns1");
     if (!configuration.value(QLatin1String("dns1")).toString().contains(QLatin1String("172.29.172.254")))
         copyIfPresent(message, "secondaryDnsServer", configuration, "dns2");
-    message.insert(QStringLiteral("allowedIPAddressRanges"),
-                   allowedRanges(configuration.value(QLatin1String("allowed_ips"))));
-    message.insert(QStringLiteral("excludedAddresses"), QJsonArray{configuration.value(QLatin1String("hostName"))});
-    message.insert(QStringLiteral("allowedDnsServers"), configuration.value(QLatin1String("allowedDnsServers")).toArray());
+    message.insert(
+        QStringLiteral("allowedIPAddressRanges"), allowedRanges(configuration.value(QLatin1String("allowed_ips"))));
+    message.insert(QStringLiteral("excludedAddresses"), QJsonArray { configuration.value(QLatin1String("hostName")) });
+    message.insert(
+        QStringLiteral("allowedDnsServers"), configuration.value(QLatin1String("allowedDnsServers")).toArray());
     copyIfPresent(message, "killSwitchOption", configuration, "killSwitchOption");
     message.insert(QStringLiteral("allowLan"), configuration.value(QLatin1String("allowLan")) == QJsonValue(true));
 

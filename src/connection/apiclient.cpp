@@ -1,11 +1,11 @@
 #include "connection/apiclient.h"
 
+#include "connection/cryptomodel.h"
+#include "connection/servermodel.h"
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
-#include "connection/cryptomodel.h"
-#include "connection/servermodel.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -14,7 +14,6 @@
 #include <QNetworkReply>
 #include <QRandomGenerator64>
 #include <QTimer>
-
 #include <optional>
 #include <utility>
 
@@ -82,8 +81,8 @@ std::optional<ApiClient::NetworkPrefsReply> parseNetworkPrefs(const QByteArray &
 } // namespace
 
 ApiClient::ApiClient(const QSharedPointer<ServerModel> &serverModel, const QSharedPointer<CryptoModel> &cryptoModel,
-                     const QSharedPointer<ApplicationSettingsModel> &settings,
-                     const QSharedPointer<Analytics> &analytics, QObject *parent, const QUrl &apiOrigin)
+    const QSharedPointer<ApplicationSettingsModel> &settings, const QSharedPointer<Analytics> &analytics,
+    QObject *parent, const QUrl &apiOrigin)
     : QObject(parent)
     , m_serverModel(serverModel)
     , m_cryptoModel(cryptoModel)
@@ -154,10 +153,10 @@ void ApiClient::fetchData(const QString &username, const QString &password, bool
     m_settings->update(QStringLiteral("username"), username);
     m_settings->update(QStringLiteral("password"), password);
 
-    const QJsonObject body{
-        {QStringLiteral("username"), username},
-        {QStringLiteral("password"), password},
-        {QStringLiteral("locale"), localeCode()},
+    const QJsonObject body {
+        { QStringLiteral("username"), username },
+        { QStringLiteral("password"), password },
+        { QStringLiteral("locale"), localeCode() },
     };
     m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
 }
@@ -181,7 +180,8 @@ void ApiClient::onLoginReply(QNetworkReply *reply)
     if (reply->error() != QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QString message = status != 0 ? credentialsText() : networkText();
-        m_analytics->track(QStringLiteral("login_failed"), {{QStringLiteral("reason"), loginFailureReason(status)}});
+        m_analytics->track(
+            QStringLiteral("login_failed"), { { QStringLiteral("reason"), loginFailureReason(status) } });
         const QJsonDocument cached = m_settings->loadServerSettings();
         if (cached.isObject()) {
             takeLoginReply(cached.object());
@@ -195,7 +195,7 @@ void ApiClient::onLoginReply(QNetworkReply *reply)
     const QByteArray body = reply->readAll();
     const std::optional<QJsonObject> loginReply = jsonObject(body);
     if (!loginReply) {
-        m_analytics->track(QStringLiteral("login_failed"), {{QStringLiteral("reason"), QStringLiteral("server")}});
+        m_analytics->track(QStringLiteral("login_failed"), { { QStringLiteral("reason"), QStringLiteral("server") } });
         emit loginFailed(credentialsText());
         return;
     }
@@ -220,7 +220,7 @@ void ApiClient::onLoginReply(QNetworkReply *reply)
     m_analytics->setUserId(m_settings->value(QStringLiteral("username")).toString());
     m_analytics->updateUserProperties(true);
     m_analytics->track(QStringLiteral("login_succeeded"),
-                       {{QStringLiteral("method"), m_automatic ? QStringLiteral("auto") : QStringLiteral("password")}});
+        { { QStringLiteral("method"), m_automatic ? QStringLiteral("auto") : QStringLiteral("password") } });
     emit success();
 }
 
@@ -302,7 +302,7 @@ void ApiClient::onNetworkPrefsReply(QNetworkReply *reply)
         // Stored even when empty, so the question is not asked again.
         m_settings->update(QStringLiteral("favouriteservers"), favourites);
         m_serverModel->setFavourites(favourites);
-        m_analytics->setUserProperties({{QStringLiteral("favorites_count"), favourites.size()}});
+        m_analytics->setUserProperties({ { QStringLiteral("favorites_count"), favourites.size() } });
         qInfo() << "Starter favourites:" << favourites.size() << "servers";
     }
 }
@@ -330,11 +330,12 @@ void ApiClient::requestIpData()
         return;
     }
 
-    const QJsonObject body{
-        {QStringLiteral("language"), localeCode()},
-        {QStringLiteral("accesskey"), QString::fromLatin1(marlune::build::apiAccessKey)},
+    const QJsonObject body {
+        { QStringLiteral("language"), localeCode() },
+        { QStringLiteral("accesskey"), QString::fromLatin1(marlune::build::apiAccessKey) },
     };
-    m_pendingIpReply = m_network.post(makeRequest(apiUrl(m_origin, ipDataPath)), QJsonDocument(body).toJson(QJsonDocument::Indented));
+    m_pendingIpReply = m_network.post(
+        makeRequest(apiUrl(m_origin, ipDataPath)), QJsonDocument(body).toJson(QJsonDocument::Indented));
     m_ipRetryTimer->start(m_ipRetryMs);
 }
 
@@ -358,9 +359,8 @@ void ApiClient::onIpReply(QNetworkReply *reply)
     }
     m_ipRetryTimer->stop();
     emit userIPDataFetched(answer->value(QLatin1String("ip")).toString(),
-                           answer->value(QLatin1String("location")).toString(),
-                           answer->value(QLatin1String("isp")).toString(),
-                           answer->value(QLatin1String("status")).toString());
+        answer->value(QLatin1String("location")).toString(), answer->value(QLatin1String("isp")).toString(),
+        answer->value(QLatin1String("status")).toString());
 }
 
 void ApiClient::onConnectionStateChanged(Vpn::ConnectionState state)

@@ -37,8 +37,8 @@ public:
     // The account API origin is the build's unless a test hands in its own; an origin the client
     // may not talk to is refused, and every request then fails as a network failure.
     ApiClient(const QSharedPointer<ServerModel> &serverModel, const QSharedPointer<CryptoModel> &cryptoModel,
-              const QSharedPointer<ApplicationSettingsModel> &settings, const QSharedPointer<Analytics> &analytics,
-              QObject *parent = nullptr, const QUrl &apiOrigin = defaultApiOrigin());
+        const QSharedPointer<ApplicationSettingsModel> &settings, const QSharedPointer<Analytics> &analytics,
+        QObject *parent = nullptr, const QUrl &apiOrigin = defaultApiOrigin());
 
     static QUrl defaultApiOrigin();
     // An origin the client may not talk to is refused (an empty origin); a request to an empty

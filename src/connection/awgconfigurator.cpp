@@ -1,11 +1,11 @@
 #include "connection/awgconfigurator.h"
 
 #include "connection/apiclient.h"
+#include "connection/cryptomodel.h"
+#include "connection/servermodel.h"
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
-#include "connection/cryptomodel.h"
 #include "core/logger.h"
-#include "connection/servermodel.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -27,37 +27,38 @@ struct KeyPair
 };
 
 const KeyPair awg1TextKeys[] = {
-    {"jc", "Jc"},
-    {"jmin", "Jmin"},
-    {"jmax", "Jmax"},
-    {"s1", "S1"},
-    {"s2", "S2"},
-    {"s3", "S3"},
-    {"s4", "S4"},
-    {"h1", "H1"},
-    {"h2", "H2"},
-    {"h3", "H3"},
-    {"h4", "H4"},
-    {"i1", "I1"},
-    {"i2", "I2"},
-    {"i3", "I3"},
-    {"i4", "I4"},
-    {"i5", "I5"},
-    {"header_protection_key", "HeaderProtectionKey"},
-    {"content_padding_addition", "ContentPaddingAddition"},
-    {"rekey_after_time", "RekeyAfterTime"},
-    {"rekey_timeout", "RekeyTimeout"},
-    {"reject_after_time", "RejectAfterTime"},
-    {"keepalive_timeout", "KeepaliveTimeout"},
-    {"max_handshake_attempts", "MaxHandshakeAttempts"},
-    {"persistent_keepalive", "PersistentKeepalive"},
+    { "jc", "Jc" },
+    { "jmin", "Jmin" },
+    { "jmax", "Jmax" },
+    { "s1", "S1" },
+    { "s2", "S2" },
+    { "s3", "S3" },
+    { "s4", "S4" },
+    { "h1", "H1" },
+    { "h2", "H2" },
+    { "h3", "H3" },
+    { "h4", "H4" },
+    { "i1", "I1" },
+    { "i2", "I2" },
+    { "i3", "I3" },
+    { "i4", "I4" },
+    { "i5", "I5" },
+    { "header_protection_key", "HeaderProtectionKey" },
+    { "content_padding_addition", "ContentPaddingAddition" },
+    { "rekey_after_time", "RekeyAfterTime" },
+    { "rekey_timeout", "RekeyTimeout" },
+    { "reject_after_time", "RejectAfterTime" },
+    { "keepalive_timeout", "KeepaliveTimeout" },
+    { "max_handshake_attempts", "MaxHandshakeAttempts" },
+    { "persistent_keepalive", "PersistentKeepalive" },
 };
 
-const KeyPair awg1BoolKeys[] = {{"random_trailers", "RandomTrailers"}, {"disable_cookies", "DisableCookies"}};
+const KeyPair awg1BoolKeys[] = { { "random_trailers", "RandomTrailers" }, { "disable_cookies", "DisableCookies" } };
 
-const KeyPair oldAwgIntKeys[] = {{"jc", "Jc"}, {"jmin", "Jmin"}, {"jmax", "Jmax"}, {"s1", "S1"}, {"s2", "S2"}};
-const KeyPair oldAwgInt64Keys[] = {{"h1", "H1"}, {"h2", "H2"}, {"h3", "H3"}, {"h4", "H4"}};
-const KeyPair oldAwgStringKeys[] = {{"i1", "I1"}, {"i2", "I2"}, {"i3", "I3"}, {"i4", "I4"}, {"i5", "I5"}};
+const KeyPair oldAwgIntKeys[]
+    = { { "jc", "Jc" }, { "jmin", "Jmin" }, { "jmax", "Jmax" }, { "s1", "S1" }, { "s2", "S2" } };
+const KeyPair oldAwgInt64Keys[] = { { "h1", "H1" }, { "h2", "H2" }, { "h3", "H3" }, { "h4", "H4" } };
+const KeyPair oldAwgStringKeys[] = { { "i1", "I1" }, { "i2", "I2" }, { "i3", "I3" }, { "i4", "I4" }, { "i5", "I5" } };
 
 QJsonValue settingsValue(const QJsonObject &settings, const char *key)
 {
@@ -105,10 +106,11 @@ void writeAwg1Keys(QJsonObject &config, const QJsonObject &settings)
 void writeOldAwgKeys(QJsonObject &config, const QJsonObject &settings)
 {
     for (const KeyPair &pair : oldAwgIntKeys)
-        config.insert(QLatin1String(pair.configKey), QString::number(settingsValue(settings, pair.settingsKey).toInt()));
+        config.insert(
+            QLatin1String(pair.configKey), QString::number(settingsValue(settings, pair.settingsKey).toInt()));
     for (const KeyPair &pair : oldAwgInt64Keys)
-        config.insert(QLatin1String(pair.configKey),
-                      QString::number(settingsValue(settings, pair.settingsKey).toInteger()));
+        config.insert(
+            QLatin1String(pair.configKey), QString::number(settingsValue(settings, pair.settingsKey).toInteger()));
     copyIfPresent(config, "psk_key", settings, "psk");
     for (const KeyPair &pair : oldAwgStringKeys) {
         const QString text = settingsValue(settings, pair.settingsKey).toString();
@@ -117,8 +119,8 @@ void writeOldAwgKeys(QJsonObject &config, const QJsonObject &settings)
     }
 }
 
-Variant chooseVariant(marlune::Proto protocol, const QJsonObject &awg2Settings, int awg1Port,
-                      const QString &awg1Ip, const QString &hostName)
+Variant chooseVariant(marlune::Proto protocol, const QJsonObject &awg2Settings, int awg1Port, const QString &awg1Ip,
+    const QString &hostName)
 {
     if (protocol != marlune::ProtocolEnumNS::Awg)
         return Variant::WireGuard;
@@ -163,8 +165,8 @@ AwgConfigurator::AwgConfigurator(QObject *parent)
 }
 
 QJsonObject AwgConfigurator::createConfig(marlune::Proto protocol, const ServerModel &serverModel,
-                                          const CryptoModel &cryptoModel, const ApiClient &apiClient,
-                                          const ApplicationSettingsModel &applicationSettingsModel)
+    const CryptoModel &cryptoModel, const ApiClient &apiClient,
+    const ApplicationSettingsModel &applicationSettingsModel)
 {
     Inputs in;
     in.protocol = protocol;
@@ -191,8 +193,8 @@ QJsonObject AwgConfigurator::createConfig(const Inputs &in)
     const QJsonObject &settings = variant == Variant::Awg1 ? in.awg2Settings : in.protocolSettings;
 
     QJsonObject config;
-    config.insert(QStringLiteral("protocol"), variant == Variant::WireGuard ? QStringLiteral("wireguard")
-                                                                             : QStringLiteral("awg"));
+    config.insert(QStringLiteral("protocol"),
+        variant == Variant::WireGuard ? QStringLiteral("wireguard") : QStringLiteral("awg"));
     writeDns(config, in, settings);
     if (variant == Variant::Awg1)
         config.insert(QStringLiteral("port"), awg1Port);

@@ -43,7 +43,7 @@ public:
     // Reads the current server and key, the protocol settings of the last login reply and the
     // user's DNS and local-network settings.
     QJsonObject createConfig(marlune::Proto protocol, const ServerModel &serverModel, const CryptoModel &cryptoModel,
-                             const ApiClient &apiClient, const ApplicationSettingsModel &applicationSettingsModel);
+        const ApiClient &apiClient, const ApplicationSettingsModel &applicationSettingsModel);
     static QJsonObject createConfig(const Inputs &inputs);
 };
 

@@ -6,16 +6,7 @@
 namespace Vpn {
 Q_NAMESPACE
 
-enum ConnectionState {
-    Unknown,
-    Disconnected,
-    Preparing,
-    Connecting,
-    Connected,
-    Disconnecting,
-    Reconnecting,
-    Error
-};
+enum ConnectionState { Unknown, Disconnected, Preparing, Connecting, Connected, Disconnecting, Reconnecting, Error };
 Q_ENUM_NS(ConnectionState)
 
 } // namespace Vpn

@@ -33,7 +33,7 @@ QVariant CryptoModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> CryptoModel::roleNames() const
 {
-    return {{IdRole, "id"}, {PrivateKeyRole, "privatekey"}, {IpRole, "ip"}};
+    return { { IdRole, "id" }, { PrivateKeyRole, "privatekey" }, { IpRole, "ip" } };
 }
 
 void CryptoModel::setItems(QJsonArray array)
@@ -44,8 +44,8 @@ void CryptoModel::setItems(QJsonArray array)
         if (!value.isObject())
             continue;
         const QJsonObject key = value.toObject();
-        m_items.append({key.value(QLatin1String("id")).toString(), key.value(QLatin1String("privatekey")).toString(),
-                        key.value(QLatin1String("ip")).toString()});
+        m_items.append({ key.value(QLatin1String("id")).toString(), key.value(QLatin1String("privatekey")).toString(),
+            key.value(QLatin1String("ip")).toString() });
     }
     endResetModel();
     m_currentIndex = m_items.isEmpty() ? -1 : 0;
@@ -56,9 +56,8 @@ QVariantMap CryptoModel::getCurrentItem() const
     if (!hasRow(m_currentIndex))
         return {};
     const CryptoItem &item = m_items.at(m_currentIndex);
-    return {{QStringLiteral("id"), item.id},
-            {QStringLiteral("privatekey"), item.privatekey},
-            {QStringLiteral("ip"), item.ip}};
+    return { { QStringLiteral("id"), item.id }, { QStringLiteral("privatekey"), item.privatekey },
+        { QStringLiteral("ip"), item.ip } };
 }
 
 void CryptoModel::setCurrentIndex(int index)
@@ -69,7 +68,7 @@ void CryptoModel::setCurrentIndex(int index)
 
 CryptoItem CryptoModel::currentItem() const
 {
-    return hasRow(m_currentIndex) ? m_items.at(m_currentIndex) : CryptoItem{};
+    return hasRow(m_currentIndex) ? m_items.at(m_currentIndex) : CryptoItem {};
 }
 
 QModelIndex CryptoModel::indexOfId(const QString &id) const

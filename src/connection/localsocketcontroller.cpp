@@ -10,7 +10,6 @@
 #include <QJsonValue>
 #include <QSignalBlocker>
 #include <QTimer>
-
 #include <utility>
 
 namespace {
@@ -31,7 +30,7 @@ int &retryInterval()
 
 QJsonObject command(const char *type)
 {
-    return QJsonObject{{QStringLiteral("type"), QLatin1String(type)}};
+    return QJsonObject { { QStringLiteral("type"), QLatin1String(type) } };
 }
 
 // A byte counter of the service: a whole, non-negative JSON number, nothing else.
@@ -56,8 +55,7 @@ LocalSocketController::LocalSocketController(QObject *parent)
     m_reconnectTimer->setSingleShot(true);
 
     connect(m_socket, &QLocalSocket::connected, this, &LocalSocketController::daemonConnected);
-    connect(m_socket, &QLocalSocket::disconnected, this,
-            [this] { onSocketError(QLocalSocket::PeerClosedError); });
+    connect(m_socket, &QLocalSocket::disconnected, this, [this] { onSocketError(QLocalSocket::PeerClosedError); });
     connect(m_socket, &QLocalSocket::errorOccurred, this, &LocalSocketController::onSocketError);
     connect(m_socket, &QLocalSocket::readyRead, this, &LocalSocketController::onReadyRead);
     connect(m_reconnectTimer, &QTimer::timeout, this, &LocalSocketController::connectToDaemon);

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QLocalSocket>
-
 #include <functional>
 
 class QTimer;

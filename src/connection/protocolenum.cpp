@@ -6,8 +6,7 @@ namespace marlune {
 
 namespace {
 
-template<typename Enum>
-QString keyText(Enum value)
+template<typename Enum> QString keyText(Enum value)
 {
     const char *key = QMetaEnum::fromType<Enum>().valueToKey(int(value));
     return key ? QString::fromLatin1(key).toLower() : QString();

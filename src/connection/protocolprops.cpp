@@ -55,8 +55,8 @@ QString ProtocolProps::protoToString(Proto p)
 
 QMap<Proto, QString> ProtocolProps::protocolHumanNames()
 {
-    return {{ProtocolEnumNS::WireGuard, QStringLiteral("WireGuard")},
-            {ProtocolEnumNS::Awg, QStringLiteral("AmneziaWG")}};
+    return { { ProtocolEnumNS::WireGuard, QStringLiteral("WireGuard") },
+        { ProtocolEnumNS::Awg, QStringLiteral("AmneziaWG") } };
 }
 
 QMap<Proto, QString> ProtocolProps::protocolDescriptions()

@@ -34,8 +34,8 @@ QVariant ServerModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ServerModel::roleNames() const
 {
-    return {{TitleRole, "title"}, {AddressRole, "address"}, {FilenameFlagRole, "filenameFlag"},
-            {FavouriteRole, "favourite"}};
+    return { { TitleRole, "title" }, { AddressRole, "address" }, { FilenameFlagRole, "filenameFlag" },
+        { FavouriteRole, "favourite" } };
 }
 
 void ServerModel::setItems(const QJsonArray &servers)
@@ -50,8 +50,8 @@ void ServerModel::setItems(const QJsonArray &servers)
         item.title = server.value(QLatin1String("title")).toString();
         item.address = server.value(QLatin1String("address")).toString();
         // Decoding before taking the last segment means the name never holds a "/".
-        item.filenameFlag = QUrl(server.value(QLatin1String("flag")).toString(), QUrl::TolerantMode)
-                                .fileName(QUrl::FullyDecoded);
+        item.filenameFlag
+            = QUrl(server.value(QLatin1String("flag")).toString(), QUrl::TolerantMode).fileName(QUrl::FullyDecoded);
         item.wgpubkey = server.value(QLatin1String("wgpubkey")).toString();
         m_items.append(item);
     }
@@ -72,7 +72,7 @@ void ServerModel::setFavourites(const QStringList &addresses)
 
 ServerItem ServerModel::currentItem() const
 {
-    return hasRow(m_currentIndex) ? m_items.at(m_currentIndex) : ServerItem{};
+    return hasRow(m_currentIndex) ? m_items.at(m_currentIndex) : ServerItem {};
 }
 
 QModelIndex ServerModel::indexOfTitle(const QString &title) const
@@ -104,9 +104,8 @@ QVariantMap ServerModel::getCurrentServer() const
     if (!hasRow(m_currentIndex))
         return {};
     const ServerItem &item = m_items.at(m_currentIndex);
-    return {{QStringLiteral("title"), item.title},
-            {QStringLiteral("address"), item.address},
-            {QStringLiteral("filenameFlag"), item.filenameFlag}};
+    return { { QStringLiteral("title"), item.title }, { QStringLiteral("address"), item.address },
+        { QStringLiteral("filenameFlag"), item.filenameFlag } };
 }
 
 void ServerModel::setCurrentIndex(int index)

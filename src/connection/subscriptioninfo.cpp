@@ -12,11 +12,10 @@
 #include <QNetworkReply>
 #include <QPasswordDigestor>
 #include <QRegularExpression>
-
 #include <utility>
 
-SubscriptionInfo::SubscriptionInfo(const QSharedPointer<ApplicationSettingsModel> &settings, QObject *parent,
-                                   const QUrl &apiOrigin)
+SubscriptionInfo::SubscriptionInfo(
+    const QSharedPointer<ApplicationSettingsModel> &settings, QObject *parent, const QUrl &apiOrigin)
     : QObject(parent)
     , m_settings(settings)
     , m_origin(ApiClient::checkedApiOrigin(apiOrigin))
@@ -69,10 +68,10 @@ void SubscriptionInfo::refreshIfNeeded()
         return;
     m_requested = true;
 
-    const QJsonObject body{
-        {QStringLiteral("username"), username},
-        {QStringLiteral("password"),
-         QString::fromLatin1(passwordDigest(password, QByteArray(marlune::build::subscriptionSalt)))},
+    const QJsonObject body {
+        { QStringLiteral("username"), username },
+        { QStringLiteral("password"),
+            QString::fromLatin1(passwordDigest(password, QByteArray(marlune::build::subscriptionSalt))) },
     };
     QNetworkRequest request(ApiClient::apiUrl(m_origin, QStringLiteral("/status/v3/")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
@@ -90,7 +89,8 @@ void SubscriptionInfo::onReply(QNetworkReply *reply)
 
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
     const QString status = answer.value(QLatin1String("status")).toString();
-    const QDate date = QDate::fromString(answer.value(QLatin1String("expiration")).toString(), QStringLiteral("yyyy-MM-dd"));
+    const QDate date
+        = QDate::fromString(answer.value(QLatin1String("expiration")).toString(), QStringLiteral("yyyy-MM-dd"));
 
     if (reply->error() == QNetworkReply::NoError
         && (status == QLatin1String("success") || status == QLatin1String("trial"))) {

@@ -24,7 +24,7 @@ class SubscriptionInfo : public QObject
 public:
     // The account API origin is the build's unless a test hands in its own.
     explicit SubscriptionInfo(const QSharedPointer<ApplicationSettingsModel> &settings, QObject *parent = nullptr,
-                              const QUrl &apiOrigin = ApiClient::defaultApiOrigin());
+        const QUrl &apiOrigin = ApiClient::defaultApiOrigin());
 
     // The request carries this digest of the password, never the password itself.
     static QByteArray passwordDigest(const QString &password, const QByteArray &salt);

@@ -18,5 +18,5 @@ class VpnConfiguratorFactory : public QObject
 public slots:
     // The tunnel configuration for the current server and key; empty for a protocol without one.
     static QJsonObject create(marlune::Proto protocol, const ServerModel &serverModel, const CryptoModel &cryptoModel,
-                              const ApiClient &apiClient, const ApplicationSettingsModel &applicationSettingsModel);
+        const ApiClient &apiClient, const ApplicationSettingsModel &applicationSettingsModel);
 };

@@ -28,10 +28,13 @@ void VpnConnection::moveToWorkerThread(QThread *worker)
 {
     QThread *home = thread();
     moveToThread(worker);
-    connect(worker, &QThread::finished, this, [this, home] {
-        tearDownOnWorker();
-        moveToThread(home);
-    }, Qt::DirectConnection);
+    connect(
+        worker, &QThread::finished, this,
+        [this, home] {
+            tearDownOnWorker();
+            moveToThread(home);
+        },
+        Qt::DirectConnection);
 }
 
 void VpnConnection::tearDownOnWorker()
@@ -78,16 +81,15 @@ void VpnConnection::closeLeftoverNow()
 {
     auto *controller = new LocalSocketController(this);
     m_leftoverController = controller;
-    connect(controller, &ControllerImpl::initialized, this,
-            [controller](bool status, bool connected) {
-                if (status && connected) {
-                    qInfo() << "Closing a tunnel left by an earlier run";
-                    controller->deactivate();
-                    QTimer::singleShot(2000, controller, [controller] { controller->deleteLater(); });
-                } else {
-                    controller->deleteLater();
-                }
-            });
+    connect(controller, &ControllerImpl::initialized, this, [controller](bool status, bool connected) {
+        if (status && connected) {
+            qInfo() << "Closing a tunnel left by an earlier run";
+            controller->deactivate();
+            QTimer::singleShot(2000, controller, [controller] { controller->deleteLater(); });
+        } else {
+            controller->deleteLater();
+        }
+    });
     controller->initialize();
 }
 

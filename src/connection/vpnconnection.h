@@ -1,13 +1,12 @@
 #pragma once
 
 #include "connection/connectionstate.h"
-#include "core/errorcodes.h"
 #include "connection/protocolenum.h"
+#include "core/errorcodes.h"
 
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
-
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -64,7 +63,7 @@ private:
     IpcClient *m_ipcClient = nullptr;
     QPointer<LocalSocketController> m_leftoverController;
 
-    std::atomic<int> m_lastError{marlune::ErrorCode::InternalError};
+    std::atomic<int> m_lastError { marlune::ErrorCode::InternalError };
     bool m_requestRunning = false;
     std::deque<std::function<void()>> m_waitingRequests;
 };

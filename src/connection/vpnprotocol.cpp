@@ -53,9 +53,7 @@ bool VpnProtocol::isDisconnected() const
     return m_connectionState == Vpn::Disconnected;
 }
 
-void VpnProtocol::detach()
-{
-}
+void VpnProtocol::detach() { }
 
 void VpnProtocol::setLastError(marlune::ErrorCode code)
 {
@@ -85,14 +83,22 @@ void VpnProtocol::setHandshakeTimeoutForTesting(int milliseconds)
 QString VpnProtocol::connectionStateName(Vpn::ConnectionState state)
 {
     switch (state) {
-    case Vpn::Unknown: return QCoreApplication::translate("VpnProtocol", "Unknown");
-    case Vpn::Disconnected: return QCoreApplication::translate("VpnProtocol", "Disconnected");
-    case Vpn::Preparing: return QCoreApplication::translate("VpnProtocol", "Preparing");
-    case Vpn::Connecting: return QCoreApplication::translate("VpnProtocol", "Connecting...");
-    case Vpn::Connected: return QCoreApplication::translate("VpnProtocol", "Connected");
-    case Vpn::Disconnecting: return QCoreApplication::translate("VpnProtocol", "Disconnecting...");
-    case Vpn::Reconnecting: return QCoreApplication::translate("VpnProtocol", "Reconnecting...");
-    case Vpn::Error: return QCoreApplication::translate("VpnProtocol", "Error");
+    case Vpn::Unknown:
+        return QCoreApplication::translate("VpnProtocol", "Unknown");
+    case Vpn::Disconnected:
+        return QCoreApplication::translate("VpnProtocol", "Disconnected");
+    case Vpn::Preparing:
+        return QCoreApplication::translate("VpnProtocol", "Preparing");
+    case Vpn::Connecting:
+        return QCoreApplication::translate("VpnProtocol", "Connecting...");
+    case Vpn::Connected:
+        return QCoreApplication::translate("VpnProtocol", "Connected");
+    case Vpn::Disconnecting:
+        return QCoreApplication::translate("VpnProtocol", "Disconnecting...");
+    case Vpn::Reconnecting:
+        return QCoreApplication::translate("VpnProtocol", "Reconnecting...");
+    case Vpn::Error:
+        return QCoreApplication::translate("VpnProtocol", "Error");
     }
     return QString();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "connection/connectionstate.h"
-#include "core/errorcodes.h"
 #include "connection/protocolenum.h"
+#include "core/errorcodes.h"
 
 #include <QJsonObject>
 #include <QObject>

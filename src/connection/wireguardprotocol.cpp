@@ -16,9 +16,9 @@ WireguardProtocol::WireguardProtocol(const QJsonObject &configuration, QObject *
 
     connect(m_statusTimer, &QTimer::timeout, m_controller, &LocalSocketController::requestStatus);
     connect(m_controller, &ControllerImpl::statusUpdated, this,
-            [this](const QString &, const QString &, uint64_t txBytes, uint64_t rxBytes) {
-                emit trafficCounted(rxBytes, txBytes);
-            });
+        [this](const QString &, const QString &, uint64_t txBytes, uint64_t rxBytes) {
+            emit trafficCounted(rxBytes, txBytes);
+        });
     connect(m_controller, &ControllerImpl::connected, this, [this] {
         stopTimeoutTimer();
         emit connectionStateChanged(Vpn::Connected);
@@ -45,7 +45,7 @@ WireguardProtocol::WireguardProtocol(const QJsonObject &configuration, QObject *
         setLastError(marlune::ErrorCode::TunnelBackendError);
     });
     connect(this, &VpnProtocol::timeoutTimerEvent, this,
-            [this] { setLastError(marlune::ErrorCode::HandshakeTimeoutError); });
+        [this] { setLastError(marlune::ErrorCode::HandshakeTimeoutError); });
 
     m_controller->initialize();
 }

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QRecursiveMutex>
 #include <QStandardPaths>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,10 +33,9 @@ const char *levelWord(QtMsgType type)
 QFile *logFile()
 {
     static QFile *file = nullptr;
-    if (!file && !QCoreApplication::applicationName().isEmpty()
-        && !QCoreApplication::organizationName().isEmpty()) {
-        static QFile theFile(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                             + QStringLiteral("/application.log"));
+    if (!file && !QCoreApplication::applicationName().isEmpty() && !QCoreApplication::organizationName().isEmpty()) {
+        static QFile theFile(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/application.log"));
         file = &theFile;
     }
     return file;
@@ -52,10 +50,9 @@ thread_local bool insideHandler = false;
 QString formatLogLine(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     return QStringLiteral("[%1] ").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")))
-           + QLatin1String(levelWord(type)) + message
-           + QStringLiteral(" (%1:%2, %3)")
-                 .arg(QString::fromUtf8(context.file), QString::number(context.line),
-                      QString::fromUtf8(context.function));
+        + QLatin1String(levelWord(type)) + message
+        + QStringLiteral(" (%1:%2, %3)")
+              .arg(QString::fromUtf8(context.file), QString::number(context.line), QString::fromUtf8(context.function));
 }
 
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -132,7 +129,7 @@ Logger::Logger(const QString &name)
 
 Logger &Logger::instance()
 {
-    static Logger logger{QString()};
+    static Logger logger { QString() };
     return logger;
 }
 

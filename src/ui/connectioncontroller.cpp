@@ -1,12 +1,12 @@
 #include "ui/connectioncontroller.h"
 
-#include "core/analytics.h"
 #include "connection/apiclient.h"
-#include "core/applicationsettingsmodel.h"
 #include "connection/cryptomodel.h"
 #include "connection/servermodel.h"
-#include "core/utils.h"
 #include "connection/vpnconfiguratorfactory.h"
+#include "core/analytics.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/utils.h"
 
 #include <QDebug>
 #include <QMetaType>
@@ -52,8 +52,8 @@ QString errorMessage(ErrorCode code)
         return ConnectionController::tr(
             "The connection took too long and was stopped. Please try again or choose another server.");
     case ErrorCode::HandshakeTimeoutError:
-        return ConnectionController::tr(
-            "The server did not answer, so the connection was stopped. Please try another server or change the protocol.");
+        return ConnectionController::tr("The server did not answer, so the connection was stopped. Please try another "
+                                        "server or change the protocol.");
     default:
         return ConnectionController::tr("The connection could not be established. Please try again.");
     }
@@ -67,12 +67,9 @@ bool stealthIsOn(const ApplicationSettingsModel &settings)
 } // namespace
 
 ConnectionController::ConnectionController(const QSharedPointer<VpnConnection> &vpnConnection,
-                                           const QSharedPointer<ServerModel> &serverModel,
-                                           const QSharedPointer<CryptoModel> &cryptoModel,
-                                           const QSharedPointer<ApiClient> &apiClient,
-                                           const QSharedPointer<ApplicationSettingsModel> &settings,
-                                           const QSharedPointer<Analytics> &analytics,
-                                           QObject *parent)
+    const QSharedPointer<ServerModel> &serverModel, const QSharedPointer<CryptoModel> &cryptoModel,
+    const QSharedPointer<ApiClient> &apiClient, const QSharedPointer<ApplicationSettingsModel> &settings,
+    const QSharedPointer<Analytics> &analytics, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_vpnConnection(vpnConnection)
@@ -91,9 +88,9 @@ ConnectionController::ConnectionController(const QSharedPointer<VpnConnection> &
     connect(connection, &VpnConnection::vpnProtocolError, this, &ConnectionController::setLastError);
     connect(this, &ConnectionController::connectToVpn, connection, &VpnConnection::connectToVpn, Qt::QueuedConnection);
     connect(this, &ConnectionController::disconnectFromVpn, connection, &VpnConnection::disconnectFromVpn,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(this, &ConnectionController::connectButtonClicked, this, &ConnectionController::toggleConnection,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
 }
 
 void ConnectionController::toggleConnection()
@@ -113,7 +110,7 @@ void ConnectionController::connectButtonPressed(const QString &source)
         m_disconnectReason = QStringLiteral("user");
     } else {
         beginAttempt(source);
-        m_analytics->track(QStringLiteral("connect_button_pressed"), {{QStringLiteral("source"), source}});
+        m_analytics->track(QStringLiteral("connect_button_pressed"), { { QStringLiteral("source"), source } });
     }
     emit connectButtonClicked();
 }
@@ -122,7 +119,7 @@ void ConnectionController::connectFromServerPick()
 {
     const QString source = QStringLiteral("server_pick");
     beginAttempt(source);
-    m_analytics->track(QStringLiteral("connect_button_pressed"), {{QStringLiteral("source"), source}});
+    m_analytics->track(QStringLiteral("connect_button_pressed"), { { QStringLiteral("source"), source } });
     openConnection();
 }
 
@@ -165,8 +162,8 @@ void ConnectionController::openConnection()
         return;
     }
 
-    const QJsonObject configuration =
-        VpnConfiguratorFactory::create(protocol, *m_serverModel, *m_cryptoModel, *m_apiClient, *m_settings);
+    const QJsonObject configuration
+        = VpnConfiguratorFactory::create(protocol, *m_serverModel, *m_cryptoModel, *m_apiClient, *m_settings);
     m_isFirstTimeConnected = false;
     emit connectToVpn(protocol, configuration);
 }
@@ -240,8 +237,8 @@ void ConnectionController::onConnectionStateChanged(Vpn::ConnectionState state)
 void ConnectionController::setLastError(ErrorCode code)
 {
     m_lastErrorCode = code;
-    const QString text =
-        code == ErrorCode::NoError ? QString() : QStringLiteral("%1 (%2)").arg(errorMessage(code)).arg(int(code));
+    const QString text
+        = code == ErrorCode::NoError ? QString() : QStringLiteral("%1 (%2)").arg(errorMessage(code)).arg(int(code));
     if (text != m_lastErrorText) {
         m_lastErrorText = text;
         emit lastErrorTextChanged();
@@ -266,7 +263,7 @@ void ConnectionController::trackStateTransition(Vpn::ConnectionState previous, V
                 reportConnectionFail(analyticsReasonForError(m_lastErrorCode));
             else
                 reportConnectionFail(m_disconnectReason == QLatin1String("user") ? QStringLiteral("cancelled")
-                                                                                  : QStringLiteral("unknown"));
+                                                                                 : QStringLiteral("unknown"));
         }
         m_disconnectReason.clear();
         break;
@@ -301,9 +298,8 @@ void ConnectionController::trackStateTransition(Vpn::ConnectionState previous, V
 
 QVariantMap ConnectionController::attemptProperties() const
 {
-    return {{QStringLiteral("protocol"), m_attemptProtocol},
-            {QStringLiteral("stealth"), m_attemptStealth},
-            {QStringLiteral("server"), m_attemptServer}};
+    return { { QStringLiteral("protocol"), m_attemptProtocol }, { QStringLiteral("stealth"), m_attemptStealth },
+        { QStringLiteral("server"), m_attemptServer } };
 }
 
 void ConnectionController::reportConnectionFail(const QString &reason)
@@ -323,9 +319,8 @@ void ConnectionController::reportDisconnected(const QString &reason)
 {
     m_sessionActive = false;
     m_analytics->track(QStringLiteral("disconnected"),
-                       {{QStringLiteral("reason"), reason},
-                        {QStringLiteral("session_seconds"), m_sessionTimer.elapsed() / 1000},
-                        {QStringLiteral("reconnects"), m_reconnects}});
+        { { QStringLiteral("reason"), reason }, { QStringLiteral("session_seconds"), m_sessionTimer.elapsed() / 1000 },
+            { QStringLiteral("reconnects"), m_reconnects } });
     m_reconnects = 0;
     m_disconnectReason.clear();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/errorcodes.h"
 #include "connection/protocolprops.h"
 #include "connection/vpnconnection.h"
+#include "core/errorcodes.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -26,17 +26,15 @@ class ConnectionController : public QObject
     Q_PROPERTY(bool isFirstTimeConnected READ isFirstTimeConnected NOTIFY connectionStateChanged)
     Q_PROPERTY(bool isConnectionInProgress READ isConnectionInProgress NOTIFY connectionStateChanged)
     Q_PROPERTY(QString connectionStateText READ connectionStateText NOTIFY connectionStateChanged)
-    Q_PROPERTY(Vpn::ConnectionState getCurrentConnectionState READ getCurrentConnectionState NOTIFY connectionStateChanged)
+    Q_PROPERTY(
+        Vpn::ConnectionState getCurrentConnectionState READ getCurrentConnectionState NOTIFY connectionStateChanged)
     Q_PROPERTY(QString lastErrorText READ lastErrorText NOTIFY lastErrorTextChanged)
 
 public:
     ConnectionController(const QSharedPointer<VpnConnection> &vpnConnection,
-                         const QSharedPointer<ServerModel> &serverModel,
-                         const QSharedPointer<CryptoModel> &cryptoModel,
-                         const QSharedPointer<ApiClient> &apiClient,
-                         const QSharedPointer<ApplicationSettingsModel> &settings,
-                         const QSharedPointer<Analytics> &analytics,
-                         QObject *parent = nullptr);
+        const QSharedPointer<ServerModel> &serverModel, const QSharedPointer<CryptoModel> &cryptoModel,
+        const QSharedPointer<ApiClient> &apiClient, const QSharedPointer<ApplicationSettingsModel> &settings,
+        const QSharedPointer<Analytics> &analytics, QObject *parent = nullptr);
 
     bool isConnected() const { return m_isConnected; }
     bool isFirstTimeConnected() const { return m_isFirstTimeConnected; }

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-
 #include <algorithm>
 
 namespace {
@@ -147,9 +146,8 @@ void PageController::updateRecents(const QVariant &recents, const QString &curre
 {
     const QVariantMap map = recentsMap(recents);
     QStringList names = map.keys();
-    std::stable_sort(names.begin(), names.end(), [&map](const QString &a, const QString &b) {
-        return map.value(a).toDateTime() > map.value(b).toDateTime();
-    });
+    std::stable_sort(names.begin(), names.end(),
+        [&map](const QString &a, const QString &b) { return map.value(a).toDateTime() > map.value(b).toDateTime(); });
     if (!current.isEmpty()) {
         names.removeAll(current);
         names.prepend(current);

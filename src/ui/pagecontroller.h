@@ -1,8 +1,8 @@
 #pragma once
 
+#include "connection/connectionstate.h"
 #include "core/errorcodes.h"
 #include "ui/pageloader.h"
-#include "connection/connectionstate.h"
 
 #include <QList>
 #include <QObject>
@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <QVariant>
-
 #include <functional>
 #include <memory>
 #include <optional>

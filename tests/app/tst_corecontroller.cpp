@@ -1,8 +1,8 @@
-#include "core/analytics.h"
-#include "core/applicationsettingsmodel.h"
 #include "app/corecontroller.h"
 #include "connection/servermodel.h"
 #include "connection/vpnconnection.h"
+#include "core/analytics.h"
+#include "core/applicationsettingsmodel.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,13 +29,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
-        QTest::newRow("ServerModel") << "ServerModel" << "ServerModel";
-        QTest::newRow("CryptoModel") << "CryptoModel" << "CryptoModel";
-        QTest::newRow("ApplicationSettings") << "ApplicationSettings" << "ApplicationSettingsModel";
-        QTest::newRow("Analytics") << "Analytics" << "Analytics";
-        QTest::newRow("ApiClient") << "ApiClient" << "ApiClient";
-        QTest::newRow("ConnectionController") << "ConnectionController" << "ConnectionController";
-        QTest::newRow("Subscription") << "Subscription" << "SubscriptionInfo";
+        QTest::newRow("ServerModel") << "ServerModel"
+                                     << "ServerModel";
+        QTest::newRow("CryptoModel") << "CryptoModel"
+                                     << "CryptoModel";
+        QTest::newRow("ApplicationSettings") << "ApplicationSettings"
+                                             << "ApplicationSettingsModel";
+        QTest::newRow("Analytics") << "Analytics"
+                                   << "Analytics";
+        QTest::newRow("ApiClient") << "ApiClient"
+                                   << "ApiClient";
+        QTest::newRow("ConnectionController") << "ConnectionController"
+                                              << "ConnectionController";
+        QTest::newRow("Subscription") << "Subscription"
+                                      << "SubscriptionInfo";
     }
 
     // The QML finds every controller and model by these names.
@@ -52,16 +59,16 @@ private slots:
 
     void storedFavouritesReachTheServerModel()
     {
-        ApplicationSettingsModel().update("favouriteservers", QStringList{"de1.example", "nl2.example"});
+        ApplicationSettingsModel().update("favouriteservers", QStringList { "de1.example", "nl2.example" });
 
         QQmlApplicationEngine engine;
         CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr);
         QObject *servers = engine.rootContext()->contextProperty("ServerModel").value<QObject *>();
         QVERIFY(servers);
-        for (const QString address : {"de1.example", "nl2.example"}) {
+        for (const QString address : { "de1.example", "nl2.example" }) {
             bool favourite = false;
-            QVERIFY(QMetaObject::invokeMethod(servers, "isFavourite", Q_RETURN_ARG(bool, favourite),
-                                              Q_ARG(QString, address)));
+            QVERIFY(QMetaObject::invokeMethod(
+                servers, "isFavourite", Q_RETURN_ARG(bool, favourite), Q_ARG(QString, address)));
             QVERIFY2(favourite, qPrintable(address + " is not a favourite"));
         }
     }
@@ -75,7 +82,7 @@ private slots:
         const QJsonObject last = analytics->queue().last().toObject();
         QCOMPARE(last.value("event").toString(), QStringLiteral("app_opened"));
         QVERIFY2(last.value("user_properties").toObject().contains("logged_in"),
-                 "the start-up event does not carry the user properties");
+            "the start-up event does not carry the user properties");
     }
 
     void toggledFavouriteIsStoredAndCounted()

@@ -1,6 +1,6 @@
+#include "app/marluneapplication.h"
 #include "core/applicationsettingsmodel.h"
 #include "core/logger.h"
-#include "app/marluneapplication.h"
 
 #include <QFontDatabase>
 #include <QQmlComponent>
@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 // Runs inside a real MarluneApplication, built the way main builds it.
@@ -46,9 +45,12 @@ private slots:
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("expression");
         QTest::addColumn<int>("value");
-        QTest::newRow("ProtocolEnum") << "ProtocolEnum" << "ProtocolEnum.Awg" << 2;
-        QTest::newRow("TransportProto") << "ProtocolEnum" << "TransportProto.Tcp" << 1;
-        QTest::newRow("ServiceType") << "ProtocolEnum" << "ServiceType.WireGuard" << 1;
+        QTest::newRow("ProtocolEnum") << "ProtocolEnum"
+                                      << "ProtocolEnum.Awg" << 2;
+        QTest::newRow("TransportProto") << "ProtocolEnum"
+                                        << "TransportProto.Tcp" << 1;
+        QTest::newRow("ServiceType") << "ProtocolEnum"
+                                     << "ServiceType.WireGuard" << 1;
     }
 
     void enumModules()
@@ -62,7 +64,7 @@ private slots:
         reader.setData(QStringLiteral("import QtQml\nimport %1 1.0\nQtObject { property int value: %2 }")
                            .arg(module, expression)
                            .toUtf8(),
-                       QUrl());
+            QUrl());
         std::unique_ptr<QObject> object(reader.create());
         QVERIFY2(object, qPrintable(reader.errorString()));
         QCOMPARE(object->property("value").toInt(), value);

@@ -9,7 +9,6 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 #include <vector>
 
@@ -33,7 +32,7 @@ public:
         m_process.setProgram(program);
         m_process.setArguments(arguments);
         QObject::connect(&m_process, &QProcess::readyReadStandardError,
-                         [this] { m_log += QString::fromUtf8(m_process.readAllStandardError()); });
+            [this] { m_log += QString::fromUtf8(m_process.readAllStandardError()); });
         m_process.start();
     }
 
@@ -77,11 +76,8 @@ private slots:
         m_environment = QProcessEnvironment::systemEnvironment();
         m_environment.insert("QT_QPA_PLATFORM", "offscreen");
         m_environment.insert("XDG_RUNTIME_DIR", m_root->path());
-        const char *folders[][2] = {{"HOME", "home"},
-                                    {"XDG_DATA_HOME", "data"},
-                                    {"XDG_CONFIG_HOME", "config"},
-                                    {"XDG_CACHE_HOME", "cache"},
-                                    {"XDG_STATE_HOME", "state"}};
+        const char *folders[][2] = { { "HOME", "home" }, { "XDG_DATA_HOME", "data" }, { "XDG_CONFIG_HOME", "config" },
+            { "XDG_CACHE_HOME", "cache" }, { "XDG_STATE_HOME", "state" } };
         for (const auto &folder : folders) {
             QVERIFY(QDir(m_root->path()).mkpath(folder[1]));
             m_environment.insert(folder[0], m_root->filePath(folder[1]));
@@ -120,12 +116,12 @@ private slots:
         QVERIFY2(firstFile.readAll().contains(startedLine.toUtf8()), "the running instance's log lost its lines");
 
         // The warning came before the data folder was known: it must not have started a log file.
-        QDirIterator files(m_root->path(), {"application.log"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(m_root->path(), { "application.log" }, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY2(!file.readAll().contains(alreadyRunning.toUtf8()),
-                     qPrintable("the early warning went to " + file.fileName()));
+                qPrintable("the early warning went to " + file.fileName()));
         }
     }
 
@@ -136,7 +132,7 @@ private slots:
         const QFileInfo socketFile(socketPath());
         QVERIFY2(socketFile.exists(), qPrintable(socketPath()));
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                          | QFile::WriteOther | QFile::ExeOther;
+            | QFile::WriteOther | QFile::ExeOther;
         QVERIFY2(!(socketFile.permissions() & others), "the instance socket is open to other users");
 
         QLocalSocket probe;
@@ -191,7 +187,7 @@ private slots:
             ++first;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QVERIFY2(first + i < lines.size() && lines.at(first + i).endsWith(expected.at(i)),
-                     qPrintable("missing or out of order: " + expected.at(i) + "\n" + client->log()));
+                qPrintable("missing or out of order: " + expected.at(i) + "\n" + client->log()));
         }
     }
 
@@ -234,7 +230,7 @@ private slots:
     void commandLineOptionsEndTheProcess()
     {
         QFETCH(QString, argument);
-        Client &client = start(MARLUNE_CLIENT, {argument});
+        Client &client = start(MARLUNE_CLIENT, { argument });
         QVERIFY(client.finish());
         QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(client.process().exitCode(), 1);

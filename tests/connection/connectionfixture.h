@@ -1,13 +1,12 @@
 #pragma once
 
 #include "connection/localsocketcontroller.h"
-#include "core/platform/servicesocket.h"
-#include "servicestandin.h"
-#include "core/utils.h"
 #include "connection/vpnprotocol.h"
+#include "core/platform/servicesocket.h"
+#include "core/utils.h"
+#include "servicestandin.h"
 
 #include <QJsonObject>
-
 #include <memory>
 
 // A tunnel configuration as the configuration builder writes it, for a server on loopback. The keys
@@ -15,16 +14,16 @@
 inline QJsonObject fixtureConfiguration()
 {
     return {
-        {QStringLiteral("protocol"), QStringLiteral("wireguard")},
-        {QStringLiteral("hostName"), QStringLiteral("127.0.0.1")},
-        {QStringLiteral("port"), 51820},
-        {QStringLiteral("client_priv_key"), QStringLiteral("Zml4dHVyZS1wcml2YXRlLWtleS1kby1ub3QtbG9nIQ==")},
-        {QStringLiteral("client_ip"), QStringLiteral("10.8.1.2")},
-        {QStringLiteral("server_pub_key"), QStringLiteral("c2VydmVyLXB1YmxpYy1rZXk=")},
-        {QStringLiteral("psk_key"), QStringLiteral("Zml4dHVyZS1wcmVzaGFyZWQta2V5LXNlY3JldCE=")},
-        {QStringLiteral("dns1"), QStringLiteral("1.1.1.1")},
-        {QStringLiteral("dns2"), QStringLiteral("9.9.9.9")},
-        {QStringLiteral("allowLan"), false},
+        { QStringLiteral("protocol"), QStringLiteral("wireguard") },
+        { QStringLiteral("hostName"), QStringLiteral("127.0.0.1") },
+        { QStringLiteral("port"), 51820 },
+        { QStringLiteral("client_priv_key"), QStringLiteral("Zml4dHVyZS1wcml2YXRlLWtleS1kby1ub3QtbG9nIQ==") },
+        { QStringLiteral("client_ip"), QStringLiteral("10.8.1.2") },
+        { QStringLiteral("server_pub_key"), QStringLiteral("c2VydmVyLXB1YmxpYy1rZXk=") },
+        { QStringLiteral("psk_key"), QStringLiteral("Zml4dHVyZS1wcmVzaGFyZWQta2V5LXNlY3JldCE=") },
+        { QStringLiteral("dns1"), QStringLiteral("1.1.1.1") },
+        { QStringLiteral("dns2"), QStringLiteral("9.9.9.9") },
+        { QStringLiteral("allowLan"), false },
     };
 }
 

@@ -55,24 +55,24 @@ private slots:
         QTest::newRow("service resolver inside a longer text")
             << QByteArray(R"({"dns1": "a172.29.172.254/32", "dns2": "1.1.1.1"})")
             << QByteArray(R"({"primaryDnsServer": "a172.29.172.254/32"})");
-        QTest::newRow("non-text dns1 still lets dns2 through") << QByteArray(R"({"dns1": 7, "dns2": "1.1.1.1"})")
-                                                               << QByteArray(R"({"primaryDnsServer": 7,
+        QTest::newRow("non-text dns1 still lets dns2 through")
+            << QByteArray(R"({"dns1": 7, "dns2": "1.1.1.1"})") << QByteArray(R"({"primaryDnsServer": 7,
             "secondaryDnsServer": "1.1.1.1"})");
 
         QTest::newRow("port as text") << QByteArray(R"({"port": "51820"})") << QByteArray(R"({"serverPort": 0})");
         QTest::newRow("port as fraction") << QByteArray(R"({"port": 51820.5})") << QByteArray(R"({"serverPort": 0})");
-        QTest::newRow("port beyond 32 bits") << QByteArray(R"({"port": 4294967296})")
-                                             << QByteArray(R"({"serverPort": 0})");
+        QTest::newRow("port beyond 32 bits")
+            << QByteArray(R"({"port": 4294967296})") << QByteArray(R"({"serverPort": 0})");
         QTest::newRow("negative port") << QByteArray(R"({"port": -3})") << QByteArray(R"({"serverPort": -3})");
 
         QTest::newRow("allowLan as number") << QByteArray(R"({"allowLan": 1})") << QByteArray(R"({"allowLan": false})");
-        QTest::newRow("allowLan as text") << QByteArray(R"({"allowLan": "true"})")
-                                          << QByteArray(R"({"allowLan": false})");
+        QTest::newRow("allowLan as text")
+            << QByteArray(R"({"allowLan": "true"})") << QByteArray(R"({"allowLan": false})");
 
         QTest::newRow("allowed dns servers") << QByteArray(R"({"allowedDnsServers": ["1.1.1.1", 3]})")
                                              << QByteArray(R"({"allowedDnsServers": ["1.1.1.1", 3]})");
-        QTest::newRow("allowed dns servers not an array") << QByteArray(R"({"allowedDnsServers": "1.1.1.1"})")
-                                                          << QByteArray("{}");
+        QTest::newRow("allowed dns servers not an array")
+            << QByteArray(R"({"allowedDnsServers": "1.1.1.1"})") << QByteArray("{}");
 
         QTest::newRow("full tunnel in both families") << QByteArray(R"({"allowed_ips": ["0.0.0.0/0", "::/0"]})")
                                                       << QByteArray(R"({"allowedIPAddressRanges": []})");
@@ -111,8 +111,8 @@ private slots:
         QTest::newRow("upper-case awg with all twenty, one null")
             << "{\"protocol\": \"AWG\", \"RekeyTimeout\": \"5\", " + twentyWithANull + "}"
             << "{\"RekeyTimeout\": \"5\", " + twentyWithANull + "}";
-        QTest::newRow("wireguard with all twenty")
-            << "{\"protocol\": \"wireguard\", " + twentyWithANull + "}" << "{" + twentyWithANull + "}";
+        QTest::newRow("wireguard with all twenty") << "{\"protocol\": \"wireguard\", " + twentyWithANull + "}"
+                                                   << "{" + twentyWithANull + "}";
         QTest::newRow("wireguard missing one of the twenty")
             << QByteArray(R"({"protocol": "wireguard", "Jc": "4", "Jmin": "1", "Jmax": "2", "S1": "3", "S2": "4",
                 "S3": "5", "S4": "6", "H1": "7", "H2": "8", "H3": "9", "H4": "10", "I1": "a", "I2": "b", "I3": "c",

@@ -1,11 +1,11 @@
-#include "core/analytics.h"
 #include "connection/apiclient.h"
+#include "connection/cryptomodel.h"
+#include "connection/servermodel.h"
+#include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
-#include "connection/cryptomodel.h"
 #include "jsonfixtures.h"
 #include "logcapture.h"
-#include "connection/servermodel.h"
 #include "standinprocess.h"
 #include "temporaryhome.h"
 
@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <memory>
 
 namespace {
@@ -21,8 +20,8 @@ namespace {
 const QString credentialsText = QStringLiteral(
     "Sign in with your VPN username and VPN password, or with your client area email and password, not a mix "
     "of the two. If your subscription has ended, renew it in the client area.");
-const QString networkText =
-    QStringLiteral("Marlune could not reach the server. Check your internet connection and try again.");
+const QString networkText
+    = QStringLiteral("Marlune could not reach the server. Check your internet connection and try again.");
 
 QStringList ids(const CryptoModel &model)
 {
@@ -93,10 +92,9 @@ void TestApiClient::initTestCase()
     m_loginReply = fixtureObject(QStringLiteral("login_reply.json"));
     m_accountApi = fixtureObject(QStringLiteral("account_api.json"));
 
-    m_api = std::make_unique<StandInProcess>(
-        StandInProcess::python(),
-        QStringList{StandInProcess::supportFile(QStringLiteral("account_api.py")), QStringLiteral("--access-key"),
-                    QString::fromLatin1(marlune::build::apiAccessKey)});
+    m_api = std::make_unique<StandInProcess>(StandInProcess::python(),
+        QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")), QStringLiteral("--access-key"),
+            QString::fromLatin1(marlune::build::apiAccessKey) });
     QVERIFY2(m_api->start(), qPrintable(m_api->output()));
 }
 
@@ -135,9 +133,8 @@ void TestApiClient::makeClient(const QUrl &origin)
 void TestApiClient::resetScenario()
 {
     QJsonObject defaults;
-    for (const char *key : {"login", "login_status", "login_body", "login_redirect", "networkprefs",
-                            "networkprefs_status", "networkprefs_body", "geolocate", "geolocate_status",
-                            "geolocate_body"})
+    for (const char *key : { "login", "login_status", "login_body", "login_redirect", "networkprefs",
+             "networkprefs_status", "networkprefs_body", "geolocate", "geolocate_status", "geolocate_body" })
         defaults.insert(QLatin1String(key), QJsonValue::Null);
     QVERIFY(m_api->setScenario(defaults));
 }
@@ -146,7 +143,7 @@ void TestApiClient::login(const QString &user, const QString &password)
 {
     const QJsonObject account = m_accountApi.value("account").toObject();
     m_client->fetchData(user.isEmpty() ? account.value("username").toString() : user,
-                        password.isEmpty() ? account.value("password").toString() : password);
+        password.isEmpty() ? account.value("password").toString() : password);
 }
 
 QJsonArray TestApiClient::requests(const QString &path)
@@ -184,7 +181,8 @@ void TestApiClient::goodLoginFillsModelsAndCache()
     QCOMPARE(m_servers->rowCount(), servers.size());
     QCOMPARE(m_servers->currentItem().title, QStringLiteral("Netherlands - Amsterdam"));
     QCOMPARE(m_settings->loadServerSettings().object(), m_loginReply);
-    QCOMPARE(m_client->protocolSettings(marlune::ProtocolEnumNS::WireGuard), m_loginReply.value("wgsettings").toObject());
+    QCOMPARE(
+        m_client->protocolSettings(marlune::ProtocolEnumNS::WireGuard), m_loginReply.value("wgsettings").toObject());
     QCOMPARE(m_client->protocolSettings(marlune::ProtocolEnumNS::Awg), m_loginReply.value("awgsettings").toObject());
     QCOMPARE(m_client->protocolSettings(marlune::ProtocolEnumNS::Any), QJsonObject());
     QCOMPARE(m_client->awg2Settings(), m_loginReply.value("awg2settings").toObject());
@@ -211,11 +209,16 @@ void TestApiClient::keysFollowTheStealthSetting_data()
     QTest::addColumn<QString>("storedId");
     QTest::addColumn<QString>("expectedId"); // empty: one of the array's ids, picked and stored
 
-    QTest::newRow("stealth, stored key") << 1 << "obfs-202" << "obfs-202";
-    QTest::newRow("stealth, stored key gone") << 1 << "obfs-999" << "";
-    QTest::newRow("stealth, nothing stored") << 1 << "" << "";
-    QTest::newRow("wireguard, stored key") << 0 << "wg-102" << "wg-102";
-    QTest::newRow("wireguard, stealth key stored") << 0 << "obfs-201" << "";
+    QTest::newRow("stealth, stored key") << 1 << "obfs-202"
+                                         << "obfs-202";
+    QTest::newRow("stealth, stored key gone") << 1 << "obfs-999"
+                                              << "";
+    QTest::newRow("stealth, nothing stored") << 1 << ""
+                                             << "";
+    QTest::newRow("wireguard, stored key") << 0 << "wg-102"
+                                           << "wg-102";
+    QTest::newRow("wireguard, stealth key stored") << 0 << "obfs-201"
+                                                   << "";
 }
 
 void TestApiClient::keysFollowTheStealthSetting()
@@ -249,7 +252,7 @@ void TestApiClient::stealthSwitchReloadsKeys()
 {
     QJsonObject reply = m_loginReply;
     reply.insert("obfsids", QJsonArray());
-    QVERIFY(m_api->setScenario({{"login_body", reply}}));
+    QVERIFY(m_api->setScenario({ { "login_body", reply } }));
     m_settings->update("stealthconnection", 0);
     QSignalSpy succeeded(m_client.get(), &ApiClient::success);
     login();
@@ -274,12 +277,14 @@ void TestApiClient::failedLoginTextsAndCache_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("403") << QJsonObject{{"login", "forbidden"}} << credentialsText << "credentials";
-    QTest::newRow("429") << QJsonObject{{"login", "rate_limited"}} << credentialsText << "rate_limited";
-    QTest::newRow("401") << QJsonObject{{"login", "status"}, {"login_status", 401}} << credentialsText << "server";
-    QTest::newRow("503") << QJsonObject{{"login", "status"}, {"login_status", 503}} << credentialsText << "server";
-    QTest::newRow("connection closed") << QJsonObject{{"login", "close"}} << networkText << "network";
-    QTest::newRow("no answer within the time-out") << QJsonObject{{"login", "hang"}} << networkText << "network";
+    QTest::newRow("403") << QJsonObject { { "login", "forbidden" } } << credentialsText << "credentials";
+    QTest::newRow("429") << QJsonObject { { "login", "rate_limited" } } << credentialsText << "rate_limited";
+    QTest::newRow("401") << QJsonObject { { "login", "status" }, { "login_status", 401 } } << credentialsText
+                         << "server";
+    QTest::newRow("503") << QJsonObject { { "login", "status" }, { "login_status", 503 } } << credentialsText
+                         << "server";
+    QTest::newRow("connection closed") << QJsonObject { { "login", "close" } } << networkText << "network";
+    QTest::newRow("no answer within the time-out") << QJsonObject { { "login", "hang" } } << networkText << "network";
 }
 
 void TestApiClient::failedLoginTextsAndCache()
@@ -290,8 +295,8 @@ void TestApiClient::failedLoginTextsAndCache()
 
     // A cache of an earlier sign-in with one server and one WireGuard key.
     QJsonObject cached = m_loginReply;
-    cached.insert("servers", QJsonArray{m_loginReply.value("servers").toArray().at(3)});
-    cached.insert("cryptoids", QJsonArray{m_loginReply.value("cryptoids").toArray().at(1)});
+    cached.insert("servers", QJsonArray { m_loginReply.value("servers").toArray().at(3) });
+    cached.insert("cryptoids", QJsonArray { m_loginReply.value("cryptoids").toArray().at(1) });
     QVERIFY(m_settings->updateServerSettings(QJsonDocument(cached)));
     m_settings->update("stealthconnection", 0);
     m_settings->update("servername", "United States - New York");
@@ -312,7 +317,8 @@ void TestApiClient::failedLoginTextsAndCache()
     QCOMPARE(m_client->protocolSettings(marlune::ProtocolEnumNS::WireGuard), cached.value("wgsettings").toObject());
     // The cache is not rewritten, and the typed credentials stay stored.
     QCOMPARE(m_settings->loadServerSettings().object(), cached);
-    QCOMPARE(m_settings->value("username").toString(), m_accountApi.value("account").toObject().value("username").toString());
+    QCOMPARE(m_settings->value("username").toString(),
+        m_accountApi.value("account").toObject().value("username").toString());
 }
 
 void TestApiClient::failedLoginWithoutCacheLeavesModels()
@@ -331,7 +337,7 @@ void TestApiClient::failedLoginWithoutCacheLeavesModels()
 void TestApiClient::nonObjectBodyLeavesModels_data()
 {
     QTest::addColumn<QJsonValue>("body");
-    QTest::newRow("array") << QJsonValue(QJsonArray{1, 2});
+    QTest::newRow("array") << QJsonValue(QJsonArray { 1, 2 });
     QTest::newRow("not json") << QJsonValue("<html>maintenance</html>");
 }
 
@@ -339,12 +345,13 @@ void TestApiClient::nonObjectBodyLeavesModels()
 {
     QFETCH(QJsonValue, body);
     QVERIFY(m_settings->updateServerSettings(QJsonDocument(m_loginReply)));
-    QVERIFY(m_api->setScenario({{"login_body", body}}));
+    QVERIFY(m_api->setScenario({ { "login_body", body } }));
     QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
     login();
     QTRY_COMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), credentialsText);
-    QCOMPARE(lastEvent("login_failed").value("properties").toObject().value("reason").toString(), QStringLiteral("server"));
+    QCOMPARE(
+        lastEvent("login_failed").value("properties").toObject().value("reason").toString(), QStringLiteral("server"));
     QVERIFY2(m_servers->rowCount() == 0 && m_keys->rowCount() == 0, "the cache was read for a bad body");
     QCOMPARE(m_client->awg2Settings(), QJsonObject());
     QCOMPARE(m_settings->loadServerSettings().object(), m_loginReply);
@@ -373,21 +380,25 @@ void TestApiClient::replyCredentialsReplaceTyped()
     if (!username.isUndefined())
         reply.insert("username", username);
     reply.insert("password", password);
-    QVERIFY(m_api->setScenario({{"login_body", reply}}));
+    QVERIFY(m_api->setScenario({ { "login_body", reply } }));
 
     QSignalSpy succeeded(m_client.get(), &ApiClient::success);
     m_client->fetchData("typed@example.test", "typed-secret", true);
     QTRY_COMPARE(succeeded.count(), 1);
-    QCOMPARE(m_settings->value("username").toString(), replaced ? username.toString() : QStringLiteral("typed@example.test"));
+    QCOMPARE(m_settings->value("username").toString(),
+        replaced ? username.toString() : QStringLiteral("typed@example.test"));
     QCOMPARE(m_settings->value("password").toString(), replaced ? password.toString() : QStringLiteral("typed-secret"));
-    QCOMPARE(lastEvent("login_succeeded").value("properties").toObject().value("method").toString(), QStringLiteral("auto"));
+    QCOMPARE(
+        lastEvent("login_succeeded").value("properties").toObject().value("method").toString(), QStringLiteral("auto"));
 }
 
 void TestApiClient::passwordNeverFollowsARedirect()
 {
-    StandInProcess elsewhere(StandInProcess::python(), {StandInProcess::supportFile(QStringLiteral("account_api.py"))});
+    StandInProcess elsewhere(
+        StandInProcess::python(), { StandInProcess::supportFile(QStringLiteral("account_api.py")) });
     QVERIFY2(elsewhere.start(), qPrintable(elsewhere.output()));
-    QVERIFY(m_api->setScenario({{"login_redirect", elsewhere.origin().resolved(QUrl("/login/desktop/")).toString()}}));
+    QVERIFY(
+        m_api->setScenario({ { "login_redirect", elsewhere.origin().resolved(QUrl("/login/desktop/")).toString() } }));
 
     QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
     login();
@@ -406,20 +417,25 @@ void TestApiClient::networkPrefs_data()
     QTest::addColumn<QString>("server");
     QTest::addColumn<QVariant>("favourites");
 
-    const QStringList starters{"127.0.0.3", "127.0.0.5"};
-    QTest::newRow("first sign-in") << QVariant() << "" << int(Vpn::Disconnected) << QJsonValue(QJsonValue::Undefined) << true
-                                   << "Germany - Frankfurt" << QVariant(starters);
+    const QStringList starters { "127.0.0.3", "127.0.0.5" };
+    QTest::newRow("first sign-in") << QVariant() << "" << int(Vpn::Disconnected) << QJsonValue(QJsonValue::Undefined)
+                                   << true << "Germany - Frankfurt" << QVariant(starters);
     QTest::newRow("favourites stored, even empty")
-        << QVariant(QStringList()) << "" << int(Vpn::Disconnected) << QJsonValue(QJsonValue::Undefined) << false << "" << QVariant(QStringList());
-    QTest::newRow("server already chosen") << QVariant() << "Japan - Tokyo" << int(Vpn::Disconnected) << QJsonValue(QJsonValue::Undefined)
-                                           << true << "Japan - Tokyo" << QVariant(starters);
-    QTest::newRow("tunnel up") << QVariant() << "" << int(Vpn::Connected) << QJsonValue(QJsonValue::Undefined)
-                               << true << "" << QVariant(starters);
+        << QVariant(QStringList()) << "" << int(Vpn::Disconnected) << QJsonValue(QJsonValue::Undefined) << false << ""
+        << QVariant(QStringList());
+    QTest::newRow("server already chosen")
+        << QVariant() << "Japan - Tokyo" << int(Vpn::Disconnected) << QJsonValue(QJsonValue::Undefined) << true
+        << "Japan - Tokyo" << QVariant(starters);
+    QTest::newRow("tunnel up") << QVariant() << "" << int(Vpn::Connected) << QJsonValue(QJsonValue::Undefined) << true
+                               << "" << QVariant(starters);
     QTest::newRow("default server unknown")
-        << QVariant() << "" << int(Vpn::Disconnected) << QJsonValue(QJsonObject{{"favoriteservers", QJsonArray{"198.51.100.1"}}, {"defaultserver", "198.51.100.1"}})
+        << QVariant() << "" << int(Vpn::Disconnected)
+        << QJsonValue(QJsonObject {
+               { "favoriteservers", QJsonArray { "198.51.100.1" } }, { "defaultserver", "198.51.100.1" } })
         << true << "" << QVariant(QStringList());
     QTest::newRow("answer without a list")
-        << QVariant() << "" << int(Vpn::Disconnected) << QJsonValue(QJsonObject{{"defaultserver", "127.0.0.2"}}) << true << "" << QVariant();
+        << QVariant() << "" << int(Vpn::Disconnected) << QJsonValue(QJsonObject { { "defaultserver", "127.0.0.2" } })
+        << true << "" << QVariant();
 }
 
 void TestApiClient::networkPrefs()
@@ -437,14 +453,14 @@ void TestApiClient::networkPrefs()
     m_settings->update("servername", storedServer);
     m_client->onConnectionStateChanged(Vpn::ConnectionState(tunnel));
     if (!prefs.isUndefined())
-        QVERIFY(m_api->setScenario({{"networkprefs_body", prefs}}));
+        QVERIFY(m_api->setScenario({ { "networkprefs_body", prefs } }));
 
     QSignalSpy succeeded(m_client.get(), &ApiClient::success);
     login();
     QTRY_COMPARE(succeeded.count(), 1);
     if (asked) {
         QTRY_VERIFY2(m_log->lines().filter(QRegularExpression("^No starter servers|^Starter favourites")).size() == 1,
-                     "the network preferences answer was not handled");
+            "the network preferences answer was not handled");
     }
 
     const QJsonArray sent = requests("/networkprefs/");
@@ -453,7 +469,7 @@ void TestApiClient::networkPrefs()
         const QJsonObject headers = sent.at(0).toObject().value("headers").toObject();
         QCOMPARE(sent.at(0).toObject().value("method").toString(), QStringLiteral("GET"));
         QVERIFY2(!headers.contains("content-type") && !headers.contains("x-marlune-version"),
-                 "the network preferences request carries client headers");
+            "the network preferences request carries client headers");
     }
     QCOMPARE(m_settings->value("servername").toString(), server);
     if (!server.isEmpty())
@@ -468,7 +484,7 @@ void TestApiClient::networkPrefs()
         // The count rides on the next event.
         m_analytics->track("sign_out_pressed");
         QCOMPARE(lastEvent("sign_out_pressed").value("user_properties").toObject().value("favorites_count").toInt(),
-                 int(favourites.toStringList().size()));
+            int(favourites.toStringList().size()));
     }
 }
 
@@ -486,19 +502,21 @@ void TestApiClient::ipDataAnswer()
     const QJsonObject sent = requests("/geolocateip/v2/").at(0).toObject();
     QCOMPARE(sent.value("headers").toObject().value("x-marlune-platform").toString(), QStringLiteral("windows"));
     QVERIFY2(sent.value("body").toString().contains('\n'), "the IP request body is not indented");
-    QCOMPARE(sent.value("json").toObject().value("accesskey").toString(), QString::fromLatin1(marlune::build::apiAccessKey));
+    QCOMPARE(
+        sent.value("json").toObject().value("accesskey").toString(), QString::fromLatin1(marlune::build::apiAccessKey));
 }
 
 void TestApiClient::ipDataIgnoresStaleReplies()
 {
-    QVERIFY(m_api->setScenario({{"geolocate", "hang"}}));
+    QVERIFY(m_api->setScenario({ { "geolocate", "hang" } }));
     QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
     QSignalSpy failed(m_client.get(), &ApiClient::error);
     m_client->fetchIPData();
     QTRY_COMPARE(requests("/geolocateip/v2/").size(), 1);
 
     // A second page asks too: the first request is aborted and only the new answer counts.
-    QVERIFY(m_api->setScenario({{"geolocate", QJsonValue::Null}, {"geolocate_body", QJsonObject{{"ip", "198.51.100.9"}}}}));
+    QVERIFY(m_api->setScenario(
+        { { "geolocate", QJsonValue::Null }, { "geolocate_body", QJsonObject { { "ip", "198.51.100.9" } } } }));
     m_client->fetchIPData();
     QTRY_COMPARE(fetched.count(), 1);
     QCOMPARE(fetched.at(0).at(0).toString(), QStringLiteral("198.51.100.9"));
@@ -509,14 +527,14 @@ void TestApiClient::ipDataIgnoresStaleReplies()
 
 void TestApiClient::ipDataStopEndsThePoll()
 {
-    QVERIFY(m_api->setScenario({{"geolocate", "hang"}}));
+    QVERIFY(m_api->setScenario({ { "geolocate", "hang" } }));
     m_client->setIpPollTimings(3000, 300, 100);
     QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
     QSignalSpy failed(m_client.get(), &ApiClient::error);
     m_client->fetchIPData();
     QTRY_COMPARE(requests("/geolocateip/v2/").size(), 1);
     m_client->stopIPDataFetch();
-    QVERIFY(m_api->setScenario({{"geolocate", "ok"}}));
+    QVERIFY(m_api->setScenario({ { "geolocate", "ok" } }));
     QTest::qWait(700);
     QCOMPARE(requests("/geolocateip/v2/").size(), 1);
     QCOMPARE(fetched.count() + failed.count(), 0);
@@ -530,9 +548,9 @@ void TestApiClient::ipDataPolls_data()
     QTest::addColumn<int>("errors");
 
     // Deadline 1000 ms, a retry after 300 ms without an answer, 50 ms after a failure.
-    QTest::newRow("server never answers") << QJsonObject{{"geolocate", "hang"}} << 3 << 4 << 0;
-    QTest::newRow("connection closed") << QJsonObject{{"geolocate", "close"}} << 6 << 25 << 0;
-    QTest::newRow("not an object") << QJsonObject{{"geolocate_body", "[]"}} << 3 << 4 << -1;
+    QTest::newRow("server never answers") << QJsonObject { { "geolocate", "hang" } } << 3 << 4 << 0;
+    QTest::newRow("connection closed") << QJsonObject { { "geolocate", "close" } } << 6 << 25 << 0;
+    QTest::newRow("not an object") << QJsonObject { { "geolocate_body", "[]" } } << 3 << 4 << -1;
 }
 
 void TestApiClient::ipDataPolls()
@@ -599,16 +617,15 @@ void TestApiClient::secretsNeverLogged()
     QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
     login();
     QTRY_COMPARE(succeeded.count(), 1);
-    QVERIFY(m_api->setScenario({{"login", "forbidden"}}));
+    QVERIFY(m_api->setScenario({ { "login", "forbidden" } }));
     login();
     QTRY_COMPARE(failed.count(), 1);
     m_client->setStealthConnection(false);
 
-    QStringList secrets{m_accountApi.value("account").toObject().value("password").toString(),
-                        m_loginReply.value("password").toString(),
-                        m_loginReply.value("awgsettings").toObject().value("psk").toString(),
-                        m_loginReply.value("awg2settings").toObject().value("psk").toString()};
-    for (const char *array : {"cryptoids", "obfsids"}) {
+    QStringList secrets { m_accountApi.value("account").toObject().value("password").toString(),
+        m_loginReply.value("password").toString(), m_loginReply.value("awgsettings").toObject().value("psk").toString(),
+        m_loginReply.value("awg2settings").toObject().value("psk").toString() };
+    for (const char *array : { "cryptoids", "obfsids" }) {
         for (const QJsonValue &key : m_loginReply.value(QLatin1String(array)).toArray())
             secrets << key.toObject().value("privatekey").toString();
     }

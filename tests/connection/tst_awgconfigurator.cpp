@@ -1,9 +1,9 @@
 #include "connection/activationrequest.h"
 #include "connection/awgconfigurator.h"
 #include "connection/cryptomodel.h"
+#include "connection/servermodel.h"
 #include "jsonfixtures.h"
 #include "logcapture.h"
-#include "connection/servermodel.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -33,16 +33,26 @@ private slots:
     {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("awg1");
-        QTest::newRow("10.64 with prefix") << "10.64.3.7/32" << "10.74.3.7/32";
-        QTest::newRow("10.65 without prefix") << "10.65.0.9" << "10.75.0.9";
-        QTest::newRow("other prefix length kept") << "10.64.0.1/24" << "10.74.0.1/24";
-        QTest::newRow("10.66") << "10.66.1.1/32" << "";
-        QTest::newRow("private range") << "172.16.0.2/32" << "";
-        QTest::newRow("three parts") << "10.64.1/32" << "";
-        QTest::newRow("five parts") << "10.64.1.2.3" << "";
-        QTest::newRow("leading zero") << "010.64.0.1" << "";
-        QTest::newRow("second part with zero") << "10.064.0.1" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("10.64 with prefix") << "10.64.3.7/32"
+                                           << "10.74.3.7/32";
+        QTest::newRow("10.65 without prefix") << "10.65.0.9"
+                                              << "10.75.0.9";
+        QTest::newRow("other prefix length kept") << "10.64.0.1/24"
+                                                  << "10.74.0.1/24";
+        QTest::newRow("10.66") << "10.66.1.1/32"
+                               << "";
+        QTest::newRow("private range") << "172.16.0.2/32"
+                                       << "";
+        QTest::newRow("three parts") << "10.64.1/32"
+                                     << "";
+        QTest::newRow("five parts") << "10.64.1.2.3"
+                                    << "";
+        QTest::newRow("leading zero") << "010.64.0.1"
+                                      << "";
+        QTest::newRow("second part with zero") << "10.064.0.1"
+                                               << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void awg1Addresses()
@@ -67,7 +77,7 @@ private slots:
         QTest::newRow("bool") << QJsonValue(true) << "";
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << "";
         QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << "";
-        QTest::newRow("array") << QJsonValue(QJsonArray{1}) << "";
+        QTest::newRow("array") << QJsonValue(QJsonArray { 1 }) << "";
     }
 
     void valueTexts()
@@ -95,32 +105,32 @@ private slots:
             "H1": "0", "H2": "0", "H3": "0", "H4": "0")";
 
         QTest::newRow("awg2 port zero text falls back")
-            << int(Awg) << "10.64.0.5/32" << QByteArray(R"({"port": 55424})") << QByteArray(R"({"port": "0"})")
-            << off << off << off << "{\"protocol\": \"awg\", \"port\": 55424, " + zeros + "}" << QStringList{noAwg2};
+            << int(Awg) << "10.64.0.5/32" << QByteArray(R"({"port": 55424})") << QByteArray(R"({"port": "0"})") << off
+            << off << off << "{\"protocol\": \"awg\", \"port\": 55424, " + zeros + "}" << QStringList { noAwg2 };
         QTest::newRow("no awg2settings falls back")
             << int(Awg) << "10.64.0.5/32" << QByteArray("{}") << QByteArray("{}") << off << off << off
-            << "{\"protocol\": \"awg\", " + zeros + "}" << QStringList{noAwg2};
+            << "{\"protocol\": \"awg\", " + zeros + "}" << QStringList { noAwg2 };
         QTest::newRow("awg2 port not a number falls back")
             << int(Awg) << "10.64.0.5/32" << QByteArray("{}") << QByteArray(R"({"port": "fast", "jc": 3})") << off
-            << off << off << "{\"protocol\": \"awg\", " + zeros + "}" << QStringList{noAwg2};
+            << off << off << "{\"protocol\": \"awg\", " + zeros + "}" << QStringList { noAwg2 };
         QTest::newRow("awg2 negative port falls back")
             << int(Awg) << "10.64.0.5/32" << QByteArray("{}") << QByteArray(R"({"port": -1})") << off << off << off
-            << "{\"protocol\": \"awg\", " + zeros + "}" << QStringList{noAwg2};
+            << "{\"protocol\": \"awg\", " + zeros + "}" << QStringList { noAwg2 };
         QTest::newRow("key without awg1 address falls back")
             << int(Awg) << "172.16.0.2/32" << QByteArray(R"({"port": 55424})") << QByteArray(R"({"port": 51820})")
-            << off << off << off << "{\"protocol\": \"awg\", \"port\": 55424, \"client_ip\": \"172.16.0.2/32\", "
-                   + zeros + "}"
-            << QStringList{noAwg1Address};
+            << off << off << off
+            << "{\"protocol\": \"awg\", \"port\": 55424, \"client_ip\": \"172.16.0.2/32\", " + zeros + "}"
+            << QStringList { noAwg1Address };
 
         QTest::newRow("awg1 with a numeric port")
             << int(Awg) << "10.64.0.5/32" << QByteArray(R"({"port": 55424, "jc": 9})")
             << QByteArray(R"({"port": 51820})") << off << off << off
             << QByteArray(R"({"protocol": "awg", "port": 51820, "client_ip": "10.74.0.5/32"})")
-            << QStringList{loggerLine("Stealth: awg1 on vpn.example port 51820")};
+            << QStringList { loggerLine("Stealth: awg1 on vpn.example port 51820") };
         QTest::newRow("awg1 with a port as text")
-            << int(Awg) << "10.65.1.2/32" << QByteArray("{}") << QByteArray(R"({"port": "51821"})") << off << off
-            << off << QByteArray(R"({"protocol": "awg", "port": 51821, "client_ip": "10.75.1.2/32"})")
-            << QStringList{loggerLine("Stealth: awg1 on vpn.example port 51821")};
+            << int(Awg) << "10.65.1.2/32" << QByteArray("{}") << QByteArray(R"({"port": "51821"})") << off << off << off
+            << QByteArray(R"({"protocol": "awg", "port": 51821, "client_ip": "10.75.1.2/32"})")
+            << QStringList { loggerLine("Stealth: awg1 on vpn.example port 51821") };
         QTest::newRow("awg1 value-to-text rule")
             << int(Awg) << "10.64.0.5/32" << QByteArray("{}")
             << QByteArray(R"({"port": 51820, "jc": 4, "jmin": "0", "s3": 0, "h1": "1-3", "i2": 4.5, "i5": "x",
@@ -134,13 +144,12 @@ private slots:
                 "HeaderProtectionKey": "hp", "ContentPaddingAddition": "2", "RekeyAfterTime": "120",
                 "RekeyTimeout": "5", "RejectAfterTime": "180", "KeepaliveTimeout": "10",
                 "MaxHandshakeAttempts": "20", "dns1": "a", "dns2": "b"})")
-            << QStringList{loggerLine("Stealth: awg1 on vpn.example port 51820")};
+            << QStringList { loggerLine("Stealth: awg1 on vpn.example port 51820") };
         QTest::newRow("awg1 booleans only as booleans")
             << int(Awg) << "10.64.0.5/32" << QByteArray("{}")
-            << QByteArray(R"({"port": 51820, "random_trailers": true, "disable_cookies": "true"})") << off << off
-            << off
+            << QByteArray(R"({"port": 51820, "random_trailers": true, "disable_cookies": "true"})") << off << off << off
             << QByteArray(R"({"protocol": "awg", "port": 51820, "client_ip": "10.74.0.5/32", "RandomTrailers": true})")
-            << QStringList{loggerLine("Stealth: awg1 on vpn.example port 51820")};
+            << QStringList { loggerLine("Stealth: awg1 on vpn.example port 51820") };
 
         QTest::newRow("old awg number rules")
             << int(Awg) << "10.64.0.5/32"
@@ -149,56 +158,54 @@ private slots:
             << QByteArray("{}") << off << off << off
             << QByteArray(R"({"protocol": "awg", "Jc": "0", "Jmin": "0", "Jmax": "70", "S1": "0", "S2": "-2",
                 "H1": "3295748812", "H2": "0", "H3": "0", "H4": "0", "I1": "x", "psk_key": null})")
-            << QStringList{noAwg2};
+            << QStringList { noAwg2 };
 
         QTest::newRow("wireguard writes no awg keys and no psk")
             << int(WireGuard) << "10.64.0.5/32"
             << QByteArray(R"({"port": 51820, "psk": "P", "jc": 4, "dns1": "d1", "dns2": "d2"})")
             << QByteArray(R"({"port": 51821, "jc": 5})") << off << off << off
-            << QByteArray(R"({"protocol": "wireguard", "port": 51820, "dns1": "d1", "dns2": "d2"})") << QStringList{};
+            << QByteArray(R"({"protocol": "wireguard", "port": 51820, "dns1": "d1", "dns2": "d2"})") << QStringList {};
         QTest::newRow("wireguard port copied as it is")
-            << int(WireGuard) << "10.64.0.5/32" << QByteArray(R"({"port": "51820"})") << QByteArray("{}") << off
-            << off << off << QByteArray(R"({"protocol": "wireguard", "port": "51820"})") << QStringList{};
+            << int(WireGuard) << "10.64.0.5/32" << QByteArray(R"({"port": "51820"})") << QByteArray("{}") << off << off
+            << off << QByteArray(R"({"protocol": "wireguard", "port": "51820"})") << QStringList {};
 
         const QByteArray dnsSettings = R"({"dns1": "10.64.0.1", "dns2": "10.64.0.2"})";
         QTest::newRow("dns ad blocker and threats")
             << int(WireGuard) << "10.64.0.5/32" << dnsSettings << QByteArray("{}") << on << on << off
             << QByteArray(R"({"protocol": "wireguard", "dns1": "198.51.100.1/32", "dns2": "198.51.100.2/32"})")
-            << QStringList{};
+            << QStringList {};
         QTest::newRow("dns ad blocker alone swaps the resolvers")
             << int(WireGuard) << "10.64.0.5/32" << dnsSettings << QByteArray("{}") << on << QVariant("0") << off
             << QByteArray(R"({"protocol": "wireguard", "dns1": "198.51.100.2/32", "dns2": "198.51.100.1/32"})")
-            << QStringList{};
+            << QStringList {};
         QTest::newRow("dns threats alone, as loaded text")
             << int(WireGuard) << "10.64.0.5/32" << dnsSettings << QByteArray("{}") << off << QVariant("1") << off
-            << QByteArray(R"({"protocol": "wireguard", "dns1": "9.9.9.9", "dns2": "1.1.1.1"})") << QStringList{};
+            << QByteArray(R"({"protocol": "wireguard", "dns1": "9.9.9.9", "dns2": "1.1.1.1"})") << QStringList {};
         QTest::newRow("dns both off copies the settings")
-            << int(WireGuard) << "10.64.0.5/32" << dnsSettings << QByteArray("{}") << QVariant("FALSE")
-            << QVariant("") << off
-            << QByteArray(R"({"protocol": "wireguard", "dns1": "10.64.0.1", "dns2": "10.64.0.2"})") << QStringList{};
+            << int(WireGuard) << "10.64.0.5/32" << dnsSettings << QByteArray("{}") << QVariant("FALSE") << QVariant("")
+            << off << QByteArray(R"({"protocol": "wireguard", "dns1": "10.64.0.1", "dns2": "10.64.0.2"})")
+            << QStringList {};
         QTest::newRow("dns copied with its json type")
-            << int(WireGuard) << "10.64.0.5/32" << QByteArray(R"({"dns1": 5, "dns2": null})") << QByteArray("{}")
-            << off << off << off << QByteArray(R"({"protocol": "wireguard", "dns1": 5, "dns2": null})")
-            << QStringList{};
+            << int(WireGuard) << "10.64.0.5/32" << QByteArray(R"({"dns1": 5, "dns2": null})") << QByteArray("{}") << off
+            << off << off << QByteArray(R"({"protocol": "wireguard", "dns1": 5, "dns2": null})") << QStringList {};
         QTest::newRow("dns absent from the settings")
             << int(WireGuard) << "10.64.0.5/32" << QByteArray("{}") << QByteArray("{}") << QVariant() << QVariant()
-            << off << QByteArray(R"({"protocol": "wireguard"})") << QStringList{};
+            << off << QByteArray(R"({"protocol": "wireguard"})") << QStringList {};
         QTest::newRow("dns in awg1 from awg2settings")
-            << int(Awg) << "10.64.0.5/32" << dnsSettings << QByteArray(R"({"port": 51820, "dns1": "x"})") << off
-            << off << off << QByteArray(R"({"protocol": "awg", "port": 51820, "client_ip": "10.74.0.5/32",
+            << int(Awg) << "10.64.0.5/32" << dnsSettings << QByteArray(R"({"port": 51820, "dns1": "x"})") << off << off
+            << off << QByteArray(R"({"protocol": "awg", "port": 51820, "client_ip": "10.74.0.5/32",
                 "dns1": "x"})")
-            << QStringList{loggerLine("Stealth: awg1 on vpn.example port 51820")};
+            << QStringList { loggerLine("Stealth: awg1 on vpn.example port 51820") };
 
-        QTest::newRow("allow lan as text") << int(WireGuard) << "10.64.0.5/32" << QByteArray("{}")
-                                           << QByteArray("{}") << off << off << QVariant("1")
-                                           << QByteArray(R"({"protocol": "wireguard", "allowLan": true})")
-                                           << QStringList{};
-        QTest::newRow("allow lan as the word true") << int(WireGuard) << "10.64.0.5/32" << QByteArray("{}")
-                                                    << QByteArray("{}") << off << off << QVariant("true")
-                                                    << QByteArray(R"({"protocol": "wireguard"})") << QStringList{};
-        QTest::newRow("allow lan missing") << int(WireGuard) << "10.64.0.5/32" << QByteArray("{}")
-                                           << QByteArray("{}") << off << off << QVariant()
-                                           << QByteArray(R"({"protocol": "wireguard"})") << QStringList{};
+        QTest::newRow("allow lan as text")
+            << int(WireGuard) << "10.64.0.5/32" << QByteArray("{}") << QByteArray("{}") << off << off << QVariant("1")
+            << QByteArray(R"({"protocol": "wireguard", "allowLan": true})") << QStringList {};
+        QTest::newRow("allow lan as the word true")
+            << int(WireGuard) << "10.64.0.5/32" << QByteArray("{}") << QByteArray("{}") << off << off
+            << QVariant("true") << QByteArray(R"({"protocol": "wireguard"})") << QStringList {};
+        QTest::newRow("allow lan missing")
+            << int(WireGuard) << "10.64.0.5/32" << QByteArray("{}") << QByteArray("{}") << off << off << QVariant()
+            << QByteArray(R"({"protocol": "wireguard"})") << QStringList {};
     }
 
     void configurations()
@@ -215,8 +222,8 @@ private slots:
 
         AwgConfigurator::Inputs in;
         in.protocol = Proto(protocol);
-        in.server = {"Somewhere", "vpn.example", "Somewhere.png", "PUB"};
-        in.key = {"k1", "PRIVATE-KEY", keyIp};
+        in.server = { "Somewhere", "vpn.example", "Somewhere.png", "PUB" };
+        in.key = { "k1", "PRIVATE-KEY", keyIp };
         in.protocolSettings = jsonObject(settings);
         in.awg2Settings = jsonObject(awg2);
         in.adblocker = adblocker;
@@ -225,8 +232,8 @@ private slots:
         in.resolverA = resolverA;
         in.resolverB = resolverB;
 
-        QJsonObject wanted{{"client_priv_key", "PRIVATE-KEY"}, {"client_ip", keyIp}, {"hostName", "vpn.example"},
-                           {"server_pub_key", "PUB"}, {"allowLan", false}};
+        QJsonObject wanted { { "client_priv_key", "PRIVATE-KEY" }, { "client_ip", keyIp },
+            { "hostName", "vpn.example" }, { "server_pub_key", "PUB" }, { "allowLan", false } };
         const QJsonObject rowExpected = jsonObject(expected);
         for (auto it = rowExpected.begin(); it != rowExpected.end(); ++it)
             wanted.insert(it.key(), it.value());
@@ -240,7 +247,7 @@ private slots:
         }
         QVERIFY2(config == wanted, qPrintable(jsonDifference(config, wanted)));
 
-        QStringList wantedLines{loggerLine("create config")};
+        QStringList wantedLines { loggerLine("create config") };
         for (const QString &line : log)
             wantedLines << (line.startsWith(QLatin1String("Marlune ")) ? line : loggerLine(line));
         QCOMPARE(lines, wantedLines);
@@ -251,7 +258,7 @@ private slots:
         AwgConfigurator::Inputs in;
         in.protocol = Awg;
         const QJsonObject config = AwgConfigurator::createConfig(in);
-        for (const char *key : {"client_priv_key", "client_ip", "hostName", "server_pub_key"})
+        for (const char *key : { "client_priv_key", "client_ip", "hostName", "server_pub_key" })
             QVERIFY2(config.value(key) == QJsonValue(""), key);
         QCOMPARE(config.value("allowLan"), QJsonValue(false));
         QCOMPARE(config.value("Jc"), QJsonValue("0"));
@@ -311,8 +318,7 @@ private slots:
             "psk_key": "6lVAoKNkPRMR07CB2VaGZ4OdYT7PC1Q1ibX5Rj6kYlw=",
             "client_priv_key": "V3DaIL3GLbhKTrRE2qk895qaIYU5HeLpYuhelA+PAD8=", "client_ip": "10.65.0.9/32",
             "hostName": "127.0.0.1", "server_pub_key": "BQGR8yP/viraMX2+6kM5HRejgjPDQ53Oddde8ttWWMM=",
-            "allowLan": false})")
-                                       << QByteArray(R"({"type": "activate",
+            "allowLan": false})") << QByteArray(R"({"type": "activate",
             "privateKey": "V3DaIL3GLbhKTrRE2qk895qaIYU5HeLpYuhelA+PAD8=", "deviceIpv4Address": "10.65.0.9/32",
             "deviceIpv6Address": "fd58:baa6:dead::1", "serverPublicKey": "BQGR8yP/viraMX2+6kM5HRejgjPDQ53Oddde8ttWWMM=",
             "serverPskKey": "6lVAoKNkPRMR07CB2VaGZ4OdYT7PC1Q1ibX5Rj6kYlw=",
@@ -368,7 +374,7 @@ private slots:
 
         for (const QString &line : lines) {
             QVERIFY2(!line.contains(in.key.privatekey), "the private key reached the log");
-            for (const char *settings : {"awgsettings", "awg2settings"}) {
+            for (const char *settings : { "awgsettings", "awg2settings" }) {
                 const QString psk = reply.value(settings).toObject().value("psk").toString();
                 QVERIFY2(!line.contains(psk), "a pre-shared key reached the log");
             }

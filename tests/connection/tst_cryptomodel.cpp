@@ -8,11 +8,11 @@ namespace {
 
 QJsonObject key(const QJsonValue &id, const QJsonValue &privateKey, const QJsonValue &ip)
 {
-    return {{"id", id}, {"privatekey", privateKey}, {"ip", ip}};
+    return { { "id", id }, { "privatekey", privateKey }, { "ip", ip } };
 }
 
-const QJsonArray threeKeys{key("k1", "priv1", "10.64.0.1/32"), key("k2", "priv2", "10.64.0.2/32"),
-                           key("k3", "priv3", "10.65.0.3/32")};
+const QJsonArray threeKeys { key("k1", "priv1", "10.64.0.1/32"), key("k2", "priv2", "10.64.0.2/32"),
+    key("k3", "priv3", "10.65.0.3/32") };
 
 } // namespace
 
@@ -30,10 +30,10 @@ private slots:
         QCOMPARE(model.data(second, CryptoModel::IdRole), "k2");
         QCOMPARE(model.data(second, CryptoModel::PrivateKeyRole), "priv2");
         QCOMPARE(model.data(second, CryptoModel::IpRole), "10.64.0.2/32");
-        const QHash<int, QByteArray> names{{257, "id"}, {258, "privatekey"}, {259, "ip"}};
+        const QHash<int, QByteArray> names { { 257, "id" }, { 258, "privatekey" }, { 259, "ip" } };
         QCOMPARE(model.roleNames(), names);
         QCOMPARE(model.currentItem().id, "k1");
-        const QVariantMap current{{"id", "k1"}, {"privatekey", "priv1"}, {"ip", "10.64.0.1/32"}};
+        const QVariantMap current { { "id", "k1" }, { "privatekey", "priv1" }, { "ip", "10.64.0.1/32" } };
         QCOMPARE(model.getCurrentItem(), current);
     }
 
@@ -43,9 +43,12 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("ip");
-        QTest::newRow("numeric id") << QJsonArray{key(7, "p", "10.64.0.1/32")} << 1 << "" << "10.64.0.1/32";
-        QTest::newRow("missing members") << QJsonArray{QJsonObject{}} << 1 << "" << "";
-        QTest::newRow("non-objects skipped") << QJsonArray{"k", 3, key("k", "p", QJsonValue::Null)} << 1 << "k" << "";
+        QTest::newRow("numeric id") << QJsonArray { key(7, "p", "10.64.0.1/32") } << 1 << ""
+                                    << "10.64.0.1/32";
+        QTest::newRow("missing members") << QJsonArray { QJsonObject {} } << 1 << ""
+                                         << "";
+        QTest::newRow("non-objects skipped") << QJsonArray { "k", 3, key("k", "p", QJsonValue::Null) } << 1 << "k"
+                                             << "";
     }
 
     void elementsAreReadAsTexts()
@@ -116,7 +119,7 @@ private slots:
             lines = capture.lines();
         }
         QVERIFY(!unknownRole.isValid() && !invalidIndex.isValid() && !outsideRow.isValid());
-        QCOMPARE(lines, QStringList{"return empty value "});
+        QCOMPARE(lines, QStringList { "return empty value " });
     }
 };
 

@@ -1,15 +1,14 @@
 #include "connection/activationrequest.h"
-#include "connectionfixture.h"
 #include "connection/localsocketcontroller.h"
-#include "logcapture.h"
+#include "connectionfixture.h"
 #include "core/platform/servicesocket.h"
-#include "servicestandin.h"
 #include "core/utils.h"
+#include "logcapture.h"
+#include "servicestandin.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 // The pipe link against the service stand-in running as a process of its own.
@@ -18,20 +17,11 @@ class tst_LocalSocketController : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        trustServiceStandIn(30000);
-    }
+    void initTestCase() { trustServiceStandIn(30000); }
 
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("another thread")));
-    }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("another thread"))); }
 
-    void cleanup()
-    {
-        setServiceExecutablePath(ServiceStandIn::executable());
-    }
+    void cleanup() { setServiceExecutablePath(ServiceStandIn::executable()); }
 
     void firstStatusMakesTheLinkReady_data()
     {
@@ -45,7 +35,7 @@ private slots:
     {
         QFETCH(QString, scenario);
         QFETCH(bool, tunnelUp);
-        auto service = startService({QStringLiteral("--scenario"), scenario});
+        auto service = startService({ QStringLiteral("--scenario"), scenario });
         QVERIFY2(service, "the service stand-in did not start");
 
         LocalSocketController controller;
@@ -55,7 +45,7 @@ private slots:
         QCOMPARE(initialized.at(0).at(0).toBool(), true);
         QCOMPARE(initialized.at(0).at(1).toBool(), tunnelUp);
         QVERIFY2(initialized.at(0).at(2).toDateTime().isValid() == tunnelUp, "the date comes only with a tunnel");
-        QCOMPARE(service->receivedTypes(), QStringList{QStringLiteral("status")});
+        QCOMPARE(service->receivedTypes(), QStringList { QStringLiteral("status") });
     }
 
     void activationIsHeldUntilReadyAndSentOnce()
@@ -77,14 +67,14 @@ private slots:
         QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("c2VydmVyLXB1YmxpYy1rZXk="));
 
         const QList<QJsonObject> received = service->received();
-        QCOMPARE(service->receivedTypes(), (QStringList{QStringLiteral("status"), QStringLiteral("activate")}));
+        QCOMPARE(service->receivedTypes(), (QStringList { QStringLiteral("status"), QStringLiteral("activate") }));
         QJsonObject activation = received.at(1);
         activation.remove(QStringLiteral("link"));
         QCOMPARE(activation, buildActivationRequest(second));
 
         QCOMPARE(log.count(QStringLiteral("Daemon not ready yet, activation is pending")), 2);
         QVERIFY2(log.contains(QStringLiteral("Sending the pending activation")), "no pending-activation line");
-        for (const char *secret : {"client_priv_key", "psk_key"}) {
+        for (const char *secret : { "client_priv_key", "psk_key" }) {
             const QString value = first.value(QLatin1String(secret)).toString();
             QVERIFY2(!log.lines().join(QLatin1Char('\n')).contains(value), secret);
         }
@@ -126,7 +116,8 @@ private slots:
 
         controller.activate(fixtureConfiguration());
         controller.requestStatus();
-        QVERIFY2(log.contains(QStringLiteral("Not writing activate to a pipe that was refused")), "no refusal of the write");
+        QVERIFY2(
+            log.contains(QStringLiteral("Not writing activate to a pipe that was refused")), "no refusal of the write");
         QTest::qWait(100);
         QCOMPARE(service->received().size(), 0);
         QCOMPARE(disconnected.size(), 1);
@@ -149,7 +140,7 @@ private slots:
         QFETCH(int, activationFailed);
         QFETCH(int, backendFailure);
         QFETCH(int, connected);
-        auto service = startService({QStringLiteral("--scenario"), scenario});
+        auto service = startService({ QStringLiteral("--scenario"), scenario });
         QVERIFY2(service, "the service stand-in did not start");
 
         LocalSocketController controller;
@@ -168,7 +159,7 @@ private slots:
 
     void malformedInputIsRejected()
     {
-        auto service = startService({QStringLiteral("--scenario"), QStringLiteral("malformed")});
+        auto service = startService({ QStringLiteral("--scenario"), QStringLiteral("malformed") });
         QVERIFY2(service, "the service stand-in did not start");
 
         LogCapture log;
@@ -179,11 +170,10 @@ private slots:
         controller.activate(fixtureConfiguration());
         QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 10000);
         QCOMPARE(status.size(), 0);
-        for (const char *line : {"Invalid JSON - object expected", "Invalid JSON - no type", "Dropping an over-long line",
-                                 "Unexpected txBytes value", "Unexpected rxBytes value",
-                                 "generic backend failure error (fatal or error none)",
-                                 "invalid backend failure error code", "Unexpected pubkey value",
-                                 "Invalid command received:"}) {
+        for (const char *line : { "Invalid JSON - object expected", "Invalid JSON - no type",
+                 "Dropping an over-long line", "Unexpected txBytes value", "Unexpected rxBytes value",
+                 "generic backend failure error (fatal or error none)", "invalid backend failure error code",
+                 "Unexpected pubkey value", "Invalid command received:" }) {
             QVERIFY2(log.contains(QLatin1String(line)), line);
         }
         QCOMPARE(log.count(QStringLiteral("Invalid JSON - object expected")), 2);
@@ -195,7 +185,7 @@ private slots:
 
     void bufferStartsEmptyOnReconnect()
     {
-        auto service = startService({QStringLiteral("--scenario"), QStringLiteral("partial")});
+        auto service = startService({ QStringLiteral("--scenario"), QStringLiteral("partial") });
         QVERIFY2(service, "the service stand-in did not start");
 
         LocalSocketController controller;
@@ -203,7 +193,7 @@ private slots:
         controller.initialize();
         QTRY_COMPARE(initialized.size(), 1);
         QCOMPARE(initialized.at(0).at(0).toBool(), true);
-        QCOMPARE(service->receivedTypes(2), QStringList{QStringLiteral("status")});
+        QCOMPARE(service->receivedTypes(2), QStringList { QStringLiteral("status") });
     }
 
     void deactivate_data()
@@ -227,8 +217,8 @@ private slots:
             QTRY_COMPARE(initialized.size(), 1);
         controller.deactivate();
         QCOMPARE(disconnected.size(), 1);
-        const QStringList expected = ready ? QStringList{QStringLiteral("status"), QStringLiteral("deactivate")}
-                                           : QStringList{QStringLiteral("status")};
+        const QStringList expected = ready ? QStringList { QStringLiteral("status"), QStringLiteral("deactivate") }
+                                           : QStringList { QStringLiteral("status") };
         QTRY_COMPARE(service->receivedTypes(), expected);
     }
 
@@ -243,7 +233,7 @@ private slots:
 
         QStringList answers;
         controller.requestBackendLogs([&](const QString &logs) { answers.append(logs); });
-        QCOMPARE(answers, QStringList{QString()});
+        QCOMPARE(answers, QStringList { QString() });
 
         QTRY_COMPARE(initialized.size(), 1);
         controller.requestBackendLogs([&](const QString &logs) { answers.append(logs); });

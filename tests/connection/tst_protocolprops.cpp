@@ -115,8 +115,8 @@ private slots:
 
     void lists()
     {
-        QCOMPARE(ProtocolProps::allProtocols(), (QList<Proto>{Any, WireGuard, Awg}));
-        const QMap<Proto, QString> names{{WireGuard, "WireGuard"}, {Awg, "AmneziaWG"}};
+        QCOMPARE(ProtocolProps::allProtocols(), (QList<Proto> { Any, WireGuard, Awg }));
+        const QMap<Proto, QString> names { { WireGuard, "WireGuard" }, { Awg, "AmneziaWG" } };
         QCOMPARE(ProtocolProps::protocolHumanNames(), names);
         QVERIFY(ProtocolProps::protocolDescriptions().isEmpty());
     }
@@ -124,7 +124,7 @@ private slots:
     void debugForm()
     {
         QString text;
-        QDebug(&text) << QList<Proto>{Any, WireGuard, Awg};
+        QDebug(&text) << QList<Proto> { Any, WireGuard, Awg };
         QCOMPARE(text, R"(QList("", "wireguard", "awg") )");
 
         text.clear();

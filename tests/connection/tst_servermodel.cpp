@@ -11,7 +11,8 @@ QJsonArray servers(const QStringList &titlesAndAddresses)
 {
     QJsonArray array;
     for (int i = 0; i + 1 < titlesAndAddresses.size(); i += 2)
-        array.append(QJsonObject{{"title", titlesAndAddresses.at(i)}, {"address", titlesAndAddresses.at(i + 1)}});
+        array.append(
+            QJsonObject { { "title", titlesAndAddresses.at(i) }, { "address", titlesAndAddresses.at(i + 1) } });
     return array;
 }
 
@@ -35,15 +36,15 @@ private slots:
         QCOMPARE(first.wgpubkey, fixture.at(0)["wgpubkey"].toString());
         QCOMPARE(model.data(model.index(0), ServerModel::FilenameFlagRole), "Austria.png");
         QCOMPARE(model.data(model.index(0), ServerModel::ReservedRole), QVariant());
-        QCOMPARE(model.getCurrentServer().keys(), (QStringList{"address", "filenameFlag", "title"}));
+        QCOMPARE(model.getCurrentServer().keys(), (QStringList { "address", "filenameFlag", "title" }));
     }
 
     void flagFileName_data()
     {
         QTest::addColumn<QJsonValue>("flag");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("url with a query") << QJsonValue("https://cdn.example/img/flags/Austria.png?v=2#x")
-                                          << "Austria.png";
+        QTest::newRow("url with a query")
+            << QJsonValue("https://cdn.example/img/flags/Austria.png?v=2#x") << "Austria.png";
         QTest::newRow("bare name") << QJsonValue("Austria.png") << "Austria.png";
         QTest::newRow("encoded name") << QJsonValue("https://cdn.example/United%20States.png") << "United States.png";
         QTest::newRow("encoded slashes stay inside the name")
@@ -57,7 +58,7 @@ private slots:
         QFETCH(QJsonValue, flag);
         QFETCH(QString, fileName);
         ServerModel model;
-        model.setItems({QJsonObject{{"title", "T"}, {"flag", flag}}});
+        model.setItems({ QJsonObject { { "title", "T" }, { "flag", flag } } });
         QCOMPARE(model.currentItem().filenameFlag, fileName);
     }
 
@@ -65,21 +66,21 @@ private slots:
     {
         QTest::addColumn<QJsonArray>("array");
         QTest::newRow("empty") << QJsonArray();
-        QTest::newRow("strings and numbers") << QJsonArray{"a", 1, QJsonValue::Null, QJsonArray{}};
+        QTest::newRow("strings and numbers") << QJsonArray { "a", 1, QJsonValue::Null, QJsonArray {} };
     }
 
     void emptyOrForeignArraysLeaveNoCurrentServer()
     {
         QFETCH(QJsonArray, array);
         ServerModel model;
-        model.setItems(servers({"A", "a"}));
+        model.setItems(servers({ "A", "a" }));
         QSignalSpy current(&model, &ServerModel::currentServerChanged);
         model.setItems(array);
         QCOMPARE(model.rowCount(), 0);
         QVERIFY(model.getCurrentServer().isEmpty());
         const ServerItem item = model.currentItem();
-        QVERIFY(item.title.isEmpty() && item.address.isEmpty() && item.filenameFlag.isEmpty()
-                && item.wgpubkey.isEmpty());
+        QVERIFY(
+            item.title.isEmpty() && item.address.isEmpty() && item.filenameFlag.isEmpty() && item.wgpubkey.isEmpty());
         QCOMPARE(model.data(model.index(0), ServerModel::TitleRole), QVariant());
         QCOMPARE(current.count(), 0);
     }
@@ -87,10 +88,10 @@ private slots:
     void setFavouritesDropsEmptiesAndDuplicates()
     {
         ServerModel model;
-        model.setItems(servers({"A", "a", "B", "b"}));
+        model.setItems(servers({ "A", "a", "B", "b" }));
         QSignalSpy favourites(&model, &ServerModel::favouritesChanged);
         QSignalSpy changed(&model, &ServerModel::dataChanged);
-        model.setFavourites({"a", "", "b", "a", "gone"});
+        model.setFavourites({ "a", "", "b", "a", "gone" });
         QVERIFY(model.isFavourite("a") && model.isFavourite("b") && model.isFavourite("gone"));
         QVERIFY(!model.isFavourite(""));
         QCOMPARE(favourites.count(), 0);
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 1);
 
         model.toggleFavourite("c");
-        QCOMPARE(favourites.takeLast().at(0).toStringList(), (QStringList{"a", "b", "gone", "c"}));
+        QCOMPARE(favourites.takeLast().at(0).toStringList(), (QStringList { "a", "b", "gone", "c" }));
     }
 
     void toggleFavourite_data()
@@ -109,13 +110,17 @@ private slots:
         QTest::addColumn<QStringList>("result");
         QTest::addColumn<int>("emitted");
         QTest::addColumn<int>("rowChanges");
-        QTest::newRow("add") << QStringList{} << QStringList{"b"} << QStringList{"b"} << 1 << 2;
-        QTest::newRow("add at the end") << QStringList{"a"} << QStringList{"c"} << QStringList{"a", "c"} << 1 << 1;
-        QTest::newRow("remove") << QStringList{"a", "b"} << QStringList{"a"} << QStringList{"b"} << 1 << 1;
-        QTest::newRow("twice restores") << QStringList{"a"} << QStringList{"b", "b"} << QStringList{"a"} << 2 << 4;
-        QTest::newRow("empty does nothing") << QStringList{"a"} << QStringList{""} << QStringList{"a"} << 0 << 0;
-        QTest::newRow("unknown address") << QStringList{} << QStringList{"x"} << QStringList{"x"} << 1 << 0;
-        QTest::newRow("letter case differs") << QStringList{"a"} << QStringList{"A"} << QStringList{"a", "A"} << 1 << 0;
+        QTest::newRow("add") << QStringList {} << QStringList { "b" } << QStringList { "b" } << 1 << 2;
+        QTest::newRow("add at the end") << QStringList { "a" } << QStringList { "c" } << QStringList { "a", "c" } << 1
+                                        << 1;
+        QTest::newRow("remove") << QStringList { "a", "b" } << QStringList { "a" } << QStringList { "b" } << 1 << 1;
+        QTest::newRow("twice restores") << QStringList { "a" } << QStringList { "b", "b" } << QStringList { "a" } << 2
+                                        << 4;
+        QTest::newRow("empty does nothing")
+            << QStringList { "a" } << QStringList { "" } << QStringList { "a" } << 0 << 0;
+        QTest::newRow("unknown address") << QStringList {} << QStringList { "x" } << QStringList { "x" } << 1 << 0;
+        QTest::newRow("letter case differs")
+            << QStringList { "a" } << QStringList { "A" } << QStringList { "a", "A" } << 1 << 0;
     }
 
     void toggleFavourite()
@@ -128,7 +133,7 @@ private slots:
 
         ServerModel model;
         // Two rows share the address "b", so one toggle changes both.
-        model.setItems(servers({"A", "a", "B1", "b", "C", "c", "B2", "b"}));
+        model.setItems(servers({ "A", "a", "B1", "b", "C", "c", "B2", "b" }));
         model.setFavourites(initial);
         QSignalSpy favourites(&model, &ServerModel::favouritesChanged);
         QSignalSpy changed(&model, &ServerModel::dataChanged);
@@ -144,14 +149,14 @@ private slots:
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row);
             QCOMPARE(model.data(index, ServerModel::FavouriteRole).toBool(),
-                     result.contains(model.data(index, ServerModel::AddressRole).toString()));
+                result.contains(model.data(index, ServerModel::AddressRole).toString()));
         }
     }
 
     void selection()
     {
         ServerModel model;
-        model.setItems(servers({"Same", "first", "Other", "o", "Same", "second"}));
+        model.setItems(servers({ "Same", "first", "Other", "o", "Same", "second" }));
         QSignalSpy current(&model, &ServerModel::currentServerChanged);
 
         QCOMPARE(model.indexOfTitle("Same").row(), 0);
@@ -177,7 +182,8 @@ private slots:
     void roles()
     {
         ServerModel model;
-        const QHash<int, QByteArray> names{{257, "title"}, {258, "address"}, {259, "filenameFlag"}, {261, "favourite"}};
+        const QHash<int, QByteArray> names { { 257, "title" }, { 258, "address" }, { 259, "filenameFlag" },
+            { 261, "favourite" } };
         QCOMPARE(model.roleNames(), names);
     }
 };

@@ -1,15 +1,14 @@
+#include "connection/subscriptioninfo.h"
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
 #include "logcapture.h"
 #include "standinprocess.h"
-#include "connection/subscriptioninfo.h"
 #include "temporaryhome.h"
 
 #include <QJsonObject>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <memory>
 
 namespace {
@@ -55,17 +54,16 @@ void TestSubscriptionInfo::initTestCase()
 {
     QVERIFY2(m_home.isValid(), "no temporary home folder");
 
-    m_api = std::make_unique<StandInProcess>(
-        StandInProcess::python(),
-        QStringList{StandInProcess::supportFile(QStringLiteral("account_api.py")), QStringLiteral("--salt"),
-                    QString::fromLatin1(marlune::build::subscriptionSalt)});
+    m_api = std::make_unique<StandInProcess>(StandInProcess::python(),
+        QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")), QStringLiteral("--salt"),
+            QString::fromLatin1(marlune::build::subscriptionSalt) });
     QVERIFY2(m_api->start(), qPrintable(m_api->output()));
 }
 
 void TestSubscriptionInfo::init()
 {
     m_home.clear();
-    QVERIFY(m_api->setScenario({{"status", QJsonValue::Null}, {"status_body", QJsonValue::Null}}));
+    QVERIFY(m_api->setScenario({ { "status", QJsonValue::Null }, { "status_body", QJsonValue::Null } }));
     m_api->clearJournal();
     // A fresh capture per test function; the old one hands the handler back first.
     m_log.reset();
@@ -95,23 +93,33 @@ int TestSubscriptionInfo::statusRequests()
 void TestSubscriptionInfo::passwordDigest()
 {
     const QByteArray digest = SubscriptionInfo::passwordDigest(QStringLiteral("vpnpass"), "TestSalt-18chars!!");
-    QCOMPARE(digest, QByteArray("ba2b334d36656a5dd8e8e6cbe7b6efd893e37f396d6a77107171de89ea60b0b8d458caa717350ef520"
-                                "ceaaaece7501163b74"));
+    QCOMPARE(digest,
+        QByteArray("ba2b334d36656a5dd8e8e6cbe7b6efd893e37f396d6a77107171de89ea60b0b8d458caa717350ef520"
+                   "ceaaaece7501163b74"));
 }
 
 void TestSubscriptionInfo::billingCycle_data()
 {
     QTest::addColumn<QString>("plan");
     QTest::addColumn<QString>("cycle");
-    QTest::newRow("Semi-Annual") << "Semi-Annual" << "semiannual";
-    QTest::newRow("36-Month") << "36-Month" << "triennial";
-    QTest::newRow("6 Month") << "6 Month" << "semiannual";
-    QTest::newRow("3 Years") << "3 Years" << "triennial";
-    QTest::newRow("Triennial") << "Triennial" << "triennial";
-    QTest::newRow("Monthly") << "Monthly" << "monthly";
-    QTest::newRow("Annual") << "Annual" << "annual";
-    QTest::newRow("1 Year") << "1 Year" << "annual";
-    QTest::newRow("Lifetime") << "Lifetime" << "";
+    QTest::newRow("Semi-Annual") << "Semi-Annual"
+                                 << "semiannual";
+    QTest::newRow("36-Month") << "36-Month"
+                              << "triennial";
+    QTest::newRow("6 Month") << "6 Month"
+                             << "semiannual";
+    QTest::newRow("3 Years") << "3 Years"
+                             << "triennial";
+    QTest::newRow("Triennial") << "Triennial"
+                               << "triennial";
+    QTest::newRow("Monthly") << "Monthly"
+                             << "monthly";
+    QTest::newRow("Annual") << "Annual"
+                            << "annual";
+    QTest::newRow("1 Year") << "1 Year"
+                            << "annual";
+    QTest::newRow("Lifetime") << "Lifetime"
+                              << "";
 }
 
 void TestSubscriptionInfo::billingCycle()
@@ -129,20 +137,28 @@ void TestSubscriptionInfo::statusAnswers_data()
     QTest::addColumn<QString>("cycle");
     QTest::addColumn<QString>("expiration");
 
-    QTest::newRow("paid plan") << QJsonObject() << true << false << "semiannual" << "January 31, 2030";
-    QTest::newRow("trial ignores the plan name")
-        << QJsonObject{{"status_body", QJsonObject{{"status", "trial"}, {"expiration", "2027-02-03"}, {"subscription", "Monthly"}}}}
-        << true << true << "" << "February 3, 2027";
-    QTest::newRow("paid, no end date")
-        << QJsonObject{{"status_body", QJsonObject{{"status", "success"}, {"subscription", "1 Year"}}}} << true << false
-        << "annual" << "";
-    QTest::newRow("malformed end date")
-        << QJsonObject{{"status_body", QJsonObject{{"status", "success"}, {"expiration", "31.01.2030"}}}} << true
-        << false << "" << "";
-    QTest::newRow("other status")
-        << QJsonObject{{"status_body", QJsonObject{{"status", "expired"}}}} << false << false << "" << "";
-    QTest::newRow("not an object") << QJsonObject{{"status_body", "[\"success\"]"}} << false << false << "" << "";
-    QTest::newRow("server error") << QJsonObject{{"status", "status"}, {"status_status", 502}} << false << false << "" << "";
+    QTest::newRow("paid plan") << QJsonObject() << true << false << "semiannual"
+                               << "January 31, 2030";
+    QTest::newRow("trial ignores the plan name") << QJsonObject { { "status_body",
+        QJsonObject { { "status", "trial" }, { "expiration", "2027-02-03" }, { "subscription", "Monthly" } } } }
+                                                 << true << true << ""
+                                                 << "February 3, 2027";
+    QTest::newRow("paid, no end date") << QJsonObject { { "status_body",
+        QJsonObject { { "status", "success" }, { "subscription", "1 Year" } } } }
+                                       << true << false << "annual"
+                                       << "";
+    QTest::newRow("malformed end date") << QJsonObject { { "status_body",
+        QJsonObject { { "status", "success" }, { "expiration", "31.01.2030" } } } }
+                                        << true << false << ""
+                                        << "";
+    QTest::newRow("other status") << QJsonObject { { "status_body", QJsonObject { { "status", "expired" } } } } << false
+                                  << false << ""
+                                  << "";
+    QTest::newRow("not an object") << QJsonObject { { "status_body", "[\"success\"]" } } << false << false << ""
+                                   << "";
+    QTest::newRow("server error") << QJsonObject { { "status", "status" }, { "status_status", 502 } } << false << false
+                                  << ""
+                                  << "";
 }
 
 void TestSubscriptionInfo::statusAnswers()
@@ -197,19 +213,20 @@ void TestSubscriptionInfo::requestForm()
     QVERIFY2(!body.contains('\n') && !body.contains(' '), "the body is not compact");
     QVERIFY2(!body.contains(vpnPassword), "the password itself was sent");
     QCOMPARE(sent.value("json").toObject().value("password").toString().size(), 100);
-    QVERIFY2(m_log->lines().filter(vpnPassword).isEmpty() && m_log->lines().filter(body.mid(body.indexOf("password"), 40)).isEmpty(),
-             "the password or its digest was logged");
+    QVERIFY2(m_log->lines().filter(vpnPassword).isEmpty()
+            && m_log->lines().filter(body.mid(body.indexOf("password"), 40)).isEmpty(),
+        "the password or its digest was logged");
 }
 
 void TestSubscriptionInfo::asksAgainOnlyAfterAFailure()
 {
-    QVERIFY(m_api->setScenario({{"status", "close"}}));
+    QVERIFY(m_api->setScenario({ { "status", "close" } }));
     m_subscription->refreshIfNeeded();
     QTRY_VERIFY2(m_log->lines().filter("Subscription status not known:").size() == 1, "the failure was not logged");
     // The network stack may resend a request whose connection was dropped; count from here.
     const int failed = statusRequests();
 
-    QVERIFY(m_api->setScenario({{"status", QJsonValue::Null}}));
+    QVERIFY(m_api->setScenario({ { "status", QJsonValue::Null } }));
     QSignalSpy changed(m_subscription.get(), &SubscriptionInfo::changed);
     m_subscription->refreshIfNeeded();
     QTRY_COMPARE(changed.count(), 1);
@@ -247,7 +264,7 @@ void TestSubscriptionInfo::resetWhileAsking()
     m_subscription->refreshIfNeeded();
     QTRY_COMPARE(changed.count(), 1);
 
-    QVERIFY(m_api->setScenario({{"status", "hang"}}));
+    QVERIFY(m_api->setScenario({ { "status", "hang" } }));
     m_subscription->reset();
     QCOMPARE(changed.count(), 2);
     m_subscription->refreshIfNeeded();
@@ -256,10 +273,11 @@ void TestSubscriptionInfo::resetWhileAsking()
     m_subscription->reset();
     QCOMPARE(changed.count(), 3);
     QVERIFY2(!m_subscription->known() && m_subscription->cycle().isEmpty() && m_subscription->expiration().isEmpty(),
-             "reset left values behind");
+        "reset left values behind");
     QTest::qWait(200);
     QCOMPARE(changed.count(), 3);
-    QVERIFY2(m_log->lines().filter("Subscription status not known:").isEmpty(), "the aborted request was taken as a failure");
+    QVERIFY2(m_log->lines().filter("Subscription status not known:").isEmpty(),
+        "the aborted request was taken as a failure");
 }
 
 QTEST_MAIN(TestSubscriptionInfo)

@@ -1,17 +1,16 @@
-#include "core/analytics.h"
 #include "connection/apiclient.h"
-#include "core/applicationsettingsmodel.h"
 #include "connection/awgconfigurator.h"
-#include "core/buildconfig.h"
 #include "connection/cryptomodel.h"
 #include "connection/servermodel.h"
+#include "connection/vpnconfiguratorfactory.h"
+#include "core/analytics.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/buildconfig.h"
 #include "standinprocess.h"
 #include "temporaryhome.h"
-#include "connection/vpnconfiguratorfactory.h"
 
 #include <QSignalSpy>
 #include <QTest>
-
 #include <memory>
 
 using namespace marlune::ProtocolEnumNS;
@@ -26,10 +25,9 @@ private slots:
     {
         QVERIFY2(m_home.isValid(), "no temporary home folder");
 
-        m_api = std::make_unique<StandInProcess>(
-            StandInProcess::python(),
-            QStringList{StandInProcess::supportFile(QStringLiteral("account_api.py")), QStringLiteral("--access-key"),
-                        QString::fromLatin1(marlune::build::apiAccessKey)});
+        m_api = std::make_unique<StandInProcess>(StandInProcess::python(),
+            QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")), QStringLiteral("--access-key"),
+                QString::fromLatin1(marlune::build::apiAccessKey) });
         QVERIFY2(m_api->start(), qPrintable(m_api->output()));
 
         m_servers.reset(new ServerModel);
@@ -70,7 +68,8 @@ private slots:
         m_settings->update(QStringLiteral("blockonlinethreats"), QStringLiteral("0"));
         m_settings->update(QStringLiteral("allowlocalconnections"), 1);
 
-        const QJsonObject config = VpnConfiguratorFactory::create(WireGuard, *m_servers, *m_keys, *m_client, *m_settings);
+        const QJsonObject config
+            = VpnConfiguratorFactory::create(WireGuard, *m_servers, *m_keys, *m_client, *m_settings);
         QCOMPARE(config.value("protocol"), QJsonValue("wireguard"));
         QCOMPARE(config.value("hostName"), QJsonValue("127.0.0.2"));
         QCOMPARE(config.value("server_pub_key"), QJsonValue("VPx5nhvC8+VCM498HNurk9AwvA1k0cXopm14qjYg0zc="));

@@ -1,11 +1,11 @@
 #include "connection/activationrequest.h"
-#include "connectionfixture.h"
 #include "connection/localsocketcontroller.h"
-#include "core/platform/servicesocket.h"
-#include "servicestandin.h"
-#include "core/utils.h"
 #include "connection/vpnconnection.h"
 #include "connection/vpnprotocol.h"
+#include "connectionfixture.h"
+#include "core/platform/servicesocket.h"
+#include "core/utils.h"
+#include "servicestandin.h"
 
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
 #include <memory>
 
 // The connection worker on a thread of its own, as the application runs it, against the service
@@ -30,11 +29,13 @@ private:
     QStringList m_states;
     QList<int> m_errors;
 
-    void connectToVpn(marlune::Proto protocol = marlune::Proto::WireGuard, const QJsonObject &configuration = fixtureConfiguration())
+    void connectToVpn(
+        marlune::Proto protocol = marlune::Proto::WireGuard, const QJsonObject &configuration = fixtureConfiguration())
     {
-        QMetaObject::invokeMethod(m_connection, [connection = m_connection, protocol, configuration] {
-            connection->connectToVpn(protocol, configuration);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_connection,
+            [connection = m_connection, protocol, configuration] { connection->connectToVpn(protocol, configuration); },
+            Qt::QueuedConnection);
     }
 
     void disconnectFromVpn()
@@ -48,10 +49,7 @@ private:
         QVERIFY2(m_worker->wait(3000), "the worker did not stop");
     }
 
-    QString lastState() const
-    {
-        return m_states.isEmpty() ? QString() : m_states.last();
-    }
+    QString lastState() const { return m_states.isEmpty() ? QString() : m_states.last(); }
 
     static QString stateName(Vpn::ConnectionState state)
     {
@@ -59,10 +57,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        trustServiceStandIn(500);
-    }
+    void initTestCase() { trustServiceStandIn(500); }
 
     void init()
     {
@@ -74,9 +69,9 @@ private slots:
         m_connection->moveToWorkerThread(m_worker.get());
         m_receiver = std::make_unique<QObject>();
         connect(m_connection, &VpnConnection::connectionStateChanged, m_receiver.get(),
-                [this](Vpn::ConnectionState state) { m_states.append(stateName(state)); });
+            [this](Vpn::ConnectionState state) { m_states.append(stateName(state)); });
         connect(m_connection, &VpnConnection::vpnProtocolError, m_receiver.get(),
-                [this](marlune::ErrorCode error) { m_errors.append(int(error)); });
+            [this](marlune::ErrorCode error) { m_errors.append(int(error)); });
         m_worker->start();
     }
 
@@ -99,9 +94,9 @@ private slots:
 
         QSignalSpy traffic(m_connection, &VpnConnection::trafficCounted);
         connectToVpn();
-        QTRY_COMPARE(m_states, (QStringList{QStringLiteral("Connecting"), QStringLiteral("Connected")}));
+        QTRY_COMPARE(m_states, (QStringList { QStringLiteral("Connecting"), QStringLiteral("Connected") }));
         QCOMPARE(m_connection->lastError(), marlune::ErrorCode::NoError);
-        QTRY_COMPARE(service->ipcCalls(), (QStringList{QStringLiteral("resetIpStack"), QStringLiteral("flushDns")}));
+        QTRY_COMPARE(service->ipcCalls(), (QStringList { QStringLiteral("resetIpStack"), QStringLiteral("flushDns") }));
 
         QTRY_COMPARE_WITH_TIMEOUT(traffic.size(), 2, 5000);
         QVERIFY2(traffic.at(1).at(0).toULongLong() > traffic.at(0).at(0).toULongLong(), "received total did not rise");
@@ -110,15 +105,18 @@ private slots:
         disconnectFromVpn();
         QTRY_COMPARE(lastState(), QStringLiteral("Disconnected"));
         QTRY_COMPARE(service->receivedTypes().last(), QStringLiteral("deactivate"));
-        QCOMPARE(service->ipcCalls().mid(2), (QStringList{QStringLiteral("flushDns"), QStringLiteral("clearSavedRoutes")}));
+        QCOMPARE(service->ipcCalls().mid(2),
+            (QStringList { QStringLiteral("flushDns"), QStringLiteral("clearSavedRoutes") }));
         QCOMPARE(m_connection->lastError(), marlune::ErrorCode::InternalError);
 
         const QList<QJsonObject> received = service->received();
-        QCOMPARE(received.at(0), (QJsonObject{{QStringLiteral("type"), QStringLiteral("status")}, {QStringLiteral("link"), 1}}));
+        QCOMPARE(received.at(0),
+            (QJsonObject { { QStringLiteral("type"), QStringLiteral("status") }, { QStringLiteral("link"), 1 } }));
         QJsonObject activation = received.at(1);
         activation.remove(QStringLiteral("link"));
         QCOMPARE(activation, buildActivationRequest(fixtureConfiguration()));
-        QCOMPARE(received.last(), (QJsonObject{{QStringLiteral("type"), QStringLiteral("deactivate")}, {QStringLiteral("link"), 1}}));
+        QCOMPARE(received.last(),
+            (QJsonObject { { QStringLiteral("type"), QStringLiteral("deactivate") }, { QStringLiteral("link"), 1 } }));
         QCOMPARE(m_errors, QList<int>());
     }
 
@@ -127,34 +125,35 @@ private slots:
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("tunnel left up") << QStringLiteral("leftover")
-                                        << QStringList{QStringLiteral("status"), QStringLiteral("deactivate")};
-        QTest::newRow("no tunnel") << QStringLiteral("connects") << QStringList{QStringLiteral("status")};
+                                        << QStringList { QStringLiteral("status"), QStringLiteral("deactivate") };
+        QTest::newRow("no tunnel") << QStringLiteral("connects") << QStringList { QStringLiteral("status") };
     }
 
     void leftoverTunnel()
     {
         QFETCH(QString, scenario);
         QFETCH(QStringList, messages);
-        auto service = startService({QStringLiteral("--scenario"), scenario});
+        auto service = startService({ QStringLiteral("--scenario"), scenario });
         QVERIFY2(service, "the service stand-in did not start");
 
         QMetaObject::invokeMethod(m_connection, &VpnConnection::closeLeftoverTunnel, Qt::QueuedConnection);
         QTRY_COMPARE(service->receivedTypes(), messages);
         // The short-lived link closes: at once without a tunnel, two seconds after the deactivation.
-        QTRY_COMPARE_WITH_TIMEOUT(service->journal().last().value(QLatin1String("pipe")).toString(), QStringLiteral("closed"), 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            service->journal().last().value(QLatin1String("pipe")).toString(), QStringLiteral("closed"), 4000);
         QCOMPARE(m_states, QStringList());
     }
 
     void remoteObjectUnavailable()
     {
-        auto service = startService({QStringLiteral("--no-ipc")});
+        auto service = startService({ QStringLiteral("--no-ipc") });
         QVERIFY2(service, "the service stand-in did not start");
 
         QSignalSpy notReady(m_connection, &VpnConnection::serviceIsNotReady);
         connectToVpn();
-        QTRY_COMPARE(m_states, QStringList{QStringLiteral("Error")});
+        QTRY_COMPARE(m_states, QStringList { QStringLiteral("Error") });
         QCOMPARE(notReady.size(), 1);
-        QCOMPARE(m_errors, QList<int>{marlune::ErrorCode::MarluneServiceConnectionFailed});
+        QCOMPARE(m_errors, QList<int> { marlune::ErrorCode::MarluneServiceConnectionFailed });
         QCOMPARE(service->received().size(), 0);
     }
 
@@ -162,12 +161,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("code");
-        QTest::newRow("no pipe") << QStringList{QStringLiteral("--no-pipe")} << int(marlune::ErrorCode::MarluneServiceConnectionFailed);
-        QTest::newRow("no handshake") << QStringList{QStringLiteral("--scenario"), QStringLiteral("silent")}
+        QTest::newRow("no pipe") << QStringList { QStringLiteral("--no-pipe") }
+                                 << int(marlune::ErrorCode::MarluneServiceConnectionFailed);
+        QTest::newRow("no handshake") << QStringList { QStringLiteral("--scenario"), QStringLiteral("silent") }
                                       << int(marlune::ErrorCode::HandshakeTimeoutError);
-        QTest::newRow("activation refused") << QStringList{QStringLiteral("--scenario"), QStringLiteral("refuses")}
+        QTest::newRow("activation refused") << QStringList { QStringLiteral("--scenario"), QStringLiteral("refuses") }
                                             << int(marlune::ErrorCode::TunnelActivationError);
-        QTest::newRow("pipe dropped") << QStringList{QStringLiteral("--scenario"), QStringLiteral("drop")}
+        QTest::newRow("pipe dropped") << QStringList { QStringLiteral("--scenario"), QStringLiteral("drop") }
                                       << int(marlune::ErrorCode::TunnelBackendError);
     }
 
@@ -180,15 +180,16 @@ private slots:
 
         connectToVpn();
         QTRY_VERIFY2(m_states.contains(QStringLiteral("Disconnected")), qPrintable(m_states.join(QLatin1Char(' '))));
-        QCOMPARE(m_states.mid(0, 3), (QStringList{QStringLiteral("Connecting"), QStringLiteral("Error"), QStringLiteral("Disconnected")}));
-        QCOMPARE(m_errors, QList<int>{code});
+        QCOMPARE(m_states.mid(0, 3),
+            (QStringList { QStringLiteral("Connecting"), QStringLiteral("Error"), QStringLiteral("Disconnected") }));
+        QCOMPARE(m_errors, QList<int> { code });
         QCOMPARE(int(m_connection->lastError()), code);
-        QTRY_COMPARE(service->ipcCalls(), QStringList{QStringLiteral("flushDns")});
+        QTRY_COMPARE(service->ipcCalls(), QStringList { QStringLiteral("flushDns") });
     }
 
     void pipeOfAnotherProcessIsRefusedAtOnce()
     {
-        auto service = startService({QStringLiteral("--no-pipe")});
+        auto service = startService({ QStringLiteral("--no-pipe") });
         QVERIFY2(service, "the service stand-in did not start");
         // This process is not the service: a pipe it serves must be refused, not waited on.
         QLocalServer impostor;
@@ -201,7 +202,7 @@ private slots:
         QTRY_VERIFY2(m_states.contains(QStringLiteral("Disconnected")), qPrintable(m_states.join(QLatin1Char(' '))));
         VpnProtocol::setHandshakeTimeoutForTesting(500);
         QVERIFY2(elapsed.elapsed() < 4000, "the refusal waited for the handshake time-out");
-        QCOMPARE(m_errors, QList<int>{marlune::ErrorCode::MarluneServiceConnectionFailed});
+        QCOMPARE(m_errors, QList<int> { marlune::ErrorCode::MarluneServiceConnectionFailed });
 
         QLocalSocket *peer = impostor.nextPendingConnection();
         QVERIFY2(peer, "the client never reached the pipe");
@@ -216,9 +217,9 @@ private slots:
         setServiceExecutablePath(QStringLiteral("/nonexistent/Marlune-service"));
 
         connectToVpn();
-        QTRY_COMPARE(m_states, QStringList{QStringLiteral("Error")});
+        QTRY_COMPARE(m_states, QStringList { QStringLiteral("Error") });
         setServiceExecutablePath(ServiceStandIn::executable());
-        QCOMPARE(m_errors, QList<int>{marlune::ErrorCode::MarluneServiceConnectionFailed});
+        QCOMPARE(m_errors, QList<int> { marlune::ErrorCode::MarluneServiceConnectionFailed });
         QCOMPARE(service->ipcCalls(), QStringList());
     }
 
@@ -231,16 +232,17 @@ private slots:
         QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
         connectToVpn(marlune::Proto::Awg);
         QTRY_COMPARE(m_states.size(), 4);
-        QCOMPARE(m_states.mid(2), (QStringList{QStringLiteral("Connecting"), QStringLiteral("Connected")}));
+        QCOMPARE(m_states.mid(2), (QStringList { QStringLiteral("Connecting"), QStringLiteral("Connected") }));
         QVERIFY2(!service->receivedTypes(1).contains(QStringLiteral("deactivate")), "the old link deactivated");
-        QCOMPARE(service->receivedTypes(2).mid(0, 2), (QStringList{QStringLiteral("status"), QStringLiteral("activate")}));
+        QCOMPARE(service->receivedTypes(2).mid(0, 2),
+            (QStringList { QStringLiteral("status"), QStringLiteral("activate") }));
     }
 
     void requestsRunInTurn()
     {
         // The source comes late: the first connect waits for it in a nested event loop, where the
         // requests queued meanwhile must not run.
-        auto service = startService({QStringLiteral("--ipc-delay"), QStringLiteral("700")});
+        auto service = startService({ QStringLiteral("--ipc-delay"), QStringLiteral("700") });
         QVERIFY2(service, "the service stand-in did not start");
 
         connectToVpn();
@@ -248,11 +250,10 @@ private slots:
         connectToVpn();
         // On a loaded machine the first tunnel may come up before the disconnect gets its turn;
         // what matters is that the three requests ran one after the other, in order.
-        const QStringList inTurn{QStringLiteral("Connecting"), QStringLiteral("Disconnected"),
-                                 QStringLiteral("Connecting"), QStringLiteral("Connected")};
-        const QStringList inTurnFirstUp{QStringLiteral("Connecting"), QStringLiteral("Connected"),
-                                        QStringLiteral("Disconnected"), QStringLiteral("Connecting"),
-                                        QStringLiteral("Connected")};
+        const QStringList inTurn { QStringLiteral("Connecting"), QStringLiteral("Disconnected"),
+            QStringLiteral("Connecting"), QStringLiteral("Connected") };
+        const QStringList inTurnFirstUp { QStringLiteral("Connecting"), QStringLiteral("Connected"),
+            QStringLiteral("Disconnected"), QStringLiteral("Connecting"), QStringLiteral("Connected") };
         QTRY_VERIFY_WITH_TIMEOUT(m_states == inTurn || m_states == inTurnFirstUp, 5000);
         QCOMPARE(m_connection->lastError(), marlune::ErrorCode::NoError);
         const QStringList settled = m_states;
@@ -262,7 +263,7 @@ private slots:
 
     void routeClearingIsAwaitedOneSecondAtMost()
     {
-        auto service = startService({QStringLiteral("--route-delay"), QStringLiteral("3000")});
+        auto service = startService({ QStringLiteral("--route-delay"), QStringLiteral("3000") });
         QVERIFY2(service, "the service stand-in did not start");
         connectToVpn();
         QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
@@ -281,7 +282,8 @@ private slots:
         connectToVpn();
         QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
         QMetaObject::invokeMethod(m_connection, &VpnConnection::flushDns, Qt::QueuedConnection);
-        QTRY_COMPARE(service->ipcCalls(), (QStringList{QStringLiteral("resetIpStack"), QStringLiteral("flushDns"), QStringLiteral("flushDns")}));
+        QTRY_COMPARE(service->ipcCalls(),
+            (QStringList { QStringLiteral("resetIpStack"), QStringLiteral("flushDns"), QStringLiteral("flushDns") }));
     }
 
     void shutdownWithTheTunnelUp()
@@ -297,14 +299,15 @@ private slots:
         delete m_connection;
         m_connection = nullptr;
         QTRY_COMPARE(service->receivedTypes().last(), QStringLiteral("deactivate"));
-        QTRY_COMPARE(service->ipcCalls().mid(2), (QStringList{QStringLiteral("flushDns"), QStringLiteral("clearSavedRoutes")}));
+        QTRY_COMPARE(service->ipcCalls().mid(2),
+            (QStringList { QStringLiteral("flushDns"), QStringLiteral("clearSavedRoutes") }));
     }
 
     void shutdownWhileTheWorkerWaits()
     {
         // The service accepts the remote-object socket but never offers the source: the worker
         // waits up to six seconds for it.
-        auto service = startService({QStringLiteral("--ipc-silent")});
+        auto service = startService({ QStringLiteral("--ipc-silent") });
         QVERIFY2(service, "the service stand-in did not start");
 
         connectToVpn();

@@ -1,12 +1,11 @@
-#include "logcapture.h"
 #include "connection/networkutilities.h"
-#include "core/platform/servicesocket.h"
 #include "connection/wireguardprotocol.h"
+#include "core/platform/servicesocket.h"
+#include "logcapture.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 // The state and error rules of the protocol base, its factory and the host-name resolver. The
@@ -26,15 +25,9 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        platform::setServiceSocketDirForTesting(m_noService.path());
-    }
+    void initTestCase() { platform::setServiceSocketDirForTesting(m_noService.path()); }
 
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("another thread")));
-    }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("another thread"))); }
 
     void create_data()
     {
@@ -103,8 +96,8 @@ private slots:
         object->setConnectionState(Vpn::Disconnected);
         object->setBytesChanged(10, 5);
         QCOMPARE(bytes.size(), 3);
-        QCOMPARE(bytes.at(1), (QVariantList{qulonglong(30), qulonglong(10)}));
-        QCOMPARE(bytes.at(2), (QVariantList{qulonglong(10), qulonglong(5)}));
+        QCOMPARE(bytes.at(1), (QVariantList { qulonglong(30), qulonglong(10) }));
+        QCOMPARE(bytes.at(2), (QVariantList { qulonglong(10), qulonglong(5) }));
     }
 
     void errors()
@@ -131,10 +124,14 @@ private slots:
     {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("address");
-        QTest::newRow("IPv4 literal") << "192.0.2.7" << "192.0.2.7";
-        QTest::newRow("IPv6 literal") << "2001:db8::1" << "2001:db8::1";
-        QTest::newRow("name") << "localhost" << "127.0.0.1";
-        QTest::newRow("unresolvable") << "no-such-host.invalid" << "";
+        QTest::newRow("IPv4 literal") << "192.0.2.7"
+                                      << "192.0.2.7";
+        QTest::newRow("IPv6 literal") << "2001:db8::1"
+                                      << "2001:db8::1";
+        QTest::newRow("name") << "localhost"
+                              << "127.0.0.1";
+        QTest::newRow("unresolvable") << "no-such-host.invalid"
+                                      << "";
     }
 
     void resolveHost()

@@ -1,15 +1,14 @@
-#include "connectionfixture.h"
 #include "connection/localsocketcontroller.h"
-#include "core/platform/servicesocket.h"
-#include "servicestandin.h"
-#include "core/utils.h"
 #include "connection/wireguardprotocol.h"
+#include "connectionfixture.h"
+#include "core/platform/servicesocket.h"
+#include "core/utils.h"
+#include "servicestandin.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 // One tunnel attempt of the protocol object against the service stand-in, from start to teardown.
@@ -18,28 +17,22 @@ class tst_WireguardProtocol : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        trustServiceStandIn(400);
-    }
+    void initTestCase() { trustServiceStandIn(400); }
 
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("another thread")));
-    }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("another thread"))); }
 
     void failures_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("timeouts");
-        QTest::newRow("no handshake") << QStringList{QStringLiteral("--scenario"), QStringLiteral("silent")}
+        QTest::newRow("no handshake") << QStringList { QStringLiteral("--scenario"), QStringLiteral("silent") }
                                       << int(marlune::ErrorCode::HandshakeTimeoutError) << 1;
-        QTest::newRow("activation refused") << QStringList{QStringLiteral("--scenario"), QStringLiteral("refuses")}
+        QTest::newRow("activation refused") << QStringList { QStringLiteral("--scenario"), QStringLiteral("refuses") }
                                             << int(marlune::ErrorCode::TunnelActivationError) << 0;
-        QTest::newRow("pipe dropped") << QStringList{QStringLiteral("--scenario"), QStringLiteral("drop")}
+        QTest::newRow("pipe dropped") << QStringList { QStringLiteral("--scenario"), QStringLiteral("drop") }
                                       << int(marlune::ErrorCode::TunnelBackendError) << 0;
-        QTest::newRow("no service") << QStringList{QStringLiteral("--no-pipe")}
+        QTest::newRow("no service") << QStringList { QStringLiteral("--no-pipe") }
                                     << int(marlune::ErrorCode::MarluneServiceConnectionFailed) << 0;
     }
 
@@ -65,7 +58,8 @@ private slots:
         QTRY_VERIFY2(seen.contains(QStringLiteral("Disconnected")), qPrintable(seen.join(QLatin1Char(' '))));
         QTest::qWait(100);
         // The link may report the loss twice (error and close): the end is at least one Disconnected.
-        QCOMPARE(seen.mid(0, 3), (QStringList{QStringLiteral("error"), QStringLiteral("Error"), QStringLiteral("Disconnected")}));
+        QCOMPARE(seen.mid(0, 3),
+            (QStringList { QStringLiteral("error"), QStringLiteral("Error"), QStringLiteral("Disconnected") }));
         QCOMPARE(timeoutEvents.size(), timeouts);
         QCOMPARE(int(protocol.lastError()), code);
 
@@ -88,10 +82,11 @@ private slots:
 
         // One status request at the handshake, then one every two seconds.
         QTRY_COMPARE_WITH_TIMEOUT(traffic.size(), 2, 5000);
-        QCOMPARE(traffic.at(0), (QVariantList{qulonglong(4096), qulonglong(1024)}));
-        QCOMPARE(traffic.at(1), (QVariantList{qulonglong(8192), qulonglong(2048)}));
-        QCOMPARE(service->receivedTypes(), (QStringList{QStringLiteral("status"), QStringLiteral("activate"),
-                                                        QStringLiteral("status"), QStringLiteral("status")}));
+        QCOMPARE(traffic.at(0), (QVariantList { qulonglong(4096), qulonglong(1024) }));
+        QCOMPARE(traffic.at(1), (QVariantList { qulonglong(8192), qulonglong(2048) }));
+        QCOMPARE(service->receivedTypes(),
+            (QStringList { QStringLiteral("status"), QStringLiteral("activate"), QStringLiteral("status"),
+                QStringLiteral("status") }));
         protocol.detach();
     }
 

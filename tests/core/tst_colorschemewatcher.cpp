@@ -43,10 +43,7 @@ private slots:
             SLOT(settingChanged(QString, QString, QDBusVariant))));
     }
 
-    void cleanupTestCase()
-    {
-        m_portal.reset();
-    }
+    void cleanupTestCase() { m_portal.reset(); }
 
     void followsThePortal()
     {

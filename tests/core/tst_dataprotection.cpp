@@ -14,10 +14,7 @@ class TestDataProtection : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-    }
+    void initTestCase() { QVERIFY(m_home.isValid()); }
 
     void init() { QFile::remove(platform::dataProtectionKeyPath()); }
 

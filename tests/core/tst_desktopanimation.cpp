@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-
 #include <memory>
 
 Q_DECLARE_METATYPE(std::optional<bool>)

@@ -26,7 +26,7 @@ private slots:
         QTest::newRow("1102") << 1102 << "In the response from the server, an empty config was received";
         QTest::newRow("1103") << 1103 << "Server response timeout on api request";
         QTest::newRow("1202") << 1202 << "QFile error: The file could not be accessed";
-        for (int code : {101, 604, 605, 606, 701, 801, 802, 803, 804, 5000, -1})
+        for (int code : { 101, 604, 605, 606, 701, 801, 802, 803, 804, 5000, -1 })
             QTest::newRow(qPrintable(QStringLiteral("fallback %1").arg(code))) << code << "Internal error";
     }
 
@@ -41,7 +41,7 @@ private slots:
     {
         const QMetaEnum meta = QMetaEnum::fromType<ErrorCode>();
         QCOMPARE(meta.keyCount(), 71);
-        const QList<int> fallback{101, 604, 605, 606, 701, 801, 802, 803, 804};
+        const QList<int> fallback { 101, 604, 605, 606, 701, 801, 802, 803, 804 };
         for (int i = 0; i < meta.keyCount(); ++i) {
             const int value = meta.value(i);
             const QString text = errorCodeText(ErrorCode(value));
@@ -74,7 +74,7 @@ private slots:
     void stringAndDebugForms()
     {
         QCOMPARE(errorCodeString(ErrorCode::MarluneServiceConnectionFailed),
-                 "ErrorCode: 105. Cannot reach the background service");
+            "ErrorCode: 105. Cannot reach the background service");
         QString quoted;
         QDebug(&quoted) << ErrorCode::MarluneServiceConnectionFailed;
         QCOMPARE(quoted.trimmed(), R"(ErrorCode::105("ErrorCode: 105. Cannot reach the background service"))");

@@ -7,7 +7,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
-
 #include <vector>
 
 namespace {
@@ -55,7 +54,7 @@ private slots:
         QFETCH(QString, word);
         const QString line = formatLogLine(QtMsgType(type), QMessageLogContext(), "some text");
         const QRegularExpression shape("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] "
-                                       + QRegularExpression::escape(word) + "some text \\(:0, \\)$");
+            + QRegularExpression::escape(word) + "some text \\(:0, \\)$");
         QVERIFY2(shape.match(line).hasMatch(), qPrintable(line));
     }
 
@@ -88,7 +87,8 @@ private slots:
         for (int t = 0; t < 8; ++t) {
             threads.push_back(QThread::create([t] {
                 for (int i = 0; i < 200; ++i)
-                    logMessageHandler(QtDebugMsg, QMessageLogContext(), QStringLiteral("thread %1 line %2").arg(t).arg(i));
+                    logMessageHandler(
+                        QtDebugMsg, QMessageLogContext(), QStringLiteral("thread %1 line %2").arg(t).arg(i));
             }));
             threads.back()->start();
         }
@@ -119,12 +119,13 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(captureHandler);
         {
             LogStream stream = level == 0 ? logger.info() : level == 1 ? logger.warning() : logger.error();
-            stream << "Connecting to:" << QStringLiteral("\\\\.\\pipe\\MarluneDaemon") << quint64(42) << QByteArray("end ");
+            stream << "Connecting to:" << QStringLiteral("\\\\.\\pipe\\MarluneDaemon") << quint64(42)
+                   << QByteArray("end ");
         }
         qInstallMessageHandler(previous);
         QCOMPARE(captured.size(), 1);
         QCOMPARE(captured.first(),
-                 QStringLiteral(R"(Marlune "LocalSocketController" "Connecting to: \\\\.\\pipe\\MarluneDaemon 42 end")"));
+            QStringLiteral(R"(Marlune "LocalSocketController" "Connecting to: \\\\.\\pipe\\MarluneDaemon 42 end")"));
     }
 
     void instanceHasEmptyName()

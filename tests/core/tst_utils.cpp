@@ -1,9 +1,9 @@
 #include "core/platform/autostart.h"
 #include "core/platform/pipeowner.h"
+#include "core/utils.h"
 #include "privatesessionbus.h"
 #include "standinprocess.h"
 #include "temporaryhome.h"
-#include "core/utils.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

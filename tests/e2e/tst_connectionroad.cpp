@@ -1,17 +1,17 @@
-#include "core/analytics.h"
-#include "connection/apiclient.h"
-#include "core/applicationsettingsmodel.h"
-#include "ui/connectioncontroller.h"
 #include "app/corecontroller.h"
+#include "connection/apiclient.h"
 #include "connection/cryptomodel.h"
+#include "connection/servermodel.h"
+#include "connection/vpnconnection.h"
+#include "core/analytics.h"
+#include "core/applicationsettingsmodel.h"
 #include "core/errorcodes.h"
 #include "core/logger.h"
 #include "core/platform/servicesocket.h"
-#include "connection/servermodel.h"
+#include "core/utils.h"
 #include "servicestandin.h"
 #include "standinprocess.h"
-#include "core/utils.h"
-#include "connection/vpnconnection.h"
+#include "ui/connectioncontroller.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -45,14 +45,14 @@ QJsonObject fixture(const QString &name)
 // Every secret of the account and login fixtures: none may reach a log or a file in clear.
 QStringList fixtureSecrets()
 {
-    QStringList secrets{demoPassword};
+    QStringList secrets { demoPassword };
     const QJsonObject reply = fixture(QStringLiteral("login_reply.json"));
     secrets << reply[QStringLiteral("password")].toString();
-    for (const char *list : {"cryptoids", "obfsids"}) {
+    for (const char *list : { "cryptoids", "obfsids" }) {
         for (const QJsonValue &key : reply[QLatin1String(list)].toArray())
             secrets << key[QStringLiteral("privatekey")].toString();
     }
-    for (const char *settings : {"wgsettings", "awgsettings", "awg2settings"}) {
+    for (const char *settings : { "wgsettings", "awgsettings", "awg2settings" }) {
         const QString psk = reply[QLatin1String(settings)][QStringLiteral("psk")].toString();
         if (!psk.isEmpty())
             secrets << psk;
@@ -61,8 +61,7 @@ QStringList fixtureSecrets()
     return secrets;
 }
 
-template<typename T>
-T *published(QQmlApplicationEngine *engine, const char *name)
+template<typename T> T *published(QQmlApplicationEngine *engine, const char *name)
 {
     return qobject_cast<T *>(engine->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>());
 }
@@ -124,12 +123,13 @@ void TestConnectionRoad::initTestCase()
     qInstallMessageHandler(logMessageHandler);
 
     m_accountApi = std::make_unique<StandInProcess>(
-        StandInProcess::python(), QStringList{StandInProcess::supportFile(QStringLiteral("account_api.py"))});
+        StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")) });
     QVERIFY2(m_accountApi->start(), qPrintable(m_accountApi->output()));
     m_events = std::make_unique<StandInProcess>(
-        StandInProcess::python(), QStringList{StandInProcess::supportFile(QStringLiteral("events_server.py"))});
+        StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("events_server.py")) });
     QVERIFY2(m_events->start(), qPrintable(m_events->output()));
-    m_service = std::make_unique<ServiceStandIn>(QStringList{QStringLiteral("--scenario"), QStringLiteral("connects")});
+    m_service
+        = std::make_unique<ServiceStandIn>(QStringList { QStringLiteral("--scenario"), QStringLiteral("connects") });
     QVERIFY2(m_service->start(), qPrintable(m_service->output()));
     platform::setServiceSocketDirForTesting(m_service->socketDir());
     setServiceExecutablePath(ServiceStandIn::executable());
@@ -151,14 +151,14 @@ void TestConnectionRoad::initTestCase()
     m_serverModel = published<ServerModel>(m_engine, "ServerModel");
     m_cryptoModel = published<CryptoModel>(m_engine, "CryptoModel");
     QVERIFY2(m_apiClient && m_controller && m_settings && m_serverModel && m_cryptoModel,
-             "CoreController does not publish the objects of the connection road");
+        "CoreController does not publish the objects of the connection road");
 
     connect(m_controller, &ConnectionController::connectionStateChanged, this,
-            [this] { m_states.append(m_controller->getCurrentConnectionState()); });
+        [this] { m_states.append(m_controller->getCurrentConnectionState()); });
     connect(m_controller, &ConnectionController::connectionErrorOccurred, this,
-            [this](ErrorCode code) { m_errors.append(code); });
+        [this](ErrorCode code) { m_errors.append(code); });
     connect(m_vpnConnection.data(), &VpnConnection::trafficCounted, this,
-            [this](qulonglong received, qulonglong) { m_received.append(received); });
+        [this](qulonglong received, qulonglong) { m_received.append(received); });
 }
 
 QList<QJsonObject> TestConnectionRoad::pipeMessages(const QString &type) const
@@ -187,7 +187,7 @@ QStringList TestConnectionRoad::sentEventNames()
 void TestConnectionRoad::startUpClosesNoTunnel()
 {
     // The start-up link asks for the status once; with no tunnel left up it deactivates nothing.
-    QTRY_COMPARE(m_service->receivedTypes(1), QStringList{QStringLiteral("status")});
+    QTRY_COMPARE(m_service->receivedTypes(1), QStringList { QStringLiteral("status") });
     QVERIFY(pipeMessages(QStringLiteral("deactivate")).isEmpty());
 }
 
@@ -202,8 +202,8 @@ void TestConnectionRoad::signIn()
     QCOMPARE(m_serverModel->rowCount(), 5);
     QVERIFY2(!m_cryptoModel->currentItem().privatekey.isEmpty(), "no key item is current after the sign-in");
     QVERIFY2(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                           + QStringLiteral("/ServerSettings.json")),
-             "the login reply was not cached");
+                 + QStringLiteral("/ServerSettings.json")),
+        "the login reply was not cached");
 }
 
 void TestConnectionRoad::stoppedServiceEndsDisconnected()
@@ -221,7 +221,8 @@ void TestConnectionRoad::stoppedServiceEndsDisconnected()
     QCOMPARE(m_states.first(), State::Preparing);
     QCOMPARE(m_states.last(), State::Disconnected);
     QCOMPARE(m_controller->getCurrentConnectionState(), State::Disconnected);
-    QVERIFY2(m_controller->lastErrorText().endsWith(QStringLiteral("(103)")), qPrintable(m_controller->lastErrorText()));
+    QVERIFY2(
+        m_controller->lastErrorText().endsWith(QStringLiteral("(103)")), qPrintable(m_controller->lastErrorText()));
     QVERIFY(m_controller->isFirstTimeConnected());
     QVERIFY2(pipeMessages(QStringLiteral("activate")).isEmpty(), "an activation reached the service");
 
@@ -234,7 +235,7 @@ void TestConnectionRoad::connectCountsTraffic()
     m_errors.clear();
     m_controller->connectButtonPressed(QStringLiteral("button"));
     QTRY_COMPARE_WITH_TIMEOUT(m_controller->getCurrentConnectionState(), State::Connected, 20000);
-    QCOMPARE(m_states, (QList<State>{State::Preparing, State::Connecting, State::Connected}));
+    QCOMPARE(m_states, (QList<State> { State::Preparing, State::Connecting, State::Connected }));
     QCOMPARE(m_controller->lastErrorText(), QString());
     QVERIFY(m_errors.isEmpty());
 
@@ -249,15 +250,15 @@ void TestConnectionRoad::connectCountsTraffic()
     QCOMPARE(activate[QStringLiteral("privateKey")].toString(), m_cryptoModel->currentItem().privatekey);
     QCOMPARE(activate[QStringLiteral("serverPublicKey")].toString(), server.wgpubkey);
     QCOMPARE(activate[QStringLiteral("serverIpv4AddrIn")].toString(), server.address);
-    QCOMPARE(activate[QStringLiteral("excludedAddresses")].toArray(), QJsonArray{server.address});
+    QCOMPARE(activate[QStringLiteral("excludedAddresses")].toArray(), QJsonArray { server.address });
     QCOMPARE(activate[QStringLiteral("deviceIpv6Address")].toString(), QStringLiteral("fd58:baa6:dead::1"));
     QVERIFY2(activate[QStringLiteral("serverPort")].toInt() > 0, "the activation names no port");
 
     // The activation waits for the first status answer of its link.
     const int link = activate[QStringLiteral("link")].toInt();
     const QStringList types = m_service->receivedTypes(link);
-    QCOMPARE(types.mid(0, 2), (QStringList{QStringLiteral("status"), QStringLiteral("activate")}));
-    QCOMPARE(m_service->ipcCalls(), (QStringList{QStringLiteral("resetIpStack"), QStringLiteral("flushDns")}));
+    QCOMPARE(types.mid(0, 2), (QStringList { QStringLiteral("status"), QStringLiteral("activate") }));
+    QCOMPARE(m_service->ipcCalls(), (QStringList { QStringLiteral("resetIpStack"), QStringLiteral("flushDns") }));
 }
 
 void TestConnectionRoad::disconnect()
@@ -265,11 +266,12 @@ void TestConnectionRoad::disconnect()
     m_states.clear();
     m_controller->connectButtonPressed(QStringLiteral("button"));
     QTRY_COMPARE_WITH_TIMEOUT(m_controller->getCurrentConnectionState(), State::Disconnected, 5000);
-    QCOMPARE(m_states, QList<State>{State::Disconnected});
+    QCOMPARE(m_states, QList<State> { State::Disconnected });
 
     QTRY_COMPARE(pipeMessages(QStringLiteral("deactivate")).size(), 1);
-    QCOMPARE(m_service->ipcCalls(), (QStringList{QStringLiteral("resetIpStack"), QStringLiteral("flushDns"),
-                                                  QStringLiteral("flushDns"), QStringLiteral("clearSavedRoutes")}));
+    QCOMPARE(m_service->ipcCalls(),
+        (QStringList { QStringLiteral("resetIpStack"), QStringLiteral("flushDns"), QStringLiteral("flushDns"),
+            QStringLiteral("clearSavedRoutes") }));
     QCOMPARE(m_service->receivedTypes().last(), QStringLiteral("deactivate"));
 }
 
@@ -295,8 +297,9 @@ void TestConnectionRoad::quitInOrder()
     road.removeIf([](const QString &name) {
         return !name.startsWith(QLatin1String("conn")) && name != QLatin1String("disconnected");
     });
-    QCOMPARE(road, (QStringList{"connect_button_pressed", "connection_fail", "connect_button_pressed",
-                                "connection_success", "disconnected"}));
+    QCOMPARE(road,
+        (QStringList { "connect_button_pressed", "connection_fail", "connect_button_pressed", "connection_success",
+            "disconnected" }));
     for (const QJsonValue &event : std::as_const(m_sentEvents)) {
         const QJsonObject properties = event[QStringLiteral("properties")].toObject();
         const QString name = event[QStringLiteral("event")].toString();
@@ -308,7 +311,8 @@ void TestConnectionRoad::quitInOrder()
 
     // Nothing the client wrote holds a secret in clear: not the log, not a settings file, not
     // the analytics state, not what it sent to the events endpoint.
-    const QString log = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/application.log");
+    const QString log
+        = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/application.log");
     QVERIFY2(QFile::exists(log), "the client wrote no log");
     QStringList written;
     QDirIterator files(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

@@ -1,10 +1,10 @@
 #include "pagesession.h"
 
-#include "core/analytics.h"
+#include "app/marluneapplication.h"
 #include "connection/apiclient.h"
+#include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
 #include "ui/connectioncontroller.h"
-#include "app/marluneapplication.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
@@ -27,11 +27,11 @@ void PageSession::prepareProcess(MarluneApplication &app)
 }
 
 PageSession::PageSession()
-    : m_api(std::make_unique<StandInProcess>(StandInProcess::python(),
-          QStringList{StandInProcess::supportFile(QStringLiteral("account_api.py"))}))
+    : m_api(std::make_unique<StandInProcess>(
+        StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")) }))
 {
     m_api->start();
-    m_harness = std::make_unique<QmlHarness>(CoreController::Hosts{m_api->origin(), {}});
+    m_harness = std::make_unique<QmlHarness>(CoreController::Hosts { m_api->origin(), {} });
 }
 
 bool PageSession::start(bool storedCredentials)

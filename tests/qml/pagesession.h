@@ -4,7 +4,6 @@
 #include "standinprocess.h"
 
 #include <QString>
-
 #include <memory>
 
 class Analytics;

@@ -1,13 +1,12 @@
 #include "qmlharness.h"
 
-#include "ui/pagecontroller.h"
 #include "connection/vpnconnection.h"
+#include "ui/pagecontroller.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-
 #include <utility>
 
 namespace {

@@ -1,12 +1,12 @@
+#include "app/marluneapplication.h"
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
-#include "app/marluneapplication.h"
-#include "ui/pagecontroller.h"
 #include "qmlharness.h"
+#include "ui/pagecontroller.h"
 
+#include <QAction>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QAction>
 #include <QMenu>
 #include <QQmlApplicationEngine>
 #include <QQmlExpression>
@@ -242,8 +242,8 @@ void TestMainWindow::themeShortcut()
     };
     const qsizetype togglesBefore = toggles().size();
     qsizetype togglesWhenWritten = -1;
-    QMetaObject::Connection written = connect(settings, &ApplicationSettingsModel::darkThemeChanged, this,
-        [&] { togglesWhenWritten = toggles().size(); });
+    QMetaObject::Connection written = connect(
+        settings, &ApplicationSettingsModel::darkThemeChanged, this, [&] { togglesWhenWritten = toggles().size(); });
 
     QQuickWindow *window = m_harness->window();
     window->requestActivate();

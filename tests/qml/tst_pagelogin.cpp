@@ -1,25 +1,25 @@
-#include "connection/apiclient.h"
 #include "app/marluneapplication.h"
+#include "connection/apiclient.h"
+#include "pagesession.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
-#include "pagesession.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QTest>
 
 namespace {
 
-const QString networkText =
-    QStringLiteral("Marlune could not reach the server. Check your internet connection and try again.");
+const QString networkText
+    = QStringLiteral("Marlune could not reach the server. Check your internet connection and try again.");
 
 } // namespace
 
@@ -73,7 +73,7 @@ void TestPageLogin::initTestCase()
 void TestPageLogin::init()
 {
     m_session->harness().takeWarnings();
-    m_session->accountApi().setScenario(QJsonObject{{"login", QJsonValue::Null}});
+    m_session->accountApi().setScenario(QJsonObject { { "login", QJsonValue::Null } });
 }
 
 void TestPageLogin::cleanup()
@@ -100,8 +100,11 @@ void TestPageLogin::blankFieldsSendNothing_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("user name of blanks") << "   " << "secret" << "fieldUsername";
-    QTest::newRow("empty password") << PageSession::demoUser << "" << "fieldPassword";
+    QTest::newRow("user name of blanks") << "   "
+                                         << "secret"
+                                         << "fieldUsername";
+    QTest::newRow("empty password") << PageSession::demoUser << ""
+                                    << "fieldPassword";
 }
 
 void TestPageLogin::blankFieldsSendNothing()
@@ -127,7 +130,7 @@ void TestPageLogin::unansweredSignInIgnoresASecondClick()
     QVERIFY(m_session->backToLogin());
     m_session->accountApi().clearJournal();
     // The stand-in never answers: the page stays busy until the request's own time-out.
-    m_session->accountApi().setScenario(QJsonObject{{"login", "hang"}});
+    m_session->accountApi().setScenario(QJsonObject { { "login", "hang" } });
     m_session->apiClient()->setLoginTimeout(500);
     m_session->typeCredentials("  " + PageSession::demoUser + "\t", PageSession::demoPassword);
     m_session->click(m_session->child("loginButton"));
@@ -153,8 +156,8 @@ void TestPageLogin::typedSignIn()
     m_session->click(m_session->child("loginButton"));
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
     QCOMPARE(loggedIn.count(), 1);
-    QVERIFY2(!m_session->harness().item("loginConfetti")->property("burst").isNull(),
-        "a typed sign-in fires the confetti");
+    QVERIFY2(
+        !m_session->harness().item("loginConfetti")->property("burst").isNull(), "a typed sign-in fires the confetti");
     QTRY_VERIFY(m_session->settled());
 }
 
@@ -218,16 +221,26 @@ void TestPageLogin::buyUrl_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("path");
-    QTest::newRow("English") << "\"en_US\"" << "/buy-vpn/";
-    QTest::newRow("Portuguese has no page") << "\"pt_BR\"" << "/buy-vpn/";
-    QTest::newRow("script and country") << "\"zh_Hans_CN\"" << "/cn/gou-mai-vpn/";
-    QTest::newRow("C locale") << "\"C\"" << "/buy-vpn/";
-    QTest::newRow("dash and upper case") << "\"DE-de\"" << "/de/vpn-kaufen/";
-    QTest::newRow("Czech folder") << "\"cs\"" << "/cz/koupit-vpn/";
-    QTest::newRow("Ukrainian folder") << "\"uk_UA\"" << "/ua/kupyty-vpn/";
-    QTest::newRow("Japanese folder") << "\"ja\"" << "/jp/vpn-wo-kounyu/";
-    QTest::newRow("unknown language") << "\"sv_SE\"" << "/buy-vpn/";
-    QTest::newRow("empty name") << "\"\"" << "/buy-vpn/";
+    QTest::newRow("English") << "\"en_US\""
+                             << "/buy-vpn/";
+    QTest::newRow("Portuguese has no page") << "\"pt_BR\""
+                                            << "/buy-vpn/";
+    QTest::newRow("script and country") << "\"zh_Hans_CN\""
+                                        << "/cn/gou-mai-vpn/";
+    QTest::newRow("C locale") << "\"C\""
+                              << "/buy-vpn/";
+    QTest::newRow("dash and upper case") << "\"DE-de\""
+                                         << "/de/vpn-kaufen/";
+    QTest::newRow("Czech folder") << "\"cs\""
+                                  << "/cz/koupit-vpn/";
+    QTest::newRow("Ukrainian folder") << "\"uk_UA\""
+                                      << "/ua/kupyty-vpn/";
+    QTest::newRow("Japanese folder") << "\"ja\""
+                                     << "/jp/vpn-wo-kounyu/";
+    QTest::newRow("unknown language") << "\"sv_SE\""
+                                      << "/buy-vpn/";
+    QTest::newRow("empty name") << "\"\""
+                                << "/buy-vpn/";
 }
 
 void TestPageLogin::buyUrl()
@@ -266,10 +279,9 @@ void TestPageLogin::confettiInTheWindow()
 void TestPageLogin::everyBurstIsOverWithinSevenSeconds()
 {
     // Pieces that never fall still end with the burst.
-    const QVariant stuck = evaluate(QStringLiteral(
-        "(function() { const b = ConfettiBurst.create(400, 700, 1.25);"
-        " for (const p of b.pieces) { p.fallSpeed = 0; p.velocityY = 0 }"
-        " return ConfettiBurst.duration(b) })()"));
+    const QVariant stuck = evaluate(QStringLiteral("(function() { const b = ConfettiBurst.create(400, 700, 1.25);"
+                                                   " for (const p of b.pieces) { p.fallSpeed = 0; p.velocityY = 0 }"
+                                                   " return ConfettiBurst.duration(b) })()"));
     QCOMPARE(stuck.toDouble(), 7.0);
     const QVariant largest = evaluate(QStringLiteral(
         "(function() { let longest = 0; for (let i = 0; i < 20; ++i)"

@@ -1,21 +1,21 @@
-#include "core/applicationsettingsmodel.h"
-#include "ui/connectioncontroller.h"
 #include "app/marluneapplication.h"
-#include "ui/pagecontroller.h"
-#include "ui/pageloader.h"
-#include "pagesession.h"
 #include "connection/servermodel.h"
 #include "connection/vpnconnection.h"
+#include "core/applicationsettingsmodel.h"
+#include "pagesession.h"
+#include "ui/connectioncontroller.h"
+#include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QMenu>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QTest>
 
 using State = Vpn::ConnectionState;
@@ -126,12 +126,14 @@ void TestPageMain::statesShowShieldWordAndCapsule_data()
 
     const QString up = QStringLiteral("qrc:/images/image-connection-status-connected.png");
     const QString down = QStringLiteral("qrc:/images/image-connection-status-disconnected.png");
-    QTest::newRow("preparing") << State::Disconnected << State::Preparing << up << "Connecting..." << "Disconnect" << true;
+    QTest::newRow("preparing") << State::Disconnected << State::Preparing << up << "Connecting..."
+                               << "Disconnect" << true;
     QTest::newRow("preparing to connecting") << State::Preparing << State::Connecting << up << "Connecting..."
                                              << "Disconnect" << false;
-    QTest::newRow("reconnecting") << State::Connected << State::Reconnecting << up << "Connecting..." << "Disconnect"
-                                  << true;
-    QTest::newRow("connected") << State::Connecting << State::Connected << up << "Connected" << "Disconnect" << true;
+    QTest::newRow("reconnecting") << State::Connected << State::Reconnecting << up << "Connecting..."
+                                  << "Disconnect" << true;
+    QTest::newRow("connected") << State::Connecting << State::Connected << up << "Connected"
+                               << "Disconnect" << true;
     QTest::newRow("disconnecting") << State::Connected << State::Disconnecting << down << "Disconnecting..."
                                    << "Disconnect" << true;
     QTest::newRow("disconnected") << State::Disconnecting << State::Disconnected << down << "Disconnected"
@@ -216,7 +218,7 @@ void TestPageMain::serverPicks()
     const QString address = servers->getCurrentServer().value("address").toString();
     QCOMPARE(servers->getCurrentServer().value("title").toString(), name);
     QCOMPARE(m_session->events("server_changed").last(),
-        (QJsonObject{{"server", address}, {"favorite", servers->isFavourite(address)}}));
+        (QJsonObject { { "server", address }, { "favorite", servers->isFavourite(address) } }));
     QCOMPARE(m_session->events("connect_button_pressed").last()["source"].toString(), QStringLiteral("server_pick"));
     QCOMPARE(m_session->settings()->value("servername").toString(), name);
     QCOMPARE(text("serverTitle"), name);
@@ -228,7 +230,8 @@ void TestPageMain::connectShortcutNeedsAServer()
     const QJsonArray catalogue = [servers] {
         QJsonArray rows;
         for (const ServerItem &item : servers->items())
-            rows.append(QJsonObject{{"title", item.title}, {"address", item.address}, {"flag", item.filenameFlag}});
+            rows.append(
+                QJsonObject { { "title", item.title }, { "address", item.address }, { "flag", item.filenameFlag } });
         return rows;
     }();
     QSignalSpy pressed(connection(), &ConnectionController::connectButtonClicked);

@@ -1,18 +1,17 @@
-#include "core/applicationsettingsmodel.h"
 #include "app/marluneapplication.h"
+#include "connection/vpnconnection.h"
+#include "core/applicationsettingsmodel.h"
+#include "pagesession.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
-#include "pagesession.h"
-#include "connection/vpnconnection.h"
 
 #include <QDir>
 #include <QImage>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QTest>
 
 using State = Vpn::ConnectionState;
@@ -93,15 +92,16 @@ void TestPageRender::shadersCompileAndDraw_data()
     QTest::addColumn<QString>("effect");
     QTest::addColumn<QColor>("expected");
     // Each effect fills a 120 x 120 square over the window, at (140, 290).
-    QTest::newRow("drifting mesh") << QStringLiteral(
-        "DriftingMesh { objectName: 'effect'; anchors.fill: parent;"
-        " colors: ['#53C990', '#53C990', '#53C990', '#53C990', '#53C990', '#53C990', '#53C990', '#53C990', '#53C990'] }")
+    QTest::newRow("drifting mesh") << QStringLiteral("DriftingMesh { objectName: 'effect'; anchors.fill: parent;"
+                                                     " colors: ['#53C990', '#53C990', '#53C990', '#53C990', '#53C990', "
+                                                     "'#53C990', '#53C990', '#53C990', '#53C990'] }")
                                    << QColor("#53C990");
     // At time 0 the wave has not moved yet: the content comes through as it is.
     QTest::newRow("connection wave") << QStringLiteral(
         "Rectangle { id: content; anchors.fill: parent; color: '#1E9AFF'; layer.enabled: true }\n"
         "ShaderEffect { objectName: 'effect'; anchors.fill: parent; property var source: content;"
-        " property point origin: Qt.point(60, 60); property real radius: 10; property size viewSize: Qt.size(width, height);"
+        " property point origin: Qt.point(60, 60); property real radius: 10; property size viewSize: Qt.size(width, "
+        "height);"
         " property real time: 0; property real amplitude: 10; property real frequency: 22; property real decay: 7;"
         " property real speed: 130; property real glow: 0.22; property real falloff: 200; property real edgeFade: 60;"
         " fragmentShader: 'qrc:/ui/shaders/connectionwave.frag.qsb' }")
@@ -109,8 +109,10 @@ void TestPageRender::shadersCompileAndDraw_data()
     // Inside the rim the light theme shows the shield itself.
     QTest::newRow("shield halo") << QStringLiteral(
         "Rectangle { id: shieldFill; anchors.fill: parent; color: '#FF8724'; layer.enabled: true }\n"
-        "Image { id: halo; source: 'qrc:/images/image-connection-status-halo.svg'; sourceSize: Qt.size(120, 120); visible: false }\n"
-        "ShaderEffect { objectName: 'effect'; anchors.fill: parent; property var shield: shieldFill; property var halo: halo;"
+        "Image { id: halo; source: 'qrc:/images/image-connection-status-halo.svg'; sourceSize: Qt.size(120, 120); "
+        "visible: false }\n"
+        "ShaderEffect { objectName: 'effect'; anchors.fill: parent; property var shield: shieldFill; property var "
+        "halo: halo;"
         " property real dark: 0; property real breath: 0.5; fragmentShader: 'qrc:/ui/shaders/shieldhalo.frag.qsb' }")
                                  << QColor("#FF8724");
 }
@@ -182,7 +184,7 @@ void TestPageRender::screenshots_data()
     QTest::addColumn<int>("theme");
     QTest::addColumn<int>("page");
     QTest::addColumn<State>("state");
-    for (int theme : {1, 2}) {
+    for (int theme : { 1, 2 }) {
         const QString name = theme == 1 ? QStringLiteral("light") : QStringLiteral("dark");
         QTest::addRow("login-%s", qPrintable(name)) << theme << int(PageLoader::PageLogin) << State::Disconnected;
         QTest::addRow("main-%s-disconnected", qPrintable(name))

@@ -1,5 +1,5 @@
-#include "core/applicationsettingsmodel.h"
 #include "app/marluneapplication.h"
+#include "core/applicationsettingsmodel.h"
 #include "qmlharness.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::atomic<LogCapture *> activeCapture{nullptr};
+std::atomic<LogCapture *> activeCapture { nullptr };
 
 } // namespace
 

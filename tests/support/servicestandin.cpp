@@ -5,9 +5,9 @@
 
 ServiceStandIn::ServiceStandIn(const QStringList &arguments)
     : m_process(executable(),
-                QStringList{QStringLiteral("--socket-dir"), m_dir.path(), QStringLiteral("--journal"),
-                            m_dir.filePath(QStringLiteral("journal.jsonl"))}
-                    + arguments)
+        QStringList { QStringLiteral("--socket-dir"), m_dir.path(), QStringLiteral("--journal"),
+            m_dir.filePath(QStringLiteral("journal.jsonl")) }
+            + arguments)
 {
 }
 

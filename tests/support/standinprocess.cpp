@@ -30,7 +30,7 @@ QString StandInProcess::supportFile(const QString &name)
 
 QString StandInProcess::python()
 {
-    const QString found = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("python3"), { QStringLiteral("/usr/bin") });
     return found.isEmpty() ? QStringLiteral("python3") : found;
 }
 
@@ -97,5 +97,6 @@ void StandInProcess::clearJournal()
 
 bool StandInProcess::setScenario(const QJsonObject &scenario)
 {
-    return control(QStringLiteral("/__scenario"), QJsonDocument(scenario).toJson(QJsonDocument::Compact), true).isObject();
+    return control(QStringLiteral("/__scenario"), QJsonDocument(scenario).toJson(QJsonDocument::Compact), true)
+        .isObject();
 }

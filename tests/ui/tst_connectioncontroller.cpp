@@ -1,11 +1,11 @@
-#include "core/analytics.h"
 #include "connection/apiclient.h"
-#include "core/applicationsettingsmodel.h"
-#include "ui/connectioncontroller.h"
 #include "connection/cryptomodel.h"
-#include "core/errorcodes.h"
 #include "connection/servermodel.h"
 #include "connection/vpnconnection.h"
+#include "core/analytics.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/errorcodes.h"
+#include "ui/connectioncontroller.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,15 +27,15 @@ const QString userName = QStringLiteral("demo@marlune.test");
 
 QJsonArray servers()
 {
-    return {QJsonObject{{"title", "Austria - Vienna"}, {"address", "vienna.marlune.test"}, {"flag", "Austria.png"},
-                        {"wgpubkey", "BQGR8yP/viraMX2+6kM5HRejgjPDQ53Oddde8ttWWMM="}},
-            QJsonObject{{"title", "Japan - Tokyo"}, {"address", "tokyo.marlune.test"}, {"flag", "Japan.png"},
-                        {"wgpubkey", "/sjMecpBfQleRys9/XFM+Aiigm6iAptHR8R1qjN1+nI="}}};
+    return { QJsonObject { { "title", "Austria - Vienna" }, { "address", "vienna.marlune.test" },
+                 { "flag", "Austria.png" }, { "wgpubkey", "BQGR8yP/viraMX2+6kM5HRejgjPDQ53Oddde8ttWWMM=" } },
+        QJsonObject { { "title", "Japan - Tokyo" }, { "address", "tokyo.marlune.test" }, { "flag", "Japan.png" },
+            { "wgpubkey", "/sjMecpBfQleRys9/XFM+Aiigm6iAptHR8R1qjN1+nI=" } } };
 }
 
 QJsonArray keys(const QString &privateKey)
 {
-    return {QJsonObject{{"id", "obfs-201"}, {"privatekey", privateKey}, {"ip", "10.65.0.9/32"}}};
+    return { QJsonObject { { "id", "obfs-201" }, { "privatekey", privateKey }, { "ip", "10.65.0.9/32" } } };
 }
 
 } // namespace
@@ -104,7 +104,7 @@ void TestConnectionController::initTestCase()
     m_serviceProgram = QStringLiteral("mlsvc%1").arg(QCoreApplication::applicationPid() % 100000);
     const QString copy = m_home.filePath(m_serviceProgram);
     QVERIFY2(QFile::copy(QStringLiteral("/bin/sleep"), copy), "cannot copy the sleep program");
-    m_service.start(copy, {QStringLiteral("300")});
+    m_service.start(copy, { QStringLiteral("300") });
     QVERIFY2(m_service.waitForStarted(), "the service stand-in did not start");
 }
 
@@ -120,8 +120,8 @@ void TestConnectionController::init()
     m_apiClient.reset(new ApiClient(m_serverModel, m_cryptoModel, m_settings, m_analytics));
     m_vpnConnection.reset(new VpnConnection());
     m_vpnConnection->moveToThread(&m_parkedThread);
-    m_controller = std::make_unique<ConnectionController>(m_vpnConnection, m_serverModel, m_cryptoModel, m_apiClient,
-                                                          m_settings, m_analytics);
+    m_controller = std::make_unique<ConnectionController>(
+        m_vpnConnection, m_serverModel, m_cryptoModel, m_apiClient, m_settings, m_analytics);
     m_controller->setServiceProgram(m_serviceProgram);
 }
 
@@ -176,7 +176,7 @@ void TestConnectionController::connectSession()
 {
     signIn();
     press();
-    drive({State::Preparing, State::Connecting, State::Connected});
+    drive({ State::Preparing, State::Connecting, State::Connected });
     QVERIFY2(m_controller->isConnected(), "the session did not come up");
 }
 
@@ -187,8 +187,8 @@ void TestConnectionController::errorsAndReasons_data()
     QTest::addColumn<QString>("reason");
 
     const QString generic = QStringLiteral("The connection could not be established. Please try again.");
-    const QString tooLong = QStringLiteral(
-        "The connection took too long and was stopped. Please try again or choose another server.");
+    const QString tooLong
+        = QStringLiteral("The connection took too long and was stopped. Please try again or choose another server.");
     const QString noAnswer = QStringLiteral(
         "The server did not answer, so the connection was stopped. Please try another server or change the protocol.");
 
@@ -216,9 +216,9 @@ void TestConnectionController::errorsAndReasons()
 
     signIn();
     press();
-    drive({State::Preparing, State::Connecting});
+    drive({ State::Preparing, State::Connecting });
     emit m_vpnConnection->vpnProtocolError(ErrorCode(code));
-    drive({State::Error});
+    drive({ State::Error });
 
     const QString line = QStringLiteral("%1 (%2)").arg(message).arg(code);
     QCOMPARE(m_controller->lastErrorText(), line);
@@ -237,12 +237,12 @@ void TestConnectionController::errorWithoutCodeIsInternal()
     signIn();
     press();
     QSignalSpy errors(m_controller.get(), &ConnectionController::connectionErrorOccurred);
-    drive({State::Preparing, State::Connecting, State::Error});
+    drive({ State::Preparing, State::Connecting, State::Error });
 
     QCOMPARE(m_controller->lastErrorText(),
-             QStringLiteral("The connection could not be established. Please try again. (101)"));
+        QStringLiteral("The connection could not be established. Please try again. (101)"));
     QCOMPARE(events(QStringLiteral("connection_fail")).value(0)[QStringLiteral("reason")].toString(),
-             QStringLiteral("unknown"));
+        QStringLiteral("unknown"));
     // No protocol object on the worker: its last error is the internal one.
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors[0][0].value<ErrorCode>(), ErrorCode::InternalError);
@@ -254,11 +254,11 @@ void TestConnectionController::errorLineOutlivesDisconnected()
 {
     signIn();
     emit m_vpnConnection->vpnProtocolError(ErrorCode::HandshakeTimeoutError);
-    drive({State::Error, State::Disconnected});
+    drive({ State::Error, State::Disconnected });
     QVERIFY2(m_controller->lastErrorText().endsWith(QStringLiteral("(704)")), "Disconnected cleared the error line");
 
     QSignalSpy changes(m_controller.get(), &ConnectionController::lastErrorTextChanged);
-    drive({State::Preparing, State::Connecting});
+    drive({ State::Preparing, State::Connecting });
     QCOMPARE(m_controller->lastErrorText(), QString());
     QCOMPARE(changes.size(), 1);
 }
@@ -269,14 +269,14 @@ void TestConnectionController::normalSession()
     QSignalSpy stateChanges(m_controller.get(), &ConnectionController::connectionStateChanged);
     press();
     QCOMPARE(events(QStringLiteral("connect_button_pressed")),
-             (QList<QJsonObject>{QJsonObject{{"source", "button"}}}));
+        (QList<QJsonObject> { QJsonObject { { "source", "button" } } }));
 
-    drive({State::Preparing});
+    drive({ State::Preparing });
     QCOMPARE(m_controller->connectionStateText(), QStringLiteral("Preparing"));
     QVERIFY(m_controller->isConnectionInProgress());
-    drive({State::Connecting});
+    drive({ State::Connecting });
     QCOMPARE(m_controller->connectionStateText(), QStringLiteral("Connecting"));
-    drive({State::Connected});
+    drive({ State::Connected });
     QCOMPARE(m_controller->connectionStateText(), QStringLiteral("Connected"));
     QVERIFY(m_controller->isConnected());
     QVERIFY(!m_controller->isConnectionInProgress());
@@ -294,10 +294,10 @@ void TestConnectionController::normalSession()
     press();
     QCOMPARE(disconnects.size(), 1);
     QCOMPARE(events(QStringLiteral("connect_button_pressed")).size(), 1);
-    drive({State::Disconnected});
+    drive({ State::Disconnected });
 
     QCOMPARE(events(QStringLiteral("disconnected")),
-             (QList<QJsonObject>{QJsonObject{{"reason", "user"}, {"session_seconds", 0}, {"reconnects", 0}}}));
+        (QList<QJsonObject> { QJsonObject { { "reason", "user" }, { "session_seconds", 0 }, { "reconnects", 0 } } }));
     QCOMPARE(events(QStringLiteral("connection_fail")).size(), 0);
     QCOMPARE(m_controller->connectionStateText(), QStringLiteral("Connect"));
 }
@@ -307,10 +307,14 @@ void TestConnectionController::sessionEnds_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("tunnel dropped") << "dropped" << "system";
-    QTest::newRow("tunnel failed") << "error" << "error";
-    QTest::newRow("quit") << "quit" << "app_quit";
-    QTest::newRow("sign-out") << "signout" << "sign_out";
+    QTest::newRow("tunnel dropped") << "dropped"
+                                    << "system";
+    QTest::newRow("tunnel failed") << "error"
+                                   << "error";
+    QTest::newRow("quit") << "quit"
+                          << "app_quit";
+    QTest::newRow("sign-out") << "signout"
+                              << "sign_out";
 }
 
 void TestConnectionController::sessionEnds()
@@ -321,16 +325,16 @@ void TestConnectionController::sessionEnds()
     connectSession();
     QSignalSpy disconnects(m_controller.get(), &ConnectionController::disconnectFromVpn);
     if (how == QLatin1String("dropped")) {
-        drive({State::Disconnected});
+        drive({ State::Disconnected });
     } else if (how == QLatin1String("error")) {
-        drive({State::Error, State::Disconnected});
+        drive({ State::Error, State::Disconnected });
     } else {
         if (how == QLatin1String("quit"))
             m_controller->closeConnectionForQuit();
         else
             m_controller->closeConnectionForSignOut();
         QCOMPARE(disconnects.size(), 1);
-        drive({State::Disconnected});
+        drive({ State::Disconnected });
     }
 
     const QList<QJsonObject> ends = events(QStringLiteral("disconnected"));
@@ -343,12 +347,12 @@ void TestConnectionController::cancelDuringConnecting()
 {
     signIn();
     press();
-    drive({State::Preparing, State::Connecting});
+    drive({ State::Preparing, State::Connecting });
 
     QSignalSpy disconnects(m_controller.get(), &ConnectionController::disconnectFromVpn);
     press();
     QCOMPARE(disconnects.size(), 1);
-    drive({State::Disconnected});
+    drive({ State::Disconnected });
 
     const QList<QJsonObject> fails = events(QStringLiteral("connection_fail"));
     QCOMPARE(fails.size(), 1);
@@ -362,7 +366,7 @@ void TestConnectionController::pressWhilePreparingGoesOn()
 {
     signIn();
     press();
-    drive({State::Preparing});
+    drive({ State::Preparing });
 
     QSignalSpy preparing(m_controller.get(), &ConnectionController::preparingConfig);
     QSignalSpy disconnects(m_controller.get(), &ConnectionController::disconnectFromVpn);
@@ -370,7 +374,7 @@ void TestConnectionController::pressWhilePreparingGoesOn()
     QCOMPARE(preparing.size(), 1);
     QCOMPARE(disconnects.size(), 0);
 
-    drive({State::Connecting, State::Connected});
+    drive({ State::Connecting, State::Connected });
     QCOMPARE(events(QStringLiteral("connection_success")).size(), 1);
 }
 
@@ -381,17 +385,18 @@ void TestConnectionController::serverPickWhileConnected()
     m_serverModel->setCurrentIndex(1);
     m_controller->connectFromServerPick();
 
-    QCOMPARE(events(QStringLiteral("connect_button_pressed")).last(), (QJsonObject{{"source", "server_pick"}}));
+    QCOMPARE(events(QStringLiteral("connect_button_pressed")).last(), (QJsonObject { { "source", "server_pick" } }));
     QCOMPARE(connects.size(), 1);
-    QCOMPARE(connects[0][1].toJsonObject()[QStringLiteral("hostName")].toString(), QStringLiteral("tokyo.marlune.test"));
+    QCOMPARE(
+        connects[0][1].toJsonObject()[QStringLiteral("hostName")].toString(), QStringLiteral("tokyo.marlune.test"));
     QCOMPARE(events(QStringLiteral("disconnected")).size(), 0);
 
-    drive({State::Connecting});
+    drive({ State::Connecting });
     const QList<QJsonObject> ends = events(QStringLiteral("disconnected"));
     QCOMPARE(ends.size(), 1);
     QCOMPARE(ends[0][QStringLiteral("reason")].toString(), QStringLiteral("user"));
 
-    drive({State::Connected});
+    drive({ State::Connected });
     const QList<QJsonObject> successes = events(QStringLiteral("connection_success"));
     QCOMPARE(successes.size(), 2);
     QCOMPARE(successes[1][QStringLiteral("server")].toString(), QStringLiteral("tokyo.marlune.test"));
@@ -406,20 +411,20 @@ void TestConnectionController::autoConnectIsUntracked()
     QTRY_COMPARE(prepare.size(), 1);
 
     // What CoreController does on prepareConfig.
-    drive({State::Preparing});
+    drive({ State::Preparing });
     m_controller->openConnection();
     QCOMPARE(connects.size(), 1);
-    drive({State::Connecting, State::Connected, State::Disconnected});
+    drive({ State::Connecting, State::Connected, State::Disconnected });
 
     QCOMPARE(events(QStringLiteral("connect_button_pressed")).size(), 0);
     QCOMPARE(events(QStringLiteral("connection_success")).size(), 0);
-    QCOMPARE(events(QStringLiteral("disconnected")).value(0)[QStringLiteral("reason")].toString(),
-             QStringLiteral("system"));
+    QCOMPARE(
+        events(QStringLiteral("disconnected")).value(0)[QStringLiteral("reason")].toString(), QStringLiteral("system"));
 
     // A failing auto-connect reports no failure either.
-    drive({State::Preparing});
+    drive({ State::Preparing });
     m_controller->openConnection();
-    drive({State::Connecting, State::Error});
+    drive({ State::Connecting, State::Error });
     QCOMPARE(events(QStringLiteral("connection_fail")).size(), 0);
 }
 
@@ -450,12 +455,12 @@ void TestConnectionController::protocolFollowsStealth()
     const QJsonObject configuration = connects[0][1].toJsonObject();
     QCOMPARE(configuration[QStringLiteral("hostName")].toString(), QStringLiteral("vienna.marlune.test"));
     QCOMPARE(configuration[QStringLiteral("protocol")].toString(),
-             protocol == marlune::Proto::Awg ? QStringLiteral("awg") : QStringLiteral("wireguard"));
+        protocol == marlune::Proto::Awg ? QStringLiteral("awg") : QStringLiteral("wireguard"));
     QVERIFY(!m_controller->isFirstTimeConnected());
 
-    drive({State::Connecting, State::Connected});
-    QCOMPARE(events(QStringLiteral("connection_success")).value(0)[QStringLiteral("protocol")].toString(),
-             analyticsName);
+    drive({ State::Connecting, State::Connected });
+    QCOMPARE(
+        events(QStringLiteral("connection_success")).value(0)[QStringLiteral("protocol")].toString(), analyticsName);
 }
 
 void TestConnectionController::stoppedService()
@@ -465,10 +470,11 @@ void TestConnectionController::stoppedService()
     QSignalSpy errors(m_controller.get(), &ConnectionController::connectionErrorOccurred);
     QSignalSpy connects(m_controller.get(), &ConnectionController::connectToVpn);
     press();
-    drive({State::Preparing});
+    drive({ State::Preparing });
     m_controller->openConnection();
 
-    QVERIFY2(m_controller->lastErrorText().endsWith(QStringLiteral("(103)")), qPrintable(m_controller->lastErrorText()));
+    QVERIFY2(
+        m_controller->lastErrorText().endsWith(QStringLiteral("(103)")), qPrintable(m_controller->lastErrorText()));
     QCOMPARE(errors.size(), 2);
     QCOMPARE(errors[0][0].value<ErrorCode>(), ErrorCode::MarluneServiceNotRunning);
     QCOMPARE(errors[1][0].value<ErrorCode>(), m_vpnConnection->lastError());
@@ -486,12 +492,13 @@ void TestConnectionController::missingPrivateKey()
     QSignalSpy connects(m_controller.get(), &ConnectionController::connectToVpn);
     m_controller->connectFromServerPick();
 
-    QVERIFY2(m_controller->lastErrorText().endsWith(QStringLiteral("(1102)")), qPrintable(m_controller->lastErrorText()));
+    QVERIFY2(
+        m_controller->lastErrorText().endsWith(QStringLiteral("(1102)")), qPrintable(m_controller->lastErrorText()));
     QCOMPARE(errors.value(0).value(0).value<ErrorCode>(), ErrorCode::ApiConfigEmptyError);
     QCOMPARE(connects.size(), 0);
     QVERIFY(m_controller->isFirstTimeConnected());
     QCOMPARE(events(QStringLiteral("connection_fail")).value(0)[QStringLiteral("reason")].toString(),
-             QStringLiteral("unavailable"));
+        QStringLiteral("unavailable"));
 }
 
 void TestConnectionController::noUserNameLeavesPreparing()
@@ -501,7 +508,7 @@ void TestConnectionController::noUserNameLeavesPreparing()
     QSignalSpy connects(m_controller.get(), &ConnectionController::connectToVpn);
     QSignalSpy errors(m_controller.get(), &ConnectionController::connectionErrorOccurred);
 
-    drive({State::Preparing});
+    drive({ State::Preparing });
     m_controller->openConnection();
 
     QCOMPARE(m_controller->getCurrentConnectionState(), State::Disconnected);

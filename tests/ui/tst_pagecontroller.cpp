@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <memory>
 
 namespace {
@@ -26,7 +25,8 @@ QStringList menuLines(const QMenu *menu)
         if (action->isSeparator())
             lines << QStringLiteral("-");
         else
-            lines << (action->isEnabled() || action->text().startsWith(QLatin1String("&Status")) ? QString() : QStringLiteral("#"))
+            lines << (action->isEnabled() || action->text().startsWith(QLatin1String("&Status")) ? QString()
+                                                                                                 : QStringLiteral("#"))
                     + action->text()
                     + (action->data().toBool() && action->isIconVisibleInMenu() ? QStringLiteral(" *") : QString());
     }
@@ -142,8 +142,8 @@ void TestPageController::pagePath_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("path");
-    const QStringList names = { "PageStart", "PageLogin", "PageMain", "PageServers", "PageMenuMain",
-        "PageMenuAccount", "PageMenuParameters", "PageDataBreach", "PageUserIPInfo", "PageLanguage" };
+    const QStringList names = { "PageStart", "PageLogin", "PageMain", "PageServers", "PageMenuMain", "PageMenuAccount",
+        "PageMenuParameters", "PageDataBreach", "PageUserIPInfo", "PageLanguage" };
     for (int i = 0; i < names.size(); ++i)
         QTest::newRow(qPrintable(names.at(i))) << i << QStringLiteral("qrc:/ui/qml/Pages/%1.qml").arg(names.at(i));
 }
@@ -282,15 +282,15 @@ void TestPageController::trayForms_data()
     const QStringList signedOutTail = { "&Show Marlune", "Check for &Updates...", "&Quit Marlune" };
     const QStringList block = { "#Recent", "Oslo *", "-" };
 
-    QTest::newRow("at start") << QStringList() << QStringList { "&Status: Disconnected", "&Connect", "-" } + signedOutTail
-                              << off;
+    QTest::newRow("at start") << QStringList()
+                              << QStringList { "&Status: Disconnected", "&Connect", "-" } + signedOutTail << off;
     QTest::newRow("signed in") << QStringList { "signIn" }
                                << QStringList { "&Status: Disconnected", "&Connect", "-" } + block + tail << off;
     QTest::newRow("connected") << QStringList { "signIn", "Connected" }
                                << QStringList { "&Status: Connected", "&Disconnect", "-" } + block + tail << on;
-    QTest::newRow("connecting keeps the last form") << QStringList { "signIn", "Connected", "Connecting" }
-                                                    << QStringList { "&Status: Connected", "&Disconnect", "-" } + block + tail
-                                                    << on;
+    QTest::newRow("connecting keeps the last form")
+        << QStringList { "signIn", "Connected", "Connecting" }
+        << QStringList { "&Status: Connected", "&Disconnect", "-" } + block + tail << on;
     QTest::newRow("disconnected") << QStringList { "signIn", "Connected", "Disconnected" }
                                   << QStringList { "&Status: Disconnected", "&Connect", "-" } + block + tail << off;
     QTest::newRow("signed out while connected")
@@ -347,8 +347,8 @@ void TestPageController::fixedEntriesEmit()
         [&seen] { seen << "connectionChangeTriggered"; });
     connect(&controller, &PageController::raiseMainWindow, this, [&seen] { seen << "raiseMainWindow"; });
     connect(&controller, &PageController::settingsTriggered, this, [&seen] { seen << "settingsTriggered"; });
-    connect(&controller, &PageController::checkForUpdatesTriggered, this,
-        [&seen] { seen << "checkForUpdatesTriggered"; });
+    connect(
+        &controller, &PageController::checkForUpdatesTriggered, this, [&seen] { seen << "checkForUpdatesTriggered"; });
     connect(&controller, &PageController::closeApp, this, [&seen] { seen << "closeApp"; });
 
     QAction *action = findAction(controller.trayMenu(), entry);

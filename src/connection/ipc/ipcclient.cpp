@@ -1,7 +1,7 @@
 #include "connection/ipc/ipcclient.h"
 
-#include "core/platform/servicesocket.h"
 #include "connection/rep_ipc_interface_replica.h"
+#include "core/platform/servicesocket.h"
 #include "core/utils.h"
 
 #include <QDebug>

@@ -13,7 +13,7 @@ IpcStandIn::IpcStandIn(Journal &journal, int routeDelayMs, QObject *parent)
 
 void IpcStandIn::record(const char *call)
 {
-    m_journal.record({{QStringLiteral("ipc"), QLatin1String(call)}});
+    m_journal.record({ { QStringLiteral("ipc"), QLatin1String(call) } });
 }
 
 int IpcStandIn::createPrivilegedProcess()

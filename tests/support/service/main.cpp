@@ -13,7 +13,6 @@
 #include <QTextStream>
 #include <QTimer>
 
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -27,27 +26,24 @@ int main(int argc, char **argv)
         "handshake), leftover (a tunnel is up from the start), partial (the first link ends mid-line)."));
     parser.addHelpOption();
     const QCommandLineOption socketDir(QStringLiteral("socket-dir"),
-                                       QStringLiteral("Folder of the sockets MarluneDaemon and MarluneIpcInterface."),
-                                       QStringLiteral("dir"));
+        QStringLiteral("Folder of the sockets MarluneDaemon and MarluneIpcInterface."), QStringLiteral("dir"));
     const QCommandLineOption journalFile(QStringLiteral("journal"),
-                                         QStringLiteral("File that receives one JSON line per message and call."),
-                                         QStringLiteral("file"));
+        QStringLiteral("File that receives one JSON line per message and call."), QStringLiteral("file"));
     const QCommandLineOption scenarioOption(QStringLiteral("scenario"), QStringLiteral("How the pipe answers."),
-                                            QStringLiteral("name"), QStringLiteral("connects"));
+        QStringLiteral("name"), QStringLiteral("connects"));
     const QCommandLineOption noPipe(QStringLiteral("no-pipe"), QStringLiteral("Do not serve the pipe."));
     const QCommandLineOption noIpc(QStringLiteral("no-ipc"), QStringLiteral("Do not serve the remote object."));
-    const QCommandLineOption ipcSilent(QStringLiteral("ipc-silent"),
-                                       QStringLiteral("Accept remote-object connections but never offer the source."));
+    const QCommandLineOption ipcSilent(
+        QStringLiteral("ipc-silent"), QStringLiteral("Accept remote-object connections but never offer the source."));
     const QCommandLineOption ipcDelay(QStringLiteral("ipc-delay"),
-                                      QStringLiteral("Milliseconds before the source is offered."),
-                                      QStringLiteral("ms"), QStringLiteral("0"));
+        QStringLiteral("Milliseconds before the source is offered."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption routeDelay(QStringLiteral("route-delay"),
-                                        QStringLiteral("Milliseconds before clearSavedRoutes answers."),
-                                        QStringLiteral("ms"), QStringLiteral("0"));
+        QStringLiteral("Milliseconds before clearSavedRoutes answers."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption dropAfter(QStringLiteral("drop-after"),
-                                       QStringLiteral("Milliseconds from the handshake to the drop (scenario disconnect)."),
-                                       QStringLiteral("ms"), QStringLiteral("300"));
-    parser.addOptions({socketDir, journalFile, scenarioOption, noPipe, noIpc, ipcSilent, ipcDelay, routeDelay, dropAfter});
+        QStringLiteral("Milliseconds from the handshake to the drop (scenario disconnect)."), QStringLiteral("ms"),
+        QStringLiteral("300"));
+    parser.addOptions(
+        { socketDir, journalFile, scenarioOption, noPipe, noIpc, ipcSilent, ipcDelay, routeDelay, dropAfter });
     parser.process(app);
 
     QTextStream err(stderr);
@@ -91,7 +87,7 @@ int main(int argc, char **argv)
         }
         QObject::connect(&ipcServer, &QLocalServer::newConnection, &host, [&] {
             while (QLocalSocket *socket = ipcServer.nextPendingConnection()) {
-                journal.record({{QStringLiteral("ipc"), QStringLiteral("open")}});
+                journal.record({ { QStringLiteral("ipc"), QStringLiteral("open") } });
                 host.addHostSideConnection(socket);
             }
         });

@@ -10,7 +10,7 @@ namespace {
 
 QJsonObject typed(const char *type)
 {
-    return QJsonObject{{QStringLiteral("type"), QLatin1String(type)}};
+    return QJsonObject { { QStringLiteral("type"), QLatin1String(type) } };
 }
 
 } // namespace
@@ -31,10 +31,14 @@ PipeStandIn::PipeStandIn(Scenario scenario, Journal &journal, int dropAfterMs, Q
 bool PipeStandIn::scenarioFromName(const QString &name, Scenario &scenario)
 {
     static const QHash<QString, Scenario> names = {
-        {QStringLiteral("connects"), Scenario::Connects},   {QStringLiteral("refuses"), Scenario::Refuses},
-        {QStringLiteral("silent"), Scenario::Silent},       {QStringLiteral("drop"), Scenario::Drop},
-        {QStringLiteral("disconnect"), Scenario::Disconnect}, {QStringLiteral("malformed"), Scenario::Malformed},
-        {QStringLiteral("leftover"), Scenario::Leftover},   {QStringLiteral("partial"), Scenario::Partial},
+        { QStringLiteral("connects"), Scenario::Connects },
+        { QStringLiteral("refuses"), Scenario::Refuses },
+        { QStringLiteral("silent"), Scenario::Silent },
+        { QStringLiteral("drop"), Scenario::Drop },
+        { QStringLiteral("disconnect"), Scenario::Disconnect },
+        { QStringLiteral("malformed"), Scenario::Malformed },
+        { QStringLiteral("leftover"), Scenario::Leftover },
+        { QStringLiteral("partial"), Scenario::Partial },
     };
     const auto found = names.constFind(name);
     if (found == names.constEnd())
@@ -54,11 +58,11 @@ void PipeStandIn::onNewConnection()
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
         Link &link = m_links[socket];
         link.id = ++m_linkCount;
-        m_journal.record({{QStringLiteral("pipe"), QStringLiteral("open")}, {QStringLiteral("link"), link.id}});
+        m_journal.record({ { QStringLiteral("pipe"), QStringLiteral("open") }, { QStringLiteral("link"), link.id } });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-            m_journal.record({{QStringLiteral("pipe"), QStringLiteral("closed")},
-                              {QStringLiteral("link"), m_links.value(socket).id}});
+            m_journal.record({ { QStringLiteral("pipe"), QStringLiteral("closed") },
+                { QStringLiteral("link"), m_links.value(socket).id } });
             m_links.remove(socket);
             socket->deleteLater();
         });
@@ -84,7 +88,7 @@ void PipeStandIn::handle(QLocalSocket *socket, Link &link, const QByteArray &lin
 {
     const QJsonDocument document = QJsonDocument::fromJson(line);
     const QJsonObject message = document.object();
-    QJsonObject entry{{QStringLiteral("link"), link.id}};
+    QJsonObject entry { { QStringLiteral("link"), link.id } };
     if (document.isObject())
         entry.insert(QStringLiteral("received"), message);
     else
@@ -99,7 +103,9 @@ void PipeStandIn::handle(QLocalSocket *socket, Link &link, const QByteArray &lin
     } else if (type == QLatin1String("deactivate")) {
         m_tunnelUp = false;
     } else if (type == QLatin1String("logs")) {
-        send(socket, {{QStringLiteral("type"), QStringLiteral("logs")}, {QStringLiteral("logs"), QStringLiteral("first|second")}});
+        send(socket,
+            { { QStringLiteral("type"), QStringLiteral("logs") },
+                { QStringLiteral("logs"), QStringLiteral("first|second") } });
     }
 }
 
@@ -134,8 +140,8 @@ void PipeStandIn::answerStatus(QLocalSocket *socket, Link &link)
 
 void PipeStandIn::answerActivation(QLocalSocket *socket)
 {
-    const QJsonObject handshake{{QStringLiteral("type"), QStringLiteral("connected")},
-                                {QStringLiteral("pubkey"), QStringLiteral("c2VydmVyLXB1YmxpYy1rZXk=")}};
+    const QJsonObject handshake { { QStringLiteral("type"), QStringLiteral("connected") },
+        { QStringLiteral("pubkey"), QStringLiteral("c2VydmVyLXB1YmxpYy1rZXk=") } };
     switch (m_scenario) {
     case Scenario::Refuses:
         send(socket, typed("disconnected"));
@@ -148,14 +154,28 @@ void PipeStandIn::answerActivation(QLocalSocket *socket)
     case Scenario::Malformed:
         sendRaw(socket, "this is not json\n");
         sendRaw(socket, "[1,2,3]\n");
-        sendRaw(socket, R"({"type":42})" "\n");
+        sendRaw(socket,
+            R"({"type":42})"
+            "\n");
         sendRaw(socket, QByteArray(2 * 1024 * 1024, 'x') + "\n");
-        sendRaw(socket, R"({"type":"status","serverIpv4Gateway":"10.8.1.1","deviceIpv4Address":"10.8.1.2","txBytes":-5,"rxBytes":10})" "\n");
-        sendRaw(socket, R"({"type":"status","serverIpv4Gateway":"10.8.1.1","deviceIpv4Address":"10.8.1.2","txBytes":5,"rxBytes":1e300})" "\n");
-        sendRaw(socket, R"({"type":"backendFailure","errorCode":1e300})" "\n");
-        sendRaw(socket, R"({"type":"backendFailure","errorCode":-1})" "\n");
-        sendRaw(socket, R"({"type":"connected","pubkey":7})" "\n");
-        sendRaw(socket, R"({"type":"surprise"})" "\n");
+        sendRaw(socket,
+            R"({"type":"status","serverIpv4Gateway":"10.8.1.1","deviceIpv4Address":"10.8.1.2","txBytes":-5,"rxBytes":10})"
+            "\n");
+        sendRaw(socket,
+            R"({"type":"status","serverIpv4Gateway":"10.8.1.1","deviceIpv4Address":"10.8.1.2","txBytes":5,"rxBytes":1e300})"
+            "\n");
+        sendRaw(socket,
+            R"({"type":"backendFailure","errorCode":1e300})"
+            "\n");
+        sendRaw(socket,
+            R"({"type":"backendFailure","errorCode":-1})"
+            "\n");
+        sendRaw(socket,
+            R"({"type":"connected","pubkey":7})"
+            "\n");
+        sendRaw(socket,
+            R"({"type":"surprise"})"
+            "\n");
         break;
     default:
         break;

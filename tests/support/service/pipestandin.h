@@ -15,14 +15,14 @@ class PipeStandIn : public QObject
 
 public:
     enum class Scenario {
-        Connects,       // handshake completes, counters rise with every status request
-        Refuses,        // answers the activation with "disconnected"
-        Silent,         // never answers the activation
-        Drop,           // closes the pipe when the activation arrives
-        Disconnect,     // handshake completes, then the tunnel drops ("disconnected")
-        Malformed,      // sends broken lines before the handshake
-        Leftover,       // a tunnel is up from the start
-        Partial,        // the first link ends in the middle of a line
+        Connects, // handshake completes, counters rise with every status request
+        Refuses, // answers the activation with "disconnected"
+        Silent, // never answers the activation
+        Drop, // closes the pipe when the activation arrives
+        Disconnect, // handshake completes, then the tunnel drops ("disconnected")
+        Malformed, // sends broken lines before the handshake
+        Leftover, // a tunnel is up from the start
+        Partial, // the first link ends in the middle of a line
     };
 
     PipeStandIn(Scenario scenario, Journal &journal, int dropAfterMs, QObject *parent = nullptr);
@@ -32,7 +32,8 @@ public:
     static bool scenarioFromName(const QString &name, Scenario &scenario);
 
 private:
-    struct Link {
+    struct Link
+    {
         int id = 0;
         QByteArray buffer;
         bool answeredFirstStatus = false;
