@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
   qt6-declarative-dev qt6-declarative-dev-tools qt6-declarative-private-dev
   qt6-remoteobjects-dev qml6-module-qtremoteobjects
