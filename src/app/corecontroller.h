@@ -10,12 +10,14 @@
 class Analytics;
 class ApiClient;
 class ApplicationSettingsModel;
+class ConnectSound;
 class ConnectionController;
 class CryptoModel;
 class PageController;
 class QQmlApplicationEngine;
 class ServerModel;
 class SubscriptionInfo;
+class TrafficMonitor;
 class VpnConnection;
 
 // The client's object graph: creates every model and controller, hands each the objects it needs,
@@ -64,7 +66,9 @@ private:
     QSharedPointer<ApiClient> m_apiClient;
     QSharedPointer<ApplicationSettingsModel> m_settings;
     QSharedPointer<Analytics> m_analytics;
+    std::unique_ptr<TrafficMonitor> m_trafficMonitor;
     std::unique_ptr<SubscriptionInfo> m_subscription;
+    std::unique_ptr<ConnectSound> m_connectSound;
 
     const Hosts m_hosts;
 };
