@@ -3,6 +3,7 @@
 #include "connection/vpnconnection.h"
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
+#include "ui/trafficmonitor.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -41,6 +42,8 @@ private slots:
                                    << "ApiClient";
         QTest::newRow("ConnectionController") << "ConnectionController"
                                               << "ConnectionController";
+        QTest::newRow("Traffic") << "Traffic"
+                                 << "TrafficMonitor";
         QTest::newRow("Subscription") << "Subscription"
                                       << "SubscriptionInfo";
     }
@@ -103,6 +106,25 @@ private slots:
         analytics->track("sign_out_pressed");
         const QJsonObject properties = analytics->queue().last().toObject().value("user_properties").toObject();
         QCOMPARE(properties.value("favorites_count").toInt(), int(stored.size()));
+    }
+
+    // The state and the counters reach the traffic monitor as the worker reports them, and the
+    // state the controller itself emits after an error ends the session too.
+    void trafficFollowsTheConnection()
+    {
+        QQmlApplicationEngine engine;
+        auto connection = QSharedPointer<VpnConnection>::create();
+        CoreController core(connection, &engine, nullptr);
+        auto *traffic = engine.rootContext()->contextProperty("Traffic").value<TrafficMonitor *>();
+        QVERIFY(traffic);
+        emit connection->connectionStateChanged(Vpn::Connected);
+        emit connection->trafficCounted(4096, 1024);
+        QVERIFY(traffic->connected());
+        QCOMPARE(traffic->sessionReceived(), 4096.0);
+        QCOMPARE(traffic->sessionSent(), 1024.0);
+        emit connection->connectionStateChanged(Vpn::Error);
+        QVERIFY(!traffic->connected());
+        QVERIFY(!traffic->hasSession());
     }
 
 private:
