@@ -301,7 +301,8 @@ void TestTrafficChart::runsOnlyWhileShown()
     TrafficMonitor monitor(&connection);
     Scene shown = showScene(&monitor);
     QVERIFY2(shown.chart, "the scene did not load");
-    QVERIFY2(paintsWithin(shown.chart, 500) >= 5, "the chart does not slide while shown");
+    // A quarter of a pixel's slide is about 200 ms.
+    QVERIFY2(paintsWithin(shown.chart, 1000) >= 2, "the chart does not slide while shown");
 
     shown.chart->setVisible(false);
     // A repaint asked for before the chart was hidden may still arrive.
@@ -312,7 +313,7 @@ void TestTrafficChart::runsOnlyWhileShown()
     QCOMPARE(paintsWithin(shown.chart, 100), 0);
 
     shown.chart->setVisible(true);
-    QVERIFY2(paintsWithin(shown.chart, 300) >= 3, "the chart did not come back when shown again");
+    QVERIFY2(paintsWithin(shown.chart, 700) >= 2, "the chart did not come back when shown again");
 
     shown.window->hide();
     QTRY_COMPARE(shown.chart->property("sliding").toBool(), false);

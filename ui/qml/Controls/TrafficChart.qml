@@ -4,8 +4,8 @@ import QtQuick.Window
 import ".."
 
 // The tunnel's rates over the last five minutes: download as a filled curve, upload as a line.
-// While shown it repaints about thirty times a second, so the curves slide left as time passes;
-// under reduced motion only when new samples arrive; hidden, never.
+// While shown the curves slide left as time passes; under reduced motion they move only when new
+// samples arrive; hidden, the chart neither paints nor runs a timer.
 Canvas {
     id: root
 
@@ -18,6 +18,12 @@ Canvas {
 
     // An idle tunnel keeps this scale, so it draws a flat line at the bottom.
     readonly property real smallestTop: 50000
+    // The curves move a pixel in span / width ms: a repaint every quarter of a pixel slides as
+    // smoothly as thirty a second, at a fraction of the cost.
+    readonly property int frameInterval: Math.max(33, Math.round(Traffic.window * 1000 / Math.max(width, 1) / 4))
+    // The points change only with a new sample, so a frame reuses them.
+    property var downPoints: []
+    property var upPoints: []
 
     function xOf(time, start, span) {
         return width * (time - start) / span
@@ -48,14 +54,22 @@ Canvas {
         return highest
     }
 
+    function takeSeries() {
+        downPoints = Traffic.series(true)
+        upPoints = Traffic.series(false)
+    }
+
     function faded(color, alpha) {
         return Qt.rgba(color.r, color.g, color.b, alpha)
     }
 
     onShownChanged: {
-        if (shown)
+        if (shown) {
+            takeSeries()
             requestPaint()
+        }
     }
+    Component.onCompleted: takeSeries()
     onDownloadColorChanged: requestPaint()
     onUploadColorChanged: requestPaint()
     onGridColorChanged: requestPaint()
@@ -68,8 +82,8 @@ Canvas {
         const now = Date.now()
         const span = Traffic.window * 1000
         const start = now - span
-        const down = Traffic.series(true)
-        const up = Traffic.series(false)
+        const down = downPoints
+        const up = upPoints
         const top = Math.max(smallestTop, peak(down, start), peak(up, start)) * 1.1
 
         ctx.strokeStyle = gridColor
@@ -115,14 +129,16 @@ Canvas {
         target: Traffic
 
         function onUpdated() {
-            if (root.shown)
+            if (root.shown) {
+                root.takeSeries()
                 root.requestPaint()
+            }
         }
     }
 
     Timer {
         objectName: "trafficChartClock"
-        interval: 33
+        interval: root.frameInterval
         repeat: true
         running: root.sliding
         onTriggered: root.requestPaint()
