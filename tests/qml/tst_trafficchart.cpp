@@ -85,6 +85,13 @@ Window {
 }
 )";
 
+// The scene graph in use: the test runs once on OpenGL and once on the software renderer.
+QString rendererName(QQuickWindow *window)
+{
+    return window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? QStringLiteral("software")
+                                                                                        : QStringLiteral("opengl");
+}
+
 } // namespace
 
 // The chart in a scene of the menu's traffic block, on a real display: what it draws, in both
@@ -237,7 +244,8 @@ void TestTrafficChart::drawsTheRates()
     QVERIFY2(shown.chart, "the scene did not load");
 
     const QImage frame = settledFrame(shown.window.get());
-    const QString file = QStringLiteral("%1/traffic-chart-history-%2.png").arg(m_artifacts, QTest::currentDataTag());
+    const QString file = QStringLiteral("%1/traffic-chart-history-%2-%3.png")
+                             .arg(m_artifacts, QTest::currentDataTag(), rendererName(shown.window.get()));
     QVERIFY2(frame.save(file), qPrintable("cannot save " + file));
 
     const QPointF origin = shown.chart->mapToScene(QPointF(0, 0));
@@ -284,7 +292,8 @@ void TestTrafficChart::standInRates()
     QVERIFY2(monitor.downloadRate() > monitor.uploadRate() && monitor.uploadRate() > 0,
         "the stand-in's counting did not reach the monitor");
     const QImage frame = settledFrame(shown.window.get());
-    const QString file = QStringLiteral("%1/traffic-chart-standin-%2.png").arg(m_artifacts, QTest::currentDataTag());
+    const QString file = QStringLiteral("%1/traffic-chart-standin-%2-%3.png")
+                             .arg(m_artifacts, QTest::currentDataTag(), rendererName(shown.window.get()));
     QVERIFY2(frame.save(file), qPrintable("cannot save " + file));
 
     QMetaObject::invokeMethod(connection, &VpnConnection::disconnectFromVpn, Qt::QueuedConnection);
