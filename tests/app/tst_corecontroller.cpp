@@ -1,13 +1,18 @@
 #include "app/corecontroller.h"
+#include "connection/apiclient.h"
 #include "connection/servermodel.h"
 #include "connection/vpnconnection.h"
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
+#include "standinprocess.h"
+#include "ui/connectioncontroller.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +108,40 @@ private slots:
         analytics->track("sign_out_pressed");
         const QJsonObject properties = analytics->queue().last().toObject().value("user_properties").toObject();
         QCOMPARE(properties.value("favorites_count").toInt(), int(stored.size()));
+    }
+
+    // The error handler's nested Disconnected is the state the controller ends in; the account
+    // client must end there too, or a later sign-in holds back the starter server as if a tunnel
+    // were up.
+    void accountClientEndsInTheStateAfterAnError()
+    {
+        StandInProcess api(StandInProcess::python(), { StandInProcess::supportFile("account_api.py") });
+        QVERIFY2(api.start(), qPrintable(api.output()));
+        // Stored favourites of the tests before would keep the starter servers from being asked for.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        {
+            ApplicationSettingsModel stored;
+            stored.update("username", "demo@marlune.test");
+            stored.update("servername", QString());
+        }
+
+        QQmlApplicationEngine engine;
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr, { api.origin(), QUrl() });
+        auto *connection
+            = engine.rootContext()->contextProperty("ConnectionController").value<ConnectionController *>();
+        auto *client = engine.rootContext()->contextProperty("ApiClient").value<ApiClient *>();
+        auto *servers = engine.rootContext()->contextProperty("ServerModel").value<ServerModel *>();
+        QVERIFY(connection && client && servers);
+        connection->setServiceProgram(QStringLiteral("mlnone%1").arg(QCoreApplication::applicationPid() % 100000));
+
+        connection->openConnection();
+        QCOMPARE(connection->getCurrentConnectionState(), Vpn::ConnectionState::Disconnected);
+
+        QSignalSpy signedIn(client, &ApiClient::success);
+        client->fetchData("demo@marlune.test", "demo-password");
+        QVERIFY(signedIn.wait(10000));
+        QTRY_COMPARE(core.settings()->value("servername").toString(), QStringLiteral("Germany - Frankfurt"));
+        QCOMPARE(servers->currentItem().address, QStringLiteral("127.0.0.2"));
     }
 
 private:
