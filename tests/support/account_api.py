@@ -16,7 +16,7 @@ back to its default), per route name "login", "networkprefs", "geolocate", "stat
   "<route>_status": the HTTP status of the "status" mode (default 500)
   "<route>_body": a body answered with 200 in place of the fixture (any JSON value, or a string
                   sent as it is, e.g. "not json")
-  "login_redirect": a URL; the login is answered with 307 to it
+  "<route>_redirect": a URL; the route is answered with 307 to it
 Shortcuts: "login": "forbidden" (403), "rate_limited" (429).
 
 --salt and --access-key make the stand-in check the subscription digest and the access key
@@ -57,6 +57,8 @@ def subscription_digest(password, salt):
 
 def answer(route, scenario, body):
     """The route's reply as the scenario wants it."""
+    if scenario.get(route + "_redirect"):
+        return Reply(307, {}, headers={"Location": scenario[route + "_redirect"]})
     mode = scenario.get(route) or "ok"
     shortcuts = {"forbidden": 403, "rate_limited": 429}
     if mode in shortcuts:
@@ -76,8 +78,6 @@ def is_json_request(request):
 
 @standin.route("POST", "/login/desktop/")
 def login(request, scenario):
-    if scenario.get("login_redirect"):
-        return Reply(307, {}, headers={"Location": scenario["login_redirect"]})
     reply = answer("login", scenario, LOGIN_REPLY)
     if reply.action or reply.status != 200 or scenario.get("login_body") is not None:
         return reply
