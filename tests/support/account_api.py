@@ -12,7 +12,8 @@ login reply are accepted as well, as the real service does.
 
 Scenario (--scenario '{...}' at start, or POST /__scenario while running; a null value sets a key
 back to its default), per route name "login", "networkprefs", "geolocate", "status":
-  "<route>": "ok" (default) | "status" | "hang" | "close"
+  "<route>": "ok" (default) | "status" | "hang" | "close" | "hold" (the answer waits until the
+             scenario no longer says "hold", then follows what it says)
   "<route>_status": the HTTP status of the "status" mode (default 500)
   "<route>_body": a body answered with 200 in place of the fixture (any JSON value, or a string
                   sent as it is, e.g. "not json")
@@ -55,8 +56,19 @@ def subscription_digest(password, salt):
     return hashlib.pbkdf2_hmac("sha256", password.encode("utf-8"), salt.encode("utf-8"), 1102, 50).hex()
 
 
+def released(route):
+    """The scenario once it no longer holds the route's answer back."""
+    while not standin.stopping.wait(0.02):
+        with standin.lock:
+            if standin.scenario.get(route) != "hold":
+                return dict(standin.scenario)
+    return {}
+
+
 def answer(route, scenario, body):
     """The route's reply as the scenario wants it."""
+    if scenario.get(route) == "hold":
+        scenario = released(route)
     if scenario.get(route + "_redirect"):
         return Reply(307, {}, headers={"Location": scenario[route + "_redirect"]})
     mode = scenario.get(route) or "ok"
