@@ -50,7 +50,6 @@ PageType {
             && tunnelState !== ConnectionState.Disconnecting
     }
 
-    brightTop: true
     state: pageStateOf(tunnelState)
 
     onStateChanged: PageController.onConnectionStateChanged(ConnectionController.getCurrentConnectionState)
@@ -248,11 +247,16 @@ PageType {
             objectName: "stateWord"
             anchors.centerIn: parent
             color: Theme.statusText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Light
             font.pixelSize: 26
 
             Text {
+                id: errorLine
+
+                // What the lines after the first add; the server pill moves down by as much.
+                readonly property real extraHeight: visible && lineCount > 1 ? height * (lineCount - 1) / lineCount : 0
+
                 objectName: "errorLine"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: root.showsGlobe ? serverPill.y + serverPill.height + 4 - statusFrame.y - stateWord.y : parent.height
@@ -262,7 +266,7 @@ PageType {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 color: Theme.errorText
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Font.Light
                 font.pixelSize: 14
             }
@@ -274,7 +278,8 @@ PageType {
 
         objectName: "serverPill"
         x: 50
-        y: root.showsGlobe ? 523 : 410
+        // Over the globe the error line sits below the pill instead.
+        y: root.showsGlobe ? 523 : 410 + errorLine.extraHeight
         width: 300
         height: 50
         radius: height / 2
@@ -300,7 +305,7 @@ PageType {
             elide: Text.ElideRight
             text: root.currentTitle
             color: Theme.serverPillText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Light
             font.pixelSize: 18
             font.capitalization: Font.AllUppercase
@@ -346,7 +351,7 @@ PageType {
             anchors.centerIn: parent
             text: root.showsConnect ? qsTr("Connect") : qsTr("Disconnect")
             color: root.showsConnect ? Theme.mainConnectLabel : Theme.mainDisconnectLabel
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Light
             font.pixelSize: 20
             font.capitalization: Font.AllUppercase
