@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    const QString name = (input.selector & 2) ? QStringLiteral("ServerSettings.json") : QStringLiteral("AppSettings.json");
+    const QString name
+        = (input.selector & 2) ? QStringLiteral("ServerSettings.json") : QStringLiteral("AppSettings.json");
     QFile file(folder + u'/' + name);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
         return 0;
