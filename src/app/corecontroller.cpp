@@ -10,6 +10,7 @@
 #include "core/buildconfig.h"
 #include "ui/connectioncontroller.h"
 #include "ui/pagecontroller.h"
+#include "ui/tintedimageprovider.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -78,6 +79,7 @@ void CoreController::initControllers()
 
     m_pageController.reset(new PageController());
     m_engine->rootContext()->setContextProperty(QStringLiteral("PageController"), m_pageController.get());
+    m_engine->addImageProvider(QLatin1String(TintedImageProvider::name), new TintedImageProvider);
 
     connect(m_serverModel.get(), &ServerModel::favouritesChanged, this, &CoreController::refreshTrayFavourites);
     connect(m_serverModel.get(), &QAbstractItemModel::modelReset, this, &CoreController::refreshTrayFavourites);

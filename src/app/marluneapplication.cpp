@@ -8,6 +8,7 @@
 #include "core/buildconfig.h"
 #include "core/logger.h"
 #include "ui/pageloader.h"
+#include "ui/windowcorners.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -86,6 +87,7 @@ void MarluneApplication::registerQmlTypes()
         Vpn::staticMetaObject, "ConnectionState", 1, 0, "ConnectionState", QString::fromLatin1(onlyEnums));
     qmlRegisterUncreatableMetaObject(
         PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum", QString::fromLatin1(onlyEnums));
+    qmlRegisterType<WindowCorners>("WindowShape", 1, 0, "WindowCorners");
 }
 
 void MarluneApplication::loadFonts()
