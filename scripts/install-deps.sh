@@ -17,6 +17,7 @@ packages=(
   libsodium-dev libgl-dev libxkbcommon-dev
   xvfb xauth x11-utils imagemagick
   python3 dbus
+  iso-codes
 )
 
 SUDO=
