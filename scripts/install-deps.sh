@@ -18,6 +18,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   python3 dbus
   clang-14 libclang-rt-14-dev
+  iso-codes
 )
 
 SUDO=
