@@ -74,8 +74,9 @@ void QmlHarness::messageHandler(QtMsgType type, const QMessageLogContext &contex
     const QLatin1String category(context.category ? context.category : "");
     const bool fromQml = message.startsWith(QLatin1String("qrc:/")) || message.startsWith(QLatin1String("file:/"))
         || category == QLatin1String("qml") || category == QLatin1String("js");
-    // The country flags are not in the resources yet; a page showing a server's flag is no fault.
-    const bool missingFlag = message.contains(QLatin1String("Cannot open: qrc:/images/countryFlags/"));
+    // The stand-in's catalogue still spells one flag file unlike the shipped flags; any other
+    // missing flag is a fault.
+    const bool missingFlag = message.contains(QLatin1String("Cannot open: qrc:/images/countryFlags/United-States.png"));
     if (current && type >= QtWarningMsg && fromQml && !missingFlag)
         current->m_warnings << message;
     if (current && current->m_previousHandler)
