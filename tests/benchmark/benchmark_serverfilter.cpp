@@ -17,10 +17,10 @@ namespace {
 constexpr int catalogueSize = 5000;
 constexpr int runs = 201;
 
-const char *const countries[] = { "Austria", "Germany", "Netherlands", "United States", "Japan", "France",
-    "United Kingdom", "Canada", "Singapore", "Switzerland", "Brazil", "Italy", "Spain", "Sweden", "Australia",
-    "Hong Kong", "South Korea", "India", "Mexico", "Argentina", "Turkey", "United Arab Emirates", "South Africa",
-    "Poland", "Norway" };
+const char *const countries[]
+    = { "Austria", "Germany", "Netherlands", "United States", "Japan", "France", "United Kingdom", "Canada",
+          "Singapore", "Switzerland", "Brazil", "Italy", "Spain", "Sweden", "Australia", "Hong Kong", "South Korea",
+          "India", "Mexico", "Argentina", "Turkey", "United Arab Emirates", "South Africa", "Poland", "Norway" };
 const char *const cities[] = { "Vienna", "Frankfurt", "Amsterdam", "New York", "Tokyo", "Paris", "London", "Toronto",
     "Marina Bay", "Zurich", "Sao Paulo", "Milan", "Madrid", "Stockholm", "Sydney", "Kowloon", "Seoul", "Mumbai",
     "Mexico City", "Buenos Aires", "Istanbul", "Dubai", "Johannesburg", "Warsaw", "Oslo" };
@@ -73,7 +73,8 @@ int main(int argc, char **argv)
 
     std::printf("Server search over %d servers, median of %d runs (microseconds)\n", catalogueSize, runs);
     std::printf("%-30s%8s%12s%10s%8s\n", "typing", "rows", "filter", "bare loop", "ratio");
-    const struct {
+    const struct
+    {
         const char *label;
         QString from;
         QString to;

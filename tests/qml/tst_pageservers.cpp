@@ -217,7 +217,8 @@ void TestPageServers::heartTogglesTheFavourite()
 
     m_session->click(heart);
     QVERIFY(servers()->isFavourite(QStringLiteral("127.0.0.2")));
-    QCOMPARE(titles("pinnedServers"), (QStringList { "Germany - Frankfurt", "Netherlands - Amsterdam", "Japan - Tokyo" }));
+    QCOMPARE(
+        titles("pinnedServers"), (QStringList { "Germany - Frankfurt", "Netherlands - Amsterdam", "Japan - Tokyo" }));
     QVERIFY2(foundRow(QStringLiteral("Germany - Frankfurt")), "a favourite stays in the found list");
     QCOMPARE(m_session->stack()->property("currentItem").value<QQuickItem *>(), page());
 
