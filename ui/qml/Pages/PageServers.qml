@@ -21,8 +21,6 @@ PageType {
         close()
     }
 
-    brightTop: !Theme.dark
-
     StackView.onActivated: searchField.forceActiveFocus()
 
     component ServerRow: Rectangle {
