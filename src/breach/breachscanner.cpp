@@ -2,6 +2,7 @@
 
 #include "breach/breachtexts.h"
 #include "core/clientidentity.h"
+#include "core/jsonrequest.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -13,9 +14,6 @@ BreachScanner::BreachScanner(CredentialsProvider credentials, QObject *parent, c
     , m_credentials(std::move(credentials))
     , m_origin(originIsAllowed(apiOrigin) ? apiOrigin : QUrl())
 {
-    // The bodies carry the account password: never to another host.
-    m_network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-
     m_pollTimer.setObjectName(QStringLiteral("pollTimer"));
     m_pollTimer.setParent(this);
     m_pollTimer.setSingleShot(true);
@@ -299,13 +297,9 @@ QString BreachScanner::firstCheckText() const
 
 void BreachScanner::post(RequestKind kind, const QJsonObject &body, int id)
 {
-    QUrl url = m_origin;
-    url.setPath(requestPath(kind));
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    setClientIdentification(request);
-    request.setTransferTimeout(transferTimeoutMs);
-    QNetworkReply *reply = m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    const QNetworkRequest request
+        = marlune::jsonRequest(marlune::serviceUrl(m_origin, requestPath(kind)), m_transferTimeoutMs);
+    QNetworkReply *reply = m_network.post(request, marlune::jsonBody(body, QJsonDocument::Compact));
     m_pendingByReply.insert(reply, id);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
 }

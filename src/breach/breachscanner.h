@@ -141,6 +141,8 @@ protected:
     void handleAnswer(int id, int status, const QByteArray &body);
     void onPollTimeout();
     void onWakeUpTimeout();
+    // A seam for tests, which cannot wait for the real time-out.
+    void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }
 
 private:
     struct PendingRequest
@@ -189,4 +191,5 @@ private:
     bool m_pollInFlight = false;
     QTimer m_pollTimer;
     QTimer m_wakeUpTimer;
+    int m_transferTimeoutMs = transferTimeoutMs;
 };

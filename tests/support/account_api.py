@@ -25,6 +25,7 @@ The four breach paths share the route name "breaches"; besides:
                           fixtures/account_api.json "breach_found_by_check"
   "breach_wait_seconds": how long after a check the next one is refused with 429 (default 3600)
   "breach_eligible": false: the account has no active service
+  "breaches_redirect": a URL; every breach path is answered with 307 to it
 POST /__breaches/reset sets the breach report back to the fixture.
 
 --salt and --access-key make the stand-in check the subscription digest and the access key
@@ -229,6 +230,8 @@ breach_watch = BreachWatch()
 
 @standin.route("POST", "/dbs/breaches/*")
 def breaches(request, scenario):
+    if scenario.get("breaches_redirect"):
+        return Reply(307, {}, headers={"Location": scenario["breaches_redirect"]})
     reply = answer("breaches", scenario, None)
     if reply.action or reply.status != 200 or scenario.get("breaches_body") is not None:
         return reply
