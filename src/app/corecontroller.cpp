@@ -1,5 +1,6 @@
 #include "app/corecontroller.h"
 
+#include "breach/breachscanner.h"
 #include "connection/apiclient.h"
 #include "connection/cryptomodel.h"
 #include "connection/servermodel.h"
@@ -12,6 +13,7 @@
 #include "ui/pagecontroller.h"
 #include "ui/tintedimageprovider.h"
 
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
@@ -73,6 +75,11 @@ void CoreController::initControllers()
         = QSharedPointer<ApiClient>::create(m_serverModel, m_cryptoModel, m_settings, m_analytics, nullptr, apiOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("ApiClient"), m_apiClient.get());
 
+    m_breachScanner = std::make_unique<BreachScanner>(credentialsProvider(m_settings), nullptr, apiOrigin);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("BreachScanner"), m_breachScanner.get());
+    connect(m_breachScanner.get(), &BreachScanner::featureToggled, this, &CoreController::trackFeatureToggled);
+    connect(m_settings.get(), &ApplicationSettingsModel::loggedOut, m_breachScanner.get(), &BreachScanner::clear);
+
     m_connectionController = std::make_unique<ConnectionController>(
         m_vpnConnection, m_serverModel, m_cryptoModel, m_apiClient, m_settings, m_analytics);
     m_engine->rootContext()->setContextProperty(QStringLiteral("ConnectionController"), m_connectionController.get());
@@ -90,6 +97,28 @@ void CoreController::initControllers()
 
     m_subscription = std::make_unique<SubscriptionInfo>(m_settings, nullptr, apiOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Subscription"), m_subscription.get());
+}
+
+std::function<QPair<QString, QString>()> CoreController::credentialsProvider(
+    const QSharedPointer<ApplicationSettingsModel> &settings)
+{
+    return [settings]() -> QPair<QString, QString> {
+        const QString storedUser = settings->value(QStringLiteral("username")).toString();
+        if (storedUser.isEmpty())
+            return {};
+        const QJsonObject reply = settings->loadServerSettings().object();
+        const QString user = reply.value(QLatin1String("username")).toString();
+        const QString password = reply.value(QLatin1String("password")).toString();
+        if (user.isEmpty() || password.isEmpty())
+            return { storedUser, settings->value(QStringLiteral("password")).toString() };
+        return { user, password };
+    };
+}
+
+void CoreController::trackFeatureToggled(bool on)
+{
+    m_analytics->track(QStringLiteral("feature_toggled"),
+        { { QStringLiteral("feature"), QStringLiteral("dbs") }, { QStringLiteral("on"), on } });
 }
 
 void CoreController::refreshTrayFavourites()

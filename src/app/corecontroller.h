@@ -3,13 +3,16 @@
 #include "core/errorcodes.h"
 
 #include <QObject>
+#include <QPair>
 #include <QSharedPointer>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 class Analytics;
 class ApiClient;
 class ApplicationSettingsModel;
+class BreachScanner;
 class ConnectionController;
 class CryptoModel;
 class PageController;
@@ -39,6 +42,11 @@ public:
 
     QSharedPointer<ApplicationSettingsModel> settings() const { return m_settings; }
 
+    // The account's (user name, password) for the breach scanner, read afresh at each call: the
+    // cached login reply's, else the stored settings', empty while signed out.
+    static std::function<QPair<QString, QString>()> credentialsProvider(
+        const QSharedPointer<ApplicationSettingsModel> &settings);
+
     // Runs while the connection thread still processes queued calls.
     void prepareToQuit();
 
@@ -53,6 +61,7 @@ private:
     void openSettingsPage();
     void showConnectionError(marlune::ErrorCode errorCode);
     void startPreparedConnection();
+    void trackFeatureToggled(bool on);
 
     // Declaration order is construction order; destruction runs backwards.
     QQmlApplicationEngine *m_engine;
@@ -62,6 +71,7 @@ private:
     QSharedPointer<ServerModel> m_serverModel;
     QSharedPointer<CryptoModel> m_cryptoModel;
     QSharedPointer<ApiClient> m_apiClient;
+    std::unique_ptr<BreachScanner> m_breachScanner;
     QSharedPointer<ApplicationSettingsModel> m_settings;
     QSharedPointer<Analytics> m_analytics;
     std::unique_ptr<SubscriptionInfo> m_subscription;
