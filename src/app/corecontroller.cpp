@@ -10,8 +10,10 @@
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
 #include "ui/connectioncontroller.h"
+#include "ui/connectsound.h"
 #include "ui/pagecontroller.h"
 #include "ui/tintedimageprovider.h"
+#include "ui/trafficmonitor.h"
 
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -94,6 +96,13 @@ void CoreController::initControllers()
 
     connect(m_pageController.get(), &PageController::settingsTriggered, m_pageController.get(),
         [this] { openSettingsPage(); });
+
+    m_trafficMonitor = std::make_unique<TrafficMonitor>(m_vpnConnection.get());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Traffic"), m_trafficMonitor.get());
+
+    m_connectSound = std::make_unique<ConnectSound>();
+    connect(m_vpnConnection.get(), &VpnConnection::connectionStateChanged, m_connectSound.get(),
+        &ConnectSound::onConnectionStateChanged);
 
     m_subscription = std::make_unique<SubscriptionInfo>(m_settings, nullptr, apiOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Subscription"), m_subscription.get());

@@ -13,12 +13,14 @@ class Analytics;
 class ApiClient;
 class ApplicationSettingsModel;
 class BreachScanner;
+class ConnectSound;
 class ConnectionController;
 class CryptoModel;
 class PageController;
 class QQmlApplicationEngine;
 class ServerModel;
 class SubscriptionInfo;
+class TrafficMonitor;
 class VpnConnection;
 
 // The client's object graph: creates every model and controller, hands each the objects it needs,
@@ -74,7 +76,9 @@ private:
     std::unique_ptr<BreachScanner> m_breachScanner;
     QSharedPointer<ApplicationSettingsModel> m_settings;
     QSharedPointer<Analytics> m_analytics;
+    std::unique_ptr<TrafficMonitor> m_trafficMonitor;
     std::unique_ptr<SubscriptionInfo> m_subscription;
+    std::unique_ptr<ConnectSound> m_connectSound;
 
     const Hosts m_hosts;
 };

@@ -6,6 +6,7 @@
 #include "core/applicationsettingsmodel.h"
 #include "standinprocess.h"
 #include "ui/connectioncontroller.h"
+#include "ui/trafficmonitor.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -46,6 +47,8 @@ private slots:
                                    << "ApiClient";
         QTest::newRow("ConnectionController") << "ConnectionController"
                                               << "ConnectionController";
+        QTest::newRow("Traffic") << "Traffic"
+                                 << "TrafficMonitor";
         QTest::newRow("Subscription") << "Subscription"
                                       << "SubscriptionInfo";
     }
@@ -142,6 +145,23 @@ private slots:
         QVERIFY(signedIn.wait(10000));
         QTRY_COMPARE(core.settings()->value("servername").toString(), QStringLiteral("Germany - Frankfurt"));
         QCOMPARE(servers->currentItem().address, QStringLiteral("127.0.0.2"));
+    // The state and the counters reach the traffic monitor as the worker reports them, and the
+    // state the controller itself emits after an error ends the session too.
+    void trafficFollowsTheConnection()
+    {
+        QQmlApplicationEngine engine;
+        auto connection = QSharedPointer<VpnConnection>::create();
+        CoreController core(connection, &engine, nullptr);
+        auto *traffic = engine.rootContext()->contextProperty("Traffic").value<TrafficMonitor *>();
+        QVERIFY(traffic);
+        emit connection->connectionStateChanged(Vpn::Connected);
+        emit connection->trafficCounted(4096, 1024);
+        QVERIFY(traffic->connected());
+        QCOMPARE(traffic->sessionReceived(), 4096.0);
+        QCOMPARE(traffic->sessionSent(), 1024.0);
+        emit connection->connectionStateChanged(Vpn::Error);
+        QVERIFY(!traffic->connected());
+        QVERIFY(!traffic->hasSession());
     }
 
 private:
