@@ -16,6 +16,7 @@ class PageController;
 class QQmlApplicationEngine;
 class ServerModel;
 class SubscriptionInfo;
+class Updater;
 class VpnConnection;
 
 // The client's object graph: creates every model and controller, hands each the objects it needs,
@@ -31,6 +32,8 @@ public:
     {
         QUrl apiOrigin;
         QUrl eventsOrigin;
+        QUrl updateOrigin;
+        QByteArray updatePublicKey;
     };
 
     CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine, QObject *parent,
@@ -38,6 +41,9 @@ public:
     ~CoreController() override;
 
     QSharedPointer<ApplicationSettingsModel> settings() const { return m_settings; }
+
+    // After the window is loaded.
+    void startUpdater();
 
     // Runs while the connection thread still processes queued calls.
     void prepareToQuit();
@@ -53,6 +59,8 @@ private:
     void openSettingsPage();
     void showConnectionError(marlune::ErrorCode errorCode);
     void startPreparedConnection();
+    void quitForUpdate();
+    void trackUpdatePromptShown(const QString &fromVersion, const QString &toVersion);
 
     // Declaration order is construction order; destruction runs backwards.
     QQmlApplicationEngine *m_engine;
@@ -64,6 +72,7 @@ private:
     QSharedPointer<ApiClient> m_apiClient;
     QSharedPointer<ApplicationSettingsModel> m_settings;
     QSharedPointer<Analytics> m_analytics;
+    std::unique_ptr<Updater> m_updater;
     std::unique_ptr<SubscriptionInfo> m_subscription;
 
     const Hosts m_hosts;
