@@ -126,11 +126,14 @@ void Updater::fetchFeedVersion()
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        const QString version = reply->error() == QNetworkReply::NoError ? latestVersionInFeed(reply->readAll())
-                                                                           : QString();
+        // A fast server can deliver the whole body before the progress check sees it.
+        const QByteArray body = reply->read(maximumFeedBytes + 1);
+        const bool tooBig = body.size() > maximumFeedBytes;
+        const QString version
+            = reply->error() == QNetworkReply::NoError && !tooBig ? latestVersionInFeed(body) : QString();
         if (version.isEmpty())
             qWarning().noquote() << "Update prompt: the feed could not be read for its version"
-                                 << reply->errorString();
+                                 << (tooBig ? QStringLiteral("the feed is too big") : reply->errorString());
         emit updatePromptShown(QLatin1String(marlune::build::version), version);
     });
 }

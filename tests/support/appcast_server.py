@@ -19,6 +19,7 @@ Scenario "feed" (default "update"):
   "missing"     404 for the appcast
   "malformed"   a feed cut off after its first item
   "redirect"    307 to the same appcast on another origin (localhost for 127.0.0.1)
+  "huge"        the "update" feed padded to 2 MiB, far past what a feed is
 """
 
 import argparse
@@ -101,6 +102,8 @@ def feed(scenario, origin):
         return head + older + tail
     if kind == "malformed":
         return head + older + "    <item><title>cut"
+    if kind == "huge":
+        return head + "<!-- " + "padding " * (256 * 1024) + "-->\n" + older + newer + tail
     return head + older + newer + tail
 
 

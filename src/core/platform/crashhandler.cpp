@@ -101,8 +101,8 @@ void handleCrash(int signalNumber, siginfo_t *info, void *)
             writeText(fd, "\n");
             writeNumber(fd, "signal ", unsigned(signalNumber), 10);
             const int code = info ? info->si_code : 0;
-            writeNumber(fd, "code ", code < 0 ? 0ULL - (unsigned long long)(long long)code : unsigned(code), 10,
-                code < 0);
+            writeNumber(
+                fd, "code ", code < 0 ? 0ULL - (unsigned long long)(long long)code : unsigned(code), 10, code < 0);
             writeNumber(fd, "address ", info ? reinterpret_cast<uintptr_t>(info->si_addr) : 0, 16);
             void *frames[maximumFrames];
             const int frameCount = backtrace(frames, maximumFrames);
@@ -154,7 +154,9 @@ bool CrashHandler::install(const QByteArray &recordPath, const QByteArray &scope
         return false;
     }
 
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_sigaction = handleCrash;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&action.sa_mask);

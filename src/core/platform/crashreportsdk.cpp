@@ -125,7 +125,8 @@ QUuid writeEnvelope(Sdk &state, QJsonObject event, const QJsonObject &scope)
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     if (EnvelopeUploader *uploader = state.uploader)
-        QMetaObject::invokeMethod(uploader, [uploader] { uploader->uploadPending(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            uploader, [uploader] { uploader->uploadPending(); }, Qt::QueuedConnection);
     return id;
 }
 
@@ -207,14 +208,13 @@ std::optional<QJsonObject> eventFromCrashRecord(const QByteArray &record, const 
                 { QStringLiteral("handled"), false },
                 { QStringLiteral("meta"),
                     QJsonObject { { QStringLiteral("signal"),
-                        QJsonObject { { QStringLiteral("number"), signalNumber },
-                            { QStringLiteral("code"), code } } } } } } } };
+                        QJsonObject {
+                            { QStringLiteral("number"), signalNumber }, { QStringLiteral("code"), code } } } } } } } };
     if (!frames.isEmpty())
         exception.insert(QStringLiteral("stacktrace"), QJsonObject { { QStringLiteral("frames"), frames } });
     QJsonObject event { { QStringLiteral("level"), QStringLiteral("fatal") },
         { QStringLiteral("timestamp"), timestamp(time) },
-        { QStringLiteral("exception"),
-            QJsonObject { { QStringLiteral("values"), QJsonArray { exception } } } } };
+        { QStringLiteral("exception"), QJsonObject { { QStringLiteral("values"), QJsonArray { exception } } } } };
     if (!images.isEmpty())
         event.insert(QStringLiteral("debug_meta"), QJsonObject { { QStringLiteral("images"), images } });
     return event;
@@ -236,8 +236,8 @@ void convertCrashRecords(Sdk &state)
             if (writeEnvelope(state, *event, scope).isNull())
                 continue;
             QString error;
-            saveFileAtomically(state.database + QStringLiteral("/last_crash"), timestamp(info.lastModified()).toUtf8(),
-                error);
+            saveFileAtomically(
+                state.database + QStringLiteral("/last_crash"), timestamp(info.lastModified()).toUtf8(), error);
         } else {
             qWarning().noquote() << "Crash reporting: an unreadable crash record was dropped:" << info.fileName();
         }
@@ -320,15 +320,16 @@ int sentry_init(sentry_options_t *options)
     QDir folder;
     if (!folder.mkpath(database + QStringLiteral("/pending")) || !folder.mkpath(database + QStringLiteral("/crashes")))
         return 1;
-    for (const QString &path : { database, database + QStringLiteral("/pending"), database + QStringLiteral("/crashes") })
+    for (const QString &path :
+        { database, database + QStringLiteral("/pending"), database + QStringLiteral("/crashes") })
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     state.options = *options;
     state.database = database;
     state.tags = {};
     state.user = {};
-    const QByteArray recordPath
-        = QFile::encodeName(database + QStringLiteral("/crashes/") + eventIdText(QUuid::createUuid()) + QStringLiteral(".crash"));
+    const QByteArray recordPath = QFile::encodeName(
+        database + QStringLiteral("/crashes/") + eventIdText(QUuid::createUuid()) + QStringLiteral(".crash"));
     if (!CrashHandler::install(recordPath, QJsonDocument(scopeOf(state)).toJson(QJsonDocument::Compact)))
         return 1;
     state.running = true;
@@ -369,8 +370,8 @@ void sentry_set_tag(const char *key, const char *value)
 sentry_value_t sentry_value_new_user(const char *id, const char *username, const char *email, const char *ip_address)
 {
     auto *user = new sentry_value_s;
-    const std::pair<const char *, const char *> members[] = {
-        { "id", id }, { "username", username }, { "email", email }, { "ip_address", ip_address } };
+    const std::pair<const char *, const char *> members[]
+        = { { "id", id }, { "username", username }, { "email", email }, { "ip_address", ip_address } };
     for (const auto &[name, value] : members) {
         if (value)
             user->object.insert(QLatin1String(name), QString::fromUtf8(value));
@@ -398,8 +399,8 @@ sentry_value_t sentry_value_new_message_event(sentry_level_t level, const char *
     if (logger)
         event->object.insert(QStringLiteral("logger"), QString::fromUtf8(logger));
     if (text)
-        event->object.insert(QStringLiteral("message"),
-            QJsonObject { { QStringLiteral("formatted"), QString::fromUtf8(text) } });
+        event->object.insert(
+            QStringLiteral("message"), QJsonObject { { QStringLiteral("formatted"), QString::fromUtf8(text) } });
     return event;
 }
 

@@ -27,8 +27,8 @@ bool EnvelopeUploader::endpointFromDsn(const QByteArray &dsn, QUrl &endpoint, QB
     static const QRegularExpression project(QStringLiteral("^/([0-9]+)$"));
     static const QRegularExpression key(QStringLiteral("^[0-9a-fA-F]{8,64}$"));
     const QRegularExpressionMatch projectMatch = project.match(url.path());
-    if (!url.isValid() || !projectMatch.hasMatch() || !key.match(url.userName()).hasMatch()
-        || !url.password().isEmpty() || !url.query().isEmpty() || !url.fragment().isEmpty())
+    if (!url.isValid() || !projectMatch.hasMatch() || !key.match(url.userName()).hasMatch() || !url.password().isEmpty()
+        || !url.query().isEmpty() || !url.fragment().isEmpty())
         return false;
 
     QUrl origin;
@@ -39,8 +39,8 @@ bool EnvelopeUploader::endpointFromDsn(const QByteArray &dsn, QUrl &endpoint, QB
         return false;
     endpoint = origin;
     endpoint.setPath(QStringLiteral("/api/%1/envelope/").arg(projectMatch.captured(1)));
-    authorization = "Sentry sentry_version=7, sentry_client=marlune-crashreport/1.0, sentry_key="
-        + url.userName().toLatin1();
+    authorization
+        = "Sentry sentry_version=7, sentry_client=marlune-crashreport/1.0, sentry_key=" + url.userName().toLatin1();
     return true;
 }
 
@@ -54,7 +54,8 @@ void EnvelopeUploader::uploadPending()
     if (m_busy)
         return;
 
-    const QStringList names = QDir(m_pendingFolder).entryList({ QStringLiteral("*.envelope") }, QDir::Files, QDir::Time);
+    const QStringList names
+        = QDir(m_pendingFolder).entryList({ QStringLiteral("*.envelope") }, QDir::Files, QDir::Time);
     for (const QString &name : names) {
         const QString path = m_pendingFolder + QLatin1Char('/') + name;
         if (m_failed.contains(path))

@@ -61,11 +61,11 @@ QString UpdateChecker::platform()
     return QStringLiteral("linux");
 }
 
-template<typename Function>
-void UpdateChecker::toDialogs(Function function)
+template<typename Function> void UpdateChecker::toDialogs(Function function)
 {
     if (UpdateDialogs *dialogs = m_dialogs.data())
-        QMetaObject::invokeMethod(dialogs, [dialogs, function] { function(dialogs); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            dialogs, [dialogs, function] { function(dialogs); }, Qt::QueuedConnection);
 }
 
 void UpdateChecker::start()
@@ -147,8 +147,14 @@ void UpdateChecker::onCheckFinished()
         failCheck(reply->errorString());
         return;
     }
+    // A fast server can deliver the whole body before the progress check sees it.
+    const QByteArray body = reply->read(maximumFeedBytes + 1);
+    if (body.size() > maximumFeedBytes) {
+        failCheck(QStringLiteral("the appcast is too big"));
+        return;
+    }
     QString parseError;
-    const auto items = parseAppcast(reply->readAll(), &parseError);
+    const auto items = parseAppcast(body, &parseError);
     if (!items) {
         failCheck(QStringLiteral("the appcast is not well-formed: %1").arg(parseError));
         return;
@@ -212,7 +218,8 @@ void UpdateChecker::onDownloadFinished(const AppcastItem &item)
     m_downloadReply = nullptr;
     reply->deleteLater();
 
-    const QByteArray package = reply->readAll();
+    // One byte past the feed's length is enough to refuse it.
+    const QByteArray package = reply->read(item.length + 1);
     // A download cut at the feed's length is refused for its length, not as a network fault.
     if (reply->error() != QNetworkReply::NoError && reply->error() != QNetworkReply::OperationCanceledError) {
         qWarning().noquote() << "Updates: the download failed:" << reply->errorString();

@@ -61,8 +61,7 @@ private:
     void refuse(const AppcastItem &item, const QString &reason);
     void armAutomaticCheck();
     QNetworkReply *get(const QUrl &url, qint64 sizeCap);
-    template<typename Function>
-    void toDialogs(Function function);
+    template<typename Function> void toDialogs(Function function);
 
     const UpdateFrameworkSettings m_settings;
     const QPointer<UpdateDialogs> m_dialogs;

@@ -39,10 +39,10 @@ QMessageBox *UpdateDialogs::newBox(const QString &objectName, const QString &tex
 
 void UpdateDialogs::showAvailable(const AppcastItem &item, const QString &runningVersion)
 {
-    QMessageBox *box = newBox(QStringLiteral("updateAvailableDialog"),
-        tr("A new version of %1 is available!").arg(m_appName),
-        tr("%1 %2 is now available; you have %3. Would you like to download it now?")
-            .arg(m_appName, item.displayVersion, runningVersion));
+    QMessageBox *box
+        = newBox(QStringLiteral("updateAvailableDialog"), tr("A new version of %1 is available!").arg(m_appName),
+            tr("%1 %2 is now available; you have %3. Would you like to download it now?")
+                .arg(m_appName, item.displayVersion, runningVersion));
     box->setIcon(QMessageBox::Information);
     QPushButton *install = box->addButton(tr("Install Update"), QMessageBox::AcceptRole);
     install->setObjectName(QStringLiteral("installButton"));
@@ -55,7 +55,8 @@ void UpdateDialogs::showAvailable(const AppcastItem &item, const QString &runnin
     const QPointer<UpdateChecker> checker = m_checker;
     connect(install, &QPushButton::clicked, this, [checker, item] {
         if (checker)
-            QMetaObject::invokeMethod(checker, [checker, item] { checker->install(item); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                checker, [checker, item] { checker->install(item); }, Qt::QueuedConnection);
     });
     const QString version = item.version.toString();
     connect(skip, &QPushButton::clicked, this, [checker, version] {

@@ -131,7 +131,8 @@ void win_sparkle_check_update_with_ui()
 {
     UpdateChecker *checker = framework().checker;
     if (checker)
-        QMetaObject::invokeMethod(checker, [checker] { checker->check(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            checker, [checker] { checker->check(true); }, Qt::QueuedConnection);
 }
 
 void win_sparkle_cleanup()
