@@ -106,13 +106,27 @@ private slots:
         QTest::addColumn<QString>("expectedDialog");
         QTest::addColumn<QString>("expectedLine");
 
-        QTest::newRow("update found") << "update" << "updateAvailableDialog" << "Update available";
-        QTest::newRow("no newer version") << "current" << "upToDateDialog" << "No update available";
-        QTest::newRow("only a Windows package") << "windows" << "upToDateDialog" << "No update available";
-        QTest::newRow("404") << "missing" << "updateFailedDialog" << "Update check failed";
-        QTest::newRow("cut off feed") << "malformed" << "updateFailedDialog" << "Update check failed";
-        QTest::newRow("redirect to another origin") << "redirect" << "updateFailedDialog" << "Update check failed";
-        QTest::newRow("far too big for a feed") << "huge" << "updateFailedDialog" << "Update check failed";
+        QTest::newRow("update found") << "update"
+                                      << "updateAvailableDialog"
+                                      << "Update available";
+        QTest::newRow("no newer version") << "current"
+                                          << "upToDateDialog"
+                                          << "No update available";
+        QTest::newRow("only a Windows package") << "windows"
+                                                << "upToDateDialog"
+                                                << "No update available";
+        QTest::newRow("404") << "missing"
+                             << "updateFailedDialog"
+                             << "Update check failed";
+        QTest::newRow("cut off feed") << "malformed"
+                                      << "updateFailedDialog"
+                                      << "Update check failed";
+        QTest::newRow("redirect to another origin") << "redirect"
+                                                    << "updateFailedDialog"
+                                                    << "Update check failed";
+        QTest::newRow("far too big for a feed") << "huge"
+                                                << "updateFailedDialog"
+                                                << "Update check failed";
     }
 
     void checkAskedForByTheUser()
@@ -161,9 +175,12 @@ private slots:
         QTest::addColumn<QString>("feedKind");
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("wrong signature") << "badsig" << "its signature does not match the build's key";
-        QTest::newRow("no signature") << "nosig" << "the feed gives no signature for it";
-        QTest::newRow("wrong length") << "badlength" << "its length is not the one the feed gives";
+        QTest::newRow("wrong signature") << "badsig"
+                                         << "its signature does not match the build's key";
+        QTest::newRow("no signature") << "nosig"
+                                      << "the feed gives no signature for it";
+        QTest::newRow("wrong length") << "badlength"
+                                      << "its length is not the one the feed gives";
     }
 
     void badPackageIsRefused()
@@ -200,7 +217,9 @@ private slots:
         startUpdater(QStringLiteral("update"));
         m_updater->checkForUpdates();
         QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateAvailableDialog")), 10000);
-        dialog(QStringLiteral("updateAvailableDialog"))->findChild<QAbstractButton *>(QStringLiteral("skipButton"))->click();
+        dialog(QStringLiteral("updateAvailableDialog"))
+            ->findChild<QAbstractButton *>(QStringLiteral("skipButton"))
+            ->click();
         QTRY_COMPARE(QSettings(stateFile(), QSettings::IniFormat).value(QStringLiteral("SkipThisVersion")).toString(),
             QStringLiteral("3.4.0"));
         QCOMPARE(QSettings(stateFile(), QSettings::IniFormat).value(QStringLiteral("CheckForUpdates")).toInt(), 1);
@@ -219,7 +238,8 @@ private:
     void startUpdater(const QString &feedKind, const QByteArray &publicKey = {})
     {
         QVERIFY(m_server->setScenario({ { QStringLiteral("feed"), feedKind } }));
-        m_updater = std::make_unique<Updater>(nullptr, m_server->origin(), publicKey.isEmpty() ? m_publicKey : publicKey);
+        m_updater
+            = std::make_unique<Updater>(nullptr, m_server->origin(), publicKey.isEmpty() ? m_publicKey : publicKey);
         m_updater->start();
     }
 

@@ -64,8 +64,7 @@ private slots:
         QTest::newRow("an enclosure without the attribute") << feed("<item><enclosure url=\"x\"/></item>") << QString();
         QTest::newRow("malformed after item one")
             << feed(elementItem("3.5.0")).left(150) + elementItem("3.6.0") + "<item><broken" << QStringLiteral("3.5.0");
-        QTest::newRow("an undeclared prefix ends the reading")
-            << feed(elementItem("3.4.0"), false) << QString();
+        QTest::newRow("an undeclared prefix ends the reading") << feed(elementItem("3.4.0"), false) << QString();
         QTest::newRow("not a version") << feed(elementItem("soon")) << QString();
         QTest::newRow("empty") << QByteArray() << QString();
     }
@@ -102,7 +101,8 @@ private slots:
                 QStringLiteral("check_update_with_ui"),
             };
             QCOMPARE(RecordingUpdateFramework::calls(), expected);
-            QVERIFY(log.contains(QStringLiteral("Updates: https://updates.example/app/windows/appcast.xml, version 3.3.0")));
+            QVERIFY(log.contains(
+                QStringLiteral("Updates: https://updates.example/app/windows/appcast.xml, version 3.3.0")));
             QCOMPARE(RecordingUpdateFramework::callbacks().canShutdown(), 1);
         }
         QCOMPARE(RecordingUpdateFramework::calls().constLast(), QStringLiteral("cleanup"));
@@ -116,7 +116,8 @@ private slots:
         QTest::addColumn<int>("callsMade");
 
         QTest::newRow("key refused") << false << origin
-                                     << QStringLiteral("WinSparkle rejected the EdDSA public key, updates are off") << 2;
+                                     << QStringLiteral("WinSparkle rejected the EdDSA public key, updates are off")
+                                     << 2;
         QTest::newRow("plain http away from loopback")
             << true << QUrl(QStringLiteral("http://updates.example"))
             << QStringLiteral("Updates: the update origin is refused, updates are off: http://updates.example") << 0;
@@ -141,7 +142,8 @@ private slots:
             QVERIFY(log.contains(QStringLiteral("Update check asked for before the updater started")));
             QCOMPARE(RecordingUpdateFramework::calls().size(), callsMade);
         }
-        QVERIFY2(!RecordingUpdateFramework::calls().contains(QStringLiteral("cleanup")), "cleaned up what never started");
+        QVERIFY2(
+            !RecordingUpdateFramework::calls().contains(QStringLiteral("cleanup")), "cleaned up what never started");
     }
 
     void checkBeforeStartOnlyWarns()
@@ -180,7 +182,8 @@ private slots:
         const auto callbacks = RecordingUpdateFramework::callbacks();
 
         QThread *receivedOn = nullptr;
-        connect(&updater, &Updater::shutdownRequested, this, [&receivedOn] { receivedOn = QThread::currentThread(); },
+        connect(
+            &updater, &Updater::shutdownRequested, this, [&receivedOn] { receivedOn = QThread::currentThread(); },
             Qt::DirectConnection);
         fireFromAnotherThread(callbacks.shutdownRequest);
         QTRY_VERIFY(receivedOn);
@@ -218,8 +221,10 @@ private slots:
         QTest::addColumn<QString>("feedKind");
         QTest::addColumn<QString>("toVersion");
 
-        QTest::newRow("update offered") << "update" << "3.4.0";
-        QTest::newRow("only the running version") << "current" << "3.3.0";
+        QTest::newRow("update offered") << "update"
+                                        << "3.4.0";
+        QTest::newRow("only the running version") << "current"
+                                                  << "3.3.0";
         QTest::newRow("404") << "missing" << QString();
         QTest::newRow("redirect to another origin") << "redirect" << QString();
         QTest::newRow("far too big for a feed") << "huge" << QString();
