@@ -6,6 +6,7 @@
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
+#include "core/jsonrequest.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -111,17 +112,9 @@ QUrl ApiClient::checkedApiOrigin(const QUrl &origin)
     return QUrl();
 }
 
-QUrl ApiClient::apiUrl(const QUrl &origin, const QString &path)
-{
-    return origin.isEmpty() ? QUrl(path) : origin.resolved(QUrl(path));
-}
-
 QNetworkRequest ApiClient::makeRequest(const QUrl &url) const
 {
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    setClientIdentification(request);
-    return request;
+    return marlune::jsonRequest(url);
 }
 
 void ApiClient::setIpPollTimings(int deadlineMs, int retryMs, int failureRetryMs)
@@ -145,7 +138,7 @@ QJsonObject ApiClient::protocolSettings(marlune::Proto protocol) const
 
 void ApiClient::fetchData(const QString &username, const QString &password, bool automatic)
 {
-    QNetworkRequest request = makeRequest(apiUrl(m_origin, loginPath));
+    QNetworkRequest request = makeRequest(marlune::serviceUrl(m_origin, loginPath));
     // A login that never answers ends as a network failure instead of keeping the page busy.
     request.setTransferTimeout(m_loginTimeout);
     m_automatic = automatic;
@@ -158,7 +151,7 @@ void ApiClient::fetchData(const QString &username, const QString &password, bool
         { QStringLiteral("password"), password },
         { QStringLiteral("locale"), localeCode() },
     };
-    m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+    m_network.post(request, marlune::jsonBody(body, QJsonDocument::Indented));
 }
 
 void ApiClient::onReply(QNetworkReply *reply)
@@ -208,7 +201,7 @@ void ApiClient::onLoginReply(QNetworkReply *reply)
     updateCryptoModel();
 
     if (!m_settings->contains(QStringLiteral("favouriteservers")))
-        m_network.get(QNetworkRequest(apiUrl(m_origin, networkPrefsPath)));
+        m_network.get(QNetworkRequest(marlune::serviceUrl(m_origin, networkPrefsPath)));
 
     const QString vpnUsername = loginReply->value(QLatin1String("username")).toString();
     const QString vpnPassword = loginReply->value(QLatin1String("password")).toString();
@@ -335,7 +328,7 @@ void ApiClient::requestIpData()
         { QStringLiteral("accesskey"), QString::fromLatin1(marlune::build::apiAccessKey) },
     };
     m_pendingIpReply = m_network.post(
-        makeRequest(apiUrl(m_origin, ipDataPath)), QJsonDocument(body).toJson(QJsonDocument::Indented));
+        makeRequest(marlune::serviceUrl(m_origin, ipDataPath)), marlune::jsonBody(body, QJsonDocument::Indented));
     m_ipRetryTimer->start(m_ipRetryMs);
 }
 

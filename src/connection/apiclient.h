@@ -44,7 +44,6 @@ public:
     // An origin the client may not talk to is refused (an empty origin); a request to an empty
     // origin goes to the bare path, which the manager fails as a network failure.
     static QUrl checkedApiOrigin(const QUrl &origin);
-    static QUrl apiUrl(const QUrl &origin, const QString &path);
 
     Q_INVOKABLE void fetchData(const QString &username, const QString &password, bool automatic = false);
     Q_INVOKABLE void fetchIPData();
