@@ -141,8 +141,8 @@ private slots:
             QStringLiteral("Marlune crash reporting test"));
         QCOMPARE(event.value("release").toString(), QStringLiteral("marlune-desktop@3.3.0"));
         QCOMPARE(event.value("environment").toString(), QStringLiteral("production"));
-        QCOMPARE(event.value("tags").toObject(),
-            (QJsonObject { { "process", "app" }, { "channel", "windows_direct" } }));
+        QCOMPARE(
+            event.value("tags").toObject(), (QJsonObject { { "process", "app" }, { "channel", "windows_direct" } }));
         QCOMPARE(event.value("user").toObject(), (QJsonObject { { "ip_address", "0.0.0.0" } }));
     }
 
@@ -154,7 +154,8 @@ private slots:
         QVERIFY(crashing.finish());
         QCOMPARE(crashing.process().exitStatus(), QProcess::CrashExit);
         QCOMPARE(crashing.process().exitCode(), SIGSEGV);
-        QVERIFY(crashing.log().contains(QStringLiteral("Crash reporting: crashing on purpose, MARLUNE_SENTRY_TEST=crash")));
+        QVERIFY(
+            crashing.log().contains(QStringLiteral("Crash reporting: crashing on purpose, MARLUNE_SENTRY_TEST=crash")));
         QVERIFY2(!crashing.log().contains(QStringLiteral("Started Marlune version")), "the crash came after the QML");
         QCOMPARE(files(QStringLiteral("crashes"), QStringLiteral("*.crash")).size(), 1);
         QCOMPARE(files(QStringLiteral("pending"), QStringLiteral("*.envelope")).size(), 0);
@@ -210,11 +211,11 @@ private slots:
         QHash<QString, QJsonObject> users;
         for (const QString &path : files(QStringLiteral("pending"), QStringLiteral("*.envelope"))) {
             const QJsonObject event = readEnvelope(path)->event;
-            users.insert(event.value("message").toObject().value("formatted").toString(), event.value("user").toObject());
+            users.insert(
+                event.value("message").toObject().value("formatted").toString(), event.value("user").toObject());
         }
         QCOMPARE(users.size(), 3);
-        QCOMPARE(users.value("signed in"),
-            (QJsonObject { { "id", hashOf(userName) }, { "ip_address", "0.0.0.0" } }));
+        QCOMPARE(users.value("signed in"), (QJsonObject { { "id", hashOf(userName) }, { "ip_address", "0.0.0.0" } }));
         QCOMPARE(users.value("signed out"), (QJsonObject { { "ip_address", "0.0.0.0" } }));
         QCOMPARE(users.value("bob"), (QJsonObject { { "id", hashOf("bob") }, { "ip_address", "0.0.0.0" } }));
     }
@@ -259,7 +260,8 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
             QVERIFY2(!bytes.contains(password), qPrintable("the password is in " + file.fileName()));
-            QVERIFY2(!bytes.toLower().contains(userName.toLower()), qPrintable("the user name is in " + file.fileName()));
+            QVERIFY2(
+                !bytes.toLower().contains(userName.toLower()), qPrintable("the user name is in " + file.fileName()));
             ++read;
         }
         QVERIFY(read >= 2);
@@ -273,13 +275,15 @@ private slots:
         QTest::newRow("https") << QByteArray("https://0123456789abcdef0123456789abcdef@ingest.example/42")
                                << "https://ingest.example/api/42/envelope/";
         QTest::newRow("loopback http with a port")
-            << QByteArray("http://0123456789abcdef0123456789abcdef@127.0.0.1:9000/7") << "http://127.0.0.1:9000/api/7/envelope/";
+            << QByteArray("http://0123456789abcdef0123456789abcdef@127.0.0.1:9000/7")
+            << "http://127.0.0.1:9000/api/7/envelope/";
         QTest::newRow("plain http away from loopback")
             << QByteArray("http://0123456789abcdef0123456789abcdef@ingest.example/42") << QString();
         QTest::newRow("no key") << QByteArray("https://ingest.example/42") << QString();
         QTest::newRow("a project that is not a number")
             << QByteArray("https://0123456789abcdef0123456789abcdef@ingest.example/../x") << QString();
-        QTest::newRow("a secret key part") << QByteArray("https://0123456789abcdef:secret@ingest.example/42") << QString();
+        QTest::newRow("a secret key part")
+            << QByteArray("https://0123456789abcdef:secret@ingest.example/42") << QString();
         QTest::newRow("empty") << QByteArray() << QString();
     }
 
@@ -321,10 +325,14 @@ private slots:
         for (const QJsonValue &entry : collector.journal()) {
             const QJsonObject request = entry.toObject();
             QCOMPARE(request.value("path").toString(), QStringLiteral("/api/42/envelope/"));
-            QVERIFY(request.value("headers").toObject().value("x-sentry-auth").toString().contains(
-                "sentry_key=0123456789abcdef0123456789abcdef"));
+            QVERIFY(request.value("headers")
+                        .toObject()
+                        .value("x-sentry-auth")
+                        .toString()
+                        .contains("sentry_key=0123456789abcdef0123456789abcdef"));
             const QList<QByteArray> lines = request.value("body").toString().toUtf8().split('\n');
-            QCOMPARE(QJsonDocument::fromJson(lines.value(0)).object().value("dsn").toString(), QString::fromLatin1(dsn));
+            QCOMPARE(
+                QJsonDocument::fromJson(lines.value(0)).object().value("dsn").toString(), QString::fromLatin1(dsn));
             levels << QJsonDocument::fromJson(lines.value(2)).object().value("level").toString();
         }
         levels.sort();
@@ -360,7 +368,10 @@ private:
         QCOMPARE(sentry_init(options), 0);
     }
 
-    QString databaseFolder() const { return m_root->filePath("data/Marlune/sentry/app"); }
+    QString databaseFolder() const
+    {
+        return m_root->filePath("data/Marlune/sentry/app");
+    }
 
     QStringList files(const QString &subfolder, const QString &pattern) const
     {
