@@ -3,11 +3,15 @@
 #include "connection/vpnconnection.h"
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
+#include "core/updater.h"
+#include "logcapture.h"
+#include "ui/pagecontroller.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +47,8 @@ private slots:
                                               << "ConnectionController";
         QTest::newRow("Subscription") << "Subscription"
                                       << "SubscriptionInfo";
+        QTest::newRow("Updater") << "Updater"
+                                 << "Updater";
     }
 
     // The QML finds every controller and model by these names.
@@ -103,6 +109,32 @@ private slots:
         analytics->track("sign_out_pressed");
         const QJsonObject properties = analytics->queue().last().toObject().value("user_properties").toObject();
         QCOMPARE(properties.value("favorites_count").toInt(), int(stored.size()));
+    }
+
+    // The tray's check, the prompt's analytics event and the quit for an install.
+    void updaterIsWired()
+    {
+        QQmlApplicationEngine engine;
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr);
+        auto *updater = engine.rootContext()->contextProperty("Updater").value<Updater *>();
+        auto *pages = engine.rootContext()->contextProperty("PageController").value<PageController *>();
+        auto *analytics = engine.rootContext()->contextProperty("Analytics").value<Analytics *>();
+        QVERIFY(updater && pages && analytics);
+        LogCapture log;
+
+        emit pages->checkForUpdatesTriggered();
+        QVERIFY2(log.contains("Update check asked for before the updater started"), "the tray's check went nowhere");
+
+        emit updater->updatePromptShown("3.3.0", "3.4.0");
+        const QJsonObject event = analytics->queue().last().toObject();
+        QCOMPARE(event.value("event").toString(), QStringLiteral("update_prompt_shown"));
+        QCOMPARE(event.value("properties").toObject(),
+            (QJsonObject { { "from_version", "3.3.0" }, { "to_version", "3.4.0" } }));
+
+        QSignalSpy closeApp(pages, &PageController::closeApp);
+        emit updater->shutdownRequested();
+        QVERIFY(log.contains("Quitting for an update"));
+        QCOMPARE(closeApp.count(), 1);
     }
 
 private:
