@@ -14,6 +14,7 @@ Scenario "feed" (default "update"):
   "update"      3.4.0 for linux with a good signature, beside older items in the other form
   "badsig"      3.4.0 signed over other bytes
   "nosig"       3.4.0 without a signature
+  "junksig"     3.4.0 with a signature that is not base64 of 64 bytes
   "badlength"   3.4.0 whose length is not the package's
   "windows"     3.4.0 for windows only
   "missing"     404 for the appcast
@@ -75,6 +76,8 @@ def feed(scenario, origin):
         signature = f' sparkle:edSignature="{sign(secret, PACKAGE + b"tampered")}"'
     elif kind == "nosig":
         signature = ""
+    elif kind == "junksig":
+        signature = ' sparkle:edSignature="not a signature"'
     elif kind == "badlength":
         length += 1
     elif kind == "windows":
