@@ -9,6 +9,7 @@
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
+#include "core/updater.h"
 #include "ui/connectioncontroller.h"
 #include "ui/connectsound.h"
 #include "ui/pagecontroller.h"
@@ -35,6 +36,11 @@ CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnectio
 }
 
 CoreController::~CoreController() = default;
+
+void CoreController::startUpdater()
+{
+    m_updater->start();
+}
 
 void CoreController::prepareToQuit()
 {
@@ -97,6 +103,9 @@ void CoreController::initControllers()
     connect(m_pageController.get(), &PageController::settingsTriggered, m_pageController.get(),
         [this] { openSettingsPage(); });
 
+    m_updater = std::make_unique<Updater>(nullptr, m_hosts.updateOrigin, m_hosts.updatePublicKey);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Updater"), m_updater.get());
+
     m_trafficMonitor = std::make_unique<TrafficMonitor>(m_vpnConnection.get());
     m_engine->rootContext()->setContextProperty(QStringLiteral("Traffic"), m_trafficMonitor.get());
 
@@ -157,6 +166,23 @@ void CoreController::connectControllers()
         &CoreController::showConnectionError);
     connect(m_connectionController.get(), &ConnectionController::prepareConfig, this,
         &CoreController::startPreparedConnection);
+    connect(
+        m_pageController.get(), &PageController::checkForUpdatesTriggered, m_updater.get(), &Updater::checkForUpdates);
+    connect(m_updater.get(), &Updater::shutdownRequested, this, &CoreController::quitForUpdate);
+    connect(m_updater.get(), &Updater::updatePromptShown, this, &CoreController::trackUpdatePromptShown);
+}
+
+void CoreController::quitForUpdate()
+{
+    qInfo("Quitting for an update");
+    m_connectionController->closeConnectionForQuit();
+    emit m_pageController->closeApp();
+}
+
+void CoreController::trackUpdatePromptShown(const QString &fromVersion, const QString &toVersion)
+{
+    m_analytics->track(QStringLiteral("update_prompt_shown"),
+        { { QStringLiteral("from_version"), fromVersion }, { QStringLiteral("to_version"), toVersion } });
 }
 
 // Both emit on the connection object from this thread: the receivers here take the state at once,

@@ -146,3 +146,9 @@ void MarluneApplication::initEngine()
     if (window && m_coreController->settings()->value(QStringLiteral("startminimized")).toInt() > 0)
         window->showMinimized();
 }
+
+void MarluneApplication::startUpdater()
+{
+    if (m_coreController)
+        m_coreController->startUpdater();
+}

@@ -7,6 +7,9 @@
 #include "standinprocess.h"
 #include "ui/connectioncontroller.h"
 #include "ui/trafficmonitor.h"
+#include "core/updater.h"
+#include "logcapture.h"
+#include "ui/pagecontroller.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -51,6 +54,8 @@ private slots:
                                  << "TrafficMonitor";
         QTest::newRow("Subscription") << "Subscription"
                                       << "SubscriptionInfo";
+        QTest::newRow("Updater") << "Updater"
+                                 << "Updater";
     }
 
     // The QML finds every controller and model by these names.
@@ -162,6 +167,30 @@ private slots:
         emit connection->connectionStateChanged(Vpn::Error);
         QVERIFY(!traffic->connected());
         QVERIFY(!traffic->hasSession());
+    // The tray's check, the prompt's analytics event and the quit for an install.
+    void updaterIsWired()
+    {
+        QQmlApplicationEngine engine;
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr);
+        auto *updater = engine.rootContext()->contextProperty("Updater").value<Updater *>();
+        auto *pages = engine.rootContext()->contextProperty("PageController").value<PageController *>();
+        auto *analytics = engine.rootContext()->contextProperty("Analytics").value<Analytics *>();
+        QVERIFY(updater && pages && analytics);
+        LogCapture log;
+
+        emit pages->checkForUpdatesTriggered();
+        QVERIFY2(log.contains("Update check asked for before the updater started"), "the tray's check went nowhere");
+
+        emit updater->updatePromptShown("3.3.0", "3.4.0");
+        const QJsonObject event = analytics->queue().last().toObject();
+        QCOMPARE(event.value("event").toString(), QStringLiteral("update_prompt_shown"));
+        QCOMPARE(event.value("properties").toObject(),
+            (QJsonObject { { "from_version", "3.3.0" }, { "to_version", "3.4.0" } }));
+
+        QSignalSpy closeApp(pages, &PageController::closeApp);
+        emit updater->shutdownRequested();
+        QVERIFY(log.contains("Quitting for an update"));
+        QCOMPARE(closeApp.count(), 1);
     }
 
 private:

@@ -31,7 +31,7 @@ PageSession::PageSession()
         StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")) }))
 {
     m_api->start();
-    m_harness = std::make_unique<QmlHarness>(CoreController::Hosts { m_api->origin(), {} });
+    m_harness = std::make_unique<QmlHarness>(CoreController::Hosts { m_api->origin(), {}, {}, {} });
 }
 
 bool PageSession::start(bool storedCredentials)
