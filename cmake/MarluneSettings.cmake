@@ -7,6 +7,7 @@ option(MARLUNE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 set(MARLUNE_API_ORIGIN "https://api.marlune.invalid" CACHE STRING "Origin of the account API")
 set(MARLUNE_EVENTS_ORIGIN "https://events.marlune.invalid" CACHE STRING "Origin of the analytics events endpoint")
 set(MARLUNE_WEB_ORIGIN "https://www.marlune.invalid" CACHE STRING "Origin of the product's web pages")
+set(MARLUNE_CHAT_ORIGIN "https://chat.marlune.invalid" CACHE STRING "Origin of the support chat")
 # Shared with the service; a deployment sets its own values, the defaults only fit the stand-ins.
 set(MARLUNE_API_ACCESS_KEY "MarluneDevelopmentAccessKey00000000000000000000" CACHE STRING
     "Access key of the account API's geolocation endpoint (47 letters and digits)")
@@ -40,6 +41,9 @@ endif()
 # Web pages open in the user's browser: only over https.
 if(NOT MARLUNE_WEB_ORIGIN MATCHES "^https://[^/?#]+$")
     message(FATAL_ERROR "MARLUNE_WEB_ORIGIN must be an https origin without a path")
+endif()
+if(NOT MARLUNE_CHAT_ORIGIN MATCHES "^https://[^/?#]+$")
+    message(FATAL_ERROR "MARLUNE_CHAT_ORIGIN must be an https origin without a path")
 endif()
 
 string(LENGTH "${MARLUNE_API_ACCESS_KEY}" _marlune_key_length)

@@ -12,6 +12,7 @@ class ApiClient;
 class ApplicationSettingsModel;
 class ConnectionController;
 class CryptoModel;
+class LanguageController;
 class PageController;
 class QQmlApplicationEngine;
 class ServerModel;
@@ -65,6 +66,7 @@ private:
     QSharedPointer<ApplicationSettingsModel> m_settings;
     QSharedPointer<Analytics> m_analytics;
     std::unique_ptr<SubscriptionInfo> m_subscription;
+    std::unique_ptr<LanguageController> m_languageController;
 
     const Hosts m_hosts;
 };
