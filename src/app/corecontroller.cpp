@@ -12,6 +12,7 @@
 #include "core/updater.h"
 #include "ui/connectioncontroller.h"
 #include "ui/connectsound.h"
+#include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/tintedimageprovider.h"
 #include "ui/trafficmonitor.h"
@@ -58,12 +59,17 @@ void CoreController::initModels()
 
     m_settings = QSharedPointer<ApplicationSettingsModel>::create();
     m_engine->rootContext()->setContextProperty(QStringLiteral("ApplicationSettings"), m_settings.get());
+    // Before any QML exists, so that the pages are created in the right language.
+    m_languageController = std::make_unique<LanguageController>(m_settings, m_engine);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("AppLanguage"), m_languageController.get());
     m_analytics = QSharedPointer<Analytics>::create(
         m_settings, nullptr, m_hosts.eventsOrigin.isEmpty() ? Analytics::defaultEventsOrigin() : m_hosts.eventsOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Analytics"), m_analytics.get());
     // The product's web site, for the pages' links; the build allows only an https origin.
     m_engine->rootContext()->setContextProperty(
         QStringLiteral("WebOrigin"), QString::fromLatin1(marlune::build::webOrigin));
+    m_engine->rootContext()->setContextProperty(
+        QStringLiteral("ChatOrigin"), QString::fromLatin1(marlune::build::chatOrigin));
 
     // Before the favourites are wired to the store, so that loading them does not store them back.
     m_serverModel->setFavourites(m_settings->value(QStringLiteral("favouriteservers")).toStringList());
@@ -100,6 +106,8 @@ void CoreController::initControllers()
     connect(m_serverModel.get(), &QAbstractItemModel::modelReset, this, &CoreController::refreshTrayFavourites);
     collectFavourites();
 
+    connect(m_languageController.get(), &LanguageController::languageChanged, m_pageController.get(),
+        &PageController::retranslate);
     connect(m_pageController.get(), &PageController::settingsTriggered, m_pageController.get(),
         [this] { openSettingsPage(); });
 

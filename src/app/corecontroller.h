@@ -16,6 +16,7 @@ class BreachScanner;
 class ConnectSound;
 class ConnectionController;
 class CryptoModel;
+class LanguageController;
 class PageController;
 class QQmlApplicationEngine;
 class ServerModel;
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<TrafficMonitor> m_trafficMonitor;
     std::unique_ptr<SubscriptionInfo> m_subscription;
     std::unique_ptr<ConnectSound> m_connectSound;
+    std::unique_ptr<LanguageController> m_languageController;
 
     const Hosts m_hosts;
 };
