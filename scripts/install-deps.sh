@@ -18,6 +18,8 @@ packages=(
   libsodium-dev libgl-dev libxkbcommon-dev
   xvfb xauth x11-utils imagemagick
   python3 dbus
+  clang-14 libclang-rt-14-dev
+  iso-codes
 )
 
 SUDO=

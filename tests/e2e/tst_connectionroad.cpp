@@ -200,7 +200,7 @@ void TestConnectionRoad::signIn()
     // The starter choice of "/networkprefs/" comes after the sign-in; the road waits for it.
     QTRY_VERIFY_WITH_TIMEOUT(m_settings->contains(QStringLiteral("favouriteservers")), 10000);
 
-    QCOMPARE(m_serverModel->rowCount(), 5);
+    QCOMPARE(m_serverModel->rowCount(), int(fixture(QStringLiteral("login_reply.json"))["servers"].toArray().size()));
     QVERIFY2(!m_cryptoModel->currentItem().privatekey.isEmpty(), "no key item is current after the sign-in");
     QVERIFY2(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                  + QStringLiteral("/ServerSettings.json")),
