@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import ConnectionState
 import PageEnum
+import ServerFilter
 
 import ".."
 
@@ -20,8 +20,6 @@ PageType {
     property bool showsAllPlatforms: false
     readonly property string pathToCountryFlags: "qrc:/images/countryFlags/"
     property double now: Date.now()
-    readonly property bool onScreen: StackView.status === StackView.Active && Window.visibility !== Window.Hidden
-        && Window.visibility !== Window.Minimized
     readonly property var currentServer: ServerModel.currentServer
     readonly property string keySetting: stealth ? "cryptoid" : "wgcryptoid"
     readonly property var platforms: [
