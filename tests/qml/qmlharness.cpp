@@ -22,7 +22,7 @@ QmlHarness::QmlHarness(const CoreController::Hosts &hosts)
     current = this;
     m_previousHandler = qInstallMessageHandler(messageHandler);
     m_vpnConnection.reset(new VpnConnection());
-    m_vpnConnection->moveToThread(&m_parkedThread);
+    m_vpnConnection->moveToWorkerThread(&m_parkedThread);
     CoreController::Hosts closed = hosts;
     // A closed loopback port: events stay queued, where the tests read them.
     if (closed.eventsOrigin.isEmpty())
@@ -34,11 +34,21 @@ QmlHarness::QmlHarness(const CoreController::Hosts &hosts)
 
 QmlHarness::~QmlHarness()
 {
+    // As at the client's quit: the worker closes what it opened before the graph goes.
+    if (m_parkedThread.isRunning()) {
+        m_parkedThread.quit();
+        m_parkedThread.wait(3000);
+    }
     m_engine.reset();
     m_core.reset();
     m_vpnConnection.reset();
     qInstallMessageHandler(m_previousHandler);
     current = nullptr;
+}
+
+void QmlHarness::startConnectionThread()
+{
+    m_parkedThread.start();
 }
 
 bool QmlHarness::load()
