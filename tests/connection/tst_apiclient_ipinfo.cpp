@@ -1,5 +1,4 @@
 #include "apiclientfixture.h"
-
 #include "core/buildconfig.h"
 
 #include <QSignalSpy>

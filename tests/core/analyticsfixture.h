@@ -133,5 +133,4 @@ protected:
     QTemporaryDir m_home;
     std::unique_ptr<StandInProcess> m_server;
     QSharedPointer<ApplicationSettingsModel> m_settings;
-
 };
