@@ -180,13 +180,17 @@ void TestApiClientSignIn::failedLoginTextsAndCache()
     QFETCH(QString, text);
     QFETCH(QString, reason);
 
-    // A cache of an earlier sign-in with one server and one WireGuard key.
+    // A cache of an earlier sign-in with two servers and two WireGuard keys; the stored choice is the
+    // second of each, so only a real selection lands on it.
     QJsonObject cached = m_loginReply;
-    cached.insert("servers", QJsonArray { m_loginReply.value("servers").toArray().at(3) });
-    cached.insert("cryptoids", QJsonArray { m_loginReply.value("cryptoids").toArray().at(1) });
+    const QJsonArray servers = m_loginReply.value("servers").toArray();
+    const QJsonArray keys = m_loginReply.value("cryptoids").toArray();
+    cached.insert("servers", QJsonArray { servers.at(1), servers.at(3) });
+    cached.insert("cryptoids", QJsonArray { keys.at(0), keys.at(1) });
     QVERIFY(m_settings->updateServerSettings(QJsonDocument(cached)));
     m_settings->update("stealthconnection", 0);
     m_settings->update("servername", "United States - New York");
+    m_settings->update("wgcryptoid", "wg-102");
 
     QVERIFY(m_api->setScenario(scenario));
     QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
@@ -198,8 +202,9 @@ void TestApiClientSignIn::failedLoginTextsAndCache()
     QCOMPARE(succeeded.count(), 0);
     QCOMPARE(lastEvent("login_failed").value("properties").toObject().value("reason").toString(), reason);
 
-    QCOMPARE(m_servers->rowCount(), 1);
+    QCOMPARE(m_servers->rowCount(), 2);
     QCOMPARE(m_servers->currentItem().title, QStringLiteral("United States - New York"));
+    QCOMPARE(m_keys->rowCount(), 2);
     QCOMPARE(m_keys->currentItem().id, QStringLiteral("wg-102"));
     QCOMPARE(m_client->protocolSettings(marlune::ProtocolEnumNS::WireGuard), cached.value("wgsettings").toObject());
     // The cache is not rewritten, and the typed credentials stay stored.
