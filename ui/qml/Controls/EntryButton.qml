@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import QtQuick.Window
 
 import ".."
 
@@ -81,7 +82,8 @@ Rectangle {
             to: 360
             duration: 900
             loops: Animation.Infinite
-            running: root.busy && root.visible
+            running: root.busy && root.visible && root.Window.visibility !== Window.Hidden
+                && root.Window.visibility !== Window.Minimized
         }
     }
 

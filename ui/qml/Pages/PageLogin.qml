@@ -85,7 +85,7 @@ PageType {
         anchors.right: parent.right
         height: Theme.dark ? Theme.mainWashHeight : root.height
         colors: Theme.dark ? Theme.meshMain : Theme.meshLogin
-        animating: true
+        animating: root.onScreen
     }
 
     Image {

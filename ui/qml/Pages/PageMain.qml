@@ -21,8 +21,6 @@ PageType {
         || Number(ApplicationSettings.mainscreenglobe) === 1
     // The globe block is not part of the page yet, so the page keeps the layout without the globe.
     readonly property bool showsGlobe: false
-    readonly property bool onScreen: StackView.status === StackView.Active && Window.visibility !== Window.Hidden
-        && Window.visibility !== Window.Minimized
     readonly property real breath: 0.5
     readonly property int cordState: tunnelState === ConnectionState.Connected ? 2 : (tunnelComingUp ? 1 : 0)
     readonly property var currentServer: ServerModel.currentServer
@@ -183,7 +181,7 @@ PageType {
             anchors.right: parent.right
             height: Theme.mainWashHeight
             colors: Theme.meshMain
-            animating: root.tunnelComingUp && !root.showsGlobe
+            animating: root.tunnelComingUp && !root.showsGlobe && root.onScreen
         }
     }
 
@@ -212,7 +210,13 @@ PageType {
         Loader {
             anchors.fill: parent
             active: root.showsGlobe
-            sourceComponent: ShaderEffect {
+            sourceComponent: GraphicsInfo.api === GraphicsInfo.Software ? haloStandIn : haloShader
+        }
+
+        Component {
+            id: haloShader
+
+            ShaderEffect {
                 property var shield: shieldImage
                 property var halo: Image {
                     source: "qrc:/images/image-connection-status-halo.svg"
@@ -223,6 +227,33 @@ PageType {
                 property real breath: root.breath
 
                 fragmentShader: "qrc:/ui/shaders/shieldhalo.frag.qsb"
+            }
+        }
+
+        // The software renderer runs no shaders: the halo's picture lies under the shield, breathing
+        // in size and strength as the shader's does.
+        Component {
+            id: haloStandIn
+
+            Item {
+                Image {
+                    anchors.centerIn: parent
+                    width: parent.width
+                    height: parent.height
+                    source: "qrc:/images/image-connection-status-halo.svg"
+                    sourceSize: Qt.size(400, 400)
+                    scale: 0.99 + 0.04 * root.breath
+                    opacity: Theme.dark ? 0.08 + 0.14 * root.breath : 0.2 + 0.5 * root.breath
+                }
+
+                Image {
+                    anchors.fill: parent
+                    source: shieldImage.source
+                    sourceSize: shieldImage.sourceSize
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    mipmap: true
+                }
             }
         }
 
@@ -397,6 +428,18 @@ PageType {
             height: 44
             cursorShape: Qt.PointingHandCursor
             onClicked: PageController.goToPage(PageEnum.PageMenuMain)
+        }
+
+        // The dot itself opens the breach scanner.
+        MouseArea {
+            objectName: "breachDotButton"
+            x: menuGlyph.width - 5 + 5.5 - width / 2
+            y: -6 + 5.5 - height / 2
+            width: 22
+            height: 22
+            visible: root.hasBreachScanner && BreachScanner.unreviewedCount > 0
+            cursorShape: Qt.PointingHandCursor
+            onClicked: PageController.goToPage(PageEnum.PageDataBreach)
         }
     }
 
