@@ -215,6 +215,8 @@ void TestPageRender::screenshots_data()
             << theme << int(PageLoader::PageMain) << State::Disconnected;
         QTest::addRow("main-%s-connected", qPrintable(name)) << theme << int(PageLoader::PageMain) << State::Connected;
         QTest::addRow("servers-%s", qPrintable(name)) << theme << int(PageLoader::PageServers) << State::Connected;
+        // A handshake time-out: its text wraps to two lines above the server pill.
+        QTest::addRow("main-%s-error", qPrintable(name)) << theme << int(PageLoader::PageMain) << State::Error;
     }
 }
 
@@ -237,6 +239,10 @@ void TestPageRender::screenshots()
         QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
     }
     drive(State::Disconnected);
+    if (state == State::Error) {
+        drive(State::Connecting);
+        emit m_session->harness().vpnConnection()->vpnProtocolError(marlune::ErrorCode::HandshakeTimeoutError);
+    }
     drive(state);
 
     const QColor ground = theme == 2 ? QColor("#0B1030") : QColor("#FFFFFF");
@@ -252,11 +258,13 @@ void TestPageRender::screenshots()
     QVERIFY2(image.save(file), qPrintable("cannot save " + file));
     if (page == PageLoader::PageMain && theme == 1) {
         // The capsule's fill tells the connect look from the disconnect look.
-        const QColor expected(state == State::Disconnected ? "#53C990" : "#E59B9B");
+        const QColor expected(state == State::Connected ? "#E59B9B" : "#53C990");
         QCOMPARE(image.pixelColor(80, 600).name(), expected.name());
     }
     if (page == PageLoader::PageServers)
         emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+    // The next attempt clears the error line.
+    drive(State::Preparing);
     drive(State::Disconnected);
 }
 
