@@ -54,7 +54,8 @@ void ApiClientFixture::resetScenario()
 {
     QJsonObject defaults;
     for (const char *key : { "login", "login_status", "login_body", "login_redirect", "networkprefs",
-             "networkprefs_status", "networkprefs_body", "geolocate", "geolocate_status", "geolocate_body" })
+             "networkprefs_status", "networkprefs_body", "geolocate", "geolocate_status", "geolocate_body",
+             "networkprefs_redirect", "geolocate_redirect" })
         defaults.insert(QLatin1String(key), QJsonValue::Null);
     QVERIFY(m_api->setScenario(defaults));
 }

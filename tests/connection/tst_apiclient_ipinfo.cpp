@@ -19,6 +19,7 @@ private slots:
     void ipDataAnswer();
     void ipDataIgnoresStaleReplies();
     void ipDataStopEndsThePoll();
+    void ipDataNeverFollowsARedirectElsewhere();
     void ipDataPolls_data();
     void ipDataPolls();
     void tunnelChangesRestartAnOpenFetch_data();
@@ -75,6 +76,24 @@ void TestApiClientIpInfo::ipDataStopEndsThePoll()
     QTest::qWait(700);
     QCOMPARE(requests("/geolocateip/v2/").size(), 1);
     QCOMPARE(fetched.count() + failed.count(), 0);
+}
+
+// The request carries the build's access key: a redirect to another origin is not followed.
+void TestApiClientIpInfo::ipDataNeverFollowsARedirectElsewhere()
+{
+    StandInProcess elsewhere(StandInProcess::python(), { StandInProcess::supportFile("account_api.py") });
+    QVERIFY2(elsewhere.start(), qPrintable(elsewhere.output()));
+    QVERIFY(m_api->setScenario(
+        { { "geolocate_redirect", elsewhere.origin().resolved(QUrl("/geolocateip/v2/")).toString() } }));
+    m_client->setIpPollTimings(600, 200, 50);
+    QTimer *retry = m_client->findChild<QTimer *>();
+    QVERIFY(retry);
+    QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
+    m_client->fetchIPData();
+    QTRY_VERIFY_WITH_TIMEOUT(!retry->isActive(), 10000);
+    QVERIFY2(!requests("/geolocateip/v2/").isEmpty(), "no request reached the account API");
+    QCOMPARE(elsewhere.journal().size(), 0);
+    QCOMPARE(fetched.count(), 0);
 }
 
 void TestApiClientIpInfo::ipDataPolls_data()
