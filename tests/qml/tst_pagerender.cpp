@@ -85,6 +85,8 @@ void TestPageRender::showMainPage()
     m_session->click(m_session->child("loginButton"));
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
     QTRY_VERIFY(m_session->settled());
+    // A typed sign-in fires the confetti; the screenshots show the page, not the celebration.
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->harness().item("loginConfetti")->property("burst").isNull(), 15000);
 }
 
 void TestPageRender::shadersCompileAndDraw_data()
@@ -222,6 +224,7 @@ void TestPageRender::screenshots()
     QTRY_VERIFY2((image = frame()).pixelColor(20, 680).rgb() == ground.rgb() || page == PageLoader::PageLogin,
         qPrintable(image.pixelColor(20, 680).name()));
     QTest::qWait(400);
+    QVERIFY2(m_session->harness().item("loginConfetti")->property("burst").isNull(), "confetti over the page");
     image = frame();
     const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
     QVERIFY2(image.save(file), qPrintable("cannot save " + file));
