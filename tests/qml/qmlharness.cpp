@@ -74,11 +74,13 @@ QStringList QmlHarness::takeWarnings()
 void QmlHarness::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const bool onGuiThread = QCoreApplication::instance() && QThread::currentThread() == qApp->thread();
+    // Events go to a closed port on purpose, so that they stay queued for the tests to read.
+    const bool eventsRefused = message.startsWith(QLatin1String("Analytics: request failed"));
     // The headless platform has no tray window to follow; its tray icon says so once when shown.
     const bool headlessTray = message.contains(QLatin1String("QPlatformNativeInterface::systemTrayWindowChanged"));
     // QtInfoMsg sorts above the warnings in the enumeration.
     const bool warning = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
-    if (current && warning && onGuiThread && !headlessTray)
+    if (current && warning && onGuiThread && !headlessTray && !eventsRefused)
         current->m_warnings << message;
     if (current && current->m_previousHandler)
         current->m_previousHandler(type, context, message);
