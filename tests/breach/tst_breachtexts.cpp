@@ -51,6 +51,7 @@ private slots:
     void dataClassesInASentence_data();
     void dataClassesInASentence();
     void germanKeepsItsCapitals();
+    void turkishLowersItsOwnCapitals();
     void dataLine_data();
     void dataLine();
     void advice();
@@ -188,6 +189,14 @@ void TestBreachTexts::germanKeepsItsCapitals()
     QCOMPARE(BreachTexts::dataClassInSentence("Passwords"), QStringLiteral("Passwörter"));
     QCOMPARE(BreachTexts::dataClassInSentence("Names"), QStringLiteral("Names"));
     QCoreApplication::removeTranslator(&german);
+}
+
+void TestBreachTexts::turkishLowersItsOwnCapitals()
+{
+    // Turkish pairs I with dotless ı and İ with i; a plain lower-casing would write "irklar".
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    QCOMPARE(BreachTexts::dataClassInSentence(QStringLiteral("Irklar")), QStringLiteral("ırklar"));
+    QCOMPARE(BreachTexts::dataClassInSentence(QStringLiteral("İşverenler")), QStringLiteral("işverenler"));
 }
 
 void TestBreachTexts::dataLine_data()
