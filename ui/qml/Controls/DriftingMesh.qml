@@ -7,9 +7,9 @@ import "meshClock.js" as MeshClock
 // A slowly drifting nine-colour gradient. Its clock counts only the time spent moving, so a
 // mesh that stops and starts again goes on from where it stood.
 //
-// The field is smooth, so it is drawn into a texture an eighth of its size and scaled up, and the
-// picture is only redrawn once the mesh can have moved by half a pixel. The software renderer runs
-// no shaders: there the mesh shows as its gradient at rest, a picture painted once.
+// The field is smooth: its colours are worked out at the points of the grid and blended across each
+// cell, and the picture is only redrawn once the mesh can have moved by half a pixel. The software
+// renderer runs no shaders: there the mesh shows as its gradient at rest, a picture painted once.
 Item {
     id: root
 
@@ -94,16 +94,6 @@ Item {
             fragmentShader: "qrc:/ui/shaders/driftingmesh.frag.qsb"
             mesh: GridMesh {
                 resolution: Qt.size(24, 24)
-            }
-
-            layer.enabled: true
-            layer.smooth: true
-            layer.textureSize: Qt.size(Math.max(1, Math.ceil(width / 8)), Math.max(1, Math.ceil(height / 8)))
-            // Scaling up blurs the field's own dither: it is laid on again at the window's pixels.
-            layer.effect: ShaderEffect {
-                property var source
-
-                fragmentShader: "qrc:/ui/shaders/meshdither.frag.qsb"
             }
         }
     }
