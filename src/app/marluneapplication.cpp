@@ -9,6 +9,7 @@
 #include "core/logger.h"
 #include "ui/pageloader.h"
 #include "ui/windowcorners.h"
+#include "ui/serverfiltermodel.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -88,6 +89,7 @@ void MarluneApplication::registerQmlTypes()
     qmlRegisterUncreatableMetaObject(
         PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum", QString::fromLatin1(onlyEnums));
     qmlRegisterType<WindowCorners>("WindowShape", 1, 0, "WindowCorners");
+    qmlRegisterType<ServerFilterModel>("ServerFilter", 1, 0, "ServerFilterModel");
 }
 
 void MarluneApplication::loadFonts()
@@ -143,4 +145,10 @@ void MarluneApplication::initEngine()
     auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     if (window && m_coreController->settings()->value(QStringLiteral("startminimized")).toInt() > 0)
         window->showMinimized();
+}
+
+void MarluneApplication::startUpdater()
+{
+    if (m_coreController)
+        m_coreController->startUpdater();
 }

@@ -45,7 +45,7 @@ Rectangle {
         visible: !root.busy
         text: root.text
         color: root.primary ? Theme.entryPrimaryLabel : Theme.entrySecondaryText
-        font.family: "Oswald"
+        font.family: Theme.titleFont
         font.weight: Font.Light
         font.pixelSize: 16
         font.capitalization: Font.AllUppercase

@@ -108,7 +108,7 @@ PageType {
         verticalAlignment: Text.AlignVCenter
         text: qsTr("Login")
         color: Theme.loginTitle
-        font.family: "Oswald"
+        font.family: Theme.titleFont
         font.weight: Font.Light
         font.pixelSize: 24
         font.capitalization: Font.AllUppercase
@@ -138,7 +138,7 @@ PageType {
             placeholderTextColor: Theme.fieldPlaceholder
             selectionColor: Theme.fieldSelection
             selectedTextColor: Theme.buttonText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Light
             font.pixelSize: 16
         }

@@ -48,7 +48,6 @@ PageType {
             && tunnelState !== ConnectionState.Disconnecting
     }
 
-    brightTop: true
     state: pageStateOf(tunnelState)
 
     onStateChanged: PageController.onConnectionStateChanged(ConnectionController.getCurrentConnectionState)
@@ -279,11 +278,16 @@ PageType {
             objectName: "stateWord"
             anchors.centerIn: parent
             color: Theme.statusText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Light
             font.pixelSize: 26
 
             Text {
+                id: errorLine
+
+                // What the lines after the first add; the server pill moves down by as much.
+                readonly property real extraHeight: visible && lineCount > 1 ? height * (lineCount - 1) / lineCount : 0
+
                 objectName: "errorLine"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: root.showsGlobe ? serverPill.y + serverPill.height + 4 - statusFrame.y - stateWord.y : parent.height
@@ -293,7 +297,7 @@ PageType {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 color: Theme.errorText
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Font.Light
                 font.pixelSize: 14
             }
@@ -305,7 +309,8 @@ PageType {
 
         objectName: "serverPill"
         x: 50
-        y: root.showsGlobe ? 523 : 410
+        // Over the globe the error line sits below the pill instead.
+        y: root.showsGlobe ? 523 : 410 + errorLine.extraHeight
         width: 300
         height: 50
         radius: height / 2
@@ -331,7 +336,7 @@ PageType {
             elide: Text.ElideRight
             text: root.currentTitle
             color: Theme.serverPillText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Light
             font.pixelSize: 18
             font.capitalization: Font.AllUppercase
@@ -377,7 +382,7 @@ PageType {
             anchors.centerIn: parent
             text: root.showsConnect ? qsTr("Connect") : qsTr("Disconnect")
             color: root.showsConnect ? Theme.mainConnectLabel : Theme.mainDisconnectLabel
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Light
             font.pixelSize: 20
             font.capitalization: Font.AllUppercase
@@ -423,6 +428,18 @@ PageType {
             height: 44
             cursorShape: Qt.PointingHandCursor
             onClicked: PageController.goToPage(PageEnum.PageMenuMain)
+        }
+
+        // The dot itself opens the breach scanner.
+        MouseArea {
+            objectName: "breachDotButton"
+            x: menuGlyph.width - 5 + 5.5 - width / 2
+            y: -6 + 5.5 - height / 2
+            width: 22
+            height: 22
+            visible: root.hasBreachScanner && BreachScanner.unreviewedCount > 0
+            cursorShape: Qt.PointingHandCursor
+            onClicked: PageController.goToPage(PageEnum.PageDataBreach)
         }
     }
 
