@@ -321,8 +321,12 @@ void TestPageRender::screenshots()
     const QColor ground = theme == 2 ? QColor("#0B1030") : QColor("#FFFFFF");
     QImage image;
     // Low on the page, under the controls, only the ground shows; once it has the theme's colour the
-    // frame is current.
-    QTRY_VERIFY2((image = frame()).pixelColor(20, 680).rgb() == ground.rgb() || page == PageLoader::PageLogin,
+    // frame is current. A mesh there is dithered by a colour step.
+    const auto nearGround = [&ground](const QColor &pixel) {
+        return std::abs(pixel.red() - ground.red()) <= 1 && std::abs(pixel.green() - ground.green()) <= 1
+            && std::abs(pixel.blue() - ground.blue()) <= 1;
+    };
+    QTRY_VERIFY2(nearGround((image = frame()).pixelColor(20, 680)) || page == PageLoader::PageLogin,
         qPrintable(image.pixelColor(20, 680).name()));
     QTest::qWait(400);
     QVERIFY2(m_session->harness().item("loginConfetti")->property("burst").isNull(), "confetti over the page");
