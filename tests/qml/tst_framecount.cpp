@@ -65,8 +65,7 @@ void TestFrameCount::initTestCase()
     QVERIFY(!m_session->harness().pageController()->reduceMotion());
     // Swapped on the render thread: a plain counter, no queued delivery.
     connect(
-        m_session->harness().window(), &QQuickWindow::frameSwapped, this, [this] { ++m_frames; },
-        Qt::DirectConnection);
+        m_session->harness().window(), &QQuickWindow::frameSwapped, this, [this] { ++m_frames; }, Qt::DirectConnection);
 }
 
 void TestFrameCount::cleanup()
