@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import ConnectionState
 import PageEnum
+import ServerFilter
 
 import ".."
 
@@ -373,7 +373,6 @@ PageType {
                                 color: Theme.menuSecondary
                                 font.family: Theme.bodyFont
                                 font.pixelSize: 13
-                                font.features: { "tnum": 1 }
                             }
                         }
 
@@ -442,7 +441,6 @@ PageType {
                                     font.family: Theme.bodyFont
                                     font.pixelSize: 17
                                     font.weight: Font.DemiBold
-                                    font.features: { "tnum": 1 }
                                 }
 
                                 Text {
@@ -451,7 +449,6 @@ PageType {
                                     color: Theme.menuSecondary
                                     font.family: Theme.bodyFont
                                     font.pixelSize: 12
-                                    font.features: { "tnum": 1 }
                                 }
                             }
                         }
