@@ -1144,7 +1144,7 @@
     <name>PageLanguage</name>
     <message>
         <source>System default</source>
-        <translation>Ustawienie systemu</translation>
+        <translation>Zgodnie z systemem</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Start minimized</source>
-        <translation>Uruchamiaj zminimalizowaną</translation>
+        <translation>Uruchamiaj w trybie zminimalizowanym</translation>
     </message>
     <message>
         <source>Open in the system tray without showing the window</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>System default</source>
-        <translation>Ustawienie systemu</translation>
+        <translation>Zgodnie z systemem</translation>
     </message>
     <message>
         <source>Marlune on your other devices</source>
