@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Start minimized</source>
-        <translation>Uruchamiaj w trybie zminimalizowanym</translation>
+        <translation>Uruchamiaj zminimalizowany</translation>
     </message>
     <message>
         <source>Open in the system tray without showing the window</source>

@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>Veri İhlali Tarayıcısı</translation>
+        <translation>İhlal Tarayıcısı</translation>
     </message>
 </context>
 <context>
@@ -931,7 +931,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>Veri İhlali Tarayıcısı</translation>
+        <translation>İhlal Tarayıcısı</translation>
     </message>
 </context>
 <context>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>Veri İhlali Tarayıcısı</translation>
+        <translation>İhlal Tarayıcısı</translation>
     </message>
     <message>
         <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>Veri İhlali Tarayıcısı</translation>
+        <translation>İhlal Tarayıcısı</translation>
     </message>
     <message>
         <source>Threat Protection</source>
@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>Your IP Information</source>
-        <translation>IP bilgileriniz</translation>
+        <translation>IP BİLGİLERİNİZ</translation>
     </message>
 </context>
 <context>

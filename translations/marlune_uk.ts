@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Cryptographic ID</source>
-        <translation>Криптографічний ідентифікатор</translation>
+        <translation>Криптографічний ID</translation>
     </message>
     <message>
         <source>Local Connections</source>
