@@ -12,6 +12,7 @@ set(MARLUNE_UPDATE_ORIGIN "https://www.marlune.invalid" CACHE STRING "Origin of 
 set(MARLUNE_UPDATE_PUBLIC_KEY "" CACHE STRING
     "Base64 of the Ed25519 public key that update packages are signed with (44 characters)")
 set(MARLUNE_CRASH_DSN "" CACHE STRING "Crash-report DSN (https://<key>@<host>/<project>); empty: no upload")
+set(MARLUNE_CHAT_ORIGIN "https://chat.marlune.invalid" CACHE STRING "Origin of the support chat")
 # Shared with the service; a deployment sets its own values, the defaults only fit the stand-ins.
 set(MARLUNE_API_ACCESS_KEY "MarluneDevelopmentAccessKey00000000000000000000" CACHE STRING
     "Access key of the account API's geolocation endpoint (47 letters and digits)")
@@ -45,6 +46,9 @@ endif()
 # Web pages open in the user's browser: only over https.
 if(NOT MARLUNE_WEB_ORIGIN MATCHES "^https://[^/?#]+$")
     message(FATAL_ERROR "MARLUNE_WEB_ORIGIN must be an https origin without a path")
+endif()
+if(NOT MARLUNE_CHAT_ORIGIN MATCHES "^https://[^/?#]+$")
+    message(FATAL_ERROR "MARLUNE_CHAT_ORIGIN must be an https origin without a path")
 endif()
 
 # Updates and crash reports travel over https; plain http only to a loopback stand-in.

@@ -8,6 +8,8 @@
 #include "core/buildconfig.h"
 #include "core/logger.h"
 #include "ui/pageloader.h"
+#include "ui/windowcorners.h"
+#include "ui/serverfiltermodel.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -86,6 +88,8 @@ void MarluneApplication::registerQmlTypes()
         Vpn::staticMetaObject, "ConnectionState", 1, 0, "ConnectionState", QString::fromLatin1(onlyEnums));
     qmlRegisterUncreatableMetaObject(
         PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum", QString::fromLatin1(onlyEnums));
+    qmlRegisterType<WindowCorners>("WindowShape", 1, 0, "WindowCorners");
+    qmlRegisterType<ServerFilterModel>("ServerFilter", 1, 0, "ServerFilterModel");
 }
 
 void MarluneApplication::loadFonts()
