@@ -8,8 +8,8 @@
 #include "core/buildconfig.h"
 #include "core/logger.h"
 #include "ui/pageloader.h"
-#include "ui/windowcorners.h"
 #include "ui/serverfiltermodel.h"
+#include "ui/windowcorners.h"
 
 #include <QFont>
 #include <QFontDatabase>

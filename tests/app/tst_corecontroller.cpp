@@ -4,12 +4,12 @@
 #include "connection/vpnconnection.h"
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
-#include "standinprocess.h"
-#include "ui/connectioncontroller.h"
-#include "ui/trafficmonitor.h"
 #include "core/updater.h"
 #include "logcapture.h"
+#include "standinprocess.h"
+#include "ui/connectioncontroller.h"
 #include "ui/pagecontroller.h"
+#include "ui/trafficmonitor.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -134,7 +134,8 @@ private slots:
         }
 
         QQmlApplicationEngine engine;
-        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr, { api.origin(), QUrl() });
+        CoreController core(
+            QSharedPointer<VpnConnection>::create(), &engine, nullptr, { api.origin(), QUrl(), QUrl(), QByteArray() });
         auto *connection
             = engine.rootContext()->contextProperty("ConnectionController").value<ConnectionController *>();
         auto *client = engine.rootContext()->contextProperty("ApiClient").value<ApiClient *>();
@@ -150,6 +151,8 @@ private slots:
         QVERIFY(signedIn.wait(10000));
         QTRY_COMPARE(core.settings()->value("servername").toString(), QStringLiteral("Germany - Frankfurt"));
         QCOMPARE(servers->currentItem().address, QStringLiteral("127.0.0.2"));
+    }
+
     // The state and the counters reach the traffic monitor as the worker reports them, and the
     // state the controller itself emits after an error ends the session too.
     void trafficFollowsTheConnection()
@@ -167,6 +170,8 @@ private slots:
         emit connection->connectionStateChanged(Vpn::Error);
         QVERIFY(!traffic->connected());
         QVERIFY(!traffic->hasSession());
+    }
+
     // The tray's check, the prompt's analytics event and the quit for an install.
     void updaterIsWired()
     {

@@ -30,10 +30,10 @@ void TestCountryFlags::namedFlagsExist_data()
 {
     QTest::addColumn<QString>("name");
     // The intro stories' rings of flags, by name.
-    for (const char *name : { "United_States", "United_Kingdom", "France", "Germany", "Japan", "Canada", "Singapore",
-             "Switzerland", "Brazil", "Italy", "Spain", "Netherlands", "Sweden", "Australia", "Hong_Kong",
-             "South_Korea", "India", "Mexico", "Argentina", "Turkey", "United_Arab_Emirates", "South_Africa", "Poland",
-             "Norway" })
+    for (const char *name :
+        { "United_States", "United_Kingdom", "France", "Germany", "Japan", "Canada", "Singapore", "Switzerland",
+            "Brazil", "Italy", "Spain", "Netherlands", "Sweden", "Australia", "Hong_Kong", "South_Korea", "India",
+            "Mexico", "Argentina", "Turkey", "United_Arab_Emirates", "South_Africa", "Poland", "Norway" })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -73,9 +73,12 @@ void TestCountryFlags::discInsideTheBorder()
     QCOMPARE(flag.size(), QSize(256, 256));
     // The disc spans 22 to 234 across and down; the border around it is clear.
     for (const QPoint clear : { QPoint(0, 0), QPoint(128, 20), QPoint(20, 128), QPoint(236, 128), QPoint(128, 236) })
-        QVERIFY2(qAlpha(flag.pixel(clear)) == 0, qPrintable(QStringLiteral("(%1, %2) is not clear").arg(clear.x()).arg(clear.y())));
-    for (const QPoint solid : { QPoint(128, 128), QPoint(128, 24), QPoint(24, 128), QPoint(232, 128), QPoint(128, 232) })
-        QVERIFY2(qAlpha(flag.pixel(solid)) == 255, qPrintable(QStringLiteral("(%1, %2) is not solid").arg(solid.x()).arg(solid.y())));
+        QVERIFY2(qAlpha(flag.pixel(clear)) == 0,
+            qPrintable(QStringLiteral("(%1, %2) is not clear").arg(clear.x()).arg(clear.y())));
+    for (const QPoint solid :
+        { QPoint(128, 128), QPoint(128, 24), QPoint(24, 128), QPoint(232, 128), QPoint(128, 232) })
+        QVERIFY2(qAlpha(flag.pixel(solid)) == 255,
+            qPrintable(QStringLiteral("(%1, %2) is not solid").arg(solid.x()).arg(solid.y())));
 }
 
 QTEST_GUILESS_MAIN(TestCountryFlags)

@@ -82,7 +82,8 @@ QStringList TestPageLanguage::listedNames() const
 QQuickItem *TestPageLanguage::openPage(PageLoader::PageEnum page)
 {
     emit m_session->harness().pageController()->goToPage(page, false);
-    if (!QTest::qWaitFor([this] { return m_session->settled(); }) || m_session->currentPath() != m_session->pagePath(page))
+    if (!QTest::qWaitFor([this] { return m_session->settled(); })
+        || m_session->currentPath() != m_session->pagePath(page))
         return nullptr;
     return m_session->currentPage();
 }
@@ -91,7 +92,8 @@ void TestPageLanguage::languageAppliesAtOnceWithoutReload()
 {
     QQuickItem *page = openPage(PageLoader::PageLanguage);
     QVERIFY(page);
-    QCOMPARE(m_session->child(QStringLiteral("languageTitle"))->property("text").toString(), QStringLiteral("Language"));
+    QCOMPARE(
+        m_session->child(QStringLiteral("languageTitle"))->property("text").toString(), QStringLiteral("Language"));
     QCOMPARE(listedNames().constFirst(), QStringLiteral("System default"));
     // Latin names first in English.
     QCOMPARE(listedNames().at(1), QStringLiteral("Čeština"));

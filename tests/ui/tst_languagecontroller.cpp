@@ -61,13 +61,34 @@ void TestLanguageController::storedChoiceAndLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("log");
 
-    QTest::newRow("absent follows the desktop") << QVariant() << "" << "de" << "de_DE" << "(the desktop's)";
-    QTest::newRow("empty follows the desktop") << QVariant(QString()) << "" << "de" << "de_DE" << "(the desktop's)";
-    QTest::newRow("unsupported follows the desktop") << QVariant("xx") << "" << "de" << "de_DE" << "(the desktop's)";
-    QTest::newRow("wrong case is unsupported") << QVariant("RU") << "" << "de" << "de_DE" << "(the desktop's)";
-    QTest::newRow("chosen") << QVariant("ru") << "ru" << "ru" << "ru_RU" << "(chosen)";
-    QTest::newRow("Portuguese of Brazil") << QVariant("pt") << "pt" << "pt" << "pt_BR" << "(chosen)";
-    QTest::newRow("simplified Chinese of China") << QVariant("zh") << "zh" << "zh" << "zh_CN" << "(chosen)";
+    QTest::newRow("absent follows the desktop") << QVariant() << ""
+                                                << "de"
+                                                << "de_DE"
+                                                << "(the desktop's)";
+    QTest::newRow("empty follows the desktop") << QVariant(QString()) << ""
+                                               << "de"
+                                               << "de_DE"
+                                               << "(the desktop's)";
+    QTest::newRow("unsupported follows the desktop") << QVariant("xx") << ""
+                                                     << "de"
+                                                     << "de_DE"
+                                                     << "(the desktop's)";
+    QTest::newRow("wrong case is unsupported") << QVariant("RU") << ""
+                                               << "de"
+                                               << "de_DE"
+                                               << "(the desktop's)";
+    QTest::newRow("chosen") << QVariant("ru") << "ru"
+                            << "ru"
+                            << "ru_RU"
+                            << "(chosen)";
+    QTest::newRow("Portuguese of Brazil") << QVariant("pt") << "pt"
+                                          << "pt"
+                                          << "pt_BR"
+                                          << "(chosen)";
+    QTest::newRow("simplified Chinese of China") << QVariant("zh") << "zh"
+                                                 << "zh"
+                                                 << "zh_CN"
+                                                 << "(chosen)";
 }
 
 void TestLanguageController::storedChoiceAndLocale()
@@ -92,9 +113,15 @@ void TestLanguageController::setLanguageWritesAndApplies_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("current");
-    QTest::newRow("a supported code") << "fr" << "fr" << "fr";
-    QTest::newRow("an unsupported code follows the desktop") << "sv" << "" << "de";
-    QTest::newRow("the empty code follows the desktop") << "" << "" << "de";
+    QTest::newRow("a supported code") << "fr"
+                                      << "fr"
+                                      << "fr";
+    QTest::newRow("an unsupported code follows the desktop") << "sv"
+                                                             << ""
+                                                             << "de";
+    QTest::newRow("the empty code follows the desktop") << ""
+                                                        << ""
+                                                        << "de";
 }
 
 void TestLanguageController::setLanguageWritesAndApplies()
@@ -155,8 +182,8 @@ void TestLanguageController::languagesFollowTheCollationOfTheLanguageInUse()
     controller->setLanguage(QStringLiteral("en"));
     QCOMPARE(names().constFirst(), QStringLiteral("Čeština"));
     QCOMPARE(names().indexOf(QStringLiteral("English")), names().indexOf(QStringLiteral("Deutsch")) + 1);
-    QCOMPARE(controller->languages().constFirst().toMap().value(QStringLiteral("code")).toString(),
-        QStringLiteral("cs"));
+    QCOMPARE(
+        controller->languages().constFirst().toMap().value(QStringLiteral("code")).toString(), QStringLiteral("cs"));
 }
 
 void TestLanguageController::nativeNames()
