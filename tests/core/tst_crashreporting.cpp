@@ -355,6 +355,13 @@ private:
     static void skipUnderThreadSanitizer()
     {
 #if defined(__SANITIZE_THREAD__)
+#define MARLUNE_THREAD_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MARLUNE_THREAD_SANITIZER
+#endif
+#endif
+#if defined(MARLUNE_THREAD_SANITIZER)
         QSKIP("ThreadSanitizer defers signals to its own handler; the crash handler's record is not tested under it");
 #endif
     }

@@ -43,6 +43,15 @@ constexpr qint64 maximumRecordBytes = 1 << 20;
 
 struct Sdk
 {
+    // A process that never closed the SDK must not end with its upload thread running.
+    ~Sdk()
+    {
+        if (uploadThread) {
+            uploadThread->quit();
+            uploadThread->wait();
+        }
+    }
+
     QMutex mutex;
     bool running = false;
     sentry_options_s options;

@@ -12,6 +12,15 @@ namespace {
 
 struct Framework
 {
+    // A process that never cleaned up must not end with the framework's thread running.
+    ~Framework()
+    {
+        if (thread) {
+            thread->quit();
+            thread->wait();
+        }
+    }
+
     UpdateFrameworkSettings settings;
     QString company;
     std::unique_ptr<QThread> thread;
