@@ -15,7 +15,8 @@ Scenario "feed" (default "update"):
   "badsig"      3.4.0 signed over other bytes
   "nosig"       3.4.0 without a signature
   "junksig"     3.4.0 with a signature that is not base64 of 64 bytes
-  "badlength"   3.4.0 whose length is not the package's
+  "badlength"   3.4.0 whose length is one byte more than the package's
+  "shortlength" 3.4.0 whose length is one byte less, so the download runs past it
   "windows"     3.4.0 for windows only
   "missing"     404 for the appcast
   "malformed"   a feed cut off after its first item
@@ -80,6 +81,8 @@ def feed(scenario, origin):
         signature = ' sparkle:edSignature="not a signature"'
     elif kind == "badlength":
         length += 1
+    elif kind == "shortlength":
+        length -= 1
     elif kind == "windows":
         os_attribute = ' sparkle:os="windows"'
 
