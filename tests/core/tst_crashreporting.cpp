@@ -225,8 +225,10 @@ private slots:
         skipUnderThreadSanitizer();
         Child &child = startChild(QStringLiteral("afterclose"));
         QVERIFY(child.finish());
-        // The default action again: the crash ends the process and leaves nothing.
-        QCOMPARE(child.process().exitStatus(), QProcess::CrashExit);
+        // The handler before ours is back (the default action, or a sanitizer's report): the crash
+        // ends the process and leaves nothing.
+        QVERIFY2(child.process().exitStatus() == QProcess::CrashExit || child.process().exitCode() != 0,
+            "the process survived its crash");
         QCOMPARE(files(QStringLiteral("crashes"), QStringLiteral("*")).size(), 0);
         QCOMPARE(files(QStringLiteral("pending"), QStringLiteral("*")).size(), 0);
     }
