@@ -22,6 +22,7 @@ Scenario "feed" (default "update"):
   "malformed"   a feed cut off after its first item
   "redirect"    307 to the same appcast on another origin (localhost for 127.0.0.1)
   "huge"        the "update" feed padded to 2 MiB, far past what a feed is
+  "hang"        the appcast request is never answered
 """
 
 import argparse
@@ -123,6 +124,8 @@ def appcast(request, scenario):
     kind = scenario.get("feed", "update")
     if kind == "missing":
         return Reply(404, "no appcast here", {"Content-Type": "text/plain"})
+    if kind == "hang":
+        return Reply(action="hang")
     if kind == "redirect":
         port = request.headers.get("host", "").rpartition(":")[2]
         return Reply(307, "", {"Location": f"http://localhost:{port}/app/windows/appcast.xml"})
