@@ -189,8 +189,12 @@ private slots:
                                          << "its signature does not match the build's key";
         QTest::newRow("no signature") << "nosig"
                                       << "the feed gives no signature for it";
-        QTest::newRow("wrong length") << "badlength"
-                                      << "its length is not the one the feed gives";
+        QTest::newRow("malformed signature") << "junksig"
+                                             << "its signature is malformed";
+        QTest::newRow("longer than the package") << "badlength"
+                                                 << "its length is not the one the feed gives";
+        QTest::newRow("shorter than the package") << "shortlength"
+                                                  << "its length is not the one the feed gives";
     }
 
     void badPackageIsRefused()
