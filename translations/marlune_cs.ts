@@ -1810,12 +1810,12 @@
         <translation>Aktualizaci se nepodařilo ověřit</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>Verze %2 aplikace %1 byla stažena, ale není podepsána vydavatelem, a proto nebyla nainstalována. V tomto počítači se nic nezměnilo.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>Verzi %2 aplikace %1 se nepodařilo stáhnout. Zkuste to prosím později.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>Verze %2 aplikace %1 byla stažena, ale neodpovídá souboru, který vydavatel podepsal, a proto nebyla nainstalována. V tomto počítači se nic nezměnilo.</translation>
     </message>
 </context>
 <context>

@@ -1810,12 +1810,12 @@
         <translation>Nie udało się zweryfikować aktualizacji</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>Pobrano wersję %2 aplikacji %1, ale nie jest ona podpisana przez wydawcę, więc jej nie zainstalowano. Na tym komputerze nic nie zostało zmienione.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>Nie udało się pobrać wersji %2 aplikacji %1. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>Pobrano wersję %2 aplikacji %1, ale nie jest to plik podpisany przez wydawcę, więc jej nie zainstalowano. Na tym komputerze nic nie zostało zmienione.</translation>
     </message>
 </context>
 <context>

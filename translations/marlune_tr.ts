@@ -1806,12 +1806,12 @@
         <translation>Güncelleme doğrulanamadı</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>%1 %2 indirildi ancak yayıncısı tarafından imzalanmadığı için yüklenmedi. Bu bilgisayarda hiçbir şey değiştirilmedi.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>%1 %2 indirilemedi. Lütfen daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 indirildi ancak yayıncısının imzaladığı dosya olmadığı için yüklenmedi. Bu bilgisayarda hiçbir şey değiştirilmedi.</translation>
     </message>
 </context>
 <context>

@@ -1810,12 +1810,12 @@
         <translation>Не вдалося перевірити оновлення</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>%1 %2 завантажено, але цю версію не підписано видавцем, тому її не встановлено. На цьому комп’ютері нічого не змінено.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>Не вдалося завантажити %1 %2. Спробуйте пізніше.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 завантажено, але це не той файл, який підписав видавець, тому його не встановлено. На цьому комп’ютері нічого не змінено.</translation>
     </message>
 </context>
 <context>
