@@ -876,11 +876,11 @@
     </message>
     <message>
         <source>Reviewed</source>
-        <translation>Prohlédnuto</translation>
+        <translation>Prohlédnutý</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Nové</translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Sensitive breach</source>

@@ -876,7 +876,7 @@
     </message>
     <message>
         <source>Reviewed</source>
-        <translation>Переглянуто</translation>
+        <translation>Переглянутий</translation>
     </message>
     <message>
         <source>New</source>
