@@ -60,8 +60,10 @@ void TestBreachReport::rejectsWhatIsNotAReport_data()
     QTest::newRow("eligible as a string") << QByteArray(R"({"eligible": "true", "watch": {}})");
     QTest::newRow("no watch") << QByteArray(R"({"eligible": true})");
     QTest::newRow("watch as an array") << QByteArray(R"({"eligible": true, "watch": []})");
-    QTest::newRow("breach without a name") << QByteArray(R"({"eligible": true, "watch": {}, "breaches": [{"title": "A"}]})");
-    QTest::newRow("breach name as a number") << QByteArray(R"({"eligible": true, "watch": {}, "breaches": [{"name": 5}]})");
+    QTest::newRow("breach without a name")
+        << QByteArray(R"({"eligible": true, "watch": {}, "breaches": [{"title": "A"}]})");
+    QTest::newRow("breach name as a number")
+        << QByteArray(R"({"eligible": true, "watch": {}, "breaches": [{"name": 5}]})");
     QTest::newRow("breach that is not an object") << QByteArray(R"({"eligible": true, "watch": {}, "breaches": [1]})");
     QTest::newRow("one good, one broken breach")
         << QByteArray(R"({"eligible": true, "watch": {}, "breaches": [{"name": "A"}, "B"]})");
@@ -156,10 +158,10 @@ void TestBreachReport::stateRules_data()
     QTest::newRow("no status is new") << report({ { "enabled", true } }, none) << Breach::NotChecked << "notChecked";
     QTest::newRow("error") << report({ { "enabled", true }, { "status", "error" } }, oneNew) << Breach::Failed
                            << "failed";
-    QTest::newRow("Error is not error") << report({ { "enabled", true }, { "status", "Error" } }, none)
-                                        << Breach::Clean << "clean";
-    QTest::newRow("empty status, no breaches") << report({ { "enabled", true }, { "status", "" } }, none)
-                                               << Breach::Clean << "clean";
+    QTest::newRow("Error is not error") << report({ { "enabled", true }, { "status", "Error" } }, none) << Breach::Clean
+                                        << "clean";
+    QTest::newRow("empty status, no breaches")
+        << report({ { "enabled", true }, { "status", "" } }, none) << Breach::Clean << "clean";
     QTest::newRow("one unreviewed") << report(finished, oneNew) << Breach::Found << "found";
     QTest::newRow("every breach reviewed") << report(finished, allReviewed) << Breach::AllReviewed << "allReviewed";
 }
@@ -228,12 +230,10 @@ void TestBreachReport::exposureList_data()
     QTest::newRow("a class twice in one breach counts twice")
         << report(finished, { breach("A", {}, { "Names", "Names" }), breach("B", {}, { "Ages" }) })
         << QStringList({ "Names", "Ages" }) << QList<int>({ 2, 1 });
-    QTest::newRow("case-sensitive name order")
-        << report(finished, { breach("A", {}, { "names", "Names", "ages" }) })
-        << QStringList({ "Names", "ages", "names" }) << QList<int>({ 1, 1, 1 });
-    QTest::newRow("at most six")
-        << report(finished, { breach("A", {}, { "G", "F", "E", "D", "C", "B", "A" }) })
-        << QStringList({ "A", "B", "C", "D", "E", "F" }) << QList<int>({ 1, 1, 1, 1, 1, 1 });
+    QTest::newRow("case-sensitive name order") << report(finished, { breach("A", {}, { "names", "Names", "ages" }) })
+                                               << QStringList({ "Names", "ages", "names" }) << QList<int>({ 1, 1, 1 });
+    QTest::newRow("at most six") << report(finished, { breach("A", {}, { "G", "F", "E", "D", "C", "B", "A" }) })
+                                 << QStringList({ "A", "B", "C", "D", "E", "F" }) << QList<int>({ 1, 1, 1, 1, 1, 1 });
     QTest::newRow("no breaches") << report(finished, {}) << QStringList() << QList<int>();
 }
 

@@ -170,9 +170,10 @@ void TestBreachScanner::requestBodies_data()
     QTest::addColumn<QJsonObject>("body");
     QTest::addColumn<bool>("saving");
     QTest::newRow("check") << "check" << int(BreachScanner::Check) << QJsonObject() << true;
-    QTest::newRow("watch on") << "enable" << int(BreachScanner::Settings) << QJsonObject { { "enabled", true } } << true;
-    QTest::newRow("alerts off") << "alerts" << int(BreachScanner::Settings)
-                                << QJsonObject { { "email_alerts", false } } << true;
+    QTest::newRow("watch on") << "enable" << int(BreachScanner::Settings) << QJsonObject { { "enabled", true } }
+                              << true;
+    QTest::newRow("alerts off") << "alerts" << int(BreachScanner::Settings) << QJsonObject { { "email_alerts", false } }
+                                << true;
     QTest::newRow("one reviewed") << "review" << int(BreachScanner::Ack)
                                   << QJsonObject { { "name", "Quill" }, { "ack", true } } << false;
     QTest::newRow("all reviewed") << "all" << int(BreachScanner::Ack)

@@ -90,19 +90,31 @@ void TestBreachTexts::resultLine_data()
     fourFound.replace(R"({"name": "D", "acknowledged_at": "x"})", R"({"name": "D"})");
 
     QTest::newRow("ineligible") << QByteArray(R"({"eligible": false, "watch": {}})") << "Comes with an active service"
-                                << "faint" << "secondary";
+                                << "faint"
+                                << "secondary";
     QTest::newRow("off") << QByteArray(R"({"eligible": true, "watch": {"status": "done"}})") << "Off"
-                         << "faint" << "secondary";
-    QTest::newRow("not checked") << QByteArray(R"({"eligible": true, "watch": {"enabled": true}})")
-                                 << "Not checked yet" << "secondary" << "secondary";
+                         << "faint"
+                         << "secondary";
+    QTest::newRow("not checked") << QByteArray(R"({"eligible": true, "watch": {"enabled": true}})") << "Not checked yet"
+                                 << "secondary"
+                                 << "secondary";
     QTest::newRow("checking") << QByteArray(R"({"eligible": true, "watch": {"enabled": true, "pending": true}})")
-                              << QString::fromUtf8("Checking\u2026") << "blue" << "secondary";
+                              << QString::fromUtf8("Checking\u2026") << "blue"
+                              << "secondary";
     QTest::newRow("failed") << QByteArray(R"({"eligible": true, "watch": {"enabled": true, "status": "error"}})")
-                            << "Last check failed, retrying" << "secondary" << "secondary";
+                            << "Last check failed, retrying"
+                            << "secondary"
+                            << "secondary";
     QTest::newRow("clean") << QByteArray(R"({"eligible": true, "watch": {"enabled": true, "status": "done"}})")
-                           << "No breaches found" << "green" << "green";
-    QTest::newRow("found counts every breach") << fourFound << "Found in 4 breaches" << "red" << "red";
-    QTest::newRow("all reviewed") << fourReviewed << "Found in 4 breaches" << "secondary" << "secondary";
+                           << "No breaches found"
+                           << "green"
+                           << "green";
+    QTest::newRow("found counts every breach") << fourFound << "Found in 4 breaches"
+                                               << "red"
+                                               << "red";
+    QTest::newRow("all reviewed") << fourReviewed << "Found in 4 breaches"
+                                  << "secondary"
+                                  << "secondary";
 }
 
 void TestBreachTexts::resultLine()
@@ -143,13 +155,20 @@ void TestBreachTexts::dataClassesInASentence_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("inSentence");
-    QTest::newRow("ordinary") << "Passwords" << "passwords";
-    QTest::newRow("outside the catalogue") << "Fishing licences" << "fishing licences";
-    QTest::newRow("acronym IP") << "IP addresses" << "IP addresses";
-    QTest::newRow("acronym PINs") << "PINs" << "PINs";
-    QTest::newRow("acronym SMS") << "SMS messages" << "SMS messages";
-    QTest::newRow("one letter") << "X" << "x";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ordinary") << "Passwords"
+                              << "passwords";
+    QTest::newRow("outside the catalogue") << "Fishing licences"
+                                           << "fishing licences";
+    QTest::newRow("acronym IP") << "IP addresses"
+                                << "IP addresses";
+    QTest::newRow("acronym PINs") << "PINs"
+                                  << "PINs";
+    QTest::newRow("acronym SMS") << "SMS messages"
+                                 << "SMS messages";
+    QTest::newRow("one letter") << "X"
+                                << "x";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestBreachTexts::dataClassesInASentence()
@@ -209,7 +228,8 @@ void TestBreachTexts::advice()
     QVERIFY(BreachTexts::tipsForBreach(nullptr, "quill").isEmpty());
 
     QCOMPARE(BreachTexts::nextTip(&report, "quill"), password);
-    QVERIFY(BreachTexts::nextTip(&report, "bank").startsWith("Be careful with e-mails that look like they come from Lumen"));
+    QVERIFY(BreachTexts::nextTip(&report, "bank")
+                .startsWith("Be careful with e-mails that look like they come from Lumen"));
 
     const QStringList general = BreachTexts::tipsForAll(nullptr);
     QCOMPARE(general.size(), 2);
@@ -223,17 +243,28 @@ void TestBreachTexts::numbers_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("compact");
     QTest::addColumn<QString>("full");
-    QTest::newRow("1000") << QLocale::English << 1000.0 << "1K" << "1,000";
-    QTest::newRow("1500") << QLocale::English << 1500.0 << "1.5K" << "1,500";
-    QTest::newRow("12345") << QLocale::English << 12345.0 << "12K" << "12,345";
-    QTest::newRow("999") << QLocale::English << 999.0 << "999" << "999";
-    QTest::newRow("2500000") << QLocale::English << 2500000.0 << "2.5M" << "2,500,000";
-    QTest::newRow("3 billion") << QLocale::English << 3e9 << "3B" << "3,000,000,000";
-    QTest::newRow("fraction cut") << QLocale::English << 2500.9 << "2.5K" << "2,500";
-    QTest::newRow("negative") << QLocale::English << -1500.7 << "-1,500" << "-1,500";
-    QTest::newRow("not a number") << QLocale::English << std::nan("") << "0" << "0";
-    QTest::newRow("German 1500") << QLocale::German << 1500.0 << "1,5K" << "1.500";
-    QTest::newRow("German 1000") << QLocale::German << 1000.0 << "1K" << "1.000";
+    QTest::newRow("1000") << QLocale::English << 1000.0 << "1K"
+                          << "1,000";
+    QTest::newRow("1500") << QLocale::English << 1500.0 << "1.5K"
+                          << "1,500";
+    QTest::newRow("12345") << QLocale::English << 12345.0 << "12K"
+                           << "12,345";
+    QTest::newRow("999") << QLocale::English << 999.0 << "999"
+                         << "999";
+    QTest::newRow("2500000") << QLocale::English << 2500000.0 << "2.5M"
+                             << "2,500,000";
+    QTest::newRow("3 billion") << QLocale::English << 3e9 << "3B"
+                               << "3,000,000,000";
+    QTest::newRow("fraction cut") << QLocale::English << 2500.9 << "2.5K"
+                                  << "2,500";
+    QTest::newRow("negative") << QLocale::English << -1500.7 << "-1,500"
+                              << "-1,500";
+    QTest::newRow("not a number") << QLocale::English << std::nan("") << "0"
+                                  << "0";
+    QTest::newRow("German 1500") << QLocale::German << 1500.0 << "1,5K"
+                                 << "1.500";
+    QTest::newRow("German 1000") << QLocale::German << 1000.0 << "1K"
+                                 << "1.000";
 }
 
 void TestBreachTexts::numbers()
@@ -254,12 +285,18 @@ void TestBreachTexts::days_data()
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("longDay");
     const QLocale us(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("month first") << us << "2024-03-08" << "Mar 2024" << "Mar 8, 2024";
-    QTest::newRow("day first") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "2024-03-08" << "Mar 2024"
+    QTest::newRow("month first") << us << "2024-03-08"
+                                 << "Mar 2024"
+                                 << "Mar 8, 2024";
+    QTest::newRow("day first") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "2024-03-08"
+                               << "Mar 2024"
                                << "8 Mar 2024";
-    QTest::newRow("year first") << QLocale(QLocale::Swedish, QLocale::Sweden) << "2024-03-08" << "mars 2024"
+    QTest::newRow("year first") << QLocale(QLocale::Swedish, QLocale::Sweden) << "2024-03-08"
+                                << "mars 2024"
                                 << "2024 mars 8";
-    QTest::newRow("not a day") << us << "2024-3-8" << "2024-3-8" << "2024-3-8";
+    QTest::newRow("not a day") << us << "2024-3-8"
+                               << "2024-3-8"
+                               << "2024-3-8";
 }
 
 void TestBreachTexts::days()

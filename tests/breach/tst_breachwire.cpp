@@ -58,8 +58,8 @@ private:
 
 void TestBreachWire::initTestCase()
 {
-    m_api = std::make_unique<StandInProcess>(StandInProcess::python(),
-        QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")) });
+    m_api = std::make_unique<StandInProcess>(
+        StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")) });
     QVERIFY2(m_api->start(), qPrintable(m_api->output()));
 }
 
@@ -149,7 +149,8 @@ void TestBreachWire::checkFindsANewBreachAndReviewsIt()
 
 void TestBreachWire::crossOriginRedirectIsRefused()
 {
-    StandInProcess elsewhere(StandInProcess::python(), { StandInProcess::supportFile(QStringLiteral("account_api.py")) });
+    StandInProcess elsewhere(
+        StandInProcess::python(), { StandInProcess::supportFile(QStringLiteral("account_api.py")) });
     QVERIFY2(elsewhere.start(), qPrintable(elsewhere.output()));
     // Another port is another origin.
     QVERIFY(m_api->setScenario(

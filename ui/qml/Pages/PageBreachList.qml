@@ -35,6 +35,7 @@ PageType {
     Flickable {
         id: flickable
 
+        objectName: "breachFlickable"
         anchors.fill: parent
         anchors.topMargin: 92
         contentWidth: width
