@@ -231,20 +231,25 @@ void TestPageBreach::pageStates_data()
 
     const QString ellipsis = QString::fromUtf8("\u2026");
     const QStringList everything { "breachHero", "breachNextCard", "breachLinksCard", "breachSettingsCard" };
-    QTest::newRow("waiting") << "waiting" << QStringList { "breachWaiting" } << "" << "" << false << "";
-    QTest::newRow("error") << "error" << QStringList { "breachErrorCard" } << "" << "" << false << "";
-    QTest::newRow("no connection") << "no connection" << QStringList { "breachErrorCard" } << "" << "" << false << "";
-    QTest::newRow("ineligible") << "ineligible" << QStringList { "breachIneligibleCard" } << "" << "" << false << "";
+    QTest::newRow("waiting") << "waiting" << QStringList { "breachWaiting" } << ""
+                             << "" << false << "";
+    QTest::newRow("error") << "error" << QStringList { "breachErrorCard" } << ""
+                           << "" << false << "";
+    QTest::newRow("no connection") << "no connection" << QStringList { "breachErrorCard" } << ""
+                                   << "" << false << "";
+    QTest::newRow("ineligible") << "ineligible" << QStringList { "breachIneligibleCard" } << ""
+                                << "" << false << "";
     QTest::newRow("not checked") << "not checked" << everything << ellipsis << "Check now" << true << "Once an hour";
     QTest::newRow("checking") << "checking" << everything << ellipsis << "Check now" << false
                               << "Checking your address";
-    QTest::newRow("failed") << "failed" << everything << "1" << "Check now" << true << "Once an hour";
-    QTest::newRow("clean") << "clean"
-                           << QStringList { "breachHero", "breachCleanCard", "breachSettingsCard" } << "0"
+    QTest::newRow("failed") << "failed" << everything << "1"
+                            << "Check now" << true << "Once an hour";
+    QTest::newRow("clean") << "clean" << QStringList { "breachHero", "breachCleanCard", "breachSettingsCard" } << "0"
                            << "Check now" << true << "Once an hour";
-    QTest::newRow("found") << "found" << everything << "1" << "Check now" << true << "Once an hour";
-    QTest::newRow("next check later") << "next check later" << everything << "2" << "Check now" << false
-                                      << "Next check possible at ";
+    QTest::newRow("found") << "found" << everything << "1"
+                           << "Check now" << true << "Once an hour";
+    QTest::newRow("next check later") << "next check later" << everything << "2"
+                                      << "Check now" << false << "Next check possible at ";
     QTest::newRow("all reviewed") << "all reviewed"
                                   << QStringList { "breachHero", "breachLinksCard", "breachSettingsCard" } << "2"
                                   << "Check now" << true << "Once an hour";
