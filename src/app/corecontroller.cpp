@@ -9,8 +9,13 @@
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
+#include "core/updater.h"
 #include "ui/connectioncontroller.h"
+#include "ui/connectsound.h"
+#include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
+#include "ui/tintedimageprovider.h"
+#include "ui/trafficmonitor.h"
 
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -33,6 +38,11 @@ CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnectio
 
 CoreController::~CoreController() = default;
 
+void CoreController::startUpdater()
+{
+    m_updater->start();
+}
+
 void CoreController::prepareToQuit()
 {
     m_connectionController->closeConnectionForQuit();
@@ -49,12 +59,17 @@ void CoreController::initModels()
 
     m_settings = QSharedPointer<ApplicationSettingsModel>::create();
     m_engine->rootContext()->setContextProperty(QStringLiteral("ApplicationSettings"), m_settings.get());
+    // Before any QML exists, so that the pages are created in the right language.
+    m_languageController = std::make_unique<LanguageController>(m_settings, m_engine);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("AppLanguage"), m_languageController.get());
     m_analytics = QSharedPointer<Analytics>::create(
         m_settings, nullptr, m_hosts.eventsOrigin.isEmpty() ? Analytics::defaultEventsOrigin() : m_hosts.eventsOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Analytics"), m_analytics.get());
     // The product's web site, for the pages' links; the build allows only an https origin.
     m_engine->rootContext()->setContextProperty(
         QStringLiteral("WebOrigin"), QString::fromLatin1(marlune::build::webOrigin));
+    m_engine->rootContext()->setContextProperty(
+        QStringLiteral("ChatOrigin"), QString::fromLatin1(marlune::build::chatOrigin));
 
     // Before the favourites are wired to the store, so that loading them does not store them back.
     m_serverModel->setFavourites(m_settings->value(QStringLiteral("favouriteservers")).toStringList());
@@ -85,13 +100,26 @@ void CoreController::initControllers()
 
     m_pageController.reset(new PageController());
     m_engine->rootContext()->setContextProperty(QStringLiteral("PageController"), m_pageController.get());
+    m_engine->addImageProvider(QLatin1String(TintedImageProvider::name), new TintedImageProvider);
 
     connect(m_serverModel.get(), &ServerModel::favouritesChanged, this, &CoreController::refreshTrayFavourites);
     connect(m_serverModel.get(), &QAbstractItemModel::modelReset, this, &CoreController::refreshTrayFavourites);
     collectFavourites();
 
+    connect(m_languageController.get(), &LanguageController::languageChanged, m_pageController.get(),
+        &PageController::retranslate);
     connect(m_pageController.get(), &PageController::settingsTriggered, m_pageController.get(),
         [this] { openSettingsPage(); });
+
+    m_updater = std::make_unique<Updater>(nullptr, m_hosts.updateOrigin, m_hosts.updatePublicKey);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Updater"), m_updater.get());
+
+    m_trafficMonitor = std::make_unique<TrafficMonitor>(m_vpnConnection.get());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Traffic"), m_trafficMonitor.get());
+
+    m_connectSound = std::make_unique<ConnectSound>();
+    connect(m_vpnConnection.get(), &VpnConnection::connectionStateChanged, m_connectSound.get(),
+        &ConnectSound::onConnectionStateChanged);
 
     m_subscription = std::make_unique<SubscriptionInfo>(m_settings, nullptr, apiOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Subscription"), m_subscription.get());
@@ -146,6 +174,23 @@ void CoreController::connectControllers()
         &CoreController::showConnectionError);
     connect(m_connectionController.get(), &ConnectionController::prepareConfig, this,
         &CoreController::startPreparedConnection);
+    connect(
+        m_pageController.get(), &PageController::checkForUpdatesTriggered, m_updater.get(), &Updater::checkForUpdates);
+    connect(m_updater.get(), &Updater::shutdownRequested, this, &CoreController::quitForUpdate);
+    connect(m_updater.get(), &Updater::updatePromptShown, this, &CoreController::trackUpdatePromptShown);
+}
+
+void CoreController::quitForUpdate()
+{
+    qInfo("Quitting for an update");
+    m_connectionController->closeConnectionForQuit();
+    emit m_pageController->closeApp();
+}
+
+void CoreController::trackUpdatePromptShown(const QString &fromVersion, const QString &toVersion)
+{
+    m_analytics->track(QStringLiteral("update_prompt_shown"),
+        { { QStringLiteral("from_version"), fromVersion }, { QStringLiteral("to_version"), toVersion } });
 }
 
 // Both emit on the connection object from this thread: the receivers here take the state at once,

@@ -13,12 +13,16 @@ class Analytics;
 class ApiClient;
 class ApplicationSettingsModel;
 class BreachScanner;
+class ConnectSound;
 class ConnectionController;
 class CryptoModel;
+class LanguageController;
 class PageController;
 class QQmlApplicationEngine;
 class ServerModel;
 class SubscriptionInfo;
+class TrafficMonitor;
+class Updater;
 class VpnConnection;
 
 // The client's object graph: creates every model and controller, hands each the objects it needs,
@@ -34,6 +38,8 @@ public:
     {
         QUrl apiOrigin;
         QUrl eventsOrigin;
+        QUrl updateOrigin;
+        QByteArray updatePublicKey;
     };
 
     CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine, QObject *parent,
@@ -46,6 +52,8 @@ public:
     // cached login reply's, else the stored settings', empty while signed out.
     static std::function<QPair<QString, QString>()> credentialsProvider(
         const QSharedPointer<ApplicationSettingsModel> &settings);
+    // After the window is loaded.
+    void startUpdater();
 
     // Runs while the connection thread still processes queued calls.
     void prepareToQuit();
@@ -62,6 +70,8 @@ private:
     void showConnectionError(marlune::ErrorCode errorCode);
     void startPreparedConnection();
     void trackFeatureToggled(bool on);
+    void quitForUpdate();
+    void trackUpdatePromptShown(const QString &fromVersion, const QString &toVersion);
 
     // Declaration order is construction order; destruction runs backwards.
     QQmlApplicationEngine *m_engine;
@@ -74,7 +84,11 @@ private:
     std::unique_ptr<BreachScanner> m_breachScanner;
     QSharedPointer<ApplicationSettingsModel> m_settings;
     QSharedPointer<Analytics> m_analytics;
+    std::unique_ptr<Updater> m_updater;
+    std::unique_ptr<TrafficMonitor> m_trafficMonitor;
     std::unique_ptr<SubscriptionInfo> m_subscription;
+    std::unique_ptr<ConnectSound> m_connectSound;
+    std::unique_ptr<LanguageController> m_languageController;
 
     const Hosts m_hosts;
 };

@@ -80,8 +80,14 @@ private:
     void selectStoredServer();
     void updateCryptoModel();
     void requestIpData();
+    void dropCachedConnections();
 
+    // Sign-in and starter servers; the IP poll has a manager of its own, since a tunnel change
+    // drops the poll's connections while a sign-in may still be answered.
     QNetworkAccessManager m_network;
+    QNetworkAccessManager m_ipNetwork;
+    int m_accountRequestsInFlight = 0;
+    bool m_accountConnectionsStale = false;
     QSharedPointer<ServerModel> m_serverModel;
     QSharedPointer<CryptoModel> m_cryptoModel;
     QSharedPointer<ApplicationSettingsModel> m_settings;

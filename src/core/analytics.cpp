@@ -4,6 +4,7 @@
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
+#include "core/crashreporting.h"
 #include "core/jsonrequest.h"
 #include "core/savefile.h"
 
@@ -152,6 +153,7 @@ void Analytics::setUserProperties(const QVariantMap &properties)
 void Analytics::clearUser()
 {
     m_userId.clear();
+    setCrashReportUser(QString());
     setUserProperties(themeProperties());
 }
 
@@ -160,10 +162,12 @@ void Analytics::setUserId(const QString &userName)
     const QString name = userName.trimmed();
     if (name.isEmpty()) {
         m_userId.clear();
+        setCrashReportUser(QString());
         return;
     }
     m_userId
         = QString::fromLatin1(QCryptographicHash::hash(name.toLower().toUtf8(), QCryptographicHash::Sha256).toHex());
+    setCrashReportUser(m_userId);
 }
 
 void Analytics::updateUserProperties(bool loggedIn)

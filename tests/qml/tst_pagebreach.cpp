@@ -108,8 +108,10 @@ QString TestPageBreach::text(const QString &objectName) const
 void TestPageBreach::click(QQuickItem *item)
 {
     QVERIFY(item);
-    QQuickItem *flickable = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable"));
-    if (flickable && flickable->isAncestorOf(item)) {
+    QQuickItem *flickable = item->parentItem();
+    while (flickable && !flickable->inherits("QQuickFlickable"))
+        flickable = flickable->parentItem();
+    if (flickable) {
         auto *content = flickable->property("contentItem").value<QQuickItem *>();
         const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
         const qreal most = qMax<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());

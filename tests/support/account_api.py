@@ -14,11 +14,12 @@ login reply are accepted as well, as the real service does.
 
 Scenario (--scenario '{...}' at start, or POST /__scenario while running; a null value sets a key
 back to its default), per route name "login", "networkprefs", "geolocate", "status":
-  "<route>": "ok" (default) | "status" | "hang" | "close"
+  "<route>": "ok" (default) | "status" | "hang" | "close" | "hold" (the answer waits until the
+             scenario no longer says "hold", then follows what it says)
   "<route>_status": the HTTP status of the "status" mode (default 500)
   "<route>_body": a body answered with 200 in place of the fixture (any JSON value, or a string
                   sent as it is, e.g. "not json")
-  "login_redirect": a URL; the login is answered with 307 to it
+  "<route>_redirect": a URL; the route is answered with 307 to it
 Shortcuts: "login": "forbidden" (403), "rate_limited" (429).
 The four breach paths share the route name "breaches"; besides:
   "breach_check_seconds": how long a check stays pending (default 3); then it finds
@@ -69,8 +70,21 @@ def subscription_digest(password, salt):
     return hashlib.pbkdf2_hmac("sha256", password.encode("utf-8"), salt.encode("utf-8"), 1102, 50).hex()
 
 
+def released(route):
+    """The scenario once it no longer holds the route's answer back."""
+    while not standin.stopping.wait(0.02):
+        with standin.lock:
+            if standin.scenario.get(route) != "hold":
+                return dict(standin.scenario)
+    return {}
+
+
 def answer(route, scenario, body):
     """The route's reply as the scenario wants it."""
+    if scenario.get(route) == "hold":
+        scenario = released(route)
+    if scenario.get(route + "_redirect"):
+        return Reply(307, {}, headers={"Location": scenario[route + "_redirect"]})
     mode = scenario.get(route) or "ok"
     shortcuts = {"forbidden": 403, "rate_limited": 429}
     if mode in shortcuts:
@@ -90,8 +104,6 @@ def is_json_request(request):
 
 @standin.route("POST", "/login/desktop/")
 def login(request, scenario):
-    if scenario.get("login_redirect"):
-        return Reply(307, {}, headers={"Location": scenario["login_redirect"]})
     reply = answer("login", scenario, LOGIN_REPLY)
     if reply.action or reply.status != 200 or scenario.get("login_body") is not None:
         return reply

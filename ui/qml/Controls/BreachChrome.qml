@@ -81,7 +81,7 @@ Item {
     RoundButton {
         objectName: "breachCloseButton"
         x: root.width - 22 - width
-        source: "qrc:/images/xmark.svg"
+        source: "qrc:/images/breach-xmark.svg"
         label: qsTr("Close")
         onClicked: PageController.goToPage(PageEnum.PageMain)
     }
