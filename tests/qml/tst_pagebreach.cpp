@@ -46,6 +46,7 @@ private slots:
     void pageStates_data();
     void pageStates();
     void checkFindsABreachAndTheUserReviewsIt();
+    void radarTurnsOnlyWhileSeen();
     void linksCardOpensOneSectionAtATime();
     void detailPageFollowsTheReview();
     void chipShowsMarkupLiterally();
@@ -334,6 +335,27 @@ void TestPageBreach::checkFindsABreachAndTheUserReviewsIt()
     QTRY_COMPARE(text("breachHeroNumber"), QStringLiteral("3"));
     QVERIFY(automatic->property("checked").toBool());
     QCOMPARE(m_session->events("feature_toggled").last(), (QJsonObject { { "feature", "dbs" }, { "on", true } }));
+}
+
+void TestPageBreach::radarTurnsOnlyWhileSeen()
+{
+    openScannerPage();
+    showState("checking");
+    QObject *clock = child("breachRadar")->findChild<QObject *>(QStringLiteral("breachRadarClock"));
+    QVERIFY(clock);
+    QTRY_VERIFY(clock->property("running").toBool());
+
+    openDetail("Quillfeather");
+    QTRY_VERIFY2(!clock->property("running").toBool(), "the radar under another page must hold still");
+    click(m_session->currentPage()->findChild<QQuickItem *>("breachBackButton"));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
+    QTRY_VERIFY(clock->property("running").toBool());
+
+    m_session->harness().window()->showMinimized();
+    QTRY_VERIFY2(!clock->property("running").toBool(), "the radar of a minimised window must hold still");
+    m_session->harness().window()->showNormal();
+    QTRY_VERIFY(clock->property("running").toBool());
+    scanner()->clear();
 }
 
 void TestPageBreach::linksCardOpensOneSectionAtATime()

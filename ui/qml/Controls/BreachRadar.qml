@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 
 import ".."
 
@@ -18,7 +19,10 @@ Item {
     readonly property real orbit: disc * 0.35
     readonly property real centre: width / 2
     property real time: 0
-    readonly property real beam: still ? -90 : (time % turnSeconds) / turnSeconds * 360 - 90
+    // The beam moves in steps of a thirtieth of a second: smooth to the eye, and the canvas is
+    // painted half as often as at a desktop's frame rate.
+    readonly property real steppedTime: Math.floor(time * 30) / 30
+    readonly property real beam: still ? -90 : (steppedTime % turnSeconds) / turnSeconds * 360 - 90
 
     function litFor(angle) {
         if (still)
@@ -33,8 +37,11 @@ Item {
     onBeamChanged: canvas.requestPaint()
     onStillChanged: canvas.requestPaint()
 
+    // Only while someone can see it: not under another page, not in a hidden or minimised window.
     FrameAnimation {
-        running: root.visible && !root.still
+        objectName: "breachRadarClock"
+        running: root.visible && !root.still && root.Window.visibility !== Window.Hidden
+                 && root.Window.visibility !== Window.Minimized
         onTriggered: root.time += frameTime
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 
 import ".."
 
@@ -141,7 +142,8 @@ PageType {
                     anchors.centerIn: parent
                     width: 28
                     height: 28
-                    running: parent.visible
+                    running: parent.visible && root.Window.visibility !== Window.Hidden
+                             && root.Window.visibility !== Window.Minimized
                 }
             }
 
