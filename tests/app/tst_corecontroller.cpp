@@ -193,9 +193,8 @@ private slots:
         }
 
         QQmlApplicationEngine engine;
-        CoreController::Hosts hosts;
-        hosts.apiOrigin = api.origin();
-        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr, hosts);
+        CoreController core(
+            QSharedPointer<VpnConnection>::create(), &engine, nullptr, { api.origin(), QUrl(), QUrl(), QByteArray() });
         auto *connection
             = engine.rootContext()->contextProperty("ConnectionController").value<ConnectionController *>();
         auto *client = engine.rootContext()->contextProperty("ApiClient").value<ApiClient *>();

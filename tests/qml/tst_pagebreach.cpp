@@ -47,6 +47,7 @@ private slots:
     void pageStates();
     void checkFindsABreachAndTheUserReviewsIt();
     void radarTurnsOnlyWhileSeen();
+    void meshHoldsStillAtRest();
     void linksCardOpensOneSectionAtATime();
     void detailPageFollowsTheReview();
     void chipShowsMarkupLiterally();
@@ -344,6 +345,7 @@ void TestPageBreach::radarTurnsOnlyWhileSeen()
     QObject *clock = child("breachRadar")->findChild<QObject *>(QStringLiteral("breachRadarClock"));
     QVERIFY(clock);
     QTRY_VERIFY(clock->property("running").toBool());
+    QVERIFY2(child("breachMesh")->property("running").toBool(), "the background drifts while a check runs");
 
     openDetail("Quillfeather");
     QTRY_VERIFY2(!clock->property("running").toBool(), "the radar under another page must hold still");
@@ -356,6 +358,13 @@ void TestPageBreach::radarTurnsOnlyWhileSeen()
     m_session->harness().window()->showNormal();
     QTRY_VERIFY(clock->property("running").toBool());
     scanner()->clear();
+}
+
+void TestPageBreach::meshHoldsStillAtRest()
+{
+    openScannerPage();
+    showState("found");
+    QVERIFY2(!child("breachMesh")->property("running").toBool(), "a page at rest draws nothing");
 }
 
 void TestPageBreach::linksCardOpensOneSectionAtATime()

@@ -54,10 +54,10 @@ PageType {
 
     FontLoader { source: "qrc:/fonts/OpenSans-Regular.ttf" }
 
+    // Still: a page at rest costs nothing.
     DriftingMesh {
         anchors.fill: parent
         colors: Theme.meshPage
-        animating: true
     }
 
     Flickable {

@@ -107,10 +107,12 @@ PageType {
     FontLoader { source: "qrc:/fonts/OpenSans-Regular.ttf" }
     FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
 
+    // The background drifts while a check runs and holds still at rest, as the main page's does.
     DriftingMesh {
+        objectName: "breachMesh"
         anchors.fill: parent
         colors: Theme.meshPage
-        animating: true
+        animating: root.scannerState === "checking"
     }
 
     Flickable {
