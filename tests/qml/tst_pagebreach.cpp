@@ -345,7 +345,7 @@ void TestPageBreach::radarTurnsOnlyWhileSeen()
     QObject *clock = child("breachRadar")->findChild<QObject *>(QStringLiteral("breachRadarClock"));
     QVERIFY(clock);
     QTRY_VERIFY(clock->property("running").toBool());
-    QVERIFY2(child("breachMesh")->property("running").toBool(), "the background drifts while a check runs");
+    QVERIFY2(!child("breachMesh")->property("running").toBool(), "only the radar moves while a check runs");
 
     openDetail("Quillfeather");
     QTRY_VERIFY2(!clock->property("running").toBool(), "the radar under another page must hold still");

@@ -107,12 +107,11 @@ PageType {
     FontLoader { source: "qrc:/fonts/OpenSans-Regular.ttf" }
     FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
 
-    // The background drifts while a check runs and holds still at rest, as the main page's does.
+    // Still: a page at rest costs nothing, and a running check moves only the radar.
     DriftingMesh {
         objectName: "breachMesh"
         anchors.fill: parent
         colors: Theme.meshPage
-        animating: root.scannerState === "checking"
     }
 
     Flickable {
