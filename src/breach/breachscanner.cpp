@@ -337,7 +337,7 @@ void BreachScanner::onReplyFinished(QNetworkReply *reply)
     const int id = found.value();
     m_pendingByReply.erase(found);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // An aborted reply is closed: nothing to read.
+    // An aborted reply is closed and has nothing to read.
     handleAnswer(id, status, reply->isOpen() ? reply->readAll() : QByteArray());
 }
 

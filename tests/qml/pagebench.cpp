@@ -16,14 +16,14 @@ using State = Vpn::ConnectionState;
 // account API stand-in, and the worker's signals played as the tests play them. Prints "READY" once
 // the state is reached and then idles until it is ended.
 //
-//   marlune_pagebench login|main-disconnected|main-connected|hidden|breach-found|breach-checking
+//   marlune_pagebench login|main-disconnected|main-connected|servers|hidden|breach-found|breach-checking
 int main(int argc, char **argv)
 {
     MarluneApplication app(argc, argv);
     const QString scenario = QCoreApplication::arguments().value(1);
-    const QStringList known
-        = { QStringLiteral("login"), QStringLiteral("main-disconnected"), QStringLiteral("main-connected"),
-              QStringLiteral("hidden"), QStringLiteral("breach-found"), QStringLiteral("breach-checking") };
+    const QStringList known = { QStringLiteral("login"), QStringLiteral("main-disconnected"),
+        QStringLiteral("main-connected"), QStringLiteral("servers"), QStringLiteral("hidden"),
+        QStringLiteral("breach-found"), QStringLiteral("breach-checking") };
     if (!known.contains(scenario)) {
         std::fprintf(stderr, "usage: marlune_pagebench %s\n", qPrintable(known.join('|')));
         return 2;
@@ -33,7 +33,7 @@ int main(int argc, char **argv)
     app.loadFonts();
     PageSession session;
     const bool breach = scenario.startsWith(QLatin1String("breach"));
-    const bool signedIn = scenario.startsWith(QLatin1String("main")) || breach;
+    const bool signedIn = scenario.startsWith(QLatin1String("main")) || scenario == QLatin1String("servers") || breach;
     if (!session.start(signedIn))
         return 1;
     const QString wanted = session.pagePath(signedIn ? PageLoader::PageMain : PageLoader::PageLogin);
@@ -44,6 +44,12 @@ int main(int argc, char **argv)
     if (scenario == QLatin1String("main-connected")) {
         for (State state : { State::Preparing, State::Connecting, State::Connected })
             emit connection->connectionStateChanged(state);
+    }
+    if (scenario == QLatin1String("servers")) {
+        emit session.harness().pageController()->goToPage(PageLoader::PageServers, false);
+        const QString servers = session.pagePath(PageLoader::PageServers);
+        if (!QTest::qWaitFor([&] { return session.currentPath() == servers && session.settled(); }, 15000))
+            return 1;
     }
     if (breach) {
         // The scanner page over the main page, with the demo account's report; a check that

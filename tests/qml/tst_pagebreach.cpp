@@ -42,7 +42,7 @@ private slots:
     void init();
     void cleanup();
 
-    void opensFromTheBreachDot();
+    void opensFromTheMenu();
     void pageStates_data();
     void pageStates();
     void checkFindsABreachAndTheUserReviewsIt();
@@ -202,17 +202,21 @@ void TestPageBreach::openDetail(const QString &name)
     QTRY_COMPARE(m_session->currentPage()->property("breachName").toString(), name);
 }
 
-void TestPageBreach::opensFromTheBreachDot()
+void TestPageBreach::opensFromTheMenu()
 {
     resetStandIn({});
     emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_VERIFY(m_session->settled());
     scanner()->refresh();
     QTRY_COMPARE(scanner()->unreviewedCount(), 1);
-    QQuickItem *dot = child("breachDotButton");
-    QVERIFY(dot);
-    QTRY_VERIFY(dot->isVisible());
-    click(dot);
+    QTRY_VERIFY(child("breachDot")->isVisible());
+
+    // The menu glyph with its dot opens the menu, whose scanner row opens the scanner.
+    QTest::mouseClick(m_session->harness().window(), Qt::LeftButton, {}, QPoint(37, 60));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMenuMain));
+    QTRY_VERIFY(m_session->settled());
+    click(child("breachRow"));
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
     QTRY_VERIFY(m_session->settled());
     QCOMPARE(text("breachHeroNumber"), QStringLiteral("1"));
