@@ -457,6 +457,9 @@ void TestPageBreach::screenshots()
         click(child("breachAllLink"));
         QTRY_VERIFY(m_session->settled());
     }
+    // Each shot shows its page from the top, wherever the tests before left it.
+    if (QQuickItem *flickable = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable")))
+        flickable->setProperty("contentY", 0);
     QTest::qWait(400);
     const QImage image = m_session->harness().window()->grabWindow();
     const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
