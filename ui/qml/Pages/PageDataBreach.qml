@@ -143,8 +143,7 @@ PageType {
                     anchors.centerIn: parent
                     width: 28
                     height: 28
-                    running: parent.visible && root.Window.visibility !== Window.Hidden
-                             && root.Window.visibility !== Window.Minimized
+                    running: parent.visible && root.onScreen
                 }
             }
 
