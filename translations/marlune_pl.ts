@@ -1041,7 +1041,7 @@
     </message>
     <message>
         <source>all reviewed</source>
-        <translation>wszystkie przejrzane</translation>
+        <translation>przejrzane</translation>
     </message>
     <message>
         <source>Checking your address</source>
