@@ -7,6 +7,7 @@
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
 #include "core/logger.h"
+#include "globe/globeview.h"
 #include "ui/pageloader.h"
 
 #include <QFont>
@@ -86,6 +87,7 @@ void MarluneApplication::registerQmlTypes()
         Vpn::staticMetaObject, "ConnectionState", 1, 0, "ConnectionState", QString::fromLatin1(onlyEnums));
     qmlRegisterUncreatableMetaObject(
         PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum", QString::fromLatin1(onlyEnums));
+    qmlRegisterType<GlobeView>("Globe", 1, 0, "GlobeView");
 }
 
 void MarluneApplication::loadFonts()

@@ -1,7 +1,6 @@
 #include "globe/spheremaths.h"
 
 #include <QtMath>
-
 #include <algorithm>
 #include <cmath>
 

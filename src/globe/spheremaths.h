@@ -2,7 +2,6 @@
 
 #include <QPointF>
 #include <QString>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>

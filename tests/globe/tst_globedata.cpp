@@ -1,5 +1,4 @@
 #include "globe/globedata.h"
-
 #include "logcapture.h"
 
 #include <QTest>
@@ -63,11 +62,10 @@ private slots:
         // Row 1 is centred at 22.5 N: int(cos(22.5) x 8) = 7 samples, 360 / 7 degrees apart.
         QTest::newRow("one land cell") << smallLand("#.......") << QList<double> { -180 + 360.0 / 14 };
         QTest::newRow("a short line is water beyond its end") << smallLand("#") << QList<double> { -180 + 360.0 / 14 };
-        QTest::newRow("other characters are water") << smallLand("x*.-_ o#")
-                                                    << QList<double> { -180 + 360.0 / 14 * 13 };
-        QTest::newRow("empty lines are no rows")
-            << QStringList { "", "........", "", "#.......", "........", "........" }
-            << QList<double> { -180 + 360.0 / 14 };
+        QTest::newRow("other characters are water")
+            << smallLand("x*.-_ o#") << QList<double> { -180 + 360.0 / 14 * 13 };
+        QTest::newRow("empty lines are no rows") << QStringList { "", "........", "", "#.......", "........",
+            "........" } << QList<double> { -180 + 360.0 / 14 };
         QTest::newRow("no lines") << QStringList() << QList<double> {};
     }
     void landRowsBecomeDots()
@@ -146,9 +144,8 @@ private slots:
 
     void placeTablesReadTheirColumns()
     {
-        const PlaceTable cities = parsePlaceTable({ "paris|48.86|2.35", "short|1", "bad|x|2", "paris|1|2", "|0|0",
-                                                      "extra|3|4|more" },
-            1);
+        const PlaceTable cities
+            = parsePlaceTable({ "paris|48.86|2.35", "short|1", "bad|x|2", "paris|1|2", "|0|0", "extra|3|4|more" }, 1);
         QCOMPARE(cities.size(), 3);
         QVERIFY2(near(cities.value("paris"), latLonToVector(1, 2)), "a later line does not replace an earlier one");
         QVERIFY(near(cities.value("extra"), latLonToVector(3, 4)));
@@ -178,22 +175,42 @@ private slots:
         const SpherePoint mediaFrance = latLonToVector(45.76, 4.84);
         const SpherePoint france = latLonToVector(46.6, 2.4);
         const SpherePoint b = latLonToVector(1, 1);
-        QTest::newRow("address label, any case") << "Nowhere" << "PARIS-2.vpn.example" << "Japan" << std::make_optional(paris);
-        QTest::newRow("address without a dot") << "" << "paris-2" << "" << std::make_optional(paris);
-        QTest::newRow("label naming a missing city falls to the title")
-            << "Germany - Frankfurt" << "ghost-1.vpn.example" << "Germany" << std::make_optional(frankfurt);
-        QTest::newRow("title city, a comma and a region")
-            << "Germany - Frankfurt, Hesse" << "10.0.0.1" << "Germany" << std::make_optional(frankfurt);
-        QTest::newRow("title city in capitals, blanks around")
-            << "Germany -   FRANKFURT  , Hesse" << "" << "" << std::make_optional(frankfurt);
-        QTest::newRow("two separators: the text after the first") << "A - B - C" << "" << "" << std::make_optional(b);
-        QTest::newRow("city and country row") << "France - Media" << "" << "France" << std::make_optional(mediaFrance);
-        QTest::newRow("no separator: the country") << "France" << "" << "France" << std::make_optional(france);
-        QTest::newRow("separator without blanks is no separator")
-            << "France-Paris" << "" << "France" << std::make_optional(france);
-        QTest::newRow("unknown city: the country") << "France - Lille" << "" << "France" << std::make_optional(france);
-        QTest::newRow("wrong-case flag name") << "Somewhere" << "" << "france" << std::optional<SpherePoint>();
-        QTest::newRow("nothing matches") << "" << "" << "" << std::optional<SpherePoint>();
+        QTest::newRow("address label, any case") << "Nowhere"
+                                                 << "PARIS-2.vpn.example"
+                                                 << "Japan" << std::make_optional(paris);
+        QTest::newRow("address without a dot") << ""
+                                               << "paris-2"
+                                               << "" << std::make_optional(paris);
+        QTest::newRow("label naming a missing city falls to the title") << "Germany - Frankfurt"
+                                                                        << "ghost-1.vpn.example"
+                                                                        << "Germany" << std::make_optional(frankfurt);
+        QTest::newRow("title city, a comma and a region") << "Germany - Frankfurt, Hesse"
+                                                          << "10.0.0.1"
+                                                          << "Germany" << std::make_optional(frankfurt);
+        QTest::newRow("title city in capitals, blanks around") << "Germany -   FRANKFURT  , Hesse"
+                                                               << ""
+                                                               << "" << std::make_optional(frankfurt);
+        QTest::newRow("two separators: the text after the first") << "A - B - C"
+                                                                  << ""
+                                                                  << "" << std::make_optional(b);
+        QTest::newRow("city and country row") << "France - Media"
+                                              << ""
+                                              << "France" << std::make_optional(mediaFrance);
+        QTest::newRow("no separator: the country") << "France"
+                                                   << ""
+                                                   << "France" << std::make_optional(france);
+        QTest::newRow("separator without blanks is no separator") << "France-Paris"
+                                                                  << ""
+                                                                  << "France" << std::make_optional(france);
+        QTest::newRow("unknown city: the country") << "France - Lille"
+                                                   << ""
+                                                   << "France" << std::make_optional(france);
+        QTest::newRow("wrong-case flag name") << "Somewhere"
+                                              << ""
+                                              << "france" << std::optional<SpherePoint>();
+        QTest::newRow("nothing matches") << ""
+                                         << ""
+                                         << "" << std::optional<SpherePoint>();
     }
     void serversAreLocatedByThreeRules()
     {

@@ -1,13 +1,11 @@
-#include "globe/globedata.h"
-
 #include "connection/servermodel.h"
+#include "globe/globedata.h"
 #include "jsonfixtures.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
-#include <QTest>
 #include <QSet>
-
+#include <QTest>
 #include <thread>
 
 // The shipped tables against each other, the flag images and the account stand-in's catalogue.
@@ -130,12 +128,18 @@ private slots:
         QTest::addColumn<QString>("flag");
         QTest::addColumn<double>("lat");
         QTest::addColumn<double>("lon");
-        QTest::newRow("by address") << "United States - Silicon Valley" << "us-sjc-01.vpn.marlune.test"
+        QTest::newRow("by address") << "United States - Silicon Valley"
+                                    << "us-sjc-01.vpn.marlune.test"
                                     << "United_States" << 37.34 << -121.89;
-        QTest::newRow("by title") << "Japan - Tokyo" << "127.0.0.5" << "Japan" << 35.68 << 139.69;
-        QTest::newRow("by title, second language") << "Austria - Wien" << "" << "Austria" << 48.21 << 16.37;
-        QTest::newRow("by media row") << "France - Media" << "fr-media-01.vpn.marlune.test" << "France" << 48.86
-                                      << 2.35;
+        QTest::newRow("by title") << "Japan - Tokyo"
+                                  << "127.0.0.5"
+                                  << "Japan" << 35.68 << 139.69;
+        QTest::newRow("by title, second language") << "Austria - Wien"
+                                                   << ""
+                                                   << "Austria" << 48.21 << 16.37;
+        QTest::newRow("by media row") << "France - Media"
+                                      << "fr-media-01.vpn.marlune.test"
+                                      << "France" << 48.86 << 2.35;
     }
     void aServerIsPlacedInItsCountry()
     {
@@ -169,7 +173,6 @@ private slots:
         const QPointF lonLat(vectorLongitude(point), vectorLatitude(point));
         QVERIFY2(box.contains(lonLat), qPrintable(QStringLiteral("%1, %2").arg(lonLat.x()).arg(lonLat.y())));
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestGlobeTables)
