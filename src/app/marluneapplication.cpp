@@ -9,6 +9,8 @@
 #include "core/logger.h"
 #include "globe/globeview.h"
 #include "ui/pageloader.h"
+#include "ui/serverfiltermodel.h"
+#include "ui/windowcorners.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -87,6 +89,8 @@ void MarluneApplication::registerQmlTypes()
         Vpn::staticMetaObject, "ConnectionState", 1, 0, "ConnectionState", QString::fromLatin1(onlyEnums));
     qmlRegisterUncreatableMetaObject(
         PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum", QString::fromLatin1(onlyEnums));
+    qmlRegisterType<WindowCorners>("WindowShape", 1, 0, "WindowCorners");
+    qmlRegisterType<ServerFilterModel>("ServerFilter", 1, 0, "ServerFilterModel");
     qmlRegisterType<GlobeView>("Globe", 1, 0, "GlobeView");
 }
 
@@ -143,4 +147,10 @@ void MarluneApplication::initEngine()
     auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     if (window && m_coreController->settings()->value(QStringLiteral("startminimized")).toInt() > 0)
         window->showMinimized();
+}
+
+void MarluneApplication::startUpdater()
+{
+    if (m_coreController)
+        m_coreController->startUpdater();
 }

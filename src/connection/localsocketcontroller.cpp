@@ -234,7 +234,17 @@ void LocalSocketController::disconnectInternal()
 
 void LocalSocketController::onReadyRead()
 {
-    m_buffer.append(m_socket->readAll());
+    receive(m_socket->readAll());
+}
+
+void LocalSocketController::receiveForTesting(const QByteArray &bytes)
+{
+    receive(bytes);
+}
+
+void LocalSocketController::receive(const QByteArray &bytes)
+{
+    m_buffer.append(bytes);
 
     qsizetype newline;
     while ((newline = m_buffer.indexOf('\n')) >= 0) {

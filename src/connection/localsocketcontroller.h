@@ -30,6 +30,9 @@ public:
     // Tests wait for fewer than the ten half-second retries.
     static void setRetryIntervalForTesting(int milliseconds);
 
+    // Bytes as if the pipe had delivered them; the fuzzer reaches the parser without a service.
+    void receiveForTesting(const QByteArray &bytes);
+
     // A line longer than this is dropped: the service never sends one.
     static constexpr qsizetype maxLineLength = 1024 * 1024;
 
@@ -41,6 +44,7 @@ private:
     void onSocketError(QLocalSocket::LocalSocketError error);
     void disconnectInternal();
     void onReadyRead();
+    void receive(const QByteArray &bytes);
     void parseCommand(const QByteArray &line);
     void parseStatusWhileConnecting(const QJsonObject &message);
     void parseStatus(const QJsonObject &message);

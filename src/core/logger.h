@@ -29,7 +29,7 @@ public:
 
 private:
     const Logger *m_logger;
-    Level m_level; // recorded only: every line goes out at debug level
+    [[maybe_unused]] Level m_level; // recorded only: every line goes out at debug level
     QString m_text;
     QTextStream m_stream;
 };

@@ -1,7 +1,6 @@
 #include "globe/dotcanvas.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 

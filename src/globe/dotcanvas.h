@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
-
 #include <vector>
 
 class QPainter;

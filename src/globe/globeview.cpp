@@ -9,7 +9,6 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cmath>
 
@@ -620,7 +619,8 @@ void GlobeView::paint(QPainter *painter)
         double opacity = m_touring ? m_tourFade.valueAt(t) : fade * marker.opacity;
         double scale = hoverScale(place.address);
         if (m_touring) {
-            const double pin = easeOutCurve().valueForProgress(clamp01((t - m_pinnedPlaces.value(place.address)) / 0.3));
+            const double pin
+                = easeOutCurve().valueForProgress(clamp01((t - m_pinnedPlaces.value(place.address)) / 0.3));
             opacity *= pin;
             scale *= pin;
         }
@@ -901,7 +901,8 @@ QImage GlobeView::flagImage(const QString &flagName, double size, double deviceP
 
     const double rim = (size > 24 ? 2 : 1.5) * devicePixelRatio;
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colorFor(QStringLiteral("flagRim"), Qt::white), rim, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setPen(
+        QPen(colorFor(QStringLiteral("flagRim"), Qt::white), rim, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawEllipse(QRectF(rim / 2, rim / 2, px - rim, px - rim));
     painter.end();
 

@@ -164,8 +164,8 @@ private:
     void paintSphere(QPainter *painter, const SphereView &view);
     void paintLand(QPainter *painter, const SphereView &view, double zoom);
     void paintPlaceDots(QPainter *painter, const SphereView &view, const QSet<int> &marked);
-    void drawMarker(QPainter *painter, const GlobePlace &place, const QPointF &position, double size,
-        double opacity, double scale);
+    void drawMarker(
+        QPainter *painter, const GlobePlace &place, const QPointF &position, double size, double opacity, double scale);
     double windowDevicePixelRatio() const;
 
     QPointer<QAbstractItemModel> m_servers;

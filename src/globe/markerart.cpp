@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <vector>
 
@@ -24,8 +23,8 @@ void boxPass(const std::vector<int> &from, std::vector<int> &to, int width, int 
         for (int i = -r; i <= r; ++i)
             sum += at(line, i);
         for (int i = 0; i < length; ++i) {
-            const size_t cell = horizontal ? size_t(line) * size_t(width) + size_t(i)
-                                           : size_t(i) * size_t(width) + size_t(line);
+            const size_t cell
+                = horizontal ? size_t(line) * size_t(width) + size_t(i) : size_t(i) * size_t(width) + size_t(line);
             to[cell] = sum / span;
             sum += at(line, i + r + 1) - at(line, i - r);
         }

@@ -1,4 +1,5 @@
 #include "connection/activationrequest.h"
+#include "connection/ipc/ipcclient.h"
 #include "connection/localsocketcontroller.h"
 #include "connection/vpnconnection.h"
 #include "connection/vpnprotocol.h"
@@ -6,6 +7,7 @@
 #include "core/platform/servicesocket.h"
 #include "core/utils.h"
 #include "servicestandin.h"
+#include "standinprocess.h"
 
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -47,6 +49,31 @@ private:
     {
         m_worker->quit();
         QVERIFY2(m_worker->wait(3000), "the worker did not stop");
+    }
+
+    // A session on a fresh service after the old one died: every remote-object call reaches it.
+    void connectFullyTo(const ServiceStandIn &service)
+    {
+        m_states.clear();
+        m_errors.clear();
+        connectToVpn();
+        QTRY_COMPARE(m_states, (QStringList { QStringLiteral("Connecting"), QStringLiteral("Connected") }));
+        QTRY_COMPARE(service.ipcCalls(), (QStringList { QStringLiteral("resetIpStack"), QStringLiteral("flushDns") }));
+        disconnectFromVpn();
+        QTRY_COMPARE(lastState(), QStringLiteral("Disconnected"));
+        QTRY_COMPARE(service.ipcCalls().mid(2),
+            (QStringList { QStringLiteral("flushDns"), QStringLiteral("clearSavedRoutes") }));
+        QCOMPARE(m_errors, QList<int>());
+    }
+
+    // With the service gone, a connect fails at once instead of after the pipe's retries.
+    void connectFailsAtOnce()
+    {
+        m_states.clear();
+        m_errors.clear();
+        connectToVpn();
+        QTRY_COMPARE(m_states, QStringList { QStringLiteral("Error") });
+        QCOMPARE(m_errors, QList<int> { marlune::ErrorCode::MarluneServiceConnectionFailed });
     }
 
     QString lastState() const { return m_states.isEmpty() ? QString() : m_states.last(); }
@@ -221,6 +248,83 @@ private slots:
         setServiceExecutablePath(ServiceStandIn::executable());
         QCOMPARE(m_errors, QList<int> { marlune::ErrorCode::MarluneServiceConnectionFailed });
         QCOMPARE(service->ipcCalls(), QStringList());
+    }
+
+    void serviceRestarts_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("killed before a connect") << QStringLiteral("before") << QStringList();
+        QTest::newRow("killed during the activation")
+            << QStringLiteral("activation") << QStringList { QStringLiteral("--scenario"), QStringLiteral("silent") };
+        QTest::newRow("killed during a session") << QStringLiteral("session") << QStringList();
+        QTest::newRow("killed after a session") << QStringLiteral("after") << QStringList();
+    }
+
+    void serviceRestarts()
+    {
+        QFETCH(QString, moment);
+        QFETCH(QStringList, arguments);
+        VpnProtocol::setHandshakeTimeoutForTesting(10000);
+
+        // Twice: the first restart must leave nothing behind that spoils the second.
+        for (int round = 0; round < 2; ++round) {
+            auto dying = startService(arguments);
+            QVERIFY2(dying, "the service stand-in did not start");
+            m_states.clear();
+            if (moment == QLatin1String("activation")) {
+                connectToVpn();
+                QTRY_VERIFY(dying->receivedTypes().contains(QStringLiteral("activate")));
+            } else if (moment != QLatin1String("before")) {
+                connectToVpn();
+                QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
+                if (moment == QLatin1String("after")) {
+                    disconnectFromVpn();
+                    QTRY_COMPARE(lastState(), QStringLiteral("Disconnected"));
+                }
+            }
+            dying->kill();
+            if (moment == QLatin1String("activation") || moment == QLatin1String("session"))
+                QTRY_COMPARE(lastState(), QStringLiteral("Disconnected"));
+            dying.reset();
+
+            connectFailsAtOnce();
+            if (QTest::currentTestFailed())
+                break;
+
+            auto fresh = startService({});
+            QVERIFY2(fresh, "the fresh service stand-in did not start");
+            connectFullyTo(*fresh);
+            if (QTest::currentTestFailed())
+                break;
+            fresh->kill();
+        }
+        VpnProtocol::setHandshakeTimeoutForTesting(500);
+    }
+
+    void impostorAfterTheServiceDiedIsRefused()
+    {
+        auto service = startService({});
+        QVERIFY2(service, "the service stand-in did not start");
+        connectFullyTo(*service);
+        service->kill();
+
+        // Another process takes both of the service's sockets.
+        StandInProcess impostor(
+            QStringLiteral(MARLUNE_SOCKET_SERVER), { LocalSocketController::pipeName(), IpcClient::socketName() });
+        QVERIFY2(impostor.start(), "the impostor did not start");
+        connectFailsAtOnce();
+
+        // The client reached the remote-object socket, closed it and wrote nothing to either.
+        QString events;
+        QTRY_VERIFY2((events += QString::fromUtf8(impostor.process().readAllStandardOutput()))
+                         .contains(QStringLiteral("CLOSED ")),
+            qPrintable(events));
+        QVERIFY2(events.contains(QStringLiteral("OPEN ") + IpcClient::socketName()), qPrintable(events));
+        QVERIFY2(!events.contains(QStringLiteral("READ ")), qPrintable(events));
+        QTest::qWait(200);
+        events += QString::fromUtf8(impostor.process().readAllStandardOutput());
+        QVERIFY2(!events.contains(QStringLiteral("READ ")), qPrintable(events));
     }
 
     void switchingServersKeepsTheTunnel()

@@ -51,7 +51,8 @@ SpherePoint pointOf(const Server &server)
 // The view longitude at latitude 0 that puts a point at the given depth, east of the centre.
 double longitudeForDepth(const SpherePoint &point, double depth)
 {
-    return vectorLongitude(point) - std::acos(depth / std::cos(vectorLatitude(point) * degreesToRadians)) * radiansToDegrees;
+    return vectorLongitude(point)
+        - std::acos(depth / std::cos(vectorLatitude(point) * degreesToRadians)) * radiansToDegrees;
 }
 
 QImage render(GlobeView &view, const QSize &size = QSize(400, 700))
@@ -131,10 +132,14 @@ void TestGlobeView::flagEndingsAreStripped_data()
 {
     QTest::addColumn<QString>("flag");
     QTest::addColumn<QString>("name");
-    QTest::newRow("lower case") << "Japan.png" << "Japan";
-    QTest::newRow("upper case") << "Japan.PNG" << "Japan";
-    QTest::newRow(".png inside the name") << "a.png.b" << "a.png.b";
-    QTest::newRow("no ending") << "Japan" << "Japan";
+    QTest::newRow("lower case") << "Japan.png"
+                                << "Japan";
+    QTest::newRow("upper case") << "Japan.PNG"
+                                << "Japan";
+    QTest::newRow(".png inside the name") << "a.png.b"
+                                          << "a.png.b";
+    QTest::newRow("no ending") << "Japan"
+                               << "Japan";
 }
 
 void TestGlobeView::flagEndingsAreStripped()
@@ -254,7 +259,8 @@ void TestGlobeView::hoverLabelIsClamped()
     view.setSelectedAddress(paris.address);
     view.setServers(model.get());
     // Paris 30 px below the top edge.
-    view.setCentre(QPointF(100, 30 + view.radius() * std::sin(0.2 * vectorLatitude(pointOf(paris)) * degreesToRadians)));
+    view.setCentre(
+        QPointF(100, 30 + view.radius() * std::sin(0.2 * vectorLatitude(pointOf(paris)) * degreesToRadians)));
     const ProjectedPoint p = view.currentView().project(pointOf(paris));
     QVERIFY(std::abs(p.y - 30) < 1e-6);
     QSignalSpy hover(&view, &GlobeView::hoverChanged);

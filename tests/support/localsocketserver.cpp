@@ -1,28 +1,42 @@
-// Serves a local socket at the path given as the only argument, as the background service serves its
-// pipe, and keeps every connection open until it is stopped. Announces itself with "LISTENING 0".
+// Serves local sockets at the paths given, as the background service serves its pipe and its
+// remote object, and keeps every connection open until it is stopped. Announces itself with
+// "LISTENING 0", then writes a line per event: "OPEN <path>", "READ <path> <bytes>", "CLOSED <path>",
+// so a test can tell whether a client that should have refused it sent anything.
 #include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTextStream>
+#include <list>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() != 2) {
-        QTextStream(stderr) << "usage: " << arguments.value(0) << " <socket path>\n";
+    if (arguments.size() < 2) {
+        QTextStream(stderr) << "usage: " << arguments.value(0) << " <socket path> [<socket path> ...]\n";
         return 2;
     }
-    QLocalServer server;
-    QLocalServer::removeServer(arguments.at(1));
-    if (!server.listen(arguments.at(1))) {
-        QTextStream(stderr) << "cannot listen: " << server.errorString() << '\n';
-        return 1;
+    QTextStream out(stdout);
+    std::list<QLocalServer> servers;
+    for (const QString &path : arguments.mid(1)) {
+        QLocalServer &server = servers.emplace_back();
+        QLocalServer::removeServer(path);
+        if (!server.listen(path)) {
+            QTextStream(stderr) << "cannot listen: " << server.errorString() << '\n';
+            return 1;
+        }
+        QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, &out, path] {
+            while (QLocalSocket *socket = server.nextPendingConnection()) {
+                out << "OPEN " << path << Qt::endl;
+                QObject::connect(socket, &QLocalSocket::readyRead, socket,
+                    [socket, &out, path] { out << "READ " << path << ' ' << socket->readAll().size() << Qt::endl; });
+                QObject::connect(socket, &QLocalSocket::disconnected, socket, [socket, &out, path] {
+                    out << "CLOSED " << path << Qt::endl;
+                    socket->deleteLater();
+                });
+            }
+        });
     }
-    QObject::connect(&server, &QLocalServer::newConnection, &server, [&server] {
-        while (QLocalSocket *socket = server.nextPendingConnection())
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    });
-    QTextStream(stdout) << "LISTENING 0" << Qt::endl;
+    out << "LISTENING 0" << Qt::endl;
     return app.exec();
 }

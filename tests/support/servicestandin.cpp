@@ -26,6 +26,11 @@ void ServiceStandIn::stop()
     m_process.stop();
 }
 
+void ServiceStandIn::kill()
+{
+    m_process.kill();
+}
+
 QList<QJsonObject> ServiceStandIn::journal() const
 {
     QList<QJsonObject> entries;

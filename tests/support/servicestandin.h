@@ -19,6 +19,7 @@ public:
 
     bool start();
     void stop();
+    void kill();
 
     QString socketDir() const { return m_dir.path(); }
     QString output() const { return m_process.output(); }

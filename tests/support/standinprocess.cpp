@@ -70,6 +70,14 @@ void StandInProcess::stop()
     }
 }
 
+void StandInProcess::kill()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.kill();
+    m_process.waitForFinished(3000);
+}
+
 QJsonDocument StandInProcess::control(const QString &path, const QByteArray &body, bool post)
 {
     QNetworkAccessManager manager;

@@ -23,6 +23,8 @@ public:
 
     bool start(int timeoutMs = 15000);
     void stop();
+    // Ends the stand-in as a crash would: no chance to close its sockets in order.
+    void kill();
 
     quint16 port() const { return m_port; }
     QUrl origin() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }

@@ -33,6 +33,16 @@ IpcClient::~IpcClient()
         m_socket->close();
     }
     m_replica.reset();
+    m_clientNode.reset();
+}
+
+bool IpcClient::isSocketConnected()
+{
+    // A service that died a moment ago may not have been noticed yet; a look at the socket that
+    // does not wait lets it report the loss now.
+    if (m_isSocketConnected && m_socket)
+        m_socket->waitForReadyRead(0);
+    return m_isSocketConnected;
 }
 
 QString IpcClient::socketName()
@@ -46,28 +56,37 @@ QSharedPointer<IpcInterfaceReplica> IpcClient::sharedReplica()
     return client ? client->m_replica : QSharedPointer<IpcInterfaceReplica>();
 }
 
+void IpcClient::closeLink()
+{
+    // The replica goes before its node, the node before the socket it reads from.
+    m_isSocketConnected = false;
+    m_replica.reset();
+    m_clientNode.reset();
+    if (m_socket) {
+        m_socket->disconnect(this);
+        const QSignalBlocker blocker(m_socket.data());
+        m_socket->abort();
+        m_socket->deleteLater();
+    }
+}
+
 bool IpcClient::init()
 {
     currentClient() = this;
+    closeLink();
 
-    if (m_socket)
-        m_socket->deleteLater();
-
+    m_clientNode = std::make_unique<QRemoteObjectNode>();
     auto *socket = new QLocalSocket(this);
     m_socket = socket;
-    connect(socket, &QLocalSocket::connected, &m_clientNode, [this] { onSocketConnected(); });
-    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-        if (m_socket == socket)
-            m_isSocketConnected = false;
-    });
+    connect(socket, &QLocalSocket::connected, m_clientNode.get(), [this] { onSocketConnected(); });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] { onSocketDisconnected(socket); });
 
     socket->connectToServer(socketName(), QIODevice::ReadWrite);
     socket->waitForConnected(30000);
 
-    IpcClient *client = currentClient();
-    if (client && client->m_replica) {
+    if (m_replica) {
         qDebug() << "IpcClient::init succeed";
-        m_isSocketConnected = client->m_replica->isReplicaValid();
+        m_isSocketConnected = m_replica->isReplicaValid();
         return m_isSocketConnected;
     }
     qDebug() << "IpcClient::init failed";
@@ -86,11 +105,20 @@ void IpcClient::onSocketConnected()
         return;
     }
 
-    m_clientNode.addClientSideConnection(m_socket);
-    auto *replica = m_clientNode.acquire<IpcInterfaceReplica>();
+    m_clientNode->addClientSideConnection(m_socket);
+    auto *replica = m_clientNode->acquire<IpcInterfaceReplica>();
     replica->waitForSource(5000);
     m_replica.reset(replica);
     replica->waitForSource(1000);
     if (!replica->isReplicaValid())
         qWarning() << "IpcClient replica is not connected!";
+}
+
+void IpcClient::onSocketDisconnected(QLocalSocket *socket)
+{
+    if (m_socket != socket)
+        return;
+    // Calls on a replica of a lost link would vanish without a word; without one they are skipped.
+    m_isSocketConnected = false;
+    m_replica.reset();
 }

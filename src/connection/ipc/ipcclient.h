@@ -4,11 +4,14 @@
 #include <QPointer>
 #include <QRemoteObjectNode>
 #include <QSharedPointer>
+#include <memory>
 
 class IpcInterfaceReplica;
 class QLocalSocket;
 
-// The client of the background service's remote object "IpcInterface".
+// The client of the background service's remote object "IpcInterface". Each link (one init) has a
+// node, a socket and a replica of its own: a node keeps every connection it was ever given, so one
+// that outlived a service restart would keep talking to the dead service.
 class IpcClient : public QObject
 {
     Q_OBJECT
@@ -17,18 +20,21 @@ public:
     explicit IpcClient(QObject *parent = nullptr);
     ~IpcClient() override;
 
+    // Opens a new link; true only when a replica made on this link is valid.
     bool init();
-    bool isSocketConnected() const { return m_isSocketConnected; }
+    bool isSocketConnected();
 
-    // The replica of the client whose init ran last; null before that.
+    // The replica of the client whose init ran last; null before that and once its link is lost.
     static QSharedPointer<IpcInterfaceReplica> sharedReplica();
 
     static QString socketName();
 
 private:
     void onSocketConnected();
+    void onSocketDisconnected(QLocalSocket *socket);
+    void closeLink();
 
-    QRemoteObjectNode m_clientNode;
+    std::unique_ptr<QRemoteObjectNode> m_clientNode;
     QSharedPointer<IpcInterfaceReplica> m_replica;
     QPointer<QLocalSocket> m_socket;
     bool m_isSocketConnected = false;

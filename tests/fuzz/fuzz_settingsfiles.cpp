@@ -1,0 +1,34 @@
+// The two settings files as the store finds them on disk: "AppSettings.json" and the cached login
+// reply "ServerSettings.json". The first byte picks the file and whether the rest is sealed for
+// this user first (what a changed or cut file looks like) or written as it is (a foreign file).
+#include "core/applicationsettingsmodel.h"
+#include "core/platform/dataprotection.h"
+#include "fuzzsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzzing::setUpProcess();
+    const fuzzing::Choice input = fuzzing::splitFirstByte(data, size);
+
+    QByteArray contents = input.rest;
+    if (!(input.selector & 1) && !platform::protectData(input.rest, contents))
+        return 0;
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString name
+        = (input.selector & 2) ? QStringLiteral("ServerSettings.json") : QStringLiteral("AppSettings.json");
+    QFile file(folder + u'/' + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        return 0;
+    file.close();
+
+    ApplicationSettingsModel settings;
+    settings.loadServerSettings();
+    return 0;
+}
