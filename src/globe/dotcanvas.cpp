@@ -11,22 +11,24 @@ void DotCanvas::beginFrame(const QSize &size)
         m_image.fill(Qt::transparent);
         m_coverage.assign(size_t(size.width()) * size_t(std::max(size.height(), 0)), 0);
         m_dirty = QRect();
+        m_pixels = reinterpret_cast<QRgb *>(m_image.bits());
+        m_stride = m_image.bytesPerLine() / int(sizeof(QRgb));
         return;
     }
     const QRect last = m_dirty & m_image.rect();
     for (int y = last.top(); y <= last.bottom() && !last.isEmpty(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+        QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
         std::fill(line + last.left(), line + last.right() + 1, QRgb(0));
     }
     m_dirty = QRect();
 }
 
-void DotCanvas::blend(int x, int y, const QColor &color, int a)
+void DotCanvas::blend(int x, int y, const Rgb &color, int a)
 {
-    QRgb &pixel = reinterpret_cast<QRgb *>(m_image.scanLine(y))[x];
+    QRgb &pixel = m_pixels[size_t(y) * size_t(m_stride) + size_t(x)];
     const int keep = 255 - a;
-    pixel = qRgba((qRed(pixel) * keep + color.red() * a) / 255, (qGreen(pixel) * keep + color.green() * a) / 255,
-        (qBlue(pixel) * keep + color.blue() * a) / 255, a + qAlpha(pixel) * keep / 255);
+    pixel = qRgba((qRed(pixel) * keep + color.red * a) / 255, (qGreen(pixel) * keep + color.green * a) / 255,
+        (qBlue(pixel) * keep + color.blue * a) / 255, a + qAlpha(pixel) * keep / 255);
 }
 
 void DotCanvas::blendDot(const QPointF &q, double r, const QColor &color, double alpha)
@@ -40,11 +42,17 @@ void DotCanvas::blendDot(const QPointF &q, double r, const QColor &color, double
     if (left > right || top > bottom)
         return;
     m_dirty |= QRect(QPoint(left, top), QPoint(right, bottom));
+    const Rgb rgb { color.red(), color.green(), color.blue() };
+    const double reach = (r + 0.5) * (r + 0.5);
     for (int y = top; y <= bottom; ++y) {
+        const double dy = y + 0.5 - q.y();
         for (int x = left; x <= right; ++x) {
-            const double cover = std::clamp(r + 0.5 - std::hypot(x + 0.5 - q.x(), y + 0.5 - q.y()), 0.0, 1.0);
-            if (cover > 0)
-                blend(x, y, color, int(cover * alpha * 255 + 0.5));
+            const double dx = x + 0.5 - q.x();
+            const double distance2 = dx * dx + dy * dy;
+            if (distance2 >= reach)
+                continue;
+            const double cover = std::min(r + 0.5 - std::sqrt(distance2), 1.0);
+            blend(x, y, rgb, int(cover * alpha * 255 + 0.5));
         }
     }
 }
@@ -83,14 +91,10 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
         for (int j = low; j <= high; ++j) {
             const double px = (alongX ? i : j) + 0.5;
             const double py = (alongX ? j : i) + 0.5;
-            double distance;
-            if (length2 == 0) {
-                distance = std::hypot(px - a.x(), py - a.y());
-            } else {
-                const double s = std::clamp(((px - a.x()) * dx + (py - a.y()) * dy) / length2, 0.0, 1.0);
-                distance = std::hypot(px - (a.x() + s * dx), py - (a.y() + s * dy));
-            }
-            const double cover = w + 0.5 - distance;
+            const double s = length2 == 0 ? 0 : std::clamp(((px - a.x()) * dx + (py - a.y()) * dy) / length2, 0.0, 1.0);
+            const double ex = px - (a.x() + s * dx);
+            const double ey = py - (a.y() + s * dy);
+            const double cover = w + 0.5 - std::sqrt(ex * ex + ey * ey);
             if (cover > 0) {
                 quint8 &byte = m_coverage[size_t(alongX ? j : i) * size_t(width) + size_t(alongX ? i : j)];
                 byte = std::max(byte, quint8(int(std::min(cover, 1.0) * 255 + 0.5)));
@@ -108,12 +112,13 @@ void DotCanvas::compositeCoverage(const QRect &area, const QColor &color, double
     if (clamped.isEmpty())
         return;
     const int width = m_image.width();
+    const Rgb rgb { color.red(), color.green(), color.blue() };
     for (int y = clamped.top(); y <= clamped.bottom(); ++y) {
         quint8 *row = m_coverage.data() + size_t(y) * size_t(width);
         for (int x = clamped.left(); x <= clamped.right(); ++x) {
             if (row[x] == 0)
                 continue;
-            blend(x, y, color, int(row[x] * alpha + 0.5));
+            blend(x, y, rgb, int(row[x] * alpha + 0.5));
             row[x] = 0;
         }
     }

@@ -32,9 +32,17 @@ public:
     const std::vector<quint8> &coverage() const { return m_coverage; }
 
 private:
-    void blend(int x, int y, const QColor &color, int a);
+    struct Rgb
+    {
+        int red;
+        int green;
+        int blue;
+    };
+    void blend(int x, int y, const Rgb &color, int a);
 
     QImage m_image;
+    QRgb *m_pixels = nullptr; // the canvas's own pixels, detached once when it is made
+    int m_stride = 0;
     std::vector<quint8> m_coverage;
     QRect m_dirty;
 };
