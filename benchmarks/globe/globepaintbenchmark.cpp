@@ -15,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
