@@ -174,8 +174,9 @@ void GlobeView::setReduceMotion(bool reduce)
 
 void GlobeView::clearFlagCache()
 {
-    // Both the ring and the missing-flag disc take their colours from the theme.
+    // Both the ring and the missing-flag disc take their colours from the theme, like the sphere.
     m_flagCache.clear();
+    m_sphereImage = QImage();
 }
 
 int GlobeView::selectedPlaceIndex() const
@@ -655,6 +656,40 @@ void GlobeView::paint(QPainter *painter)
 }
 
 void GlobeView::paintSphere(QPainter *painter, const SphereView &view)
+{
+    QPaintDevice *device = painter->device();
+    const QTransform transform = painter->deviceTransform();
+    if (!device || device->devType() != QInternal::Image || transform.type() > QTransform::TxScale) {
+        drawSphere(painter, view);
+        return;
+    }
+    // The gradients cost a few passes over most of the image; while only the view turns (a drag,
+    // a fling, a hop at one zoom) they stay the same, so they are drawn once and copied.
+    const QSize size(device->width(), device->height());
+    if (m_sphereImage.size() != size || m_sphereTransform != transform || m_sphereScale != view.scale
+        || m_sphereCentre != view.centre) {
+        m_sphereImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_sphereImage.fill(Qt::transparent);
+        QPainter sphere(&m_sphereImage);
+        sphere.setRenderHint(QPainter::Antialiasing);
+        sphere.setTransform(transform);
+        drawSphere(&sphere, view);
+        sphere.end();
+        const double halo = 1.14 * view.scale + 2;
+        m_sphereArea
+            = transform.mapRect(QRectF(view.centre - QPointF(halo, halo), QSizeF(2 * halo, 2 * halo))).toAlignedRect()
+            & m_sphereImage.rect();
+        m_sphereTransform = transform;
+        m_sphereScale = view.scale;
+        m_sphereCentre = view.centre;
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(m_sphereArea.topLeft(), m_sphereImage, m_sphereArea);
+    painter->restore();
+}
+
+void GlobeView::drawSphere(QPainter *painter, const SphereView &view)
 {
     const double r = view.scale;
     const QPointF c = view.centre;

@@ -162,6 +162,7 @@ private:
     void stopWhileHidden();
 
     void paintSphere(QPainter *painter, const SphereView &view);
+    void drawSphere(QPainter *painter, const SphereView &view);
     void paintLand(QPainter *painter, const SphereView &view, double zoom);
     void paintPlaceDots(QPainter *painter, const SphereView &view, const QSet<int> &marked);
     void drawMarker(
@@ -213,6 +214,11 @@ private:
     QPointF m_labelPoint;
 
     DotCanvas m_canvas;
+    QImage m_sphereImage; // the halo, body and rim of the last view scale, at device pixels
+    QRect m_sphereArea;
+    QTransform m_sphereTransform;
+    double m_sphereScale = 0;
+    QPointF m_sphereCentre;
     QHash<QString, QImage> m_flagCache;
     QHash<QString, QImage> m_shadowCache;
 

@@ -398,8 +398,16 @@ void TestGlobeView::themeChangeEmptiesTheFlagCache()
     QCOMPARE(view.cachedFlagCount(), 1);
     view.setDark(true);
     QCOMPARE(view.cachedFlagCount(), 0);
-    render(view);
+    const QImage dark = render(view);
     QCOMPARE(view.cachedFlagCount(), 1);
+
+    // The sphere is drawn anew in the new theme too: as a view that was dark from the start.
+    GlobeView fresh;
+    fresh.setSize(QSizeF(400, 700));
+    fresh.setDark(true);
+    fresh.setSelectedAddress(paris.address);
+    fresh.setServers(model.get());
+    QCOMPARE(dark, render(fresh));
     view.setColors({ { "flagRim", "#000000" } });
     QCOMPARE(view.cachedFlagCount(), 0);
 }
