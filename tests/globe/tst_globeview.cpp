@@ -274,6 +274,12 @@ void TestGlobeView::hoverLabelIsClamped()
     view.updateHover(QPointF(p.x, p.y), false);
     QVERIFY(!view.hoverShown());
     QVERIFY(view.hoveredTitle().isEmpty());
+
+    // Becoming inactive clears the hover.
+    view.updateHover(QPointF(p.x, p.y), true);
+    QVERIFY(view.hoverShown());
+    view.setActive(false);
+    QVERIFY(!view.hoverShown());
 }
 
 void TestGlobeView::colorsTakeStringsAndValues()
