@@ -639,7 +639,9 @@ void GlobeView::paint(QPainter *painter)
         gradient.setColorAt(std::min((m_areaHeight + 90) / H, 1.0), QColor(0, 0, 0, 31));
         gradient.setColorAt(1, QColor(0, 0, 0, 31));
         painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter->fillRect(QRectF(0, 0, width(), itemHeight), gradient);
+        // Above the area the gradient is opaque and leaves every pixel as it is.
+        const double top = std::max(0.0, std::floor(m_areaHeight));
+        painter->fillRect(QRectF(0, top, width(), itemHeight - top), gradient);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
