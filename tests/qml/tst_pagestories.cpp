@@ -60,6 +60,8 @@ private slots:
     void pointer_data();
     void pointer();
     void minimisedFreezesTheClock();
+    void aRestingDrawingTicksSlowly();
+    void theFirstStoryStartsTheWaveAsItConnects();
     void theLoginFormOpensOverTheStories_data();
     void theLoginFormOpensOverTheStories();
     void storyMath_data();
@@ -200,24 +202,59 @@ void TestPageStories::pointer()
 
 void TestPageStories::minimisedFreezesTheClock()
 {
-    call("show", 2);
+    // The stealth story moves to its end, on every frame.
+    call("show", 1);
     QTRY_VERIFY(elapsed() > 0.2);
     QQuickWindow *window = m_session->harness().window();
-    QObject *clock = stories()->findChild<QObject *>(QStringLiteral("storyFrames"));
-    QVERIFY(clock);
+    QObject *frames = stories()->findChild<QObject *>(QStringLiteral("storyFrames"));
+    QObject *ticks = stories()->findChild<QObject *>(QStringLiteral("storyTicks"));
+    QVERIFY(frames && ticks);
+    QVERIFY(frames->property("running").toBool());
     window->showMinimized();
     QTRY_VERIFY2(stories()->property("paused").toBool(), "a minimised window pauses the stories");
-    QVERIFY2(!clock->property("running").toBool(), "frames run in a minimised window");
+    QVERIFY2(!frames->property("running").toBool() && !ticks->property("running").toBool(),
+        "the clock runs in a minimised window");
     const double frozen = elapsed();
     QTest::qWait(300);
     QCOMPARE(elapsed(), frozen);
-    QCOMPARE(index(), 2);
+    QCOMPARE(index(), 1);
 
     window->showNormal();
     window->requestActivate();
     QTRY_VERIFY(!stories()->property("paused").toBool());
-    QVERIFY2(clock->property("running").toBool(), "the frames did not come back");
+    QVERIFY2(frames->property("running").toBool(), "the frames did not come back");
     QVERIFY2(elapsed() - frozen < 0.2, "the story did not continue where it stood");
+}
+
+void TestPageStories::aRestingDrawingTicksSlowly()
+{
+    QObject *frames = stories()->findChild<QObject *>(QStringLiteral("storyFrames"));
+    QObject *ticks = stories()->findChild<QObject *>(QStringLiteral("storyTicks"));
+    // The flags are all in after 1.3 s and only turn slowly from then on.
+    call("show", 2);
+    stories()->setProperty("startedAt", stories()->property("startedAt").toDouble() - 6000);
+    QTRY_VERIFY(stories()->property("resting").toBool());
+    QVERIFY(!frames->property("running").toBool());
+    QVERIFY(ticks->property("running").toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(index(), 3, 3000);
+    QVERIFY2(frames->property("running").toBool(), "the next story starts on every frame again");
+}
+
+void TestPageStories::theFirstStoryStartsTheWaveAsItConnects()
+{
+    QQuickItem *wave = stories()->findChild<QQuickItem *>(QStringLiteral("storyWave"));
+    QVERIFY(wave);
+    call("show", 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!wave->property("running").toBool(), 4000);
+    // Another story passing 2.6 s starts nothing.
+    stories()->setProperty("startedAt", stories()->property("startedAt").toDouble() - 2700);
+    QTRY_VERIFY(elapsed() > 2.7);
+    QVERIFY(!wave->property("running").toBool());
+
+    call("show", 0);
+    stories()->setProperty("startedAt", stories()->property("startedAt").toDouble() - 2500);
+    QTRY_VERIFY2(wave->property("running").toBool(), "the shield connected without the wave");
+    QVERIFY(elapsed() >= 2.6);
 }
 
 void TestPageStories::theLoginFormOpensOverTheStories_data()

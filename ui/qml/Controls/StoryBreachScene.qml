@@ -18,6 +18,8 @@ StoryScene {
         return 0.7 + (angle + 110) / 120
     }
 
+    restsAt: 4.9
+
     Repeater {
         model: 3
 

@@ -14,6 +14,8 @@ StoryScene {
     readonly property real press: reduceMotion ? 0
         : StoryMath.ramp(t, 1.35, 1.45) - StoryMath.ramp(t, 1.45, 1.7)
 
+    restsAt: 3
+
     Item {
         id: shield
 

@@ -40,6 +40,8 @@ StoryScene {
         return (-72 + 36 * i) * Math.PI / 180 + turn
     }
 
+    restsAt: 5.2
+
     // The green lines from the shield, with traffic pulsing out once every device is on.
     Repeater {
         model: root.kinds.length

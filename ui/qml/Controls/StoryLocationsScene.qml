@@ -17,6 +17,8 @@ StoryScene {
                     "Norway"] }
     ]
 
+    restsAt: 1.3
+
     StoryEmblem {
         side: 110 * root.s
         centerX: root.cx

@@ -11,4 +11,6 @@ Item {
     property real cy: height / 2
     property real sceneWidth: width
     property bool reduceMotion: false
+    // From this time on what still moves is slow enough for a lower frame rate.
+    property real restsAt: 5
 }

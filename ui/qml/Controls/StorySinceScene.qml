@@ -24,6 +24,8 @@ StoryScene {
         return 0.4 + 3.2 * Math.sqrt((k + 1) / people)
     }
 
+    restsAt: 5.5
+
     Repeater {
         model: root.rings
 

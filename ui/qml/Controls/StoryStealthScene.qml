@@ -35,6 +35,9 @@ StoryScene {
         return hitY + (cy + 30 * s - hitY) * StoryMath.ramp(time, 3.3, 3.8)
     }
 
+    // The scanner sweeps and the traffic climbs to the end: full frames throughout.
+    restsAt: StoryMath.duration
+
     // The apps at the top, lit one after another from the right once the stealth packet is through.
     Repeater {
         model: 4

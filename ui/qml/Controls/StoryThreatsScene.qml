@@ -28,6 +28,8 @@ StoryScene {
         return sum
     }
 
+    restsAt: 6
+
     // The ring draws itself clockwise from the top and swells a little at each hit.
     Shape {
         id: ring

@@ -43,6 +43,7 @@ PageType {
     // Story indices already reported to analytics, by this page instance.
     property var reported: ({})
     property real lastElapsed: 0
+    readonly property bool resting: scene.item !== null && elapsed >= scene.item.restsAt
 
     readonly property real margin: 36
     readonly property real buttonsTop: height - 32 - 2 * 44 - 16
@@ -145,18 +146,21 @@ PageType {
     FontLoader { source: "qrc:/fonts/Oswald.ttf" }
     FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
 
-    // Smooth frames while the drawings move; under reduced motion the drawings hold still and the
-    // clock only needs to move the progress capsule, a pixel at a time.
+    // Every frame while the drawing moves fast; once it rests (slow turns, the progress capsule) or
+    // under reduced motion, where the drawings hold still, the clock ticks more slowly.
     FrameAnimation {
         objectName: "storyFrames"
-        running: !root.paused && !PageController.reduceMotion
+        running: !root.paused && !root.resting && !PageController.reduceMotion
         onTriggered: root.tick()
     }
 
     Timer {
-        interval: Math.max(50, StoryMath.duration * 1000 / Math.max(1, capsules.capsuleWidth))
+        objectName: "storyTicks"
+        // Under reduced motion, a pixel of the progress capsule at a time.
+        interval: PageController.reduceMotion
+            ? Math.max(50, StoryMath.duration * 1000 / Math.max(1, capsules.capsuleWidth)) : 40
         repeat: true
-        running: !root.paused && PageController.reduceMotion
+        running: !root.paused && (root.resting || PageController.reduceMotion)
         onTriggered: root.tick()
     }
 
