@@ -119,7 +119,7 @@ PageType {
     DriftingMesh {
         anchors.fill: parent
         colors: Theme.meshPage
-        animating: true
+        animating: root.onScreen
     }
 
     ServerFilterModel {
@@ -220,6 +220,9 @@ PageType {
         clip: true
         contentHeight: listColumn.height
         boundsBehavior: Flickable.StopAtBounds
+        // The rows are drawn once into a picture: the mesh drifting behind them then redraws one
+        // texture per frame, not every row.
+        layer.enabled: true
 
         ScrollBar.vertical: ScrollBar {
             id: scrollBar
