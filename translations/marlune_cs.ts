@@ -1464,6 +1464,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>Soukromí jedním kliknutím</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>Klikněte na Připojit. Marlune zašifruje vše, co vaše zařízení odesílá, v jakékoli síti Wi-Fi i mobilní síti.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>Funguje i tam, kde jsou jiné VPN blokované</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>Režim Stealth maskuje váš provoz VPN, takže projde i sítěmi, které běžné VPN blokují. Je zapnutý ve výchozím nastavení.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>100+ lokalit</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>Vyberte zemi a prohlížejte web, jako byste tam byli. Na cestách vám budou fungovat vaše domácí aplikace a weby.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>Zastaví hrozby ještě před načtením</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>Ochrana před hrozbami blokuje známé škodlivé a phishingové weby dřív, než je vaše zařízení otevře.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>Byl váš e-mail v úniku dat?</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>Vestavěná Kontrola úniků dat ověří, zda se vaše adresa objevila ve známém úniku.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>Jeden účet, 10 zařízení</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>Používejte stejný účet v telefonu, tabletu, počítači i televizi, a to všude současně.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>Důvěřují nám od roku 2010</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>Marlune už použilo více než 1 000 000 lidí. Teď je řada na vás.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>Vyberte si tarif</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>Už máte účet?</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1754,6 +1825,36 @@
     <message>
         <source>Back</source>
         <translation>Zpět</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Odpojeno</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Připojování...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Připojeno</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>Blokace VPN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
     </message>
 </context>
 <context>

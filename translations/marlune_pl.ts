@@ -1464,6 +1464,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>Prywatność jednym kliknięciem</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>Kliknij Połącz. Marlune szyfruje wszystko, co wysyła twoje urządzenie, w każdej sieci Wi-Fi i komórkowej.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>Działa tam, gdzie inne VPN-y są blokowane</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>Tryb Stealth maskuje ruch VPN, dzięki czemu przechodzi on przez sieci blokujące zwykłe VPN-y. Jest domyślnie włączony.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>Ponad 100 lokalizacji</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>Wybierz kraj i przeglądaj internet jak na miejscu. W podróży korzystaj z ulubionych aplikacji i witryn jak w domu.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>Zatrzymuje zagrożenia, zanim się załadują</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>Ochrona przed zagrożeniami blokuje znane witryny ze złośliwym oprogramowaniem i phishingiem, zanim twoje urządzenie je otworzy.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>Czy twój e-mail był w wycieku danych?</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>Wbudowany Skaner wycieków danych sprawdza, czy twój adres pojawił się w znanym wycieku.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>Jedno konto, 10 urządzeń</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>Korzystaj z jednego konta na telefonie, tablecie, komputerze i telewizorze – jednocześnie.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>Zaufany od 2010 roku</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>Z Marlune skorzystało już ponad 1 000 000 osób. Teraz twoja kolej.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>Wybierz plan</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>Masz już konto?</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1754,6 +1825,36 @@
     <message>
         <source>Back</source>
         <translation>Wstecz</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączono</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>Blokada VPN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
     </message>
 </context>
 <context>

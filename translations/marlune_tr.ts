@@ -1460,6 +1460,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>Tek tıkla gizlilik</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>Bağlan&apos;a tıklayın. Marlune, cihazınızın gönderdiği her şeyi her Wi-Fi veya mobil ağda şifreler.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>Diğer VPN&apos;lerin engellendiği yerlerde çalışır</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>Stealth modu VPN trafiğinizi gizler; böylece sıradan VPN&apos;leri engelleyen ağlardan da geçer. Varsayılan olarak açıktır.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>100&apos;den fazla konum</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>Bir ülke seçin ve oradaymış gibi gezinin. Seyahatteyken de alıştığınız uygulamalar ve siteler çalışmaya devam etsin.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>Tehditleri yüklenmeden durdurur</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>Tehdit koruması, bilinen kötü amaçlı yazılım ve kimlik avı sitelerini cihazınız açmadan önce engeller.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>E-posta adresiniz bir veri ihlalinde mi?</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>Yerleşik İhlal Tarayıcısı, adresinizin bilinen bir sızıntıda yer alıp almadığını kontrol eder.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>Tek hesap, 10 cihaz</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>Aynı hesabı telefonunuzda, tabletinizde, bilgisayarınızda ve televizyonunuzda aynı anda kullanın.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>2010&apos;dan beri güvenilir</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>1.000.000&apos;dan fazla kişi Marlune&apos;u kullandı. Şimdi sıra sizde.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>PLANINIZI SEÇİN</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>Zaten hesabınız var mı?</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1750,6 +1821,36 @@
     <message>
         <source>Back</source>
         <translation>Geri</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Bağlı değil</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Bağlanıyor...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Bağlı</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>VPN ENGELİ</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
     </message>
 </context>
 <context>

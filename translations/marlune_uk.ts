@@ -1464,6 +1464,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>Приватність одним клацанням</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>Натисніть «Підключити». Marlune шифрує все, що надсилає ваш пристрій, у будь-якій мережі Wi-Fi чи мобільній мережі.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>Працює там, де інші VPN блокують</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>Режим Stealth маскує ваш VPN-трафік, тож він проходить мережами, що блокують звичайні VPN. Його ввімкнено за замовчуванням.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>Понад 100 локацій</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>Виберіть країну й переглядайте сайти так, ніби ви там. У подорожах ваші звичні застосунки й сайти працюватимуть як удома.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>Зупиняє загрози ще до завантаження</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>Захист від загроз блокує відомі шкідливі та фішингові сайти ще до того, як ваш пристрій їх відкриє.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>Чи була ваша пошта у витоку даних?</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>Вбудований сканер витоків даних перевіряє, чи не з’являлася ваша адреса у відомому витоку.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>Один обліковий запис — 10 пристроїв</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>Користуйтеся одним обліковим записом на телефоні, планшеті, комп’ютері й телевізорі одночасно.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>Нам довіряють з 2010 року</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>Marlune вже скористалися понад 1 000 000 людей. Тепер ваша черга.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>Виберіть план</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>Уже маєте обліковий запис?</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1754,6 +1825,36 @@
     <message>
         <source>Back</source>
         <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Відключено</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Підключення...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Підключено</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>Блокування VPN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
     </message>
 </context>
 <context>
