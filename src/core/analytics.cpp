@@ -68,6 +68,7 @@ Analytics::Analytics(
         qInfo() << "Analytics off in this build; events are logged, not sent";
     }
 
+    removeLeftoverSaveFiles(m_dataFolder, { QFileInfo(m_statePath).fileName() });
     loadState();
 
     connect(&m_network, &QNetworkAccessManager::finished, this, &Analytics::onReply);

@@ -73,6 +73,7 @@ ApplicationSettingsModel::ApplicationSettingsModel()
     QDir folder(m_dataFolder);
     if (!folder.exists())
         folder.mkpath(QStringLiteral("."));
+    removeLeftoverSaveFiles(m_dataFolder, { appSettingsFile, serverSettingsFile });
 
     if (!loadAppSettings()) {
         clearAll();
