@@ -80,5 +80,7 @@ supp=$PWD/$build
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=0"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1"
-export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0"
+# Qt is not built with ThreadSanitizer: what its own code reads and writes is left out (its locks
+# are futexes the sanitizer cannot see), and a QProcess child may start a thread before its exec.
+export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0:ignore_noninstrumented_modules=1:die_after_fork=0"
 ctest --test-dir "$build" --output-on-failure --parallel "${MARLUNE_TEST_PARALLEL:-$(nproc)}" -R "$tests"
