@@ -7,6 +7,12 @@ option(MARLUNE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 set(MARLUNE_API_ORIGIN "https://api.marlune.invalid" CACHE STRING "Origin of the account API")
 set(MARLUNE_EVENTS_ORIGIN "https://events.marlune.invalid" CACHE STRING "Origin of the analytics events endpoint")
 set(MARLUNE_WEB_ORIGIN "https://www.marlune.invalid" CACHE STRING "Origin of the product's web pages")
+# Updates and crash reports. Empty key: updates stay off; empty DSN: crash reports stay on disk.
+set(MARLUNE_UPDATE_ORIGIN "https://www.marlune.invalid" CACHE STRING "Origin of the update appcast and its packages")
+set(MARLUNE_UPDATE_PUBLIC_KEY "" CACHE STRING
+    "Base64 of the Ed25519 public key that update packages are signed with (44 characters)")
+set(MARLUNE_CRASH_DSN "" CACHE STRING "Crash-report DSN (https://<key>@<host>/<project>); empty: no upload")
+set(MARLUNE_CHAT_ORIGIN "https://chat.marlune.invalid" CACHE STRING "Origin of the support chat")
 # Shared with the service; a deployment sets its own values, the defaults only fit the stand-ins.
 set(MARLUNE_API_ACCESS_KEY "MarluneDevelopmentAccessKey00000000000000000000" CACHE STRING
     "Access key of the account API's geolocation endpoint (47 letters and digits)")
@@ -40,6 +46,23 @@ endif()
 # Web pages open in the user's browser: only over https.
 if(NOT MARLUNE_WEB_ORIGIN MATCHES "^https://[^/?#]+$")
     message(FATAL_ERROR "MARLUNE_WEB_ORIGIN must be an https origin without a path")
+endif()
+if(NOT MARLUNE_CHAT_ORIGIN MATCHES "^https://[^/?#]+$")
+    message(FATAL_ERROR "MARLUNE_CHAT_ORIGIN must be an https origin without a path")
+endif()
+
+# Updates and crash reports travel over https; plain http only to a loopback stand-in.
+foreach(_marlune_origin MARLUNE_UPDATE_ORIGIN MARLUNE_CRASH_DSN)
+    if(NOT "${${_marlune_origin}}" STREQUAL "" AND NOT ${_marlune_origin} MATCHES "^https://"
+        AND NOT ${_marlune_origin} MATCHES "^http://([^/@]*@)?(127\\.0\\.0\\.1|localhost)(:[0-9]+)?(/|$)")
+        message(FATAL_ERROR "${_marlune_origin} must be https outside loopback")
+    endif()
+endforeach()
+if(NOT MARLUNE_UPDATE_ORIGIN MATCHES "^https?://[^/?#]+$")
+    message(FATAL_ERROR "MARLUNE_UPDATE_ORIGIN must be an origin without a path")
+endif()
+if(MARLUNE_UPDATE_PUBLIC_KEY AND NOT MARLUNE_UPDATE_PUBLIC_KEY MATCHES "^[A-Za-z0-9+/]+=?$")
+    message(FATAL_ERROR "MARLUNE_UPDATE_PUBLIC_KEY must be base64 text")
 endif()
 
 string(LENGTH "${MARLUNE_API_ACCESS_KEY}" _marlune_key_length)

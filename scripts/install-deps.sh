@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
   qt6-declarative-dev qt6-declarative-dev-tools qt6-declarative-private-dev
   qt6-remoteobjects-dev qml6-module-qtremoteobjects
+  qt6-multimedia-dev pulseaudio pulseaudio-utils
   qt6-shadertools-dev qt6-shader-baker qt6-svg-dev qt6-5compat-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-qpa-plugins qt6-image-formats-plugins
@@ -18,6 +19,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   python3 dbus
   clang-14 libclang-rt-14-dev
+  iso-codes
 )
 
 SUDO=

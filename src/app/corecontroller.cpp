@@ -1,5 +1,6 @@
 #include "app/corecontroller.h"
 
+#include "breach/breachscanner.h"
 #include "connection/apiclient.h"
 #include "connection/cryptomodel.h"
 #include "connection/servermodel.h"
@@ -8,9 +9,15 @@
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
+#include "core/updater.h"
 #include "ui/connectioncontroller.h"
+#include "ui/connectsound.h"
+#include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
+#include "ui/tintedimageprovider.h"
+#include "ui/trafficmonitor.h"
 
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
@@ -31,6 +38,11 @@ CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnectio
 
 CoreController::~CoreController() = default;
 
+void CoreController::startUpdater()
+{
+    m_updater->start();
+}
+
 void CoreController::prepareToQuit()
 {
     m_connectionController->closeConnectionForQuit();
@@ -47,12 +59,17 @@ void CoreController::initModels()
 
     m_settings = QSharedPointer<ApplicationSettingsModel>::create();
     m_engine->rootContext()->setContextProperty(QStringLiteral("ApplicationSettings"), m_settings.get());
+    // Before any QML exists, so that the pages are created in the right language.
+    m_languageController = std::make_unique<LanguageController>(m_settings, m_engine);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("AppLanguage"), m_languageController.get());
     m_analytics = QSharedPointer<Analytics>::create(
         m_settings, nullptr, m_hosts.eventsOrigin.isEmpty() ? Analytics::defaultEventsOrigin() : m_hosts.eventsOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Analytics"), m_analytics.get());
     // The product's web site, for the pages' links; the build allows only an https origin.
     m_engine->rootContext()->setContextProperty(
         QStringLiteral("WebOrigin"), QString::fromLatin1(marlune::build::webOrigin));
+    m_engine->rootContext()->setContextProperty(
+        QStringLiteral("ChatOrigin"), QString::fromLatin1(marlune::build::chatOrigin));
 
     // Before the favourites are wired to the store, so that loading them does not store them back.
     m_serverModel->setFavourites(m_settings->value(QStringLiteral("favouriteservers")).toStringList());
@@ -72,22 +89,62 @@ void CoreController::initControllers()
         = QSharedPointer<ApiClient>::create(m_serverModel, m_cryptoModel, m_settings, m_analytics, nullptr, apiOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("ApiClient"), m_apiClient.get());
 
+    m_breachScanner = std::make_unique<BreachScanner>(credentialsProvider(m_settings), nullptr, apiOrigin);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("BreachScanner"), m_breachScanner.get());
+    connect(m_breachScanner.get(), &BreachScanner::featureToggled, this, &CoreController::trackFeatureToggled);
+    connect(m_settings.get(), &ApplicationSettingsModel::loggedOut, m_breachScanner.get(), &BreachScanner::clear);
+
     m_connectionController = std::make_unique<ConnectionController>(
         m_vpnConnection, m_serverModel, m_cryptoModel, m_apiClient, m_settings, m_analytics);
     m_engine->rootContext()->setContextProperty(QStringLiteral("ConnectionController"), m_connectionController.get());
 
     m_pageController.reset(new PageController());
     m_engine->rootContext()->setContextProperty(QStringLiteral("PageController"), m_pageController.get());
+    m_engine->addImageProvider(QLatin1String(TintedImageProvider::name), new TintedImageProvider);
 
     connect(m_serverModel.get(), &ServerModel::favouritesChanged, this, &CoreController::refreshTrayFavourites);
     connect(m_serverModel.get(), &QAbstractItemModel::modelReset, this, &CoreController::refreshTrayFavourites);
     collectFavourites();
 
+    connect(m_languageController.get(), &LanguageController::languageChanged, m_pageController.get(),
+        &PageController::retranslate);
     connect(m_pageController.get(), &PageController::settingsTriggered, m_pageController.get(),
         [this] { openSettingsPage(); });
 
+    m_updater = std::make_unique<Updater>(nullptr, m_hosts.updateOrigin, m_hosts.updatePublicKey);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Updater"), m_updater.get());
+
+    m_trafficMonitor = std::make_unique<TrafficMonitor>(m_vpnConnection.get());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Traffic"), m_trafficMonitor.get());
+
+    m_connectSound = std::make_unique<ConnectSound>();
+    connect(m_vpnConnection.get(), &VpnConnection::connectionStateChanged, m_connectSound.get(),
+        &ConnectSound::onConnectionStateChanged);
+
     m_subscription = std::make_unique<SubscriptionInfo>(m_settings, nullptr, apiOrigin);
     m_engine->rootContext()->setContextProperty(QStringLiteral("Subscription"), m_subscription.get());
+}
+
+std::function<QPair<QString, QString>()> CoreController::credentialsProvider(
+    const QSharedPointer<ApplicationSettingsModel> &settings)
+{
+    return [settings]() -> QPair<QString, QString> {
+        const QString storedUser = settings->value(QStringLiteral("username")).toString();
+        if (storedUser.isEmpty())
+            return {};
+        const QJsonObject reply = settings->loadServerSettings().object();
+        const QString user = reply.value(QLatin1String("username")).toString();
+        const QString password = reply.value(QLatin1String("password")).toString();
+        if (user.isEmpty() || password.isEmpty())
+            return { storedUser, settings->value(QStringLiteral("password")).toString() };
+        return { user, password };
+    };
+}
+
+void CoreController::trackFeatureToggled(bool on)
+{
+    m_analytics->track(QStringLiteral("feature_toggled"),
+        { { QStringLiteral("feature"), QStringLiteral("dbs") }, { QStringLiteral("on"), on } });
 }
 
 void CoreController::refreshTrayFavourites()
@@ -117,6 +174,23 @@ void CoreController::connectControllers()
         &CoreController::showConnectionError);
     connect(m_connectionController.get(), &ConnectionController::prepareConfig, this,
         &CoreController::startPreparedConnection);
+    connect(
+        m_pageController.get(), &PageController::checkForUpdatesTriggered, m_updater.get(), &Updater::checkForUpdates);
+    connect(m_updater.get(), &Updater::shutdownRequested, this, &CoreController::quitForUpdate);
+    connect(m_updater.get(), &Updater::updatePromptShown, this, &CoreController::trackUpdatePromptShown);
+}
+
+void CoreController::quitForUpdate()
+{
+    qInfo("Quitting for an update");
+    m_connectionController->closeConnectionForQuit();
+    emit m_pageController->closeApp();
+}
+
+void CoreController::trackUpdatePromptShown(const QString &fromVersion, const QString &toVersion)
+{
+    m_analytics->track(QStringLiteral("update_prompt_shown"),
+        { { QStringLiteral("from_version"), fromVersion }, { QStringLiteral("to_version"), toVersion } });
 }
 
 // Both emit on the connection object from this thread: the receivers here take the state at once,

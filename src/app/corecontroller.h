@@ -3,19 +3,26 @@
 #include "core/errorcodes.h"
 
 #include <QObject>
+#include <QPair>
 #include <QSharedPointer>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 class Analytics;
 class ApiClient;
 class ApplicationSettingsModel;
+class BreachScanner;
+class ConnectSound;
 class ConnectionController;
 class CryptoModel;
+class LanguageController;
 class PageController;
 class QQmlApplicationEngine;
 class ServerModel;
 class SubscriptionInfo;
+class TrafficMonitor;
+class Updater;
 class VpnConnection;
 
 // The client's object graph: creates every model and controller, hands each the objects it needs,
@@ -31,6 +38,8 @@ public:
     {
         QUrl apiOrigin;
         QUrl eventsOrigin;
+        QUrl updateOrigin;
+        QByteArray updatePublicKey;
     };
 
     CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine, QObject *parent,
@@ -38,6 +47,13 @@ public:
     ~CoreController() override;
 
     QSharedPointer<ApplicationSettingsModel> settings() const { return m_settings; }
+
+    // The account's (user name, password) for the breach scanner, read afresh at each call: the
+    // cached login reply's, else the stored settings', empty while signed out.
+    static std::function<QPair<QString, QString>()> credentialsProvider(
+        const QSharedPointer<ApplicationSettingsModel> &settings);
+    // After the window is loaded.
+    void startUpdater();
 
     // Runs while the connection thread still processes queued calls.
     void prepareToQuit();
@@ -53,6 +69,9 @@ private:
     void openSettingsPage();
     void showConnectionError(marlune::ErrorCode errorCode);
     void startPreparedConnection();
+    void trackFeatureToggled(bool on);
+    void quitForUpdate();
+    void trackUpdatePromptShown(const QString &fromVersion, const QString &toVersion);
 
     // Declaration order is construction order; destruction runs backwards.
     QQmlApplicationEngine *m_engine;
@@ -62,9 +81,14 @@ private:
     QSharedPointer<ServerModel> m_serverModel;
     QSharedPointer<CryptoModel> m_cryptoModel;
     QSharedPointer<ApiClient> m_apiClient;
+    std::unique_ptr<BreachScanner> m_breachScanner;
     QSharedPointer<ApplicationSettingsModel> m_settings;
     QSharedPointer<Analytics> m_analytics;
+    std::unique_ptr<Updater> m_updater;
+    std::unique_ptr<TrafficMonitor> m_trafficMonitor;
     std::unique_ptr<SubscriptionInfo> m_subscription;
+    std::unique_ptr<ConnectSound> m_connectSound;
+    std::unique_ptr<LanguageController> m_languageController;
 
     const Hosts m_hosts;
 };

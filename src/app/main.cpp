@@ -1,5 +1,6 @@
 #include "app/marluneapplication.h"
 #include "core/buildconfig.h"
+#include "core/crashreporting.h"
 #include "core/logger.h"
 
 #include <QDebug>
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     }
 
     app.startInstanceServer();
+    initCrashReporting(false);
     app.registerQmlTypes();
 
     QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
@@ -59,5 +61,8 @@ int main(int argc, char **argv)
     qDebug().noquote() << QStringLiteral("%1 (%2)").arg(
         QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
 
-    return app.exec();
+    app.startUpdater();
+    const int exitCode = app.exec();
+    closeCrashReporting();
+    return exitCode;
 }

@@ -8,6 +8,8 @@
 #include "core/buildconfig.h"
 #include "core/logger.h"
 #include "ui/pageloader.h"
+#include "ui/serverfiltermodel.h"
+#include "ui/windowcorners.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -86,6 +88,8 @@ void MarluneApplication::registerQmlTypes()
         Vpn::staticMetaObject, "ConnectionState", 1, 0, "ConnectionState", QString::fromLatin1(onlyEnums));
     qmlRegisterUncreatableMetaObject(
         PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum", QString::fromLatin1(onlyEnums));
+    qmlRegisterType<WindowCorners>("WindowShape", 1, 0, "WindowCorners");
+    qmlRegisterType<ServerFilterModel>("ServerFilter", 1, 0, "ServerFilterModel");
 }
 
 void MarluneApplication::loadFonts()
@@ -141,4 +145,10 @@ void MarluneApplication::initEngine()
     auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     if (window && m_coreController->settings()->value(QStringLiteral("startminimized")).toInt() > 0)
         window->showMinimized();
+}
+
+void MarluneApplication::startUpdater()
+{
+    if (m_coreController)
+        m_coreController->startUpdater();
 }

@@ -29,6 +29,7 @@ public:
     void loadFonts();
     void parseCommandLine();
     void initEngine();
+    void startUpdater();
 
 private:
     // Declaration order is teardown order, read backwards: the destructor deletes the engine

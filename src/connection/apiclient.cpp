@@ -6,6 +6,7 @@
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
+#include "core/jsonrequest.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -93,7 +94,9 @@ ApiClient::ApiClient(const QSharedPointer<ServerModel> &serverModel, const QShar
 {
     // A request that carries the password must never be re-posted to another host.
     m_network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    m_ipNetwork.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     connect(&m_network, &QNetworkAccessManager::finished, this, &ApiClient::onReply);
+    connect(&m_ipNetwork, &QNetworkAccessManager::finished, this, &ApiClient::onReply);
     m_ipRetryTimer = new QTimer(this);
     connect(m_ipRetryTimer, &QTimer::timeout, this, &ApiClient::repeatToFetchIPData);
 }
@@ -111,17 +114,9 @@ QUrl ApiClient::checkedApiOrigin(const QUrl &origin)
     return QUrl();
 }
 
-QUrl ApiClient::apiUrl(const QUrl &origin, const QString &path)
-{
-    return origin.isEmpty() ? QUrl(path) : origin.resolved(QUrl(path));
-}
-
 QNetworkRequest ApiClient::makeRequest(const QUrl &url) const
 {
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    setClientIdentification(request);
-    return request;
+    return marlune::jsonRequest(url);
 }
 
 void ApiClient::setIpPollTimings(int deadlineMs, int retryMs, int failureRetryMs)
@@ -145,7 +140,7 @@ QJsonObject ApiClient::protocolSettings(marlune::Proto protocol) const
 
 void ApiClient::fetchData(const QString &username, const QString &password, bool automatic)
 {
-    QNetworkRequest request = makeRequest(apiUrl(m_origin, loginPath));
+    QNetworkRequest request = makeRequest(marlune::serviceUrl(m_origin, loginPath));
     // A login that never answers ends as a network failure instead of keeping the page busy.
     request.setTransferTimeout(m_loginTimeout);
     m_automatic = automatic;
@@ -158,19 +153,27 @@ void ApiClient::fetchData(const QString &username, const QString &password, bool
         { QStringLiteral("password"), password },
         { QStringLiteral("locale"), localeCode() },
     };
-    m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+    m_network.post(request, marlune::jsonBody(body, QJsonDocument::Indented));
+    ++m_accountRequestsInFlight;
 }
 
 void ApiClient::onReply(QNetworkReply *reply)
 {
     qDebug() << "Reply" << reply->url();
     const QString url = reply->url().toString();
-    if (url.contains(QLatin1String("geolocateip/v2/")))
+    if (url.contains(QLatin1String("geolocateip/v2/"))) {
         onIpReply(reply);
-    else if (url.contains(QLatin1String("networkprefs/")))
+        return;
+    }
+    --m_accountRequestsInFlight;
+    if (url.contains(QLatin1String("networkprefs/")))
         onNetworkPrefsReply(reply);
     else
         onLoginReply(reply);
+    if (m_accountRequestsInFlight == 0 && m_accountConnectionsStale) {
+        m_accountConnectionsStale = false;
+        m_network.clearConnectionCache();
+    }
 }
 
 void ApiClient::onLoginReply(QNetworkReply *reply)
@@ -207,8 +210,10 @@ void ApiClient::onLoginReply(QNetworkReply *reply)
     selectStoredServer();
     updateCryptoModel();
 
-    if (!m_settings->contains(QStringLiteral("favouriteservers")))
-        m_network.get(QNetworkRequest(apiUrl(m_origin, networkPrefsPath)));
+    if (!m_settings->contains(QStringLiteral("favouriteservers"))) {
+        m_network.get(QNetworkRequest(marlune::serviceUrl(m_origin, networkPrefsPath)));
+        ++m_accountRequestsInFlight;
+    }
 
     const QString vpnUsername = loginReply->value(QLatin1String("username")).toString();
     const QString vpnPassword = loginReply->value(QLatin1String("password")).toString();
@@ -334,8 +339,8 @@ void ApiClient::requestIpData()
         { QStringLiteral("language"), localeCode() },
         { QStringLiteral("accesskey"), QString::fromLatin1(marlune::build::apiAccessKey) },
     };
-    m_pendingIpReply = m_network.post(
-        makeRequest(apiUrl(m_origin, ipDataPath)), QJsonDocument(body).toJson(QJsonDocument::Indented));
+    m_pendingIpReply = m_ipNetwork.post(
+        makeRequest(marlune::serviceUrl(m_origin, ipDataPath)), marlune::jsonBody(body, QJsonDocument::Indented));
     m_ipRetryTimer->start(m_ipRetryMs);
 }
 
@@ -369,17 +374,29 @@ void ApiClient::onConnectionStateChanged(Vpn::ConnectionState state)
     switch (state) {
     case Vpn::Unknown:
     case Vpn::Error:
-        m_network.clearConnectionCache();
+        dropCachedConnections();
         break;
     case Vpn::Disconnected:
     case Vpn::Connected:
-        m_network.clearConnectionCache();
+        dropCachedConnections();
         if (m_ipFetchRequested)
             fetchIPData();
         break;
     default:
         break;
     }
+}
+
+// Clearing a manager's cache aborts what it has in flight: the IP poll restarts its request anyway,
+// but a sign-in or the starter servers' question must be answered, so their connections go only
+// once nothing is waiting on them.
+void ApiClient::dropCachedConnections()
+{
+    m_ipNetwork.clearConnectionCache();
+    if (m_accountRequestsInFlight > 0)
+        m_accountConnectionsStale = true;
+    else
+        m_network.clearConnectionCache();
 }
 
 void ApiClient::stopIPDataFetch()

@@ -44,7 +44,6 @@ public:
     // An origin the client may not talk to is refused (an empty origin); a request to an empty
     // origin goes to the bare path, which the manager fails as a network failure.
     static QUrl checkedApiOrigin(const QUrl &origin);
-    static QUrl apiUrl(const QUrl &origin, const QString &path);
 
     Q_INVOKABLE void fetchData(const QString &username, const QString &password, bool automatic = false);
     Q_INVOKABLE void fetchIPData();
@@ -81,8 +80,14 @@ private:
     void selectStoredServer();
     void updateCryptoModel();
     void requestIpData();
+    void dropCachedConnections();
 
+    // Sign-in and starter servers; the IP poll has a manager of its own, since a tunnel change
+    // drops the poll's connections while a sign-in may still be answered.
     QNetworkAccessManager m_network;
+    QNetworkAccessManager m_ipNetwork;
+    int m_accountRequestsInFlight = 0;
+    bool m_accountConnectionsStale = false;
     QSharedPointer<ServerModel> m_serverModel;
     QSharedPointer<CryptoModel> m_cryptoModel;
     QSharedPointer<ApplicationSettingsModel> m_settings;

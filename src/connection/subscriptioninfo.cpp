@@ -3,6 +3,7 @@
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
+#include "core/jsonrequest.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -73,11 +74,9 @@ void SubscriptionInfo::refreshIfNeeded()
         { QStringLiteral("password"),
             QString::fromLatin1(passwordDigest(password, QByteArray(marlune::build::subscriptionSalt))) },
     };
-    QNetworkRequest request(ApiClient::apiUrl(m_origin, QStringLiteral("/status/v3/")));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    setClientIdentification(request);
-    request.setTransferTimeout(15000);
-    m_pendingReply = m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    const QNetworkRequest request
+        = marlune::jsonRequest(marlune::serviceUrl(m_origin, QStringLiteral("/status/v3/")), 15000);
+    m_pendingReply = m_network.post(request, marlune::jsonBody(body, QJsonDocument::Compact));
 }
 
 void SubscriptionInfo::onReply(QNetworkReply *reply)

@@ -4,6 +4,8 @@
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
+#include "core/crashreporting.h"
+#include "core/jsonrequest.h"
 #include "core/savefile.h"
 
 #include <QCryptographicHash>
@@ -154,6 +156,7 @@ void Analytics::setUserProperties(const QVariantMap &properties)
 void Analytics::clearUser()
 {
     m_userId.clear();
+    setCrashReportUser(QString());
     setUserProperties(themeProperties());
 }
 
@@ -162,10 +165,12 @@ void Analytics::setUserId(const QString &userName)
     const QString name = userName.trimmed();
     if (name.isEmpty()) {
         m_userId.clear();
+        setCrashReportUser(QString());
         return;
     }
     m_userId
         = QString::fromLatin1(QCryptographicHash::hash(name.toLower().toUtf8(), QCryptographicHash::Sha256).toHex());
+    setCrashReportUser(m_userId);
 }
 
 void Analytics::updateUserProperties(bool loggedIn)
@@ -305,14 +310,10 @@ void Analytics::send()
     for (int i = 0; i < n; ++i)
         batch.append(m_queue.at(i));
 
-    QUrl url(m_eventsOrigin);
-    url.setPath(QStringLiteral("/v1/events"));
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    setClientIdentification(request);
-    request.setTransferTimeout(transferTimeoutMs);
+    const QNetworkRequest request
+        = marlune::jsonRequest(marlune::serviceUrl(m_eventsOrigin, QStringLiteral("/v1/events")), transferTimeoutMs);
     const QJsonObject body { { QStringLiteral("events"), batch } };
-    m_inFlight = m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    m_inFlight = m_network.post(request, marlune::jsonBody(body, QJsonDocument::Compact));
 }
 
 void Analytics::onReply(QNetworkReply *reply)

@@ -73,6 +73,9 @@ ApplicationSettingsModel::ApplicationSettingsModel()
     QDir folder(m_dataFolder);
     if (!folder.exists())
         folder.mkpath(QStringLiteral("."));
+    // The settings, the log and the analytics state are the user's alone; earlier builds made the
+    // folder readable by everyone.
+    QFile::setPermissions(m_dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     removeLeftoverSaveFiles(m_dataFolder, { appSettingsFile, serverSettingsFile });
 
     if (!loadAppSettings()) {

@@ -65,7 +65,10 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     if (!insideHandler) {
         insideHandler = true;
         if (QFile *file = logFile()) {
-            if (file->isOpen() || file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            // The log names servers and accounts: the user's alone.
+            if (file->isOpen()
+                || file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
                 file->write(line);
                 file->write("\n");
                 file->flush();

@@ -14,6 +14,12 @@ SaveFailure saveFileAtomically(const QString &path, const QByteArray &data, QStr
         error = file.errorString();
         return SaveFailure::Open;
     }
+    // Every file the client saves is the user's alone, whatever it replaces.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        error = file.errorString();
+        file.cancelWriting();
+        return SaveFailure::Open;
+    }
     qint64 written = 0;
     while (written < data.size()) {
         const qint64 count = file.write(data.constData() + written, data.size() - written);

@@ -6,7 +6,7 @@
 
 // Replacing a file in one step: the data goes to a new file beside it, which takes the old one's
 // place only once every byte is written and on disk. A crash, a full disk or a failed write leaves
-// the old file whole.
+// the old file whole. The file is readable and writable by its owner only.
 enum class SaveFailure { None, Open, Write };
 
 // On failure error holds the system's reason.

@@ -247,7 +247,10 @@ void ConnectionController::onConnectionStateChanged(Vpn::ConnectionState state)
     if (reportError)
         emit connectionErrorOccurred(m_vpnConnection->lastError());
 
-    m_apiClient->onConnectionStateChanged(state);
+    // After that nested call the account client already holds the state this controller ends in;
+    // handing it the Error now would leave it behind the real state.
+    if (m_connectionState == state)
+        m_apiClient->onConnectionStateChanged(state);
     emit connectionStateChanged();
 }
 

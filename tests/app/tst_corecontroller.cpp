@@ -1,13 +1,22 @@
 #include "app/corecontroller.h"
+#include "connection/apiclient.h"
 #include "connection/servermodel.h"
 #include "connection/vpnconnection.h"
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
+#include "core/updater.h"
+#include "logcapture.h"
+#include "standinprocess.h"
+#include "ui/connectioncontroller.h"
+#include "ui/pagecontroller.h"
+#include "ui/trafficmonitor.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,8 +50,12 @@ private slots:
                                    << "ApiClient";
         QTest::newRow("ConnectionController") << "ConnectionController"
                                               << "ConnectionController";
+        QTest::newRow("Traffic") << "Traffic"
+                                 << "TrafficMonitor";
         QTest::newRow("Subscription") << "Subscription"
                                       << "SubscriptionInfo";
+        QTest::newRow("Updater") << "Updater"
+                                 << "Updater";
     }
 
     // The QML finds every controller and model by these names.
@@ -103,6 +116,86 @@ private slots:
         analytics->track("sign_out_pressed");
         const QJsonObject properties = analytics->queue().last().toObject().value("user_properties").toObject();
         QCOMPARE(properties.value("favorites_count").toInt(), int(stored.size()));
+    }
+
+    // The error handler's nested Disconnected is the state the controller ends in; the account
+    // client must end there too, or a later sign-in holds back the starter server as if a tunnel
+    // were up.
+    void accountClientEndsInTheStateAfterAnError()
+    {
+        StandInProcess api(StandInProcess::python(), { StandInProcess::supportFile("account_api.py") });
+        QVERIFY2(api.start(), qPrintable(api.output()));
+        // Stored favourites of the tests before would keep the starter servers from being asked for.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        {
+            ApplicationSettingsModel stored;
+            stored.update("username", "demo@marlune.test");
+            stored.update("servername", QString());
+        }
+
+        QQmlApplicationEngine engine;
+        CoreController core(
+            QSharedPointer<VpnConnection>::create(), &engine, nullptr, { api.origin(), QUrl(), QUrl(), QByteArray() });
+        auto *connection
+            = engine.rootContext()->contextProperty("ConnectionController").value<ConnectionController *>();
+        auto *client = engine.rootContext()->contextProperty("ApiClient").value<ApiClient *>();
+        auto *servers = engine.rootContext()->contextProperty("ServerModel").value<ServerModel *>();
+        QVERIFY(connection && client && servers);
+        connection->setServiceProgram(QStringLiteral("mlnone%1").arg(QCoreApplication::applicationPid() % 100000));
+
+        connection->openConnection();
+        QCOMPARE(connection->getCurrentConnectionState(), Vpn::ConnectionState::Disconnected);
+
+        QSignalSpy signedIn(client, &ApiClient::success);
+        client->fetchData("demo@marlune.test", "demo-password");
+        QVERIFY(signedIn.wait(10000));
+        QTRY_COMPARE(core.settings()->value("servername").toString(), QStringLiteral("Germany - Frankfurt"));
+        QCOMPARE(servers->currentItem().address, QStringLiteral("127.0.0.2"));
+    }
+
+    // The state and the counters reach the traffic monitor as the worker reports them, and the
+    // state the controller itself emits after an error ends the session too.
+    void trafficFollowsTheConnection()
+    {
+        QQmlApplicationEngine engine;
+        auto connection = QSharedPointer<VpnConnection>::create();
+        CoreController core(connection, &engine, nullptr);
+        auto *traffic = engine.rootContext()->contextProperty("Traffic").value<TrafficMonitor *>();
+        QVERIFY(traffic);
+        emit connection->connectionStateChanged(Vpn::Connected);
+        emit connection->trafficCounted(4096, 1024);
+        QVERIFY(traffic->connected());
+        QCOMPARE(traffic->sessionReceived(), 4096.0);
+        QCOMPARE(traffic->sessionSent(), 1024.0);
+        emit connection->connectionStateChanged(Vpn::Error);
+        QVERIFY(!traffic->connected());
+        QVERIFY(!traffic->hasSession());
+    }
+
+    // The tray's check, the prompt's analytics event and the quit for an install.
+    void updaterIsWired()
+    {
+        QQmlApplicationEngine engine;
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr);
+        auto *updater = engine.rootContext()->contextProperty("Updater").value<Updater *>();
+        auto *pages = engine.rootContext()->contextProperty("PageController").value<PageController *>();
+        auto *analytics = engine.rootContext()->contextProperty("Analytics").value<Analytics *>();
+        QVERIFY(updater && pages && analytics);
+        LogCapture log;
+
+        emit pages->checkForUpdatesTriggered();
+        QVERIFY2(log.contains("Update check asked for before the updater started"), "the tray's check went nowhere");
+
+        emit updater->updatePromptShown("3.3.0", "3.4.0");
+        const QJsonObject event = analytics->queue().last().toObject();
+        QCOMPARE(event.value("event").toString(), QStringLiteral("update_prompt_shown"));
+        QCOMPARE(event.value("properties").toObject(),
+            (QJsonObject { { "from_version", "3.3.0" }, { "to_version", "3.4.0" } }));
+
+        QSignalSpy closeApp(pages, &PageController::closeApp);
+        emit updater->shutdownRequested();
+        QVERIFY(log.contains("Quitting for an update"));
+        QCOMPARE(closeApp.count(), 1);
     }
 
 private:

@@ -54,6 +54,8 @@ private slots:
     void replyCredentialsReplaceTyped_data();
     void replyCredentialsReplaceTyped();
     void passwordNeverFollowsARedirect();
+    void answersSurviveATunnelChange_data();
+    void answersSurviveATunnelChange();
     void networkPrefs_data();
     void networkPrefs();
     void ipDataAnswer();
@@ -405,6 +407,36 @@ void TestApiClient::passwordNeverFollowsARedirect()
     QTRY_COMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), credentialsText);
     QCOMPARE(elsewhere.journal().size(), 0);
+}
+
+void TestApiClient::answersSurviveATunnelChange_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("tunnel");
+    QTest::newRow("sign-in, tunnel up") << "login" << int(Vpn::ConnectionState::Connected);
+    QTest::newRow("sign-in, tunnel error") << "login" << int(Vpn::ConnectionState::Error);
+    QTest::newRow("starter servers, tunnel down") << "networkprefs" << int(Vpn::ConnectionState::Disconnected);
+}
+
+// The tunnel changes while the stand-in holds the answer back; the answer must still arrive.
+void TestApiClient::answersSurviveATunnelChange()
+{
+    QFETCH(QString, route);
+    QFETCH(int, tunnel);
+    const QString path
+        = route == QLatin1String("login") ? QStringLiteral("/login/desktop/") : QStringLiteral("/networkprefs/");
+    QVERIFY(m_api->setScenario({ { route, "hold" } }));
+    QSignalSpy succeeded(m_client.get(), &ApiClient::success);
+    QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
+    login();
+    QTRY_COMPARE(requests(path).size(), 1);
+
+    m_client->onConnectionStateChanged(Vpn::ConnectionState(tunnel));
+    QVERIFY(m_api->setScenario({ { route, QJsonValue::Null } }));
+    QTRY_COMPARE(succeeded.count(), 1);
+    QTRY_VERIFY2(m_settings->contains("favouriteservers"), "the starter servers' answer was lost");
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(requests(path).size(), 1);
 }
 
 void TestApiClient::networkPrefs_data()

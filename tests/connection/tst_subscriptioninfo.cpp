@@ -39,6 +39,8 @@ private slots:
     void missingCredentialsSendNothing_data();
     void missingCredentialsSendNothing();
     void resetWhileAsking();
+    void digestNeverFollowsARedirectElsewhere_data();
+    void digestNeverFollowsARedirectElsewhere();
 
 private:
     int statusRequests();
@@ -63,7 +65,8 @@ void TestSubscriptionInfo::initTestCase()
 void TestSubscriptionInfo::init()
 {
     m_home.clear();
-    QVERIFY(m_api->setScenario({ { "status", QJsonValue::Null }, { "status_body", QJsonValue::Null } }));
+    QVERIFY(m_api->setScenario({ { "status", QJsonValue::Null }, { "status_body", QJsonValue::Null },
+        { "status_redirect", QJsonValue::Null } }));
     m_api->clearJournal();
     // A fresh capture per test function; the old one hands the handler back first.
     m_log.reset();
@@ -278,6 +281,33 @@ void TestSubscriptionInfo::resetWhileAsking()
     QCOMPARE(changed.count(), 3);
     QVERIFY2(m_log->lines().filter("Subscription status not known:").isEmpty(),
         "the aborted request was taken as a failure");
+}
+
+void TestSubscriptionInfo::digestNeverFollowsARedirectElsewhere_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::newRow("another port") << "127.0.0.1";
+    QTest::newRow("another host name") << "localhost";
+}
+
+// An answer that sends the request to another origin must not carry the user name and the
+// password digest there.
+void TestSubscriptionInfo::digestNeverFollowsARedirectElsewhere()
+{
+    QFETCH(QString, host);
+    StandInProcess elsewhere(StandInProcess::python(), { StandInProcess::supportFile("account_api.py") });
+    QVERIFY2(elsewhere.start(), qPrintable(elsewhere.output()));
+    QUrl target = elsewhere.origin().resolved(QUrl("/status/v3/"));
+    target.setHost(host);
+    QVERIFY(m_api->setScenario({ { "status_redirect", target.toString() } }));
+
+    QSignalSpy changed(m_subscription.get(), &SubscriptionInfo::changed);
+    m_subscription->refreshIfNeeded();
+    QTRY_VERIFY2(m_log->lines().filter("Subscription status not known:").size() == 1, "the failure was not logged");
+    QCOMPARE(statusRequests(), 1);
+    QCOMPARE(elsewhere.journal().size(), 0);
+    QVERIFY2(!m_subscription->known(), "a redirected answer was taken");
+    QCOMPARE(changed.count(), 0);
 }
 
 QTEST_MAIN(TestSubscriptionInfo)

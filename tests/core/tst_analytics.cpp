@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -347,13 +348,17 @@ private slots:
     void queueSurvivesRestart()
     {
         QJsonArray queued;
+        const mode_t previousMask = ::umask(022);
         {
             auto analytics = makeAnalytics();
             analytics->recordStartup();
             analytics->track("sign_out_pressed");
             queued = analytics->queue();
         }
+        ::umask(previousMask);
         QCOMPARE(eventNames(readState().value("events").toArray()), (QStringList { "app_opened", "sign_out_pressed" }));
+        QCOMPARE(QFile::permissions(statePath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
         auto analytics = makeAnalytics();
         QCOMPARE(analytics->queue(), queued);

@@ -20,6 +20,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -267,6 +268,49 @@ private slots:
             }
         }
         QVERIFY2(!platform::dataProtectionKeyPath().startsWith(dataFile(QString())), "the key lies in the data folder");
+    }
+
+    // Created under the usual umask, and over a folder and files an earlier build left readable.
+    void dataFilesAreTheUsersAlone_data()
+    {
+        QTest::addColumn<bool>("leftByEarlierBuild");
+        QTest::newRow("first start") << false;
+        QTest::newRow("folder and files readable by everyone") << true;
+    }
+
+    void dataFilesAreTheUsersAlone()
+    {
+        QFETCH(bool, leftByEarlierBuild);
+        const mode_t previousMask = ::umask(022);
+        const QFileDevice::Permissions everyone
+            = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        if (leftByEarlierBuild) {
+            ApplicationSettingsModel store;
+            QVERIFY(store.updateServerSettings(QJsonDocument(QJsonObject { { "servers", QJsonArray() } })));
+            QVERIFY(QFile::setPermissions(
+                dataFile(QString()), everyone | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+            QVERIFY(QFile::setPermissions(dataFile("AppSettings.json"), everyone));
+            QVERIFY(QFile::setPermissions(dataFile("ServerSettings.json"), everyone));
+        }
+        {
+            ApplicationSettingsModel store;
+            store.update("username", "alice");
+            QVERIFY(store.updateServerSettings(QJsonDocument(QJsonObject { { "servers", QJsonArray() } })));
+        }
+        ::umask(previousMask);
+
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const QFileDevice::Permissions folder = QFile::permissions(dataFile(QString()));
+        QVERIFY2((folder
+                     & ~(ownerOnly | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
+                         | QFileDevice::ExeUser))
+                == 0,
+            qPrintable(QString::number(folder, 16)));
+        for (const QString &name : { QStringLiteral("AppSettings.json"), QStringLiteral("ServerSettings.json") }) {
+            const QFileDevice::Permissions file = QFile::permissions(dataFile(name));
+            QVERIFY2((file & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) == 0,
+                qPrintable(name + " has mode " + QString::number(file, 16)));
+        }
     }
 
     void serverSettings()

@@ -87,6 +87,25 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
+    // Start-up gives up on the first read after a second; the changes after it still count. Runs
+    // last: it replaces the watcher and the portal.
+    void slowPortalIsFollowedLater()
+    {
+        delete ColorSchemeWatcher::instance();
+        m_portal
+            = std::make_unique<StandInProcess>(QStringLiteral(MARLUNE_DESKTOP_PORTAL), QStringList { "1", "", "2500" });
+        QVERIFY2(m_portal->start(), qPrintable(m_portal->output()));
+        QPalette light = QGuiApplication::palette();
+        light.setColor(QPalette::Window, QColor(240, 240, 240));
+        light.setColor(QPalette::WindowText, QColor(20, 20, 20));
+        QGuiApplication::setPalette(light);
+
+        ColorSchemeWatcher *watcher = ColorSchemeWatcher::instance();
+        QCOMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Light);
+        QVERIFY(setPortal(1));
+        QTRY_COMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Dark);
+    }
+
 private:
     bool setPortal(uint value)
     {

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -67,12 +68,17 @@ private slots:
     void handlerWritesFileAndKeepsLinesWhole()
     {
         QFile::remove(m_logPath);
+        // Under the usual umask the file would be readable by everyone.
+        const mode_t previousMask = ::umask(022);
         logMessageHandler(QtInfoMsg, QMessageLogContext(), QStringLiteral("first"));
         logMessageHandler(QtWarningMsg, QMessageLogContext(), QStringLiteral("second"));
         QStringList lines = readLog();
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines.at(0).contains("{Info} first (:0, )"));
         QVERIFY(lines.at(1).contains("{Warning} second (:0, )"));
+        ::umask(previousMask);
+        QCOMPARE(QFile::permissions(m_logPath) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
         // The file is closed after every line, so deleting it between lines starts a fresh one.
         QVERIFY(QFile::remove(m_logPath));

@@ -126,6 +126,8 @@ private slots:
                                          << "server" << false << false;
         QTest::newRow("the process the service manager names") << "python"
                                                                << "server" << true << true;
+        QTest::newRow("the service's executable replaced on disk while it runs") << "replaced"
+                                                                                 << "copy" << false << true;
     }
 
     void pipeOwner()
@@ -145,12 +147,21 @@ private slots:
 
         QString program;
         if (served != "python")
-            program = served == "copy" ? copy : socketServer;
+            program = served == "copy" || served == "replaced" ? copy : socketServer;
         const std::unique_ptr<StandInProcess> server = servingProcess(program, socketPath);
         QVERIFY2(server->start(), qPrintable(server->output()));
         const qint64 serverPid = server->process().processId();
+        if (served == "replaced") {
+            // An update swaps the file under the running service; the kernel then names it "... (deleted)".
+            QVERIFY(QFile::remove(copy));
+            QVERIFY(QFile::copy(socketServer, copy));
+            QVERIFY(QFile::setPermissions(copy, QFile::permissions(socketServer)));
+        }
 
-        setServiceExecutablePath(expected == "link" ? link : socketServer);
+        if (expected == "link")
+            setServiceExecutablePath(link);
+        else
+            setServiceExecutablePath(expected == "copy" ? copy : socketServer);
         if (serviceManagerNamesIt)
             platform::setServiceProcessIdLookup([serverPid] { return serverPid; });
 

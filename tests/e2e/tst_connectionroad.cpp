@@ -12,6 +12,7 @@
 #include "servicestandin.h"
 #include "standinprocess.h"
 #include "ui/connectioncontroller.h"
+#include "ui/trafficmonitor.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -199,7 +200,7 @@ void TestConnectionRoad::signIn()
     // The starter choice of "/networkprefs/" comes after the sign-in; the road waits for it.
     QTRY_VERIFY_WITH_TIMEOUT(m_settings->contains(QStringLiteral("favouriteservers")), 10000);
 
-    QCOMPARE(m_serverModel->rowCount(), 5);
+    QCOMPARE(m_serverModel->rowCount(), int(fixture(QStringLiteral("login_reply.json"))["servers"].toArray().size()));
     QVERIFY2(!m_cryptoModel->currentItem().privatekey.isEmpty(), "no key item is current after the sign-in");
     QVERIFY2(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                  + QStringLiteral("/ServerSettings.json")),
@@ -242,6 +243,11 @@ void TestConnectionRoad::connectCountsTraffic()
     // The service counts traffic with every status poll, one every two seconds.
     QTRY_VERIFY_WITH_TIMEOUT(m_received.size() >= 2, 10000);
     QVERIFY2(m_received.last() > m_received.first(), "the byte counters do not rise");
+    // The menu's figures: the service counts four bytes received for each one sent.
+    auto *traffic = published<TrafficMonitor>(m_engine, "Traffic");
+    QVERIFY2(traffic && traffic->connected(), "the traffic monitor did not see the tunnel come up");
+    QTRY_VERIFY(traffic->uploadRate() > 0);
+    QCOMPARE(traffic->downloadRate(), 4 * traffic->uploadRate());
 
     const QList<QJsonObject> activations = pipeMessages(QStringLiteral("activate"));
     QCOMPARE(activations.size(), 1);

@@ -31,7 +31,7 @@ PageSession::PageSession()
         StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")) }))
 {
     m_api->start();
-    m_harness = std::make_unique<QmlHarness>(CoreController::Hosts { m_api->origin(), {} });
+    m_harness = std::make_unique<QmlHarness>(CoreController::Hosts { m_api->origin(), {}, {}, {} });
 }
 
 bool PageSession::start(bool storedCredentials)
@@ -88,10 +88,30 @@ QString PageSession::pagePath(int page) const
     return m_harness->pageController()->getPagePath(PageLoader::PageEnum(page));
 }
 
+namespace {
+
+// Items a Repeater or a view makes are children in the visual tree only.
+QQuickItem *visualChild(QQuickItem *item, const QString &objectName)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem *found = visualChild(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QQuickItem *PageSession::child(const QString &objectName) const
 {
     QQuickItem *page = currentPage();
-    return page ? page->findChild<QQuickItem *>(objectName) : nullptr;
+    if (!page)
+        return nullptr;
+    if (QQuickItem *found = page->findChild<QQuickItem *>(objectName))
+        return found;
+    return visualChild(page, objectName);
 }
 
 bool PageSession::settled() const

@@ -3,6 +3,7 @@
 #include "connection/vpnconnection.h"
 #include "ui/pagecontroller.h"
 
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -67,16 +68,19 @@ QStringList QmlHarness::takeWarnings()
     return std::exchange(m_warnings, {});
 }
 
-// The engine reports binding, script and loading errors with the file's URL first; console.warn
-// comes in the "qml" and "js" categories.
+// Every warning raised on the GUI thread counts: the engine's binding, script and loading errors,
+// "Component is not ready", the scene graph's and console.warn alike. Only the declared exemptions
+// below pass.
 void QmlHarness::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    const QLatin1String category(context.category ? context.category : "");
-    const bool fromQml = message.startsWith(QLatin1String("qrc:/")) || message.startsWith(QLatin1String("file:/"))
-        || category == QLatin1String("qml") || category == QLatin1String("js");
+    const bool onGuiThread = QCoreApplication::instance() && QThread::currentThread() == qApp->thread();
     // The country flags are not in the resources yet; a page showing a server's flag is no fault.
     const bool missingFlag = message.contains(QLatin1String("Cannot open: qrc:/images/countryFlags/"));
-    if (current && type >= QtWarningMsg && fromQml && !missingFlag)
+    // The headless platform has no tray window to follow; its tray icon says so once when shown.
+    const bool headlessTray = message.contains(QLatin1String("QPlatformNativeInterface::systemTrayWindowChanged"));
+    // QtInfoMsg sorts above the warnings in the enumeration.
+    const bool warning = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
+    if (current && warning && onGuiThread && !missingFlag && !headlessTray)
         current->m_warnings << message;
     if (current && current->m_previousHandler)
         current->m_previousHandler(type, context, message);

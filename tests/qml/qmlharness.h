@@ -17,7 +17,7 @@ class QQuickWindow;
 class VpnConnection;
 
 // The client's window as main builds it: the real QML types, core controller and resources, with
-// every QML warning collected so that a test can fail on it.
+// every warning of the GUI thread collected so that a test can fail on it.
 class QmlHarness : public QObject
 {
     Q_OBJECT

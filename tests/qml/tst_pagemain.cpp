@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,6 +41,9 @@ private slots:
     void statesShowShieldWordAndCapsule_data();
     void statesShowShieldWordAndCapsule();
     void errorLineClearsOnTheNextAttempt();
+    void errorLineNeverCoversThePill();
+    void windowButtonsBrightOnlyInTheLightTheme_data();
+    void windowButtonsBrightOnlyInTheLightTheme();
     void serverPicks_data();
     void serverPicks();
     void connectShortcutNeedsAServer();
@@ -62,6 +66,8 @@ private:
 void TestPageMain::initTestCase()
 {
     PageSession::prepareProcess(m_app);
+    // The error line wraps as it does for the user only in the page's own fonts.
+    m_app.loadFonts();
     m_session = std::make_unique<PageSession>();
     QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
@@ -187,6 +193,62 @@ void TestPageMain::errorLineClearsOnTheNextAttempt()
 
     drive(State::Preparing);
     QVERIFY2(!errorLine->isVisible(), "the next attempt must clear the error line");
+}
+
+// Every error text, the longest ones wrapping to more lines, stays clear of the server pill, which
+// in turn stays clear of the capsule.
+void TestPageMain::errorLineNeverCoversThePill()
+{
+    QQuickItem *errorLine = mainPage()->findChild<QQuickItem *>("errorLine");
+    QQuickItem *pill = mainPage()->findChild<QQuickItem *>("serverPill");
+    QQuickItem *capsule = mainPage()->findChild<QQuickItem *>("connectCapsule");
+    QVERIFY(errorLine && pill && capsule);
+    const QMetaEnum codes = QMetaEnum::fromType<marlune::ErrorCode>();
+    int mostLines = 0;
+    for (int i = 0; i < codes.keyCount(); ++i) {
+        const auto code = marlune::ErrorCode(codes.value(i));
+        if (code == marlune::ErrorCode::NoError)
+            continue;
+        drive(State::Connecting);
+        emit m_session->harness().vpnConnection()->vpnProtocolError(code);
+        drive(State::Error);
+        QVERIFY2(errorLine->isVisible(), codes.key(i));
+        const QRectF line = errorLine->mapRectToItem(mainPage(), errorLine->boundingRect());
+        const QRectF pillRect = pill->mapRectToItem(mainPage(), pill->boundingRect());
+        const QRectF capsuleRect = capsule->mapRectToItem(mainPage(), capsule->boundingRect());
+        QVERIFY2(line.bottom() <= pillRect.top(),
+            qPrintable(QStringLiteral("%1: the error line ends at %2, the pill begins at %3")
+                           .arg(codes.key(i))
+                           .arg(line.bottom())
+                           .arg(pillRect.top())));
+        QVERIFY2(pillRect.bottom() <= capsuleRect.top(), codes.key(i));
+        mostLines = std::max(mostLines, errorLine->property("lineCount").toInt());
+    }
+    QVERIFY2(mostLines >= 2, "no error text wrapped: the test shows nothing");
+    drive(State::Preparing);
+    QCOMPARE(pill->y(), 410.0);
+}
+
+void TestPageMain::windowButtonsBrightOnlyInTheLightTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("bright");
+    QTest::newRow("light") << 1 << true;
+    QTest::newRow("dark") << 2 << false;
+}
+
+void TestPageMain::windowButtonsBrightOnlyInTheLightTheme()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, bright);
+    const QVariant before = m_session->settings()->value(QStringLiteral("theme"));
+    m_session->settings()->update(QStringLiteral("theme"), theme);
+    for (const char *name : { "minimizeButton", "closeButton" }) {
+        QQuickItem *button = m_session->harness().item(QLatin1String(name));
+        QVERIFY(button);
+        QVERIFY2(button->property("onBrightGround").toBool() == bright, name);
+    }
+    m_session->settings()->update(QStringLiteral("theme"), before);
 }
 
 void TestPageMain::serverPicks_data()

@@ -17,7 +17,7 @@
 using State = Vpn::ConnectionState;
 
 // What offscreen cannot draw: the page shaders, the wave and the mesh at work, and screenshots of
-// the login and main pages in both themes, saved for review under the build folder.
+// the login, main and server list pages in both themes, saved for review under the build folder.
 class TestPageRender : public QObject
 {
     Q_OBJECT
@@ -85,6 +85,8 @@ void TestPageRender::showMainPage()
     m_session->click(m_session->child("loginButton"));
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
     QTRY_VERIFY(m_session->settled());
+    // A typed sign-in fires the confetti; the screenshots show the page, not the celebration.
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->harness().item("loginConfetti")->property("burst").isNull(), 15000);
 }
 
 void TestPageRender::shadersCompileAndDraw_data()
@@ -190,6 +192,7 @@ void TestPageRender::screenshots_data()
         QTest::addRow("main-%s-disconnected", qPrintable(name))
             << theme << int(PageLoader::PageMain) << State::Disconnected;
         QTest::addRow("main-%s-connected", qPrintable(name)) << theme << int(PageLoader::PageMain) << State::Connected;
+        QTest::addRow("servers-%s", qPrintable(name)) << theme << int(PageLoader::PageServers) << State::Connected;
     }
 }
 
@@ -203,6 +206,14 @@ void TestPageRender::screenshots()
         QVERIFY(m_session->backToLogin());
     else
         showMainPage();
+    if (page == PageLoader::PageServers) {
+        emit m_session->harness().pageController()->goToPage(PageLoader::PageServers, false);
+        QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageServers));
+        // The list without the sign-in's confetti over it and with no row under the pointer.
+        QObject *confetti = m_session->harness().item(QStringLiteral("loginConfetti"));
+        QTRY_VERIFY_WITH_TIMEOUT(confetti->property("burst").isNull(), 10000);
+        QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
+    }
     drive(State::Disconnected);
     drive(state);
 
@@ -213,6 +224,7 @@ void TestPageRender::screenshots()
     QTRY_VERIFY2((image = frame()).pixelColor(20, 680).rgb() == ground.rgb() || page == PageLoader::PageLogin,
         qPrintable(image.pixelColor(20, 680).name()));
     QTest::qWait(400);
+    QVERIFY2(m_session->harness().item("loginConfetti")->property("burst").isNull(), "confetti over the page");
     image = frame();
     const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
     QVERIFY2(image.save(file), qPrintable("cannot save " + file));
@@ -221,6 +233,8 @@ void TestPageRender::screenshots()
         const QColor expected(state == State::Disconnected ? "#53C990" : "#E59B9B");
         QCOMPARE(image.pixelColor(80, 600).name(), expected.name());
     }
+    if (page == PageLoader::PageServers)
+        emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
     drive(State::Disconnected);
 }
 

@@ -6,27 +6,40 @@ It serves what the client sends and relies on:
   GET  /networkprefs/      -> {"favoriteservers": [...], "defaultserver": "..."}
   POST /geolocateip/v2/    {"language","accesskey"} -> {"ip","location","isp","status"}
   POST /status/v3/         {"username","password": PBKDF2 digest} -> {"status","expiration","subscription"}
+  POST /dbs/breaches/, /dbs/breaches/check/, /dbs/breaches/settings/, /dbs/breaches/ack/
+                           {"username","password", ...} -> the breach report of the demo account
 
 The demo account is fixtures/account_api.json "account"; the VPN user name and password of the
 login reply are accepted as well, as the real service does.
 
 Scenario (--scenario '{...}' at start, or POST /__scenario while running; a null value sets a key
 back to its default), per route name "login", "networkprefs", "geolocate", "status":
-  "<route>": "ok" (default) | "status" | "hang" | "close"
+  "<route>": "ok" (default) | "status" | "hang" | "close" | "hold" (the answer waits until the
+             scenario no longer says "hold", then follows what it says)
   "<route>_status": the HTTP status of the "status" mode (default 500)
   "<route>_body": a body answered with 200 in place of the fixture (any JSON value, or a string
                   sent as it is, e.g. "not json")
-  "login_redirect": a URL; the login is answered with 307 to it
+  "<route>_redirect": a URL; the route is answered with 307 to it
 Shortcuts: "login": "forbidden" (403), "rate_limited" (429).
+The four breach paths share the route name "breaches"; besides:
+  "breach_check_seconds": how long a check stays pending (default 3); then it finds
+                          fixtures/account_api.json "breach_found_by_check"
+  "breach_wait_seconds": how long after a check the next one is refused with 429 (default 3600)
+  "breach_eligible": false: the account has no active service
+  "breaches_redirect": a URL; every breach path is answered with 307 to it
+POST /__breaches/reset sets the breach report back to the fixture.
 
 --salt and --access-key make the stand-in check the subscription digest and the access key
 against the values the client was built with; without them only their form is checked.
 """
 
+import copy
 import hashlib
 import json
 import os
 import re
+import threading
+import time
 
 import httpstandin
 from httpstandin import Reply, StandIn
@@ -55,8 +68,21 @@ def subscription_digest(password, salt):
     return hashlib.pbkdf2_hmac("sha256", password.encode("utf-8"), salt.encode("utf-8"), 1102, 50).hex()
 
 
+def released(route):
+    """The scenario once it no longer holds the route's answer back."""
+    while not standin.stopping.wait(0.02):
+        with standin.lock:
+            if standin.scenario.get(route) != "hold":
+                return dict(standin.scenario)
+    return {}
+
+
 def answer(route, scenario, body):
     """The route's reply as the scenario wants it."""
+    if scenario.get(route) == "hold":
+        scenario = released(route)
+    if scenario.get(route + "_redirect"):
+        return Reply(307, {}, headers={"Location": scenario[route + "_redirect"]})
     mode = scenario.get(route) or "ok"
     shortcuts = {"forbidden": 403, "rate_limited": 429}
     if mode in shortcuts:
@@ -76,8 +102,6 @@ def is_json_request(request):
 
 @standin.route("POST", "/login/desktop/")
 def login(request, scenario):
-    if scenario.get("login_redirect"):
-        return Reply(307, {}, headers={"Location": scenario["login_redirect"]})
     reply = answer("login", scenario, LOGIN_REPLY)
     if reply.action or reply.status != 200 or scenario.get("login_body") is not None:
         return reply
@@ -132,6 +156,111 @@ def status(request, scenario):
     if not known:
         return Reply(200, {"status": "invalid_credentials"})
     return reply
+
+
+def utc_text(moment):
+    return time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(moment))
+
+
+class BreachWatch:
+    """The demo account's breach report, with a check that runs for a while on the server."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.reset()
+
+    def reset(self):
+        with self.lock:
+            fixture = copy.deepcopy(ACCOUNT_API["breach_report"])
+            self.email = fixture["email"]
+            self.watch = fixture["watch"]
+            self.breaches = fixture["breaches"]
+            self.checked_at = time.time() - 5 * 3600
+            self.pending_until = None
+            self.can_check_at = None
+
+    def report(self, scenario):
+        now = time.time()
+        if self.pending_until is not None and now >= self.pending_until:
+            self.pending_until = None
+            self.checked_at = now
+            self.watch["status"] = "done"
+            found = copy.deepcopy(ACCOUNT_API["breach_found_by_check"])
+            if all(breach["name"] != found["name"] for breach in self.breaches):
+                found["found_at"] = utc_text(now)
+                found["acknowledged_at"] = ""
+                self.breaches.insert(0, found)
+        eligible = scenario.get("breach_eligible", True) is not False
+        breaches = self.breaches if eligible else []
+        classes = {}
+        for breach in breaches:
+            for name in breach["data_classes"]:
+                classes[name] = classes.get(name, 0) + 1
+        ranked = sorted(classes.items(), key=lambda item: (-item[1], item[0]))
+        return {
+            "eligible": eligible,
+            "email": self.email,
+            "watch": {
+                "enabled": self.watch["enabled"],
+                "email_alerts": self.watch["email_alerts"],
+                "status": self.watch["status"],
+                "checked_at": utc_text(self.checked_at),
+                "next_check": utc_text(self.checked_at + 24 * 3600),
+                "can_check_at": utc_text(self.can_check_at) if self.can_check_at and self.can_check_at > now else "",
+                "pending": self.pending_until is not None,
+            },
+            "summary": {
+                "total": len(breaches),
+                "unreviewed": sum(1 for breach in breaches if not breach["acknowledged_at"]),
+                "data_classes": [{"class": name, "n": n} for name, n in ranked],
+            },
+            "breaches": breaches,
+        }
+
+    def answer(self, path, body, scenario):
+        with self.lock:
+            now = time.time()
+            if path == "/dbs/breaches/check/":
+                if self.can_check_at and self.can_check_at > now:
+                    return Reply(429, {"error": "too soon", "can_check_at": utc_text(self.can_check_at)})
+                self.pending_until = now + float(scenario.get("breach_check_seconds") or 3)
+                self.can_check_at = now + float(scenario.get("breach_wait_seconds") or 3600)
+            elif path == "/dbs/breaches/settings/":
+                for key in ("enabled", "email_alerts"):
+                    if isinstance(body.get(key), bool):
+                        self.watch[key] = body[key]
+            elif path == "/dbs/breaches/ack/":
+                stamp = utc_text(now) if body.get("ack") is True else ""
+                for breach in self.breaches:
+                    if body.get("all") is True or breach["name"] == body.get("name"):
+                        breach["acknowledged_at"] = stamp
+            return Reply(200, self.report(scenario))
+
+
+breach_watch = BreachWatch()
+
+
+@standin.route("POST", "/dbs/breaches/*")
+def breaches(request, scenario):
+    if scenario.get("breaches_redirect"):
+        return Reply(307, {}, headers={"Location": scenario["breaches_redirect"]})
+    reply = answer("breaches", scenario, None)
+    if reply.action or reply.status != 200 or scenario.get("breaches_body") is not None:
+        return reply
+    if request.path not in ("/dbs/breaches/", "/dbs/breaches/check/", "/dbs/breaches/settings/",
+                            "/dbs/breaches/ack/"):
+        return Reply(404, {"error": "no such path"})
+    if not is_json_request(request):
+        return Reply(400, {"error": "a JSON object is expected"})
+    if (request.json.get("username"), request.json.get("password")) not in credential_pairs():
+        return Reply(401, {"error": "wrong user name or password"})
+    return breach_watch.answer(request.path, request.json, scenario)
+
+
+@standin.route("POST", "/__breaches/reset")
+def reset_breaches(request, scenario):
+    breach_watch.reset()
+    return Reply(200, {})
 
 
 def extra_arguments(parser):

@@ -1,14 +1,17 @@
 // The desktop's settings portal on the session bus, as far as the colour scheme and the animation
 // switch go. Starts with the "color-scheme" value given as the first argument and, when a second one
-// ("true" or "false") is given, with that "enable-animations"; each line "<value>" on standard input
+// ("true" or "false", or empty) is given, with that "enable-animations"; a third one delays every
+// answer to a colour-scheme Read by that many milliseconds (a slow portal); each line "<value>" on standard input
 // changes the colour scheme and sends SettingChanged. Announces itself with "LISTENING 0".
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 #include <unistd.h>
 
 class PortalSettings : public QObject, protected QDBusContext
@@ -17,9 +20,10 @@ class PortalSettings : public QObject, protected QDBusContext
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
 public:
-    PortalSettings(uint colorScheme, const QString &animations)
+    PortalSettings(uint colorScheme, const QString &animations, int readDelayMs)
         : m_colorScheme(colorScheme)
         , m_animations(animations)
+        , m_readDelayMs(readDelayMs)
     {
     }
 
@@ -41,7 +45,14 @@ public slots:
             sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("no such setting"));
             return {};
         }
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(m_colorScheme)));
+        const QDBusVariant answer(QVariant::fromValue(QDBusVariant(m_colorScheme)));
+        if (m_readDelayMs > 0) {
+            setDelayedReply(true);
+            const QDBusMessage reply = message().createReply(QVariant::fromValue(answer));
+            QTimer::singleShot(m_readDelayMs, [reply] { QDBusConnection::sessionBus().send(reply); });
+            return {};
+        }
+        return answer;
     }
 
 signals:
@@ -50,12 +61,14 @@ signals:
 private:
     uint m_colorScheme;
     QString m_animations;
+    int m_readDelayMs;
 };
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    PortalSettings settings(app.arguments().value(1).toUInt(), app.arguments().value(2));
+    PortalSettings settings(
+        app.arguments().value(1).toUInt(), app.arguments().value(2), app.arguments().value(3).toInt());
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settings,
             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
+import WindowShape
 
 // The one window: frameless, fixed in size, cut to rounded corners, with its own drag strip and
 // window buttons. Closing it hides it to the tray, or quits where the desktop has no tray.
@@ -54,11 +54,6 @@ Window {
         id: content
 
         anchors.fill: parent
-        layer.enabled: true
-        layer.smooth: true
-        layer.effect: OpacityMask {
-            maskSource: cornerMask
-        }
 
         Rectangle {
             anchors.fill: parent
@@ -116,12 +111,11 @@ Window {
         }
     }
 
-    Rectangle {
-        id: cornerMask
-
+    // Cuts the content to the rounded outline without drawing the window through a layer.
+    WindowCorners {
+        objectName: "windowCorners"
         anchors.fill: parent
         radius: window.cornerRadius
-        visible: false
     }
 
     Rectangle {

@@ -67,6 +67,13 @@ void ColorSchemeWatcher::readPortal()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
+    // Followed whatever the first read gives: a portal that starts late or answers slowly still
+    // announces every later change.
+    // The change signal carries a variant, which the bus can only hand to a slot once it is registered.
+    qRegisterMetaType<QDBusVariant>();
+    bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
+        SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+
     QDBusMessage request
         = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, QStringLiteral("Read"));
     request << appearanceGroup << colorSchemeKey;
@@ -74,10 +81,6 @@ void ColorSchemeWatcher::readPortal()
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return;
     setPortalValue(reply.arguments().constFirst());
-    // The change signal carries a variant, which the bus can only hand to a slot once it is registered.
-    qRegisterMetaType<QDBusVariant>();
-    bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
-        SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
 }
 
 void ColorSchemeWatcher::portalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)

@@ -41,9 +41,6 @@ std::optional<QStringList> runningExecutableNames()
         if (!numeric)
             continue;
         QString path = processExecutablePath(pid);
-        // A program replaced on disk while it runs still is that program.
-        if (path.endsWith(deletedMark))
-            path.chop(deletedMark.size());
         if (path.isEmpty())
             path = firstArgument(entry);
         if (!path.isEmpty())
@@ -59,7 +56,11 @@ QString processExecutablePath(qint64 pid)
     const ssize_t size = ::readlink(link.constData(), target, sizeof(target));
     if (size <= 0 || size_t(size) >= sizeof(target))
         return QString();
-    return QFile::decodeName(QByteArray(target, int(size)));
+    QString path = QFile::decodeName(QByteArray(target, int(size)));
+    // A program replaced on disk while it runs still is that program.
+    if (path.endsWith(deletedMark))
+        path.chop(deletedMark.size());
+    return path;
 }
 
 } // namespace platform

@@ -12,7 +12,8 @@ namespace platform {
 std::optional<QStringList> runningExecutableNames();
 
 // The full path of a process's executable; empty when it cannot be read (another user's process,
-// a process that has ended).
+// a process that has ended). An executable replaced on disk since the process started is named by
+// its path, without the kernel's " (deleted)" mark.
 QString processExecutablePath(qint64 pid);
 
 } // namespace platform

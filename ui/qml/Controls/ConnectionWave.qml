@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Window
 
 import ".."
 
 // A ripple that runs once through its content from origin, as a tunnel comes up. Between runs the
-// content is drawn as it is, without a layer.
+// content is drawn as it is, without a layer. The software renderer runs no shaders: there a ring
+// runs out from the origin in place of the ripple.
 Item {
     id: root
 
@@ -19,17 +21,26 @@ Item {
     readonly property real edgeFade: 60
     readonly property real duration: 2.8
     readonly property bool running: frames.running
+    readonly property bool ripples: GraphicsInfo.api !== GraphicsInfo.Software
+    // A wave nobody can see is not run: hidden, minimised or under another page it stops.
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
+        && Window.visibility !== Window.Minimized
 
     function start() {
-        if (!PageController.reduceMotion)
+        if (!PageController.reduceMotion && onScreen)
             frames.restart()
+    }
+
+    onOnScreenChanged: {
+        if (!onScreen)
+            frames.stop()
     }
 
     Item {
         id: contentItem
 
         anchors.fill: parent
-        layer.enabled: root.running
+        layer.enabled: root.running && root.ripples
         layer.smooth: true
         layer.effect: ShaderEffect {
             // The layer hands its texture in here.
@@ -48,6 +59,25 @@ Item {
 
             fragmentShader: "qrc:/ui/shaders/connectionwave.frag.qsb"
         }
+    }
+
+    Rectangle {
+        objectName: "waveRing"
+
+        readonly property real travelled: root.speed * frames.elapsedTime
+        readonly property real outer: root.radius + travelled
+
+        visible: root.running && !root.ripples
+        x: root.origin.x - outer
+        y: root.origin.y - outer
+        width: 2 * outer
+        height: width
+        radius: outer
+        color: "transparent"
+        border.width: root.amplitude
+        border.color: Theme.connectFill
+        // As bright as the ripple's glow at first, fading as it spreads and as the run ends.
+        opacity: root.glow * 2 / (1 + travelled / root.falloff) * (1 - frames.elapsedTime / root.duration)
     }
 
     FrameAnimation {

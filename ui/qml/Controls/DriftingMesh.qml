@@ -6,7 +6,11 @@ import "meshClock.js" as MeshClock
 
 // A slowly drifting nine-colour gradient. Its clock counts only the time spent moving, so a
 // mesh that stops and starts again goes on from where it stood.
-ShaderEffect {
+//
+// The field is smooth, so it is drawn into a texture an eighth of its size and scaled up, and the
+// picture is only redrawn once the mesh can have moved by half a pixel. The software renderer runs
+// no shaders: there the mesh shows as its gradient at rest, a picture painted once.
+Item {
     id: root
 
     // Nine colours, three rows from the top, left to right within a row.
@@ -30,18 +34,18 @@ ShaderEffect {
     property color color7: colors[7]
     property color color8: colors[8]
 
+    readonly property bool drifts: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+    // Seconds of drift that move no point of the mesh by more than half a pixel: the fastest point
+    // is the centre across (0.23 x 0.18 / 4 of the width a second) or the right one down
+    // (0.29 x 0.12 / 4 of the height a second).
+    readonly property real frameStep: 0.5 / Math.max(0.01035 * width, 0.0087 * height, 0.001)
+
     function now() {
         return Date.now() / 1000
     }
 
     function driftTime() {
         return movedFor + (runStart >= 0 ? now() - runStart : 0)
-    }
-
-    vertexShader: "qrc:/ui/shaders/driftingmesh.vert.qsb"
-    fragmentShader: "qrc:/ui/shaders/driftingmesh.frag.qsb"
-    mesh: GridMesh {
-        resolution: Qt.size(24, 24)
     }
 
     onRunningChanged: {
@@ -63,11 +67,119 @@ ShaderEffect {
         time = driftTime()
     }
 
+    // Sized by the pictures themselves: the still one is drawn small and scaled.
+    Loader {
+        sourceComponent: root.drifts ? driftingField : (GraphicsInfo.api === GraphicsInfo.Software ? stillField : null)
+    }
+
+    Component {
+        id: driftingField
+
+        ShaderEffect {
+            property size meshSize: root.meshSize
+            property real time: root.time
+            property color color0: root.color0
+            property color color1: root.color1
+            property color color2: root.color2
+            property color color3: root.color3
+            property color color4: root.color4
+            property color color5: root.color5
+            property color color6: root.color6
+            property color color7: root.color7
+            property color color8: root.color8
+
+            width: root.width
+            height: root.height
+            vertexShader: "qrc:/ui/shaders/driftingmesh.vert.qsb"
+            fragmentShader: "qrc:/ui/shaders/driftingmesh.frag.qsb"
+            mesh: GridMesh {
+                resolution: Qt.size(24, 24)
+            }
+
+            layer.enabled: true
+            layer.smooth: true
+            layer.textureSize: Qt.size(Math.max(1, Math.ceil(width / 8)), Math.max(1, Math.ceil(height / 8)))
+            // Scaling up blurs the field's own dither: it is laid on again at the window's pixels.
+            layer.effect: ShaderEffect {
+                property var source
+
+                fragmentShader: "qrc:/ui/shaders/meshdither.frag.qsb"
+            }
+        }
+    }
+
+    Component {
+        id: stillField
+
+        // The field with every point of the mesh at its place of rest, sampled every eighth pixel.
+        Canvas {
+            id: canvas
+
+            function curve(a, b, c, t) {
+                const s = t < 0.5 ? 2 * t : 2 * t - 1
+                const p0 = t < 0.5 ? a : b
+                const p1 = t < 0.5 ? b : c
+                const m0 = t < 0.5 ? b - a : (c - a) / 2
+                const m1 = t < 0.5 ? (c - a) / 2 : c - b
+                const s2 = s * s
+                const s3 = s2 * s
+                return (2 * s3 - 3 * s2 + 1) * p0 + (s3 - 2 * s2 + s) * m0 + (3 * s2 - 2 * s3) * p1 + (s3 - s2) * m1
+            }
+
+            width: Math.max(1, Math.ceil(root.width / 8))
+            height: Math.max(1, Math.ceil(root.height / 8))
+            smooth: true
+            transform: Scale {
+                xScale: root.width / canvas.width
+                yScale: root.height / canvas.height
+            }
+
+            onPaint: {
+                const context = getContext("2d")
+                const c = [root.color0, root.color1, root.color2, root.color3, root.color4, root.color5, root.color6,
+                           root.color7, root.color8]
+                const channels = [c.map(x => x.r), c.map(x => x.g), c.map(x => x.b)]
+                const value = (p, u, v) => Math.min(1, Math.max(0, curve(curve(p[0], p[1], p[2], u),
+                                                                        curve(p[3], p[4], p[5], u),
+                                                                        curve(p[6], p[7], p[8], u), v)))
+                for (let y = 0; y < height; ++y) {
+                    const v = (y + 0.5) / height
+                    for (let x = 0; x < width; ++x) {
+                        const u = (x + 0.5) / width
+                        context.fillStyle = Qt.rgba(value(channels[0], u, v), value(channels[1], u, v),
+                                                    value(channels[2], u, v), 1)
+                        context.fillRect(x, y, 1, 1)
+                    }
+                }
+            }
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+
+            Connections {
+                target: root
+
+                function onColor0Changed() { canvas.requestPaint() }
+                function onColor1Changed() { canvas.requestPaint() }
+                function onColor2Changed() { canvas.requestPaint() }
+                function onColor3Changed() { canvas.requestPaint() }
+                function onColor4Changed() { canvas.requestPaint() }
+                function onColor5Changed() { canvas.requestPaint() }
+                function onColor6Changed() { canvas.requestPaint() }
+                function onColor7Changed() { canvas.requestPaint() }
+                function onColor8Changed() { canvas.requestPaint() }
+            }
+        }
+    }
+
     Timer {
         interval: 33
         repeat: true
-        running: root.running && root.visible && root.Window.visibility !== Window.Hidden
+        running: root.running && root.drifts && root.visible && root.Window.visibility !== Window.Hidden
             && root.Window.visibility !== Window.Minimized
-        onTriggered: root.time = root.driftTime()
+        onTriggered: {
+            const drift = root.driftTime()
+            if (drift - root.time >= root.frameStep)
+                root.time = drift
+        }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import QtQuick.Window
 
 import ".."
 
@@ -44,7 +45,7 @@ Rectangle {
         visible: !root.busy
         text: root.text
         color: root.primary ? Theme.entryPrimaryLabel : Theme.entrySecondaryText
-        font.family: "Oswald"
+        font.family: Theme.titleFont
         font.weight: Font.Light
         font.pixelSize: 16
         font.capitalization: Font.AllUppercase
@@ -81,7 +82,8 @@ Rectangle {
             to: 360
             duration: 900
             loops: Animation.Infinite
-            running: root.busy && root.visible
+            running: root.busy && root.visible && root.Window.visibility !== Window.Hidden
+                && root.Window.visibility !== Window.Minimized
         }
     }
 

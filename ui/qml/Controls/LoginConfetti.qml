@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 
 import ".."
 import "confettiBurst.js" as ConfettiBurst
@@ -11,6 +12,9 @@ Item {
     property var burst: null
     // Seconds since the burst started.
     property real time: 0
+    // A burst nobody can see is dropped: the window hidden or minimised ends it.
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
+        && Window.visibility !== Window.Minimized
 
     function fire() {
         if (PageController.reduceMotion)
@@ -18,6 +22,13 @@ Item {
         burst = ConfettiBurst.create(width, height, 1.25)
         time = 0
         frames.restart()
+    }
+
+    onOnScreenChanged: {
+        if (!onScreen && burst) {
+            frames.stop()
+            burst = null
+        }
     }
 
     FrameAnimation {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Shapes
 
 import ".."
+import "menuGlyphs.js" as Glyphs
 
 // A line glyph drawn on a 24 x 24 grid, scaled to the item and centred in it.
 Item {
@@ -13,11 +14,7 @@ Item {
     property real lineWidth: 1.6
 
     readonly property real side: Math.min(width, height)
-    readonly property var paths: ({
-        "chevronLeft": "M15 6 L9 12 L15 18",
-        "xmark": "M6 6 L18 18 M18 6 L6 18"
-    })
-    readonly property string path: paths[name] || ""
+    readonly property string path: Glyphs.paths[name] || ""
 
     width: 16
     height: 16

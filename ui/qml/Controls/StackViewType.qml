@@ -3,22 +3,17 @@ import QtQuick.Controls
 
 // The page stack: pages fade in and out, nothing slides.
 StackView {
-    pushEnter: Transition {
+    component FadeIn: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
     }
-    pushExit: Transition {
+    component FadeOut: Transition {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 }
     }
-    popEnter: Transition {
-        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
-    }
-    popExit: Transition {
-        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 }
-    }
-    replaceEnter: Transition {
-        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
-    }
-    replaceExit: Transition {
-        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 }
-    }
+
+    pushEnter: FadeIn {}
+    pushExit: FadeOut {}
+    popEnter: FadeIn {}
+    popExit: FadeOut {}
+    replaceEnter: FadeIn {}
+    replaceExit: FadeOut {}
 }

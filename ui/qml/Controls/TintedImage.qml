@@ -1,27 +1,24 @@
 import QtQuick
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
 
-// A one-colour glyph: the file's shape painted in color, whatever colours the file has.
+// A one-colour glyph: the file's shape painted in color, whatever colours the file has. The colour
+// is painted into the picture once, so no effect runs per frame and every renderer shows it.
 Item {
     id: root
 
-    property alias source: image.source
+    // A file of "qrc:/images/".
+    property url source
     property alias fillMode: image.fillMode
     property color color: "black"
 
     Image {
         id: image
 
+        readonly property string file: root.source.toString().replace(/^qrc:\/images\//, "")
+
         anchors.fill: parent
+        source: file === "" ? "" : "image://tinted/" + root.color.toString().slice(1) + "/" + file
         sourceSize: Qt.size(root.width * Screen.devicePixelRatio, root.height * Screen.devicePixelRatio)
         smooth: true
-        visible: false
-    }
-
-    ColorOverlay {
-        anchors.fill: image
-        source: image
-        color: root.color
     }
 }

@@ -85,7 +85,7 @@ PageType {
         anchors.right: parent.right
         height: Theme.dark ? Theme.mainWashHeight : root.height
         colors: Theme.dark ? Theme.meshMain : Theme.meshLogin
-        animating: true
+        animating: root.onScreen
     }
 
     Image {
@@ -107,7 +107,7 @@ PageType {
         verticalAlignment: Text.AlignVCenter
         text: qsTr("Login")
         color: Theme.loginTitle
-        font.family: "Oswald"
+        font.family: Theme.titleFont
         font.weight: Font.Light
         font.pixelSize: 24
         font.capitalization: Font.AllUppercase
@@ -137,7 +137,7 @@ PageType {
             placeholderTextColor: Theme.fieldPlaceholder
             selectionColor: Theme.fieldSelection
             selectedTextColor: Theme.buttonText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Light
             font.pixelSize: 16
         }

@@ -21,8 +21,6 @@ PageType {
         || Number(ApplicationSettings.mainscreenglobe) === 1
     // The globe block is not part of the page yet, so the page keeps the layout without the globe.
     readonly property bool showsGlobe: false
-    readonly property bool onScreen: StackView.status === StackView.Active && Window.visibility !== Window.Hidden
-        && Window.visibility !== Window.Minimized
     readonly property real breath: 0.5
     readonly property int cordState: tunnelState === ConnectionState.Connected ? 2 : (tunnelComingUp ? 1 : 0)
     readonly property var currentServer: ServerModel.currentServer
@@ -50,7 +48,6 @@ PageType {
             && tunnelState !== ConnectionState.Disconnecting
     }
 
-    brightTop: true
     state: pageStateOf(tunnelState)
 
     onStateChanged: PageController.onConnectionStateChanged(ConnectionController.getCurrentConnectionState)
@@ -184,7 +181,7 @@ PageType {
             anchors.right: parent.right
             height: Theme.mainWashHeight
             colors: Theme.meshMain
-            animating: root.tunnelComingUp && !root.showsGlobe
+            animating: root.tunnelComingUp && !root.showsGlobe && root.onScreen
         }
     }
 
@@ -213,7 +210,13 @@ PageType {
         Loader {
             anchors.fill: parent
             active: root.showsGlobe
-            sourceComponent: ShaderEffect {
+            sourceComponent: GraphicsInfo.api === GraphicsInfo.Software ? haloStandIn : haloShader
+        }
+
+        Component {
+            id: haloShader
+
+            ShaderEffect {
                 property var shield: shieldImage
                 property var halo: Image {
                     source: "qrc:/images/image-connection-status-halo.svg"
@@ -224,6 +227,33 @@ PageType {
                 property real breath: root.breath
 
                 fragmentShader: "qrc:/ui/shaders/shieldhalo.frag.qsb"
+            }
+        }
+
+        // The software renderer runs no shaders: the halo's picture lies under the shield, breathing
+        // in size and strength as the shader's does.
+        Component {
+            id: haloStandIn
+
+            Item {
+                Image {
+                    anchors.centerIn: parent
+                    width: parent.width
+                    height: parent.height
+                    source: "qrc:/images/image-connection-status-halo.svg"
+                    sourceSize: Qt.size(400, 400)
+                    scale: 0.99 + 0.04 * root.breath
+                    opacity: Theme.dark ? 0.08 + 0.14 * root.breath : 0.2 + 0.5 * root.breath
+                }
+
+                Image {
+                    anchors.fill: parent
+                    source: shieldImage.source
+                    sourceSize: shieldImage.sourceSize
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    mipmap: true
+                }
             }
         }
 
@@ -248,11 +278,16 @@ PageType {
             objectName: "stateWord"
             anchors.centerIn: parent
             color: Theme.statusText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Light
             font.pixelSize: 26
 
             Text {
+                id: errorLine
+
+                // What the lines after the first add; the server pill moves down by as much.
+                readonly property real extraHeight: visible && lineCount > 1 ? height * (lineCount - 1) / lineCount : 0
+
                 objectName: "errorLine"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: root.showsGlobe ? serverPill.y + serverPill.height + 4 - statusFrame.y - stateWord.y : parent.height
@@ -262,7 +297,7 @@ PageType {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 color: Theme.errorText
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Font.Light
                 font.pixelSize: 14
             }
@@ -274,7 +309,8 @@ PageType {
 
         objectName: "serverPill"
         x: 50
-        y: root.showsGlobe ? 523 : 410
+        // Over the globe the error line sits below the pill instead.
+        y: root.showsGlobe ? 523 : 410 + errorLine.extraHeight
         width: 300
         height: 50
         radius: height / 2
@@ -300,7 +336,7 @@ PageType {
             elide: Text.ElideRight
             text: root.currentTitle
             color: Theme.serverPillText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Light
             font.pixelSize: 18
             font.capitalization: Font.AllUppercase
@@ -346,7 +382,7 @@ PageType {
             anchors.centerIn: parent
             text: root.showsConnect ? qsTr("Connect") : qsTr("Disconnect")
             color: root.showsConnect ? Theme.mainConnectLabel : Theme.mainDisconnectLabel
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Light
             font.pixelSize: 20
             font.capitalization: Font.AllUppercase
@@ -392,6 +428,18 @@ PageType {
             height: 44
             cursorShape: Qt.PointingHandCursor
             onClicked: PageController.goToPage(PageEnum.PageMenuMain)
+        }
+
+        // The dot itself opens the breach scanner.
+        MouseArea {
+            objectName: "breachDotButton"
+            x: menuGlyph.width - 5 + 5.5 - width / 2
+            y: -6 + 5.5 - height / 2
+            width: 22
+            height: 22
+            visible: root.hasBreachScanner && BreachScanner.unreviewedCount > 0
+            cursorShape: Qt.PointingHandCursor
+            onClicked: PageController.goToPage(PageEnum.PageDataBreach)
         }
     }
 

@@ -8,6 +8,8 @@ QtObject {
     readonly property bool dark: ApplicationSettings.darkTheme
 
     readonly property string bodyFont: "Open Sans"
+    // Titles, state words, buttons and the error line.
+    readonly property string titleFont: "Oswald"
     readonly property int mainWashHeight: 231
 
     readonly property color navy: "#202B51"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The globe's costs, printed: the first use of its six tables beside reading their bytes.
+#
+#   scripts/benchmark-globe.sh [build folder, default build/tests]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=$(realpath "${1:-build/tests}")
+cmake --build "$build" --target marlune_globe_table_benchmark >/dev/null
+
+echo "== Globe tables: first use"
+"$build/benchmarks/globe/marlune_globe_table_benchmark"

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <optional>
+
+// The breach report: the one JSON object every breach endpoint of the account API answers with,
+// and what follows from it without asking the server again.
+
+namespace Breach {
+Q_NAMESPACE
+
+// Values are fixed: the pages compare the numbers.
+enum State : int {
+    Ineligible = 0,
+    Off = 1,
+    NotChecked = 2,
+    Checking = 3,
+    Failed = 4,
+    Clean = 5,
+    Found = 6,
+    AllReviewed = 7,
+};
+Q_ENUM_NS(State)
+
+} // namespace Breach
+
+struct DataClassCount
+{
+    QString name;
+    qint32 count = 0;
+};
+
+struct BreachRecord
+{
+    QString name;
+    QString title;
+    QString domain;
+    QString breachDate;
+    qint64 pwnCount = 0;
+    QStringList dataClasses;
+    QString description;
+    bool verified = true;
+    bool sensitive = false;
+    bool spamList = false;
+    QString foundAt;
+    QString acknowledgedAt;
+};
+
+struct BreachReport
+{
+    bool eligible = false;
+    QString email;
+    bool enabled = false;
+    bool emailAlerts = false;
+    QString status;
+    QString lastCheck;
+    QString nextCheck;
+    QString canCheckAt;
+    bool pending = false;
+    qint32 total = 0;
+    qint32 unreviewed = 0;
+    QList<DataClassCount> dataClasses;
+    QList<BreachRecord> breaches;
+};
+
+// Absent when the object is not a report; nothing of a rejected object is kept.
+std::optional<BreachReport> parseReport(const QJsonObject &object);
+Breach::State reportState(const BreachReport &report);
+QString stateName(Breach::State state);
+
+// The maps the pages read. The description is handed out sanitised: it is outside markup.
+QVariantMap breachToMap(const BreachRecord &breach);
+QVariantMap reportToMap(const BreachReport &report);
+
+// The first breach of that name, or none.
+const BreachRecord *findBreach(const BreachReport &report, const QString &name);
+int unreviewedBreaches(const BreachReport &report);
+// The data classes most often exposed, at most six, with their translated labels.
+QVariantList exposedDataClasses(const BreachReport &report);
+
+const QSet<QString> &sensitiveDataClasses();
+bool isSensitiveDataClass(const QString &name);
+
+QDateTime parseInstant(const QString &text);
+QDate parseDay(const QString &text);
+// The time before which the server refuses a check, when it lies after now.
+QDateTime reportCanCheckAt(const BreachReport &report, const QDateTime &now);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Breach descriptions come from an outside breach-data service as HTML. What the pages may render
+// of them: text, the tags a, b, i, em, strong and br, and a link's href only when it is https.
+// Every other tag and attribute is dropped (an image would be a remote fetch, a tracking hole), the
+// text of script and style elements with it; stray "<", ">" and "&" come out as entities, so the
+// result is safe as Qt's styled text.
+QString sanitizeDescription(const QString &html);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+class QAudioSink;
+
+namespace platform {
+
+// Plays a WAV image held in memory, the counterpart of PlaySoundW with SND_ASYNC | SND_NODEFAULT |
+// SND_MEMORY: the call returns at once and the sound plays in the background; data that is no
+// PCM WAV, or a machine without an audio output, plays nothing and logs nothing. A new sound
+// cuts the one still playing.
+class SoundPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SoundPlayer(QObject *parent = nullptr);
+    ~SoundPlayer() override;
+
+    virtual void playFromMemory(const QByteArray &wav);
+
+private:
+    void release();
+
+    // Exists only while a sound plays, so an idle client holds no audio stream open.
+    QAudioSink *m_sink = nullptr;
+};
+
+} // namespace platform

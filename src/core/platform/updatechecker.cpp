@@ -1,0 +1,255 @@
+#include "core/platform/updatechecker.h"
+
+#include "core/clientidentity.h"
+#include "core/platform/updatedialogs.h"
+#include "core/platform/updatesignature.h"
+#include "core/savefile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+// A feed is a few kilobytes; a package is bounded by the length the feed gives, and that by this.
+constexpr qint64 maximumFeedBytes = 1 << 20;
+constexpr qint64 maximumPackageBytes = qint64(512) << 20;
+// Without a byte for this long a transfer is given up.
+constexpr int transferTimeoutMs = 30000;
+
+const QString checkForUpdatesKey = QStringLiteral("CheckForUpdates");
+const QString lastCheckTimeKey = QStringLiteral("LastCheckTime");
+const QString skipThisVersionKey = QStringLiteral("SkipThisVersion");
+
+// A file name for the package from its address, with nothing in it a shell or a file manager reads
+// as more than a name.
+QString packageFileName(const AppcastItem &item, const QString &appName)
+{
+    static const QRegularExpression safeName(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._+-]{0,127}$"));
+    const QString name = item.url.fileName();
+    if (safeName.match(name).hasMatch())
+        return name;
+    return QStringLiteral("%1-%2.package").arg(appName, item.version.toString());
+}
+
+QString packageFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/updates");
+    return folder;
+}
+
+} // namespace
+
+UpdateChecker::UpdateChecker(const UpdateFrameworkSettings &settings, UpdateDialogs *dialogs)
+    : m_settings(settings)
+    , m_dialogs(dialogs)
+{
+}
+
+UpdateChecker::~UpdateChecker() = default;
+
+QString UpdateChecker::platform()
+{
+    return QStringLiteral("linux");
+}
+
+template<typename Function> void UpdateChecker::toDialogs(Function function)
+{
+    if (UpdateDialogs *dialogs = m_dialogs.data())
+        QMetaObject::invokeMethod(
+            dialogs, [dialogs, function] { function(dialogs); }, Qt::QueuedConnection);
+}
+
+void UpdateChecker::start()
+{
+    // Created here, so that the manager, its sockets and the timer belong to this thread.
+    m_network = new QNetworkAccessManager(this);
+    m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    m_automaticCheck = new QTimer(this);
+    m_automaticCheck->setSingleShot(true);
+    connect(m_automaticCheck, &QTimer::timeout, this, [this] { check(false); });
+
+    if (!m_settings.statePath.isEmpty()) {
+        m_state = std::make_unique<QSettings>(m_settings.statePath, QSettings::IniFormat);
+        m_state->setValue(checkForUpdatesKey, m_settings.automaticChecks ? 1 : 0);
+    }
+    armAutomaticCheck();
+}
+
+void UpdateChecker::armAutomaticCheck()
+{
+    if (!m_settings.automaticChecks)
+        return;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 last = m_state ? m_state->value(lastCheckTimeKey).toLongLong() : 0;
+    // A clock set back must not push the next check years away.
+    const qint64 due = (last > now) ? now : last + m_settings.checkIntervalSeconds;
+    m_automaticCheck->start(int(std::clamp<qint64>(due - now, 1, m_settings.checkIntervalSeconds) * 1000));
+}
+
+QNetworkReply *UpdateChecker::get(const QUrl &url, qint64 sizeCap)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(transferTimeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+        QStringLiteral("%1/%2").arg(m_settings.appName, m_settings.runningVersion.toString()));
+    setClientIdentification(request);
+    QNetworkReply *reply = m_network->get(request);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, sizeCap](qint64 received, qint64 total) {
+        if (received > sizeCap || total > sizeCap)
+            reply->abort();
+    });
+    return reply;
+}
+
+void UpdateChecker::check(bool userAsked)
+{
+    m_userWaiting = m_userWaiting || userAsked;
+    if (m_checkReply)
+        return;
+    if (!originIsAllowed(m_settings.appcastUrl)) {
+        failCheck(QStringLiteral("the appcast address is refused: %1").arg(m_settings.appcastUrl.toString()));
+        return;
+    }
+    m_checkReply = get(m_settings.appcastUrl, maximumFeedBytes);
+    connect(m_checkReply, &QNetworkReply::finished, this, &UpdateChecker::onCheckFinished);
+}
+
+void UpdateChecker::failCheck(const QString &reason)
+{
+    qWarning().noquote() << "Updates: the check failed:" << reason;
+    if (m_settings.onError)
+        m_settings.onError();
+    if (m_userWaiting)
+        toDialogs([](UpdateDialogs *dialogs) { dialogs->showCheckFailed(); });
+    m_userWaiting = false;
+    armAutomaticCheck();
+}
+
+void UpdateChecker::onCheckFinished()
+{
+    QNetworkReply *reply = m_checkReply;
+    m_checkReply = nullptr;
+    reply->deleteLater();
+
+    if (m_state)
+        m_state->setValue(lastCheckTimeKey, QDateTime::currentSecsSinceEpoch());
+
+    if (reply->error() != QNetworkReply::NoError) {
+        failCheck(reply->errorString());
+        return;
+    }
+    // A fast server can deliver the whole body before the progress check sees it.
+    const QByteArray body = reply->read(maximumFeedBytes + 1);
+    if (body.size() > maximumFeedBytes) {
+        failCheck(QStringLiteral("the appcast is too big"));
+        return;
+    }
+    QString parseError;
+    const auto items = parseAppcast(body, &parseError);
+    if (!items) {
+        failCheck(QStringLiteral("the appcast is not well-formed: %1").arg(parseError));
+        return;
+    }
+
+    const bool userAsked = m_userWaiting;
+    m_userWaiting = false;
+    std::optional<AppcastItem> update = newestUpdate(*items, platform(), m_settings.runningVersion);
+    // A version the user chose to skip is not offered again by itself, only when asked.
+    if (update && !userAsked && m_state && m_state->value(skipThisVersionKey).toString() == update->version.toString())
+        update.reset();
+
+    const QString running = m_settings.runningVersion.toString();
+    if (update) {
+        qInfo().noquote() << "Updates:" << m_settings.appName << update->displayVersion << "is available";
+        if (m_settings.onUpdateFound)
+            m_settings.onUpdateFound();
+        toDialogs([item = *update, running](UpdateDialogs *dialogs) { dialogs->showAvailable(item, running); });
+    } else {
+        if (m_settings.onNoUpdate)
+            m_settings.onNoUpdate();
+        if (userAsked)
+            toDialogs([running](UpdateDialogs *dialogs) { dialogs->showUpToDate(running); });
+    }
+    armAutomaticCheck();
+}
+
+void UpdateChecker::skipVersion(const QString &version)
+{
+    if (m_state)
+        m_state->setValue(skipThisVersionKey, version);
+}
+
+void UpdateChecker::install(const AppcastItem &item)
+{
+    if (m_downloadReply)
+        return;
+    if (!originIsAllowed(item.url)) {
+        refuse(item, QStringLiteral("its address is refused: %1").arg(item.url.toString()));
+        return;
+    }
+    if (item.length < 0 || item.length > maximumPackageBytes) {
+        refuse(item, packageCheckText(PackageCheck::LengthMismatch));
+        return;
+    }
+    qInfo().noquote() << "Updates: downloading" << item.url.toString();
+    m_downloadReply = get(item.url, item.length);
+    connect(m_downloadReply, &QNetworkReply::finished, this, [this, item] { onDownloadFinished(item); });
+}
+
+void UpdateChecker::refuse(const AppcastItem &item, const QString &reason)
+{
+    qWarning().noquote() << "Updates: refused" << m_settings.appName << item.displayVersion << "from"
+                         << item.url.toString() << "because" << reason;
+    toDialogs([version = item.displayVersion](UpdateDialogs *dialogs) { dialogs->showRefused(version); });
+}
+
+void UpdateChecker::onDownloadFinished(const AppcastItem &item)
+{
+    QNetworkReply *reply = m_downloadReply;
+    m_downloadReply = nullptr;
+    reply->deleteLater();
+
+    // One byte past the feed's length is enough to refuse it.
+    const QByteArray package = reply->read(item.length + 1);
+    // A download cut at the feed's length is refused for its length, not as a network fault.
+    if (reply->error() != QNetworkReply::NoError && reply->error() != QNetworkReply::OperationCanceledError) {
+        qWarning().noquote() << "Updates: the download failed:" << reply->errorString();
+        toDialogs([version = item.displayVersion](UpdateDialogs *dialogs) { dialogs->showDownloadFailed(version); });
+        return;
+    }
+    const qint64 length = reply->error() == QNetworkReply::NoError ? item.length : -1;
+    const PackageCheck verdict = checkUpdatePackage(package, length, item.edSignature, m_settings.publicKey);
+    if (verdict != PackageCheck::Verified) {
+        refuse(item, packageCheckText(verdict));
+        return;
+    }
+
+    const QString folder = packageFolder();
+    const QString path = folder + QLatin1Char('/') + packageFileName(item, m_settings.appName);
+    QString error;
+    if (!QDir().mkpath(folder) || saveFileAtomically(path, package, error) != SaveFailure::None) {
+        qWarning().noquote() << "Updates: the downloaded update could not be saved as" << path << error;
+        toDialogs([version = item.displayVersion](UpdateDialogs *dialogs) { dialogs->showDownloadFailed(version); });
+        return;
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    qInfo().noquote() << "Updates: signature verified, saved as" << path
+                      << "for the system's package manager to install";
+
+    // Installing needs root: the user gets the folder, the application gets out of the way. The
+    // folder is asked for first, so that it opens before the shut-down ends the event loop.
+    toDialogs([folder](UpdateDialogs *dialogs) { dialogs->openPackageFolder(folder); });
+    if (m_settings.canShutdown && !m_settings.canShutdown())
+        return;
+    if (m_settings.onShutdownRequest)
+        m_settings.onShutdownRequest();
+}

@@ -1,0 +1,112 @@
+#include "core/platform/updatedialogs.h"
+
+#include "core/platform/updatechecker.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+UpdateDialogs::UpdateDialogs(const QString &appName)
+    : m_appName(appName)
+{
+}
+
+UpdateDialogs::~UpdateDialogs()
+{
+    for (const QPointer<QMessageBox> &box : std::as_const(m_boxes))
+        delete box.data();
+}
+
+QMessageBox *UpdateDialogs::newBox(const QString &objectName, const QString &text, const QString &details)
+{
+    // One dialog of a kind at a time: a second check replaces the first one's answer.
+    for (const QPointer<QMessageBox> &box : std::as_const(m_boxes)) {
+        if (box && box->objectName() == objectName)
+            box->close();
+    }
+    m_boxes.removeAll(nullptr);
+
+    auto *box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(objectName);
+    box->setWindowTitle(tr("Software Update"));
+    box->setText(text);
+    box->setInformativeText(details);
+    m_boxes.append(box);
+    return box;
+}
+
+void UpdateDialogs::showAvailable(const AppcastItem &item, const QString &runningVersion)
+{
+    QMessageBox *box
+        = newBox(QStringLiteral("updateAvailableDialog"), tr("A new version of %1 is available!").arg(m_appName),
+            tr("%1 %2 is now available; you have %3. Would you like to download it now?")
+                .arg(m_appName, item.displayVersion, runningVersion));
+    box->setIcon(QMessageBox::Information);
+    QPushButton *install = box->addButton(tr("Install Update"), QMessageBox::AcceptRole);
+    install->setObjectName(QStringLiteral("installButton"));
+    QPushButton *later = box->addButton(tr("Remind Me Later"), QMessageBox::RejectRole);
+    later->setObjectName(QStringLiteral("laterButton"));
+    QPushButton *skip = box->addButton(tr("Skip This Version"), QMessageBox::DestructiveRole);
+    skip->setObjectName(QStringLiteral("skipButton"));
+    box->setDefaultButton(install);
+
+    const QPointer<UpdateChecker> checker = m_checker;
+    connect(install, &QPushButton::clicked, this, [checker, item] {
+        if (checker)
+            QMetaObject::invokeMethod(
+                checker, [checker, item] { checker->install(item); }, Qt::QueuedConnection);
+    });
+    const QString version = item.version.toString();
+    connect(skip, &QPushButton::clicked, this, [checker, version] {
+        if (checker)
+            QMetaObject::invokeMethod(
+                checker, [checker, version] { checker->skipVersion(version); }, Qt::QueuedConnection);
+    });
+    box->open();
+}
+
+void UpdateDialogs::showUpToDate(const QString &runningVersion)
+{
+    QMessageBox *box = newBox(QStringLiteral("upToDateDialog"), tr("You're up to date!"),
+        tr("%1 %2 is currently the newest version available.").arg(m_appName, runningVersion));
+    box->setIcon(QMessageBox::Information);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->open();
+}
+
+void UpdateDialogs::showCheckFailed()
+{
+    QMessageBox *box = newBox(QStringLiteral("updateFailedDialog"), tr("Update Error!"),
+        tr("An error occurred in retrieving update information. Please try again later."));
+    box->setIcon(QMessageBox::Warning);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->open();
+}
+
+void UpdateDialogs::showRefused(const QString &version)
+{
+    QMessageBox *box = newBox(QStringLiteral("updateRefusedDialog"), tr("The update could not be verified"),
+        tr("%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. "
+           "Nothing on this computer was changed.")
+            .arg(m_appName, version));
+    box->setIcon(QMessageBox::Critical);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->open();
+}
+
+void UpdateDialogs::showDownloadFailed(const QString &version)
+{
+    QMessageBox *box = newBox(QStringLiteral("updateDownloadFailedDialog"), tr("Update Error!"),
+        tr("%1 %2 could not be downloaded. Please try again later.").arg(m_appName, version));
+    box->setIcon(QMessageBox::Warning);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->open();
+}
+
+void UpdateDialogs::openPackageFolder(const QString &folder)
+{
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        qWarning().noquote() << "Updates: the folder of the downloaded update could not be opened:" << folder;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "globe/spheremaths.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// The globe's six tables, compiled into the resources under ":/ui/globe/data/". Each parser is a
+// pure function of the table's lines; the process-wide structures are built from the resources on
+// first use (from any thread) and read-only afterwards.
+
+using SphereDots = std::vector<SpherePoint>;
+using BorderLines = std::vector<std::vector<SpherePoint>>;
+using PlaceTable = QHash<QString, SpherePoint>;
+using ServerAddressTable = QHash<QString, QString>;
+
+// The lines of ":/ui/globe/data/<name>.txt", LF or CR LF, without the empty record after the last
+// line break; empty (with a warning) when the table is missing.
+QStringList loadGlobeTable(const QString &name);
+
+SphereDots parseLandDots(const QStringList &lines);
+SphereDots parseFineLandDots(const QStringList &lines);
+BorderLines parseBorders(const QStringList &lines);
+PlaceTable parsePlaceTable(const QStringList &lines, int latColumn);
+ServerAddressTable parseServerAddresses(const QStringList &lines);
+
+SphereDots readLandDots();
+SphereDots readFineLandDots();
+BorderLines readBorders();
+PlaceTable readPlaceTable(const QString &name, int latColumn);
+ServerAddressTable readServerAddresses();
+
+const SphereDots &landDots();
+const SphereDots &fineLandDots();
+const BorderLines &borderLines();
+const PlaceTable &cityTable();
+const PlaceTable &countryTable();
+const ServerAddressTable &serverAddressTable();
+
+// The tables a server is placed by; the process-wide ones unless a test brings its own.
+struct ServerPlaceTables
+{
+    const PlaceTable &cities;
+    const PlaceTable &countries;
+    const ServerAddressTable &serverAddresses;
+};
+
+// A server's point: its host label's city, else the city its title names after " - ", else its
+// country; none when all three fail.
+std::optional<SpherePoint> locateServer(const QString &title, const QString &address, const QString &flagName);
+std::optional<SpherePoint> locateServer(
+    const QString &title, const QString &address, const QString &flagName, const ServerPlaceTables &tables);

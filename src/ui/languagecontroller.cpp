@@ -1,0 +1,131 @@
+#include "ui/languagecontroller.h"
+
+#include "core/applicationsettingsmodel.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHash>
+#include <QLocale>
+#include <QQmlEngine>
+#include <algorithm>
+
+namespace {
+
+const QHash<QString, QString> &nativeNames()
+{
+    static const QHash<QString, QString> names {
+        { QStringLiteral("en"), QStringLiteral("English") },
+        { QStringLiteral("ar"), QStringLiteral("العربية") },
+        { QStringLiteral("cs"), QStringLiteral("Čeština") },
+        { QStringLiteral("de"), QStringLiteral("Deutsch") },
+        { QStringLiteral("es"), QStringLiteral("Español") },
+        { QStringLiteral("fa"), QStringLiteral("فارسی") },
+        { QStringLiteral("fr"), QStringLiteral("Français") },
+        { QStringLiteral("it"), QStringLiteral("Italiano") },
+        { QStringLiteral("ja"), QStringLiteral("日本語") },
+        { QStringLiteral("pl"), QStringLiteral("Polski") },
+        { QStringLiteral("pt"), QStringLiteral("Português") },
+        { QStringLiteral("ru"), QStringLiteral("Русский") },
+        { QStringLiteral("tr"), QStringLiteral("Türkçe") },
+        { QStringLiteral("uk"), QStringLiteral("Українська") },
+        { QStringLiteral("zh"), QStringLiteral("中文") },
+    };
+    return names;
+}
+
+QLocale localeFor(const QString &code)
+{
+    if (code == QLatin1String("pt"))
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    if (code == QLatin1String("zh"))
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
+    return QLocale(code);
+}
+
+} // namespace
+
+LanguageController::LanguageController(const QSharedPointer<ApplicationSettingsModel> &settings, QQmlEngine *engine)
+    : m_settings(settings)
+    , m_engine(engine)
+{
+    apply();
+}
+
+LanguageController::~LanguageController()
+{
+    QCoreApplication::removeTranslator(&m_translator);
+}
+
+QStringList LanguageController::supportedLanguages()
+{
+    static const QStringList codes { QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("cs"),
+        QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fa"), QStringLiteral("fr"), QStringLiteral("it"),
+        QStringLiteral("ja"), QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("ru"), QStringLiteral("tr"),
+        QStringLiteral("uk"), QStringLiteral("zh") };
+    return codes;
+}
+
+QString LanguageController::desktopLanguage()
+{
+    const QStringList codes = supportedLanguages();
+    for (const QString &name : QLocale::system().uiLanguages()) {
+        const QString code = name.left(2).toLower();
+        if (codes.contains(code))
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
+QString LanguageController::language() const
+{
+    const QString stored = m_settings->value(QStringLiteral("language")).toString();
+    return supportedLanguages().contains(stored) ? stored : QString();
+}
+
+QVariantList LanguageController::languages() const
+{
+    QStringList codes = supportedLanguages();
+    const QCollator collator(QLocale {});
+    std::sort(codes.begin(), codes.end(),
+        [&](const QString &a, const QString &b) { return collator.compare(nativeName(a), nativeName(b)) < 0; });
+    QVariantList list;
+    for (const QString &code : codes)
+        list.append(QVariantMap { { QStringLiteral("code"), code }, { QStringLiteral("name"), nativeName(code) } });
+    return list;
+}
+
+QString LanguageController::nativeName(const QString &code) const
+{
+    return nativeNames().value(code, code);
+}
+
+void LanguageController::setLanguage(const QString &code)
+{
+    const QString chosen = supportedLanguages().contains(code) ? code : QString();
+    if (chosen == language())
+        return;
+    m_settings->update(QStringLiteral("language"), chosen);
+    apply();
+}
+
+void LanguageController::apply()
+{
+    const QString chosen = language();
+    const QString code = chosen.isEmpty() ? desktopLanguage() : chosen;
+    qInfo() << "Language:" << code << (chosen.isEmpty() ? "(the desktop's)" : "(chosen)");
+
+    QCoreApplication::removeTranslator(&m_translator);
+    if (code != QLatin1String("en")) {
+        if (m_translator.load(QStringLiteral(":/translations/marlune_%1.qm").arg(code)))
+            QCoreApplication::installTranslator(&m_translator);
+        else
+            qWarning() << "No translation for" << code;
+    }
+    QLocale::setDefault(localeFor(code));
+    m_current = code;
+
+    if (m_engine)
+        m_engine->retranslate();
+    emit languageChanged();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QVariantList>
+
+class ApplicationSettingsModel;
+class QQmlEngine;
+
+// The interface language: the user's choice stored under "language", or the first supported
+// language of the desktop; installs its catalogue and locale and retranslates the QML at once.
+class LanguageController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    Q_PROPERTY(QString current READ current NOTIFY languageChanged)
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+
+public:
+    LanguageController(const QSharedPointer<ApplicationSettingsModel> &settings, QQmlEngine *engine);
+    ~LanguageController() override;
+
+    // The stored choice when it is a supported code, else "" (follow the desktop).
+    QString language() const;
+    QString current() const { return m_current; }
+    // One {"code", "name"} map per language, in the collation order of the language in use.
+    QVariantList languages() const;
+
+    Q_INVOKABLE QString nativeName(const QString &code) const;
+    Q_INVOKABLE void setLanguage(const QString &code);
+
+    static QStringList supportedLanguages();
+    static QString desktopLanguage();
+
+signals:
+    void languageChanged();
+
+private:
+    void apply();
+
+    QSharedPointer<ApplicationSettingsModel> m_settings;
+    QQmlEngine *m_engine = nullptr;
+    QTranslator m_translator;
+    QString m_current = QStringLiteral("en");
+};

@@ -1,0 +1,160 @@
+#include "ui/trafficmonitor.h"
+
+#include "connection/vpnconnection.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr qint64 windowMs = qint64(TrafficMonitor::windowSeconds) * 1000;
+// The rates average over at least this much history.
+constexpr qint64 rateSpanMs = 10000;
+// A counter above this is a negative number read as unsigned: no tunnel moves that much.
+constexpr quint64 largestCounter = quint64(std::numeric_limits<qint64>::max());
+// Whole numbers up to here round exactly through a 64-bit integer.
+constexpr double largestExactWhole = 9007199254740992.0;
+
+// Halves away from zero, in integers: a small negative value reads "0", never "-0".
+QString roundedWhole(double value)
+{
+    if (std::fabs(value) < largestExactWhole)
+        return QLocale().toString(qlonglong(std::llround(value)));
+    return QLocale().toString(value, 'f', 0);
+}
+
+} // namespace
+
+TrafficMonitor::TrafficMonitor(VpnConnection *vpnConnection, Clock clock, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); }))
+{
+    connect(vpnConnection, &VpnConnection::connectionStateChanged, this, &TrafficMonitor::onConnectionStateChanged);
+    connect(vpnConnection, &VpnConnection::trafficCounted, this, &TrafficMonitor::onTrafficCounted);
+}
+
+void TrafficMonitor::onConnectionStateChanged(Vpn::ConnectionState state)
+{
+    if (state == Vpn::Connected) {
+        if (m_connectedSince != 0)
+            return;
+        // Zero means "not connected", so a clock at the epoch still counts as a start.
+        m_connectedSince = std::max<qint64>(m_clock(), 1);
+        emit connectedChanged();
+        return;
+    }
+    if (m_connectedSince == 0 && m_samples.isEmpty())
+        return;
+    m_samples.clear();
+    m_connectedSince = 0;
+    emit connectedChanged();
+    emit updated();
+}
+
+void TrafficMonitor::onTrafficCounted(qulonglong receivedBytes, qulonglong sentBytes)
+{
+    if (m_connectedSince == 0)
+        return;
+    if (receivedBytes > largestCounter || sentBytes > largestCounter)
+        return;
+    const qint64 now = m_clock();
+    if (!m_samples.isEmpty()) {
+        const Sample &newest = m_samples.constLast();
+        // Counters that went back belong to a new tunnel; a clock that did not move on cannot give
+        // a rate. Either way a new series starts.
+        if (receivedBytes < newest.received || sentBytes < newest.sent || now <= newest.time)
+            m_samples.clear();
+    }
+    m_samples.append({ now, receivedBytes, sentBytes });
+    // The first sample stays as the left edge of the window until the second one has left it.
+    while (m_samples.size() > 2 && m_samples.at(1).time < now - windowMs)
+        m_samples.removeFirst();
+    emit updated();
+}
+
+double TrafficMonitor::sessionReceived() const
+{
+    return m_samples.isEmpty() ? 0 : double(m_samples.constLast().received);
+}
+
+double TrafficMonitor::sessionSent() const
+{
+    return m_samples.isEmpty() ? 0 : double(m_samples.constLast().sent);
+}
+
+double TrafficMonitor::downloadRate() const
+{
+    return rate(&Sample::received);
+}
+
+double TrafficMonitor::uploadRate() const
+{
+    return rate(&Sample::sent);
+}
+
+double TrafficMonitor::rate(Counter counter) const
+{
+    if (m_samples.size() < 2)
+        return 0;
+    const Sample &last = m_samples.constLast();
+    const Sample *base = &m_samples.constFirst();
+    for (auto it = m_samples.crbegin(); it != m_samples.crend(); ++it) {
+        if (it->time <= last.time - rateSpanMs) {
+            base = &*it;
+            break;
+        }
+    }
+    if (last.time <= base->time)
+        return 0;
+    return double(last.*counter - base->*counter) * 1000.0 / double(last.time - base->time);
+}
+
+QVariantList TrafficMonitor::series(bool download) const
+{
+    const Counter counter = download ? &Sample::received : &Sample::sent;
+    QVariantList points;
+    if (m_samples.size() < 2)
+        return points;
+    points.reserve(2 * (m_samples.size() - 1));
+    for (qsizetype i = 1; i < m_samples.size(); ++i) {
+        const Sample &a = m_samples.at(i - 1);
+        const Sample &b = m_samples.at(i);
+        const double seconds = std::max(double(b.time - a.time) / 1000.0, 0.001);
+        points.append((double(a.time) + double(b.time)) * 0.5);
+        points.append(double(b.*counter - a.*counter) / seconds);
+    }
+    return points;
+}
+
+QString TrafficMonitor::formatBytes(double bytes) const
+{
+    // NaN and the infinities are no count at all.
+    if (!std::isfinite(bytes))
+        bytes = 0;
+    const QLocale locale;
+    if (bytes >= 1e9)
+        return QStringLiteral("%1 GB").arg(locale.toString(bytes / 1e9, 'f', 2));
+    if (bytes >= 1e6)
+        return QStringLiteral("%1 MB").arg(locale.toString(bytes / 1e6, 'f', 1));
+    if (bytes >= 1000 || bytes <= 0)
+        return QStringLiteral("%1 KB").arg(roundedWhole(bytes / 1000));
+    return tr("%1 bytes").arg(roundedWhole(bytes));
+}
+
+QString TrafficMonitor::formatDuration(double milliseconds) const
+{
+    // NaN and negative times read as zero; beyond a 64-bit count of seconds nothing is real.
+    double wholeSeconds = std::trunc(milliseconds / 1000);
+    if (!(wholeSeconds > 0))
+        wholeSeconds = 0;
+    const qint64 s = qint64(std::min(wholeSeconds, 1e15));
+    const qint64 h = s / 3600;
+    const qint64 m = (s / 60) % 60;
+    const qint64 r = s % 60;
+    if (h > 0)
+        return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(r, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(m).arg(r, 2, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,319 @@
+#include "breach/breachreport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Breach::State)
+
+namespace {
+
+QJsonObject json(const char *text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text));
+    Q_ASSERT(document.isObject());
+    return document.object();
+}
+
+// A report with the given watch and breaches; everything else as a real answer has it.
+QJsonObject report(const QJsonObject &watch, const QJsonArray &breaches, bool eligible = true)
+{
+    return QJsonObject { { "eligible", eligible }, { "email", "demo@marlune.test" }, { "watch", watch },
+        { "breaches", breaches } };
+}
+
+QJsonObject breach(const QString &name, const QString &acknowledgedAt = QString(), const QJsonArray &classes = {})
+{
+    return QJsonObject { { "name", name }, { "acknowledged_at", acknowledgedAt }, { "data_classes", classes } };
+}
+
+const QJsonObject finished { { "enabled", true }, { "status", "done" } };
+
+} // namespace
+
+class TestBreachReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rejectsWhatIsNotAReport_data();
+    void rejectsWhatIsNotAReport();
+    void membersTakeTheirDefaults();
+    void numbersAreWholeOrZero_data();
+    void numbersAreWholeOrZero();
+    void stateRules_data();
+    void stateRules();
+    void mapsForThePages();
+    void exposureList_data();
+    void exposureList();
+    void sensitiveClassesAreExact();
+    void lookupTakesTheFirstOfAName();
+    void instantsAndDays_data();
+    void instantsAndDays();
+    void canCheckAtOnlyInTheFuture();
+};
+
+void TestBreachReport::rejectsWhatIsNotAReport_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("no eligible") << QByteArray(R"({"watch": {}})");
+    QTest::newRow("eligible as a string") << QByteArray(R"({"eligible": "true", "watch": {}})");
+    QTest::newRow("no watch") << QByteArray(R"({"eligible": true})");
+    QTest::newRow("watch as an array") << QByteArray(R"({"eligible": true, "watch": []})");
+    QTest::newRow("breach without a name")
+        << QByteArray(R"({"eligible": true, "watch": {}, "breaches": [{"title": "A"}]})");
+    QTest::newRow("breach name as a number")
+        << QByteArray(R"({"eligible": true, "watch": {}, "breaches": [{"name": 5}]})");
+    QTest::newRow("breach that is not an object") << QByteArray(R"({"eligible": true, "watch": {}, "breaches": [1]})");
+    QTest::newRow("one good, one broken breach")
+        << QByteArray(R"({"eligible": true, "watch": {}, "breaches": [{"name": "A"}, "B"]})");
+    QTest::newRow("class count as a string") << QByteArray(
+        R"({"eligible": true, "watch": {}, "summary": {"data_classes": [{"class": "Names", "n": "3"}]}})");
+    QTest::newRow("class without a name")
+        << QByteArray(R"({"eligible": true, "watch": {}, "summary": {"data_classes": [{"n": 3}]}})");
+    QTest::newRow("class entry that is not an object")
+        << QByteArray(R"({"eligible": true, "watch": {}, "summary": {"data_classes": ["Names"]}})");
+}
+
+void TestBreachReport::rejectsWhatIsNotAReport()
+{
+    QFETCH(QByteArray, body);
+    QVERIFY2(!parseReport(QJsonDocument::fromJson(body).object()), body.constData());
+}
+
+void TestBreachReport::membersTakeTheirDefaults()
+{
+    const std::optional<BreachReport> parsed = parseReport(json(R"({
+        "eligible": false, "email": 7, "watch": {"enabled": "yes", "pending": 1},
+        "summary": "none",
+        "breaches": [{"name": "Quill", "data_classes": ["Passwords", 3, "Names", null], "verified": "no",
+                      "found_at": "2024-04-02T09:12:00Z", "unknown key": true}],
+        "extra": {}
+    })"));
+    QVERIFY(parsed);
+    QCOMPARE(parsed->eligible, false);
+    QCOMPARE(parsed->email, QString());
+    QCOMPARE(parsed->enabled, false);
+    QCOMPARE(parsed->pending, false);
+    QCOMPARE(parsed->status, QStringLiteral("new"));
+    QCOMPARE(parsed->total, 0);
+    QVERIFY(parsed->dataClasses.isEmpty());
+    QCOMPARE(parsed->breaches.size(), 1);
+    const BreachRecord &quill = parsed->breaches.first();
+    QCOMPARE(quill.title, QStringLiteral("Quill"));
+    QCOMPARE(quill.dataClasses, QStringList({ "Passwords", "Names" }));
+    QCOMPARE(quill.verified, true);
+    QCOMPARE(quill.sensitive, false);
+    QCOMPARE(quill.pwnCount, 0);
+    QCOMPARE(quill.foundAt, QStringLiteral("2024-04-02T09:12:00Z"));
+    QVERIFY(quill.acknowledgedAt.isEmpty());
+}
+
+void TestBreachReport::numbersAreWholeOrZero_data()
+{
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<qint64>("pwnCount");
+    QTest::addColumn<qint32>("total");
+    QTest::newRow("whole") << QByteArray("2350411") << qint64(2350411) << qint32(2350411);
+    QTest::newRow("fraction") << QByteArray("1.5") << qint64(0) << qint32(0);
+    QTest::newRow("string") << QByteArray("\"7\"") << qint64(0) << qint32(0);
+    QTest::newRow("beyond 32 bits keeps the low word") << QByteArray("4294967297") << qint64(4294967297) << qint32(1);
+    QTest::newRow("beyond 64 bits") << QByteArray("1e30") << qint64(0) << qint32(0);
+    QTest::newRow("negative") << QByteArray("-3") << qint64(-3) << qint32(-3);
+}
+
+void TestBreachReport::numbersAreWholeOrZero()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(qint64, pwnCount);
+    QFETCH(qint32, total);
+    const QByteArray body = R"({"eligible": true, "watch": {}, "summary": {"total": )" + count
+        + R"(}, "breaches": [{"name": "A", "pwn_count": )" + count + "}]}";
+    const std::optional<BreachReport> parsed = parseReport(QJsonDocument::fromJson(body).object());
+    QVERIFY(parsed);
+    QCOMPARE(parsed->breaches.first().pwnCount, pwnCount);
+    QCOMPARE(parsed->total, total);
+}
+
+void TestBreachReport::stateRules_data()
+{
+    QTest::addColumn<QJsonObject>("reply");
+    QTest::addColumn<Breach::State>("state");
+    QTest::addColumn<QString>("word");
+
+    const QJsonArray none;
+    const QJsonArray oneNew { breach("A") };
+    const QJsonArray allReviewed { breach("A", "2024-01-01T00:00:00Z"), breach("B", "2024-01-02T00:00:00Z") };
+    const QJsonArray mixed { breach("A", "2024-01-01T00:00:00Z"), breach("B") };
+
+    QTest::newRow("not eligible, no breaches") << report(finished, none, false) << Breach::Ineligible << "ineligible";
+    QTest::newRow("not eligible, pending, no breaches")
+        << report({ { "enabled", true }, { "pending", true } }, none, false) << Breach::Ineligible << "ineligible";
+    QTest::newRow("not eligible with breaches, found") << report(finished, mixed, false) << Breach::Found << "found";
+    QTest::newRow("not eligible with breaches, all reviewed")
+        << report(finished, allReviewed, false) << Breach::AllReviewed << "allReviewed";
+    QTest::newRow("pending while off") << report({ { "enabled", false }, { "pending", true } }, oneNew)
+                                       << Breach::Checking << "checking";
+    QTest::newRow("off") << report({ { "enabled", false }, { "status", "done" } }, oneNew) << Breach::Off << "off";
+    QTest::newRow("no status is new") << report({ { "enabled", true } }, none) << Breach::NotChecked << "notChecked";
+    QTest::newRow("error") << report({ { "enabled", true }, { "status", "error" } }, oneNew) << Breach::Failed
+                           << "failed";
+    QTest::newRow("Error is not error") << report({ { "enabled", true }, { "status", "Error" } }, none) << Breach::Clean
+                                        << "clean";
+    QTest::newRow("empty status, no breaches")
+        << report({ { "enabled", true }, { "status", "" } }, none) << Breach::Clean << "clean";
+    QTest::newRow("one unreviewed") << report(finished, oneNew) << Breach::Found << "found";
+    QTest::newRow("every breach reviewed") << report(finished, allReviewed) << Breach::AllReviewed << "allReviewed";
+}
+
+void TestBreachReport::stateRules()
+{
+    QFETCH(QJsonObject, reply);
+    QFETCH(Breach::State, state);
+    QFETCH(QString, word);
+    const std::optional<BreachReport> parsed = parseReport(reply);
+    QVERIFY(parsed);
+    QCOMPARE(reportState(*parsed), state);
+    QCOMPARE(stateName(reportState(*parsed)), word);
+}
+
+void TestBreachReport::mapsForThePages()
+{
+    const std::optional<BreachReport> parsed = parseReport(json(R"({
+        "eligible": true, "email": "demo@marlune.test",
+        "watch": {"enabled": true, "email_alerts": true, "status": "done", "checked_at": "2026-12-15T10:00:00Z",
+                  "can_check_at": "2026-12-15T11:00:00Z"},
+        "summary": {"total": 2, "unreviewed": 5, "data_classes": [{"class": "Names", "n": 2}]},
+        "breaches": [{"name": "A", "pwn_count": 9007199254740993, "acknowledged_at": "2026-01-01T00:00:00Z",
+                      "description": "<img src=\"https://t.example/p.gif\">Leak"},
+                     {"name": "B"}]
+    })"));
+    QVERIFY(parsed);
+    const QVariantMap map = reportToMap(*parsed);
+    QCOMPARE(map.keys(), QStringList({ "breaches", "eligible", "email", "summary", "watch" }));
+    const QVariantMap watch = map["watch"].toMap();
+    QCOMPARE(watch.size(), 7);
+    QCOMPARE(watch["can_check_at"].toString(), QStringLiteral("2026-12-15T11:00:00Z"));
+    QCOMPARE(watch["pending"].toBool(), false);
+    const QVariantMap summary = map["summary"].toMap();
+    QCOMPARE(summary["unreviewed"].toInt(), 5);
+    QCOMPARE(summary["data_classes"].toList().first().toMap(), (QVariantMap { { "name", "Names" }, { "count", 2 } }));
+
+    const QVariantList breaches = map["breaches"].toList();
+    QCOMPARE(breaches.size(), 2);
+    const QVariantMap first = breaches.first().toMap();
+    QCOMPARE(first.size(), 13);
+    QCOMPARE(first["isReviewed"].toBool(), true);
+    QCOMPARE(breaches.last().toMap()["isReviewed"].toBool(), false);
+    QCOMPARE(first["pwn_count"].typeId(), QMetaType::Double);
+    QCOMPARE(first["description"].toString(), QStringLiteral("Leak"));
+    // Summary counts are the server's; the count of breaches to review is the list's own.
+    QCOMPARE(unreviewedBreaches(*parsed), 1);
+}
+
+void TestBreachReport::exposureList_data()
+{
+    QTest::addColumn<QJsonObject>("reply");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("counts");
+
+    QJsonObject summarised = report(finished, { breach("A", {}, { "Passwords" }) });
+    summarised["summary"] = QJsonObject { { "data_classes",
+        QJsonArray { QJsonObject { { "class", "Names" }, { "n", 1 } },
+            QJsonObject { { "class", "Passwords" }, { "n", 9 } } } } };
+    QTest::newRow("summary order kept") << summarised << QStringList({ "Names", "Passwords" }) << QList<int>({ 1, 9 });
+
+    QTest::newRow("counted over the breaches")
+        << report(finished,
+               { breach("A", {}, { "Passwords", "Email addresses" }), breach("B", {}, { "Email addresses", "Names" }) })
+        << QStringList({ "Email addresses", "Names", "Passwords" }) << QList<int>({ 2, 1, 1 });
+    QTest::newRow("a class twice in one breach counts twice")
+        << report(finished, { breach("A", {}, { "Names", "Names" }), breach("B", {}, { "Ages" }) })
+        << QStringList({ "Names", "Ages" }) << QList<int>({ 2, 1 });
+    QTest::newRow("case-sensitive name order") << report(finished, { breach("A", {}, { "names", "Names", "ages" }) })
+                                               << QStringList({ "Names", "ages", "names" }) << QList<int>({ 1, 1, 1 });
+    QTest::newRow("at most six") << report(finished, { breach("A", {}, { "G", "F", "E", "D", "C", "B", "A" }) })
+                                 << QStringList({ "A", "B", "C", "D", "E", "F" }) << QList<int>({ 1, 1, 1, 1, 1, 1 });
+    QTest::newRow("no breaches") << report(finished, {}) << QStringList() << QList<int>();
+}
+
+void TestBreachReport::exposureList()
+{
+    QFETCH(QJsonObject, reply);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, counts);
+    const QVariantList exposed = exposedDataClasses(*parseReport(reply));
+    QStringList gotNames;
+    QList<int> gotCounts;
+    for (const QVariant &entry : exposed) {
+        const QVariantMap map = entry.toMap();
+        gotNames << map["name"].toString();
+        gotCounts << map["count"].toInt();
+        QCOMPARE(map["label"].toString(), map["name"].toString());
+        QCOMPARE(map["sensitive"].toBool(), isSensitiveDataClass(map["name"].toString()));
+    }
+    QCOMPARE(gotNames, names);
+    QCOMPARE(gotCounts, counts);
+}
+
+void TestBreachReport::sensitiveClassesAreExact()
+{
+    QCOMPARE(sensitiveDataClasses().size(), 12);
+    QVERIFY(isSensitiveDataClass("Passwords"));
+    QVERIFY(isSensitiveDataClass("Credit card CVV"));
+    QVERIFY(!isSensitiveDataClass("passwords"));
+    QVERIFY(!isSensitiveDataClass("Passwords "));
+    QVERIFY(!isSensitiveDataClass("Historical passwords"));
+}
+
+void TestBreachReport::lookupTakesTheFirstOfAName()
+{
+    QJsonObject first = breach("Twin");
+    first["title"] = "First";
+    QJsonObject second = breach("Twin");
+    second["title"] = "Second";
+    const std::optional<BreachReport> parsed = parseReport(report(finished, { first, second }));
+    QVERIFY(parsed);
+    QCOMPARE(findBreach(*parsed, "Twin")->title, QStringLiteral("First"));
+    QVERIFY(!findBreach(*parsed, "twin"));
+}
+
+void TestBreachReport::instantsAndDays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("instant");
+    const QDateTime ten(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC);
+    QTest::newRow("whole seconds, UTC") << "2026-12-15T10:00:00Z" << ten;
+    QTest::newRow("milliseconds, UTC") << "2026-12-15T10:00:00.123Z" << ten.addMSecs(123);
+    QTest::newRow("offset") << "2026-12-15T11:00:00+01:00" << ten;
+    QTest::newRow("empty") << "" << QDateTime();
+    QTest::newRow("not a time") << "yesterday" << QDateTime();
+}
+
+void TestBreachReport::instantsAndDays()
+{
+    QFETCH(QString, text);
+    QFETCH(QDateTime, instant);
+    const QDateTime parsed = parseInstant(text);
+    QCOMPARE(parsed.isValid(), instant.isValid());
+    if (instant.isValid())
+        QCOMPARE(parsed.toUTC(), instant);
+
+    QCOMPARE(parseDay("2024-05-01"), QDate(2024, 5, 1));
+    QVERIFY(!parseDay("2024-5-1").isValid());
+    QVERIFY(!parseDay("").isValid());
+}
+
+void TestBreachReport::canCheckAtOnlyInTheFuture()
+{
+    BreachReport held;
+    held.canCheckAt = QStringLiteral("2026-12-15T11:00:00Z");
+    const QDateTime eleven(QDate(2026, 12, 15), QTime(11, 0), Qt::UTC);
+    QCOMPARE(reportCanCheckAt(held, eleven.addSecs(-1)), eleven);
+    QVERIFY(!reportCanCheckAt(held, eleven).isValid());
+    held.canCheckAt = QStringLiteral("soon");
+    QVERIFY(!reportCanCheckAt(held, eleven.addSecs(-1)).isValid());
+}
+
+QTEST_GUILESS_MAIN(TestBreachReport)
+#include "tst_breachreport.moc"

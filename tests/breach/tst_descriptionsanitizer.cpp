@@ -1,0 +1,92 @@
+#include "breach/descriptionsanitizer.h"
+
+#include <QTest>
+
+// Breach descriptions are outside markup; what comes out is rendered as Qt's styled text.
+class TestDescriptionSanitizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hostileAndOrdinaryMarkup_data();
+    void hostileAndOrdinaryMarkup();
+};
+
+void TestDescriptionSanitizer::hostileAndOrdinaryMarkup_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("safe");
+
+    QTest::newRow("plain text") << "In 2024 the forum lost 2 million accounts."
+                                << "In 2024 the forum lost 2 million accounts.";
+    QTest::newRow("kept inline tags") << "<b>bold</b> <i>it</i> <em>em</em> <strong>st</strong>"
+                                      << "<b>bold</b> <i>it</i> <em>em</em> <strong>st</strong>";
+    QTest::newRow("upper-case tags") << "<B>bold</B><BR>"
+                                     << "<b>bold</b><br/>";
+    QTest::newRow("line breaks") << "one<br>two<br />three</br>"
+                                 << "one<br/>two<br/>three";
+    QTest::newRow("https link keeps only its href")
+        << R"html(<a href="https://quill.example/notice?a=1&amp;b=2" target="_blank" onclick="x()">notice</a>)html"
+        << R"html(<a href="https://quill.example/notice?a=1&b=2">notice</a>)html";
+    QTest::newRow("single-quoted href") << "<a href='https://quill.example/'>q</a>"
+                                        << R"html(<a href="https://quill.example/">q</a>)html";
+    QTest::newRow("javascript link") << R"html(<a href="javascript:alert(1)">Details</a>)html"
+                                     << "Details";
+    QTest::newRow("entity-hidden javascript link") << R"html(<a href="&#106;avascript:alert(1)">x</a>)html"
+                                                   << "x";
+    QTest::newRow("http link") << R"html(<a href="http://quill.example/">q</a>)html"
+                               << "q";
+    QTest::newRow("link without href") << "<a name=\"top\">top</a>"
+                                       << "top";
+    QTest::newRow("href with a quote is not an address")
+        << R"html(<a href='https://q.example/"><img src="https://t.example/p.gif'>q</a>)html"
+        << "q";
+    QTest::newRow("remote image") << R"html(Leak<img src="https://tracker.example/pixel.gif">)html"
+                                  << "Leak";
+    QTest::newRow("image without quotes") << "<img src=https://t.example/p.gif>"
+                                          << "";
+    QTest::newRow("script and its text") << "a<script>alert('x')</script>b"
+                                         << "ab";
+    QTest::newRow("style and its text") << "a<STYLE>p{}</style>b"
+                                        << "ab";
+    QTest::newRow("unclosed script") << "a<script>alert(1)html"
+                                     << "a";
+    QTest::newRow("attributes on kept tags") << R"html(<b style="color:red" class="x">b</b>)html"
+                                             << "<b>b</b>";
+    QTest::newRow("other tags dropped, text kept") << "<p>one</p><div><span>two</span></div><font color=red>3</font>"
+                                                   << "onetwo3";
+    QTest::newRow("nested") << "<b><i>both</i></b>"
+                            << "<b><i>both</i></b>";
+    QTest::newRow("crossed tags are closed in order") << "<b><i>x</b>y</i>"
+                                                      << "<b><i>x</i></b>y";
+    QTest::newRow("unclosed tags are closed at the end") << "<strong><em>open"
+                                                         << "<strong><em>open</em></strong>";
+    QTest::newRow("stray closing tag") << "a</b>b"
+                                       << "ab";
+    QTest::newRow("broken tag is text") << "a <b b"
+                                        << "a &lt;b b";
+    QTest::newRow("less-than in text") << "1 < 2 and 3 > 2"
+                                       << "1 &lt; 2 and 3 &gt; 2";
+    QTest::newRow("comment") << "a<!-- <img src=x> -->b"
+                             << "ab";
+    QTest::newRow("doctype") << "<!DOCTYPE html>a"
+                             << "a";
+    QTest::newRow("entities") << "&quot;Q&quot; &amp; A &lt;b&gt; &#39;s &#x41; &nbsp;!"
+                              << QString::fromUtf8("\"Q\" &amp; A &lt;b&gt; 's A \u00A0!");
+    QTest::newRow("entity that spells a tag stays text") << "&lt;img src=x&gt;"
+                                                         << "&lt;img src=x&gt;";
+    QTest::newRow("unknown entity and lone ampersand") << "AT&T &bogus; &"
+                                                       << "AT&amp;T &amp;bogus; &amp;";
+    QTest::newRow("out-of-range character reference") << "&#1114112;&#xD800;"
+                                                      << "&amp;#1114112;&amp;#xD800;";
+}
+
+void TestDescriptionSanitizer::hostileAndOrdinaryMarkup()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, safe);
+    QCOMPARE(sanitizeDescription(html), safe);
+}
+
+QTEST_GUILESS_MAIN(TestDescriptionSanitizer)
+#include "tst_descriptionsanitizer.moc"

@@ -1,0 +1,61 @@
+// A client process for the crash-reporting tests: it starts crash reporting as the client does,
+// signs an account in through the settings store and analytics, and then does what the test asks.
+//
+//   marlune_crashchild crash <user> <password>       crashes while signed in
+//   marlune_crashchild message <user> <password>     writes one report while signed in
+//   marlune_crashchild signinout <user> <password>   a report signed in, signed out, and as "bob"
+//   marlune_crashchild afterclose <user> <password>  closes, then reports and crashes
+#include "core/analytics.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/crashreporting.h"
+#include "core/platform/crashreportsdk.h"
+
+#include <QGuiApplication>
+#include <QSharedPointer>
+#include <csignal>
+
+namespace {
+void report(const char *text)
+{
+    sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", text));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 4)
+        return 2;
+    const QByteArray mode = argv[1];
+
+    initCrashReporting(false);
+    QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
+    QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
+
+    auto settings = QSharedPointer<ApplicationSettingsModel>::create();
+    settings->update(QStringLiteral("username"), QString::fromUtf8(argv[2]));
+    settings->update(QStringLiteral("password"), QString::fromUtf8(argv[3]));
+    Analytics analytics(settings, nullptr, QUrl());
+
+    if (mode == "crash") {
+        std::raise(SIGSEGV);
+    } else if (mode == "message") {
+        report("signed in");
+    } else if (mode == "signinout") {
+        report("signed in");
+        analytics.clearUser();
+        report("signed out");
+        analytics.setUserId(QStringLiteral("bob"));
+        report("bob");
+    } else if (mode == "afterclose") {
+        closeCrashReporting();
+        setCrashReportUser(QStringLiteral("after close"));
+        report("after close");
+        closeCrashReporting();
+        std::raise(SIGSEGV);
+    } else {
+        return 2;
+    }
+    closeCrashReporting();
+    return 0;
+}

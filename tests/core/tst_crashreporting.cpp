@@ -1,0 +1,404 @@
+#include "core/platform/crashreportsdk.h"
+#include "core/platform/envelopeuploader.h"
+#include "logcapture.h"
+#include "standinprocess.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QByteArray password = QByteArrayLiteral("Secret-Passw0rd-7781");
+const QByteArray userName = QByteArrayLiteral("Alice@Example.com");
+
+QString hashOf(const QByteArray &name)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(name.trimmed().toLower(), QCryptographicHash::Sha256).toHex());
+}
+
+// One envelope of the database: its header, its item header and its event.
+struct Envelope
+{
+    QJsonObject header;
+    QJsonObject itemHeader;
+    QJsonObject event;
+    qsizetype payloadSize = 0;
+};
+
+std::optional<Envelope> readEnvelope(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    if (lines.size() < 3)
+        return std::nullopt;
+    return Envelope { QJsonDocument::fromJson(lines[0]).object(), QJsonDocument::fromJson(lines[1]).object(),
+        QJsonDocument::fromJson(lines[2]).object(), lines[2].size() };
+}
+
+// A run of a client executable, offscreen, with its standard error collected as it comes.
+class Child
+{
+public:
+    Child(const QString &program, const QProcessEnvironment &environment, const QStringList &arguments = {})
+    {
+        m_process.setProcessEnvironment(environment);
+        QObject::connect(&m_process, &QProcess::readyReadStandardError,
+            [this] { m_log += QString::fromUtf8(m_process.readAllStandardError()); });
+        m_process.start(program, arguments);
+    }
+
+    ~Child()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    bool finish(int timeoutMs = 20000)
+    {
+        const bool finished = m_process.waitForFinished(timeoutMs);
+        m_log += QString::fromUtf8(m_process.readAllStandardError());
+        return finished;
+    }
+
+    bool waitForLine(const QString &line)
+    {
+        return QTest::qWaitFor([&] { return m_log.contains(line); }, 20000);
+    }
+
+    QString log() const { return m_log; }
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QString m_log;
+};
+
+} // namespace
+
+class TestCrashReporting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>();
+        QVERIFY2(m_root->isValid(), "no temporary folder");
+        QFile::setPermissions(m_root->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.remove("MARLUNE_SENTRY_TEST");
+        m_environment.insert("QT_QPA_PLATFORM", "offscreen");
+        m_environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        m_environment.insert("XDG_RUNTIME_DIR", m_root->path());
+        const char *folders[][2] = { { "HOME", "home" }, { "XDG_DATA_HOME", "data" }, { "XDG_CONFIG_HOME", "config" },
+            { "XDG_CACHE_HOME", "cache" }, { "XDG_STATE_HOME", "state" } };
+        for (const auto &folder : folders) {
+            QVERIFY(QDir(m_root->path()).mkpath(folder[1]));
+            m_environment.insert(folder[0], m_root->filePath(folder[1]));
+        }
+    }
+
+    void cleanup()
+    {
+        m_children.clear();
+        m_root.reset();
+    }
+
+    void testMessageWritesOneEnvelope()
+    {
+        m_environment.insert("MARLUNE_SENTRY_TEST", "message");
+        Child &client = startClient();
+        QVERIFY2(client.waitForLine(QStringLiteral("Started Marlune version")), qPrintable(client.log()));
+
+        const QStringList envelopes = files(QStringLiteral("pending"), QStringLiteral("*.envelope"));
+        QCOMPARE(envelopes.size(), 1);
+        const auto envelope = readEnvelope(envelopes.constFirst());
+        QVERIFY(envelope);
+        const QJsonObject &event = envelope->event;
+        QCOMPARE(envelope->header.value("event_id"), event.value("event_id"));
+        QCOMPARE(event.value("event_id").toString().size(), 32);
+        QCOMPARE(envelope->itemHeader.value("type").toString(), QStringLiteral("event"));
+        QCOMPARE(envelope->itemHeader.value("length").toInteger(), envelope->payloadSize);
+        QCOMPARE(event.value("level").toString(), QStringLiteral("info"));
+        QCOMPARE(event.value("logger").toString(), QStringLiteral("test"));
+        QCOMPARE(event.value("message").toObject().value("formatted").toString(),
+            QStringLiteral("Marlune crash reporting test"));
+        QCOMPARE(event.value("release").toString(), QStringLiteral("marlune-desktop@3.3.0"));
+        QCOMPARE(event.value("environment").toString(), QStringLiteral("production"));
+        QCOMPARE(
+            event.value("tags").toObject(), (QJsonObject { { "process", "app" }, { "channel", "windows_direct" } }));
+        QCOMPARE(event.value("user").toObject(), (QJsonObject { { "ip_address", "0.0.0.0" } }));
+    }
+
+    void crashEndsTheProcessAndTheNextStartReportsIt()
+    {
+        skipUnderThreadSanitizer();
+        m_environment.insert("MARLUNE_SENTRY_TEST", "crash");
+        Child &crashing = startClient();
+        QVERIFY(crashing.finish());
+        QCOMPARE(crashing.process().exitStatus(), QProcess::CrashExit);
+        QCOMPARE(crashing.process().exitCode(), SIGSEGV);
+        QVERIFY(
+            crashing.log().contains(QStringLiteral("Crash reporting: crashing on purpose, MARLUNE_SENTRY_TEST=crash")));
+        QVERIFY2(!crashing.log().contains(QStringLiteral("Started Marlune version")), "the crash came after the QML");
+        QCOMPARE(files(QStringLiteral("crashes"), QStringLiteral("*.crash")).size(), 1);
+        QCOMPARE(files(QStringLiteral("pending"), QStringLiteral("*.envelope")).size(), 0);
+
+        m_environment.remove("MARLUNE_SENTRY_TEST");
+        Child &next = startClient();
+        QVERIFY2(next.waitForLine(QStringLiteral("Started Marlune version")), qPrintable(next.log()));
+        QCOMPARE(files(QStringLiteral("crashes"), QStringLiteral("*.crash")).size(), 0);
+        const QStringList envelopes = files(QStringLiteral("pending"), QStringLiteral("*.envelope"));
+        QCOMPARE(envelopes.size(), 1);
+        const QJsonObject event = readEnvelope(envelopes.constFirst())->event;
+        QCOMPARE(event.value("level").toString(), QStringLiteral("fatal"));
+        const QJsonObject exception = event.value("exception").toObject().value("values").toArray().at(0).toObject();
+        QCOMPARE(exception.value("type").toString(), QStringLiteral("SIGSEGV"));
+        QCOMPARE(exception.value("mechanism").toObject().value("handled").toBool(true), false);
+        QVERIFY(!exception.value("stacktrace").toObject().value("frames").toArray().isEmpty());
+        QCOMPARE(event.value("release").toString(), QStringLiteral("marlune-desktop@3.3.0"));
+        QCOMPARE(event.value("tags").toObject().value("process").toString(), QStringLiteral("app"));
+    }
+
+    void unusableFolderWarnsOnceAndTheClientRuns()
+    {
+        // The reports' folder would be "<data>/Marlune/sentry/app": make its first step a file.
+        QFile blocker(m_root->filePath("data/Marlune"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        m_environment.insert("MARLUNE_SENTRY_TEST", "message");
+
+        Child &client = startClient();
+        QVERIFY2(client.waitForLine(QStringLiteral("Started Marlune version")), qPrintable(client.log()));
+        QCOMPARE(client.log().count(QStringLiteral("Crash reporting: no folder for the reports")), 1);
+        QCOMPARE(client.log().count(QStringLiteral("Crash reporting")), 1);
+    }
+
+    void secondInstanceWritesNothing()
+    {
+        Child &first = startClient();
+        QVERIFY2(first.waitForLine(QStringLiteral("Started Marlune version")), qPrintable(first.log()));
+
+        m_environment.insert("MARLUNE_SENTRY_TEST", "message");
+        Child &second = startClient();
+        QVERIFY(second.finish());
+        QVERIFY(second.log().contains(QStringLiteral("Marlune is already running")));
+        QCOMPARE(files(QStringLiteral("pending"), QStringLiteral("*.envelope")).size(), 0);
+    }
+
+    void userIdFollowsSignInAndSignOut()
+    {
+        Child &child = startChild(QStringLiteral("signinout"));
+        QVERIFY2(child.finish(), qPrintable(child.log()));
+        QCOMPARE(child.process().exitCode(), 0);
+
+        QHash<QString, QJsonObject> users;
+        for (const QString &path : files(QStringLiteral("pending"), QStringLiteral("*.envelope"))) {
+            const QJsonObject event = readEnvelope(path)->event;
+            users.insert(
+                event.value("message").toObject().value("formatted").toString(), event.value("user").toObject());
+        }
+        QCOMPARE(users.size(), 3);
+        QCOMPARE(users.value("signed in"), (QJsonObject { { "id", hashOf(userName) }, { "ip_address", "0.0.0.0" } }));
+        QCOMPARE(users.value("signed out"), (QJsonObject { { "ip_address", "0.0.0.0" } }));
+        QCOMPARE(users.value("bob"), (QJsonObject { { "id", hashOf("bob") }, { "ip_address", "0.0.0.0" } }));
+    }
+
+    void nothingAfterClose()
+    {
+        skipUnderThreadSanitizer();
+        Child &child = startChild(QStringLiteral("afterclose"));
+        QVERIFY(child.finish());
+        // The default action again: the crash ends the process and leaves nothing.
+        QCOMPARE(child.process().exitStatus(), QProcess::CrashExit);
+        QCOMPARE(files(QStringLiteral("crashes"), QStringLiteral("*")).size(), 0);
+        QCOMPARE(files(QStringLiteral("pending"), QStringLiteral("*")).size(), 0);
+    }
+
+    // The process holds the account's password; no report, live or crashed, may carry it.
+    void noPasswordInAnyReport()
+    {
+        skipUnderThreadSanitizer();
+        Child &crashing = startChild(QStringLiteral("crash"));
+        QVERIFY(crashing.finish());
+        QCOMPARE(crashing.process().exitStatus(), QProcess::CrashExit);
+        QCOMPARE(files(QStringLiteral("crashes"), QStringLiteral("*.crash")).size(), 1);
+
+        Child &next = startChild(QStringLiteral("message"));
+        QVERIFY2(next.finish(), qPrintable(next.log()));
+        const QStringList envelopes = files(QStringLiteral("pending"), QStringLiteral("*.envelope"));
+        QCOMPARE(envelopes.size(), 2);
+        bool fatalSeen = false;
+        for (const QString &path : envelopes) {
+            const QJsonObject event = readEnvelope(path)->event;
+            // The crash carried the user it had when it happened.
+            QCOMPARE(event.value("user").toObject().value("id").toString(), hashOf(userName));
+            fatalSeen = fatalSeen || event.value("level").toString() == QLatin1String("fatal");
+        }
+        QVERIFY(fatalSeen);
+
+        QDirIterator all(databaseFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        int read = 0;
+        while (all.hasNext()) {
+            QFile file(all.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(!bytes.contains(password), qPrintable("the password is in " + file.fileName()));
+            QVERIFY2(
+                !bytes.toLower().contains(userName.toLower()), qPrintable("the user name is in " + file.fileName()));
+            ++read;
+        }
+        QVERIFY(read >= 2);
+    }
+
+    void dsnNamesTheIngestEndpoint_data()
+    {
+        QTest::addColumn<QByteArray>("dsn");
+        QTest::addColumn<QString>("endpoint");
+
+        QTest::newRow("https") << QByteArray("https://0123456789abcdef0123456789abcdef@ingest.example/42")
+                               << "https://ingest.example/api/42/envelope/";
+        QTest::newRow("loopback http with a port")
+            << QByteArray("http://0123456789abcdef0123456789abcdef@127.0.0.1:9000/7")
+            << "http://127.0.0.1:9000/api/7/envelope/";
+        QTest::newRow("plain http away from loopback")
+            << QByteArray("http://0123456789abcdef0123456789abcdef@ingest.example/42") << QString();
+        QTest::newRow("no key") << QByteArray("https://ingest.example/42") << QString();
+        QTest::newRow("a project that is not a number")
+            << QByteArray("https://0123456789abcdef0123456789abcdef@ingest.example/../x") << QString();
+        QTest::newRow("a secret key part")
+            << QByteArray("https://0123456789abcdef:secret@ingest.example/42") << QString();
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+
+    void dsnNamesTheIngestEndpoint()
+    {
+        QFETCH(QByteArray, dsn);
+        QFETCH(QString, endpoint);
+        QUrl url;
+        QByteArray authorization;
+        QCOMPARE(EnvelopeUploader::endpointFromDsn(dsn, url, authorization), !endpoint.isEmpty());
+        if (!endpoint.isEmpty()) {
+            QCOMPARE(url.toString(), endpoint);
+            QVERIFY(authorization.contains("sentry_key=0123456789abcdef"));
+        }
+    }
+
+    // In this process: an earlier run's crash record and a new report reach the collector, and go
+    // from disk once it has taken them; a refusing collector leaves them for the next start.
+    void reportsGoToTheCollector()
+    {
+        StandInProcess collector(StandInProcess::python(), { StandInProcess::supportFile("envelope_collector.py") });
+        QVERIFY2(collector.start(), qPrintable(collector.output()));
+        const QString database = m_root->filePath("database");
+        QVERIFY(QDir().mkpath(database + "/crashes"));
+        QFile record(database + "/crashes/earlier.crash");
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write("marlune-crash 1\nscope {\"release\":\"marlune-desktop@3.3.0\"}\nsignal 6\ncode -6\n"
+                     "address 0x0\nframe 0x1234\nmaps\n");
+        record.close();
+
+        const QByteArray dsn
+            = "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + QByteArray::number(collector.port()) + "/42";
+        startSdk(database, dsn);
+        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "uploaded"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(collector.journal().size(), 2, 10000);
+        QTRY_COMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 0);
+        QStringList levels;
+        for (const QJsonValue &entry : collector.journal()) {
+            const QJsonObject request = entry.toObject();
+            QCOMPARE(request.value("path").toString(), QStringLiteral("/api/42/envelope/"));
+            QVERIFY(request.value("headers")
+                        .toObject()
+                        .value("x-sentry-auth")
+                        .toString()
+                        .contains("sentry_key=0123456789abcdef0123456789abcdef"));
+            const QList<QByteArray> lines = request.value("body").toString().toUtf8().split('\n');
+            QCOMPARE(
+                QJsonDocument::fromJson(lines.value(0)).object().value("dsn").toString(), QString::fromLatin1(dsn));
+            levels << QJsonDocument::fromJson(lines.value(2)).object().value("level").toString();
+        }
+        levels.sort();
+        QCOMPARE(levels, (QStringList { "fatal", "info" }));
+        QCOMPARE(sentry_close(), 0);
+
+        LogCapture log;
+        collector.clearJournal();
+        QVERIFY(collector.setScenario({ { "status", 500 } }));
+        startSdk(database, dsn);
+        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "refused"));
+        QTRY_COMPARE_WITH_TIMEOUT(collector.journal().size(), 1, 10000);
+        QTRY_VERIFY(log.contains(QStringLiteral("Crash reporting: the upload of a report failed:")));
+        QCOMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 1);
+        QCOMPARE(sentry_close(), 0);
+        QCOMPARE(sentry_close(), 1);
+    }
+
+private:
+    static void skipUnderThreadSanitizer()
+    {
+#if defined(__SANITIZE_THREAD__)
+        QSKIP("ThreadSanitizer defers signals to its own handler; the crash handler's record is not tested under it");
+#endif
+    }
+
+    static void startSdk(const QString &database, const QByteArray &dsn)
+    {
+        sentry_options_t *options = sentry_options_new();
+        sentry_options_set_dsn(options, dsn.constData());
+        sentry_options_set_release(options, "marlune-desktop@3.3.0");
+        sentry_options_set_database_path(options, QFile::encodeName(database).constData());
+        QCOMPARE(sentry_init(options), 0);
+    }
+
+    QString databaseFolder() const
+    {
+        return m_root->filePath("data/Marlune/sentry/app");
+    }
+
+    QStringList files(const QString &subfolder, const QString &pattern) const
+    {
+        QStringList paths;
+        const QDir folder(databaseFolder() + QLatin1Char('/') + subfolder);
+        for (const QString &name : folder.entryList({ pattern }, QDir::Files | QDir::Hidden))
+            paths << folder.filePath(name);
+        return paths;
+    }
+
+    Child &startClient()
+    {
+        m_children.push_back(std::make_unique<Child>(QStringLiteral(MARLUNE_CLIENT), m_environment));
+        return *m_children.back();
+    }
+
+    Child &startChild(const QString &mode)
+    {
+        m_children.push_back(std::make_unique<Child>(QStringLiteral(MARLUNE_CRASH_CHILD), m_environment,
+            QStringList { mode, QString::fromLatin1(userName), QString::fromLatin1(password) }));
+        return *m_children.back();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    QProcessEnvironment m_environment;
+    std::vector<std::unique_ptr<Child>> m_children;
+};
+
+QTEST_GUILESS_MAIN(TestCrashReporting)
+#include "tst_crashreporting.moc"

@@ -1,0 +1,134 @@
+#include "core/platform/soundplayer.h"
+#include "logcapture.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+QByteArray chime()
+{
+    QFile file(QStringLiteral(MARLUNE_CHIME_WAV));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The chime with one little-endian 16 or 32-bit field changed.
+QByteArray patched(qsizetype offset, quint32 value, int bytes)
+{
+    QByteArray wav = chime();
+    if (bytes == 2)
+        qToLittleEndian<quint16>(quint16(value), wav.data() + offset);
+    else
+        qToLittleEndian<quint32>(value, wav.data() + offset);
+    return wav;
+}
+
+} // namespace
+
+// The desktop's sound: on a machine without a sound server every sound, whole or broken, plays
+// nothing, says nothing and returns at once; with one, the chime plays as a stream of its own that
+// ends when the chime does.
+class tst_SoundPlayer : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_runtime;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(chime().startsWith("RIFF"), "the committed chime is missing");
+        // A session without a sound server, whatever the machine runs.
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+        qunsetenv("PULSE_SERVER");
+        qunsetenv("PULSE_RUNTIME_PATH");
+        if (QFileInfo::exists(QStringLiteral("/run/pulse/native")))
+            QSKIP("this machine runs a system-wide sound server");
+    }
+
+    void silentWithoutAudioOutput_data()
+    {
+        QTest::addColumn<QByteArray>("wav");
+        QTest::newRow("the chime") << chime();
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("not a WAV") << QByteArray("ID3\x03\x00 not a wave at all");
+        QTest::newRow("cut in the header") << chime().left(30);
+        QTest::newRow("cut in the samples") << chime().left(2000);
+        QTest::newRow("compressed samples") << patched(20, 2, 2);
+        QTest::newRow("no channels") << patched(22, 0, 2);
+        QTest::newRow("12-bit samples") << patched(34, 12, 2);
+        QTest::newRow("chunk longer than the file") << patched(16, 0xFFFFFFF0u, 4);
+    }
+
+    void silentWithoutAudioOutput()
+    {
+        QFETCH(QByteArray, wav);
+        LogCapture log;
+        platform::SoundPlayer player;
+        QElapsedTimer took;
+        took.start();
+        player.playFromMemory(wav);
+        player.playFromMemory(wav);
+        QVERIFY2(took.elapsed() < 1000, "playing blocked the caller");
+        QCoreApplication::processEvents();
+        QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join('\n')));
+    }
+
+    // Runs last: Qt keeps the sound server it first found for the rest of the process.
+    void playsOnASoundServer()
+    {
+        const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+        QVERIFY2(!pulseaudio.isEmpty() && !pactl.isEmpty(), "no pulseaudio: run scripts/install-deps.sh");
+        // A sound server of the test's own with one silent output.
+        const QString socket = m_runtime.filePath(QStringLiteral("pulse/native"));
+        QVERIFY(QDir().mkpath(m_runtime.filePath(QStringLiteral("pulse"))));
+        QProcess server;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_runtime.path());
+        server.setProcessEnvironment(environment);
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start(pulseaudio,
+            { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"), QStringLiteral("-L"),
+                QStringLiteral("module-null-sink"), QStringLiteral("-L"),
+                QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket });
+        QVERIFY2(server.waitForStarted(), "the sound server did not start");
+        QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(socket), "the sound server opened no socket", 10000);
+
+        const auto streams = [&] {
+            QProcess list;
+            list.start(pactl,
+                { QStringLiteral("--server=unix:") + socket, QStringLiteral("list"), QStringLiteral("short"),
+                    QStringLiteral("sink-inputs") });
+            list.waitForFinished(5000);
+            return list.readAllStandardOutput().count('\n');
+        };
+
+        LogCapture log;
+        platform::SoundPlayer player;
+        player.playFromMemory(chime());
+        QVERIFY2(!QMediaDevices::audioOutputs().isEmpty(), "Qt found no output on the sound server");
+        QTRY_COMPARE(streams(), 1);
+        // The chime lasts 0.8 s; then its stream is given back.
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 0, 5000);
+        QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join('\n')));
+
+        server.terminate();
+        server.waitForFinished(5000);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SoundPlayer)
+#include "tst_soundplayer.moc"

@@ -1,0 +1,263 @@
+#include "core/updater.h"
+#include "logcapture.h"
+#include "standinprocess.h"
+#include "temporaryhome.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QString stateFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/MarluneOrg/Marlune/Updates.ini");
+}
+
+QString packagePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QStringLiteral("/Marlune-3.4.0.deb");
+}
+
+QMessageBox *dialog(const QString &objectName)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box && box->objectName() == objectName && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+void closeDialogs()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox *>(widget))
+            widget->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// Receives the folder the framework opens, in place of the desktop's file manager.
+class FolderOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+// The updater with the client's own update framework, against the update origin's stand-in.
+class TestUpdateFramework : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "open");
+        m_server = std::make_unique<StandInProcess>(
+            StandInProcess::python(), QStringList { StandInProcess::supportFile("appcast_server.py") });
+        QVERIFY2(m_server->start(), qPrintable(m_server->output()));
+        const QRegularExpressionMatch key
+            = QRegularExpression(QStringLiteral("PUBLICKEY (\\S+)")).match(m_server->output());
+        QVERIFY2(key.hasMatch(), qPrintable(m_server->output()));
+        m_publicKey = key.captured(1).toLatin1();
+    }
+
+    void init()
+    {
+        m_home.clear();
+        m_opener.opened.clear();
+        // A check was just made, so that only the checks a test asks for run.
+        QDir().mkpath(QFileInfo(stateFile()).path());
+        QSettings(stateFile(), QSettings::IniFormat)
+            .setValue(QStringLiteral("LastCheckTime"), QDateTime::currentSecsSinceEpoch());
+    }
+
+    void cleanup()
+    {
+        m_updater.reset();
+        closeDialogs();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "open");
+    }
+
+    void checkAskedForByTheUser_data()
+    {
+        QTest::addColumn<QString>("feedKind");
+        QTest::addColumn<QString>("expectedDialog");
+        QTest::addColumn<QString>("expectedLine");
+
+        QTest::newRow("update found") << "update"
+                                      << "updateAvailableDialog"
+                                      << "Update available";
+        QTest::newRow("no newer version") << "current"
+                                          << "upToDateDialog"
+                                          << "No update available";
+        QTest::newRow("only a Windows package") << "windows"
+                                                << "upToDateDialog"
+                                                << "No update available";
+        QTest::newRow("404") << "missing"
+                             << "updateFailedDialog"
+                             << "Update check failed";
+        QTest::newRow("cut off feed") << "malformed"
+                                      << "updateFailedDialog"
+                                      << "Update check failed";
+        QTest::newRow("redirect to another origin") << "redirect"
+                                                    << "updateFailedDialog"
+                                                    << "Update check failed";
+        QTest::newRow("far too big for a feed") << "huge"
+                                                << "updateFailedDialog"
+                                                << "Update check failed";
+    }
+
+    void checkAskedForByTheUser()
+    {
+        QFETCH(QString, feedKind);
+        QFETCH(QString, expectedDialog);
+        QFETCH(QString, expectedLine);
+
+        LogCapture log;
+        startUpdater(feedKind);
+        QSignalSpy prompt(m_updater.get(), &Updater::updatePromptShown);
+        m_updater->checkForUpdates();
+        QTRY_VERIFY2_WITH_TIMEOUT(dialog(expectedDialog), qPrintable(log.lines().join('\n')), 10000);
+        QVERIFY(log.contains(expectedLine));
+        if (feedKind == QLatin1String("update")) {
+            QVERIFY2(dialog(expectedDialog)->informativeText().contains(QStringLiteral("Marlune 3.4.0")),
+                qPrintable(dialog(expectedDialog)->informativeText()));
+            QTRY_COMPARE(prompt.count(), 1);
+            QCOMPARE(prompt.at(0), (QVariantList { QStringLiteral("3.3.0"), QStringLiteral("3.4.0") }));
+        }
+        QCOMPARE(prompt.count(), feedKind == QLatin1String("update") ? 1 : 0);
+        QVERIFY(QSettings(stateFile(), QSettings::IniFormat).value(QStringLiteral("LastCheckTime")).toLongLong() > 0);
+    }
+
+    void signedPackageIsSavedAndTheClientQuits()
+    {
+        LogCapture log;
+        startUpdater(QStringLiteral("update"));
+        QSignalSpy shutdown(m_updater.get(), &Updater::shutdownRequested);
+        clickInstall();
+
+        QTRY_COMPARE_WITH_TIMEOUT(shutdown.count(), 1, 10000);
+        QFile package(packagePath());
+        QVERIFY2(package.open(QIODevice::ReadOnly), qPrintable(log.lines().join('\n')));
+        const QByteArray bytes = package.readAll();
+        QCOMPARE(bytes.size(), 17408);
+        QVERIFY(bytes.startsWith("Marlune 3.4.0 package"));
+        QVERIFY2(!(package.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)),
+            "the package was saved as an executable");
+        QTRY_COMPARE(m_opener.opened, QList<QUrl> { QUrl::fromLocalFile(QFileInfo(packagePath()).path()) });
+        QVERIFY(log.contains(QStringLiteral("Updates: signature verified")));
+    }
+
+    void badPackageIsRefused_data()
+    {
+        QTest::addColumn<QString>("feedKind");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("wrong signature") << "badsig"
+                                         << "its signature does not match the build's key";
+        QTest::newRow("no signature") << "nosig"
+                                      << "the feed gives no signature for it";
+        QTest::newRow("wrong length") << "badlength"
+                                      << "its length is not the one the feed gives";
+    }
+
+    void badPackageIsRefused()
+    {
+        QFETCH(QString, feedKind);
+        QFETCH(QString, reason);
+
+        LogCapture log;
+        startUpdater(feedKind);
+        QSignalSpy shutdown(m_updater.get(), &Updater::shutdownRequested);
+        clickInstall();
+
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateRefusedDialog")), 10000);
+        QVERIFY2(log.count(QStringLiteral("because ") + reason) == 1, qPrintable(log.lines().join('\n')));
+        QVERIFY(!QFile::exists(packagePath()));
+        QVERIFY(m_opener.opened.isEmpty());
+        QCOMPARE(shutdown.count(), 0);
+    }
+
+    void aWrongKeyRefusesAGoodPackage()
+    {
+        LogCapture log;
+        // Signed by the stand-in, but this build trusts another key.
+        QByteArray otherKey = QByteArray::fromBase64(m_publicKey);
+        otherKey[0] = char(otherKey[0] ^ 0x01);
+        startUpdater(QStringLiteral("update"), otherKey.toBase64());
+        clickInstall();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateRefusedDialog")), 10000);
+        QVERIFY(log.contains(QStringLiteral("because its signature does not match the build's key")));
+    }
+
+    void skippedVersionIsKept()
+    {
+        startUpdater(QStringLiteral("update"));
+        m_updater->checkForUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateAvailableDialog")), 10000);
+        dialog(QStringLiteral("updateAvailableDialog"))
+            ->findChild<QAbstractButton *>(QStringLiteral("skipButton"))
+            ->click();
+        QTRY_COMPARE(QSettings(stateFile(), QSettings::IniFormat).value(QStringLiteral("SkipThisVersion")).toString(),
+            QStringLiteral("3.4.0"));
+        QCOMPARE(QSettings(stateFile(), QSettings::IniFormat).value(QStringLiteral("CheckForUpdates")).toInt(), 1);
+    }
+
+    void automaticCheckRunsWhenDue()
+    {
+        QSettings(stateFile(), QSettings::IniFormat).remove(QStringLiteral("LastCheckTime"));
+        LogCapture log;
+        startUpdater(QStringLiteral("update"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateAvailableDialog")), 10000);
+        QVERIFY(log.contains(QStringLiteral("Update available")));
+    }
+
+private:
+    void startUpdater(const QString &feedKind, const QByteArray &publicKey = {})
+    {
+        QVERIFY(m_server->setScenario({ { QStringLiteral("feed"), feedKind } }));
+        m_updater
+            = std::make_unique<Updater>(nullptr, m_server->origin(), publicKey.isEmpty() ? m_publicKey : publicKey);
+        m_updater->start();
+    }
+
+    void clickInstall()
+    {
+        m_updater->checkForUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateAvailableDialog")), 10000);
+        dialog(QStringLiteral("updateAvailableDialog"))
+            ->findChild<QAbstractButton *>(QStringLiteral("installButton"))
+            ->click();
+    }
+
+    TemporaryHome m_home;
+    FolderOpener m_opener;
+    std::unique_ptr<StandInProcess> m_server;
+    QByteArray m_publicKey;
+    std::unique_ptr<Updater> m_updater;
+};
+
+QTEST_MAIN(TestUpdateFramework)
+#include "tst_updateframework.moc"

@@ -1,0 +1,49 @@
+#include "app/marluneapplication.h"
+#include "connection/vpnconnection.h"
+#include "pagesession.h"
+#include "ui/pageloader.h"
+
+#include <QQuickWindow>
+#include <QTest>
+#include <cstdio>
+
+using State = Vpn::ConnectionState;
+
+// The window held in one state for the rendering benchmark: the real pages and controllers, the
+// account API stand-in, and the worker's signals played as the tests play them. Prints "READY" once
+// the state is reached and then idles until it is ended.
+//
+//   marlune_pagebench login|main-disconnected|main-connected|hidden
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    const QString scenario = QCoreApplication::arguments().value(1);
+    const QStringList known = { QStringLiteral("login"), QStringLiteral("main-disconnected"),
+        QStringLiteral("main-connected"), QStringLiteral("hidden") };
+    if (!known.contains(scenario)) {
+        std::fprintf(stderr, "usage: marlune_pagebench %s\n", qPrintable(known.join('|')));
+        return 2;
+    }
+
+    PageSession::prepareProcess(app);
+    app.loadFonts();
+    PageSession session;
+    const bool signedIn = scenario.startsWith(QLatin1String("main"));
+    if (!session.start(signedIn))
+        return 1;
+    const QString wanted = session.pagePath(signedIn ? PageLoader::PageMain : PageLoader::PageLogin);
+    if (!QTest::qWaitFor([&] { return session.currentPath() == wanted && session.settled(); }, 15000))
+        return 1;
+
+    VpnConnection *connection = session.harness().vpnConnection();
+    if (scenario == QLatin1String("main-connected")) {
+        for (State state : { State::Preparing, State::Connecting, State::Connected })
+            emit connection->connectionStateChanged(state);
+    }
+    if (scenario == QLatin1String("hidden"))
+        session.harness().window()->hide();
+
+    std::printf("READY\n");
+    std::fflush(stdout);
+    return app.exec();
+}

@@ -1,0 +1,178 @@
+#include "app/marluneapplication.h"
+#include "connection/apiclient.h"
+#include "core/applicationsettingsmodel.h"
+#include "pagesession.h"
+#include "ui/languagecontroller.h"
+#include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
+
+#include <QJSValue>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+// The language page and the IP-information page in the real window, signed in to the account API
+// stand-in, with the real translations.
+class TestPageLanguage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestPageLanguage(MarluneApplication &app)
+        : m_app(app)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void languageAppliesAtOnceWithoutReload();
+    void systemDefaultClearsTheChoice();
+    void pickingTheCheckedLanguageChangesNothing();
+    void ipPageWaitsForTheAnswer();
+
+private:
+    LanguageController *language() const;
+    QStringList listedNames() const;
+    QQuickItem *openPage(PageLoader::PageEnum page);
+
+    MarluneApplication &m_app;
+    std::unique_ptr<PageSession> m_session;
+};
+
+void TestPageLanguage::initTestCase()
+{
+    PageSession::prepareProcess(m_app);
+    m_session = std::make_unique<PageSession>();
+    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+}
+
+void TestPageLanguage::init()
+{
+    language()->setLanguage(QStringLiteral("en"));
+    QVERIFY(m_session->accountApi().setScenario({}));
+    m_session->harness().takeWarnings();
+}
+
+void TestPageLanguage::cleanup()
+{
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+    language()->setLanguage(QStringLiteral("en"));
+    const QStringList warnings = m_session->harness().takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+LanguageController *TestPageLanguage::language() const
+{
+    return qobject_cast<LanguageController *>(m_session->harness().contextObject(QStringLiteral("AppLanguage")));
+}
+
+QStringList TestPageLanguage::listedNames() const
+{
+    QStringList names;
+    const QVariantList model = m_session->child(QStringLiteral("languageList"))->property("model").toList();
+    for (const QVariant &entry : model)
+        names << entry.toMap().value(QStringLiteral("name")).toString();
+    return names;
+}
+
+QQuickItem *TestPageLanguage::openPage(PageLoader::PageEnum page)
+{
+    emit m_session->harness().pageController()->goToPage(page, false);
+    if (!QTest::qWaitFor([this] { return m_session->settled(); })
+        || m_session->currentPath() != m_session->pagePath(page))
+        return nullptr;
+    return m_session->currentPage();
+}
+
+void TestPageLanguage::languageAppliesAtOnceWithoutReload()
+{
+    QQuickItem *page = openPage(PageLoader::PageLanguage);
+    QVERIFY(page);
+    QCOMPARE(
+        m_session->child(QStringLiteral("languageTitle"))->property("text").toString(), QStringLiteral("Language"));
+    QCOMPARE(listedNames().constFirst(), QStringLiteral("System default"));
+    // Latin names first in English.
+    QCOMPARE(listedNames().at(1), QStringLiteral("Čeština"));
+
+    m_session->click(m_session->child(QStringLiteral("language_de")));
+    QCOMPARE(m_session->currentPage(), page);
+    QCOMPARE(m_session->settings()->value(QStringLiteral("language")).toString(), QStringLiteral("de"));
+    QCOMPARE(m_session->child(QStringLiteral("languageTitle"))->property("text").toString(), QStringLiteral("Sprache"));
+    QCOMPARE(listedNames().constFirst(), QStringLiteral("Systemstandard"));
+
+    language()->setLanguage(QStringLiteral("ru"));
+    QCOMPARE(m_session->child(QStringLiteral("languageTitle"))->property("text").toString(), QStringLiteral("Язык"));
+    const QStringList names = listedNames();
+    QCOMPARE(names.constFirst(), QStringLiteral("Системный язык"));
+    // The Russian collation puts Cyrillic first.
+    QCOMPARE(names.at(1), QStringLiteral("Русский"));
+    QCOMPARE(names.at(2), QStringLiteral("Українська"));
+}
+
+void TestPageLanguage::systemDefaultClearsTheChoice()
+{
+    language()->setLanguage(QStringLiteral("de"));
+    QVERIFY(openPage(PageLoader::PageLanguage));
+    QQuickItem *german = m_session->child(QStringLiteral("language_de"));
+    QVERIFY(german->findChild<QQuickItem *>(QStringLiteral("languageCheck"))->isVisible());
+
+    m_session->click(m_session->child(QStringLiteral("language_")));
+
+    QCOMPARE(m_session->settings()->value(QStringLiteral("language")).toString(), QString());
+    QCOMPARE(language()->language(), QString());
+    // The test process runs under the C locale, so the desktop gives English.
+    QCOMPARE(language()->current(), LanguageController::desktopLanguage());
+    QVERIFY(m_session->child(QStringLiteral("language_"))
+                ->findChild<QQuickItem *>(QStringLiteral("languageCheck"))
+                ->isVisible());
+    QVERIFY(!m_session->child(QStringLiteral("language_de"))
+                 ->findChild<QQuickItem *>(QStringLiteral("languageCheck"))
+                 ->isVisible());
+}
+
+void TestPageLanguage::pickingTheCheckedLanguageChangesNothing()
+{
+    language()->setLanguage(QStringLiteral("fr"));
+    QVERIFY(openPage(PageLoader::PageLanguage));
+    QSignalSpy changed(language(), &LanguageController::languageChanged);
+    m_session->click(m_session->child(QStringLiteral("language_fr")));
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestPageLanguage::ipPageWaitsForTheAnswer()
+{
+    QVERIFY(m_session->accountApi().setScenario({ { QStringLiteral("geolocate"), QStringLiteral("hang") } }));
+    QVERIFY(openPage(PageLoader::PageUserIPInfo));
+    for (int row = 0; row < 4; ++row) {
+        QVERIFY2(m_session->child(QStringLiteral("ipBusy%1").arg(row))->isVisible(), "busy until the answer");
+        QVERIFY(!m_session->child(QStringLiteral("ipValue%1").arg(row))->isVisible());
+    }
+
+    // The page shows what the account API client hands it, in its order.
+    const QStringList values { QStringLiteral("198.51.100.4"), QStringLiteral("Lille, France"),
+        QStringLiteral("A provider name long enough to need the smallest size and then an ellipsis"),
+        QStringLiteral("Protected") };
+    emit m_session->apiClient()->userIPDataFetched(values.at(0), values.at(1), values.at(2), values.at(3));
+    for (int row = 0; row < 4; ++row) {
+        QVERIFY(!m_session->child(QStringLiteral("ipBusy%1").arg(row))->isVisible());
+        QQuickItem *value = m_session->child(QStringLiteral("ipValue%1").arg(row));
+        QVERIFY(value->isVisible());
+        QCOMPARE(value->property("text").toString(), values.at(row));
+    }
+    QQuickItem *provider = m_session->child(QStringLiteral("ipValue2"));
+    QTRY_COMPARE(provider->property("fontInfo").value<QJSValue>().property(QStringLiteral("pixelSize")).toInt(), 12);
+    QVERIFY2(provider->property("truncated").toBool(), "a name too long even at 12 px is elided");
+}
+
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    TestPageLanguage test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pagelanguage.moc"

@@ -1,0 +1,306 @@
+#include "app/marluneapplication.h"
+#include "connection/servermodel.h"
+#include "connection/vpnconnection.h"
+#include "pagesession.h"
+#include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
+
+#include <QColor>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using State = Vpn::ConnectionState;
+
+// The server list over the main page, signed in to the account API stand-in: search, the pinned
+// favourites, the hearts and the picks, as a user clicks and types them.
+class TestPageServers : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestPageServers(MarluneApplication &app)
+        : m_app(app)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pillOpensTheListWithTheFocusInTheSearch();
+    void searchHidesThePinnedFavourites_data();
+    void searchHidesThePinnedFavourites();
+    void noMatchShowsOnlyTheEmptyText();
+    void clearButtonEmptiesTheSearch();
+    void heartTogglesTheFavourite();
+    void currentServerIsHighlightedOnlyInTheFoundList();
+    void pickSelectsTheServerAndCloses();
+    void pickOfTheCurrentServerOnlyCloses();
+    void closes_data();
+    void closes();
+    void newSearchScrollsToTheTop();
+
+private:
+    ServerModel *servers() const;
+    QQuickItem *page() const { return m_session->currentPage(); }
+    QQuickItem *item(const char *objectName) const { return m_session->child(QString::fromLatin1(objectName)); }
+    QList<QQuickItem *> rows(const char *column) const;
+    QQuickItem *foundRow(const QString &title) const;
+    QStringList titles(const char *column) const;
+    void search(const QString &text);
+    void hover(QQuickItem *item);
+    bool onMainPage() const { return m_session->currentPath() == m_session->pagePath(PageLoader::PageMain); }
+
+    MarluneApplication &m_app;
+    std::unique_ptr<PageSession> m_session;
+};
+
+void TestPageServers::initTestCase()
+{
+    PageSession::prepareProcess(m_app);
+    m_session = std::make_unique<PageSession>();
+    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
+    QTRY_VERIFY(onMainPage());
+    QTRY_VERIFY(m_session->settled());
+}
+
+// Each test starts on a new server list opened from the main page, Austria selected and the
+// stand-in's two catalogue favourites pinned.
+void TestPageServers::init()
+{
+    m_session->harness().takeWarnings();
+    emit m_session->harness().vpnConnection()->connectionStateChanged(State::Disconnected);
+    if (!onMainPage())
+        emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+    QTRY_VERIFY(onMainPage() && m_session->settled());
+    servers()->setFavourites({ QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.5") });
+    servers()->selectServerByName(QStringLiteral("Austria - Vienna"));
+    m_session->click(item("serverPill"));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageServers));
+    QTRY_VERIFY(m_session->settled());
+}
+
+void TestPageServers::cleanup()
+{
+    const QStringList warnings = m_session->harness().takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+ServerModel *TestPageServers::servers() const
+{
+    return qobject_cast<ServerModel *>(m_session->harness().contextObject(QStringLiteral("ServerModel")));
+}
+
+QList<QQuickItem *> TestPageServers::rows(const char *column) const
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : item(column)->childItems()) {
+        if (child->objectName() == QLatin1String("serverRow"))
+            found.append(child);
+    }
+    return found;
+}
+
+QStringList TestPageServers::titles(const char *column) const
+{
+    QStringList found;
+    for (QQuickItem *row : rows(column))
+        found.append(row->property("title").toString());
+    return found;
+}
+
+QQuickItem *TestPageServers::foundRow(const QString &title) const
+{
+    for (QQuickItem *row : rows("foundServers")) {
+        if (row->property("title").toString() == title)
+            return row;
+    }
+    return nullptr;
+}
+
+void TestPageServers::search(const QString &text)
+{
+    QQuickItem *field = item("searchField");
+    QTRY_VERIFY(field->hasActiveFocus());
+    field->setProperty("text", QString());
+    for (const QChar character : text)
+        QTest::keyClick(m_session->harness().window(), character.toLatin1());
+    QCOMPARE(field->property("text").toString(), text);
+}
+
+void TestPageServers::hover(QQuickItem *target)
+{
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseMove(m_session->harness().window(), centre.toPoint());
+}
+
+void TestPageServers::pillOpensTheListWithTheFocusInTheSearch()
+{
+    QTRY_VERIFY2(item("searchField")->hasActiveFocus(), "the search field must take the focus");
+    QCOMPARE(titles("foundServers").size(), servers()->rowCount());
+    QCOMPARE(titles("pinnedServers"), (QStringList { "Netherlands - Amsterdam", "Japan - Tokyo" }));
+    QVERIFY(item("pinnedDivider")->isVisible());
+    QVERIFY(!item("emptyText")->isVisible());
+
+    // Ctrl+L from the main page's shortcuts opens the same list, never a second one.
+    QTest::keyClick(m_session->harness().window(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(m_session->settled());
+    QCOMPARE(m_session->stack()->property("depth").toInt(), 3);
+}
+
+void TestPageServers::searchHidesThePinnedFavourites_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<bool>("pinned");
+    QTest::newRow("any letter case") << "vIE" << QStringList { "Austria - Vienna" } << false;
+    QTest::newRow("a pinned favourite is found too") << "tokyo" << QStringList { "Japan - Tokyo" } << false;
+    QTest::newRow("blanks only") << "   " << QStringList {} << true;
+}
+
+void TestPageServers::searchHidesThePinnedFavourites()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, found);
+    QFETCH(bool, pinned);
+    search(text);
+    if (found.isEmpty())
+        QCOMPARE(titles("foundServers").size(), servers()->rowCount());
+    else
+        QCOMPARE(titles("foundServers"), found);
+    QCOMPARE(item("pinnedServers")->isVisible(), pinned);
+    QCOMPARE(item("pinnedDivider")->isVisible(), pinned);
+}
+
+void TestPageServers::noMatchShowsOnlyTheEmptyText()
+{
+    search(QStringLiteral("Atlantis"));
+    QVERIFY(titles("foundServers").isEmpty());
+    QVERIFY(!item("pinnedServers")->isVisible());
+    QVERIFY(!item("pinnedDivider")->isVisible());
+    QQuickItem *empty = item("emptyText");
+    QVERIFY(empty->isVisible());
+    QCOMPARE(empty->property("text").toString(), QStringLiteral("No servers match your search."));
+
+    // Without favourites nothing is pinned, and neither is the divider.
+    search(QString());
+    servers()->setFavourites({});
+    QVERIFY(!item("pinnedServers")->isVisible());
+    QVERIFY(!item("pinnedDivider")->isVisible());
+    QVERIFY(!empty->isVisible());
+}
+
+void TestPageServers::clearButtonEmptiesTheSearch()
+{
+    QQuickItem *clear = item("clearButton");
+    QVERIFY(!clear->isVisible());
+    search(QStringLiteral("ger"));
+    QVERIFY(clear->isVisible());
+    m_session->click(clear);
+    QCOMPARE(item("searchField")->property("text").toString(), QString());
+    QVERIFY(item("searchField")->hasActiveFocus());
+    QVERIFY(!clear->isVisible());
+    QVERIFY(item("pinnedServers")->isVisible());
+}
+
+void TestPageServers::heartTogglesTheFavourite()
+{
+    QQuickItem *row = foundRow(QStringLiteral("Germany - Frankfurt"));
+    QVERIFY(row);
+    QQuickItem *heart = row->findChild<QQuickItem *>(QStringLiteral("heartButton"));
+    QVERIFY2(!heart->isVisible(), "a row that is no favourite shows its heart only under the pointer");
+    hover(row);
+    QTRY_VERIFY(heart->isVisible());
+    QCOMPARE(heart->property("tip").toString(), QStringLiteral("Add to favourites"));
+
+    m_session->click(heart);
+    QVERIFY(servers()->isFavourite(QStringLiteral("127.0.0.2")));
+    QCOMPARE(
+        titles("pinnedServers"), (QStringList { "Germany - Frankfurt", "Netherlands - Amsterdam", "Japan - Tokyo" }));
+    QVERIFY2(foundRow(QStringLiteral("Germany - Frankfurt")), "a favourite stays in the found list");
+    QCOMPARE(m_session->stack()->property("currentItem").value<QQuickItem *>(), page());
+
+    // The row moved down by the new pinned row: its heart is now a favourite's, and says so.
+    row = foundRow(QStringLiteral("Germany - Frankfurt"));
+    heart = row->findChild<QQuickItem *>(QStringLiteral("heartButton"));
+    QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
+    QTRY_VERIFY(!row->property("hovered").toBool());
+    QVERIFY2(heart->isVisible(), "a favourite always shows its heart");
+    QCOMPARE(heart->property("tip").toString(), QStringLiteral("Remove from favourites"));
+    m_session->click(heart);
+    QVERIFY(!servers()->isFavourite(QStringLiteral("127.0.0.2")));
+    QCOMPARE(titles("pinnedServers"), (QStringList { "Netherlands - Amsterdam", "Japan - Tokyo" }));
+}
+
+void TestPageServers::currentServerIsHighlightedOnlyInTheFoundList()
+{
+    servers()->selectServerByName(QStringLiteral("Japan - Tokyo"));
+    QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
+    QQuickItem *pinned = rows("pinnedServers").at(1);
+    QCOMPARE(pinned->property("title").toString(), QStringLiteral("Japan - Tokyo"));
+    QVERIFY2(!pinned->property("highlighted").toBool(), "a pinned row is never highlighted");
+    QVERIFY(foundRow(QStringLiteral("Japan - Tokyo"))->property("highlighted").toBool());
+    QVERIFY(!foundRow(QStringLiteral("Austria - Vienna"))->property("highlighted").toBool());
+    QCOMPARE(foundRow(QStringLiteral("Japan - Tokyo"))->property("color").value<QColor>(), QColor("#6B9EFC"));
+}
+
+void TestPageServers::pickSelectsTheServerAndCloses()
+{
+    const int changed = m_session->events("server_changed").size();
+    search(QStringLiteral("frank"));
+    m_session->click(foundRow(QStringLiteral("Germany - Frankfurt")));
+    QTRY_VERIFY(onMainPage());
+    QCOMPARE(servers()->getCurrentServer().value("title").toString(), QStringLiteral("Germany - Frankfurt"));
+    QCOMPARE(m_session->events("server_changed").size(), changed + 1);
+    QCOMPARE(m_session->events("connect_button_pressed").last()["source"].toString(), QStringLiteral("server_pick"));
+    QCOMPARE(m_session->child("serverTitle")->property("text").toString(), QStringLiteral("Germany - Frankfurt"));
+}
+
+void TestPageServers::pickOfTheCurrentServerOnlyCloses()
+{
+    const int changed = m_session->events("server_changed").size();
+    const int pressed = m_session->events("connect_button_pressed").size();
+    m_session->click(rows("foundServers").first());
+    QTRY_VERIFY(onMainPage());
+    QCOMPARE(servers()->getCurrentServer().value("title").toString(), QStringLiteral("Austria - Vienna"));
+    QCOMPARE(m_session->events("server_changed").size(), changed);
+    QCOMPARE(m_session->events("connect_button_pressed").size(), pressed);
+}
+
+void TestPageServers::closes_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("escape in the search") << true;
+    QTest::newRow("close chip") << false;
+}
+
+void TestPageServers::closes()
+{
+    QFETCH(bool, escape);
+    search(QStringLiteral("jap"));
+    if (escape)
+        QTest::keyClick(m_session->harness().window(), Qt::Key_Escape);
+    else
+        m_session->click(item("closeButton"));
+    QTRY_VERIFY(onMainPage());
+    QCOMPARE(servers()->getCurrentServer().value("title").toString(), QStringLiteral("Austria - Vienna"));
+}
+
+void TestPageServers::newSearchScrollsToTheTop()
+{
+    QQuickItem *list = item("serverList");
+    list->setProperty("contentY", 40);
+    search(QStringLiteral("a"));
+    QCOMPARE(list->property("contentY").toReal(), 0.0);
+}
+
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    TestPageServers test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pageservers.moc"

@@ -1,0 +1,88 @@
+import QtQuick
+import PageEnum
+
+import ".."
+
+// The top bar of the breach pages: back, the title, close to the main page.
+Item {
+    id: root
+
+    property string title: ""
+
+    signal back()
+
+    component RoundButton: Rectangle {
+        id: button
+
+        property alias source: glyph.source
+        property string label: ""
+
+        signal clicked()
+
+        width: 30
+        height: 30
+        radius: 15
+        color: mouseArea.containsMouse ? Qt.darker(Theme.chip, 1.06) : Theme.chip
+
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+        Accessible.onPressAction: button.clicked()
+
+        TintedImage {
+            id: glyph
+
+            anchors.centerIn: parent
+            width: 14
+            height: 14
+            color: Theme.chipGlyph
+        }
+
+        MouseArea {
+            id: mouseArea
+
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: button.clicked()
+        }
+    }
+
+    y: 45
+    width: parent ? parent.width : 400
+    height: 30
+
+    RoundButton {
+        objectName: "breachBackButton"
+        x: 22
+        source: "qrc:/images/back-arrow.svg"
+        label: qsTr("Back")
+        onClicked: root.back()
+    }
+
+    Text {
+        anchors.fill: parent
+        anchors.leftMargin: 64
+        anchors.rightMargin: 64
+        text: root.title
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
+        color: Theme.breachHead
+        font.family: "Open Sans"
+        font.weight: Font.DemiBold
+        font.pixelSize: 14
+        font.capitalization: Font.AllUppercase
+        font.letterSpacing: 0.4
+    }
+
+    RoundButton {
+        objectName: "breachCloseButton"
+        x: root.width - 22 - width
+        source: "qrc:/images/breach-xmark.svg"
+        label: qsTr("Close")
+        onClicked: PageController.goToPage(PageEnum.PageMain)
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+
+import ".."
+
+// A rounded square with the first letter of a breached service's name.
+Rectangle {
+    id: root
+
+    property string name: ""
+    property real side: 40
+
+    width: side
+    height: side
+    radius: side / 4
+    color: Theme.breachTile
+
+    Text {
+        anchors.centerIn: parent
+        text: root.name.length > 0 ? root.name.charAt(0).toUpperCase() : ""
+        textFormat: Text.PlainText
+        color: Theme.breachHead
+        font.family: "Open Sans"
+        font.bold: true
+        font.pixelSize: Math.round(root.side * 0.46)
+    }
+}

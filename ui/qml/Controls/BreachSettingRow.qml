@@ -1,0 +1,66 @@
+import QtQuick
+
+import ".."
+
+// A setting of the scanner: its name and hint at the left, a switch at the right.
+Item {
+    id: root
+
+    property string text: ""
+    property string hint: ""
+    property bool checked: false
+    property bool separator: false
+
+    signal toggled()
+
+    width: parent ? parent.width : 0
+    height: texts.implicitHeight + 20
+
+    Column {
+        id: texts
+
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width - 40 - toggle.width
+        spacing: 1
+
+        Text {
+            width: parent.width
+            text: root.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.breachInk
+            font.family: "Open Sans"
+            font.pixelSize: 14
+        }
+
+        Text {
+            width: parent.width
+            visible: root.hint !== ""
+            text: root.hint
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.breachSecondary
+            font.family: "Open Sans"
+            font.pixelSize: 11
+        }
+    }
+
+    BreachSwitch {
+        id: toggle
+
+        objectName: root.objectName !== "" ? root.objectName + "Switch" : ""
+        x: root.width - 16 - width
+        anchors.verticalCenter: parent.verticalCenter
+        checked: root.checked
+        onToggled: root.toggled()
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        visible: root.separator
+        color: Theme.breachEdge
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+
+import ".."
+
+// A row of a menu card: glyph tile, title, optional subtitle with a dot, and trailing controls.
+Item {
+    id: root
+
+    property string glyph
+    property string title
+    property string subtitle
+    property color subtitleDot: "transparent"
+    property color subtitleColor: Theme.menuSecondary
+    property color tint: Theme.menuIcon
+    property color titleColor: Theme.menuText
+    property bool clickable: false
+    property real minimumHeight: 48
+    default property alias trailing: trailingRow.data
+
+    signal clicked()
+
+    width: parent ? parent.width : 0
+    height: Math.max(minimumHeight, textColumn.height + 16)
+    opacity: enabled ? 1 : 0.5
+
+    Accessible.role: clickable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: title
+    Accessible.onPressAction: if (root.clickable && root.enabled) root.clicked()
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.clickable
+        color: mouseArea.pressed ? Theme.menuRowPressed : mouseArea.containsMouse ? Theme.menuRowHover : "transparent"
+    }
+
+    MouseArea {
+        id: mouseArea
+
+        anchors.fill: parent
+        enabled: root.clickable
+        hoverEnabled: root.clickable
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+
+    Rectangle {
+        id: tile
+
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 28
+        height: 28
+        radius: 8
+        color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, Theme.dark ? 0.18 : 0.12)
+
+        MenuGlyph {
+            anchors.centerIn: parent
+            name: root.glyph
+            color: root.tint
+        }
+    }
+
+    Column {
+        id: textColumn
+
+        x: tile.x + tile.width + 12
+        width: trailingRow.x - 8 - x
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 1
+
+        Text {
+            width: parent.width
+            text: root.title
+            textFormat: Text.PlainText
+            color: root.titleColor
+            font.family: Theme.bodyFont
+            font.pixelSize: 14
+            elide: Text.ElideRight
+        }
+
+        Row {
+            width: parent.width
+            visible: root.subtitle !== ""
+            spacing: dot.visible ? 6 : 0
+
+            Rectangle {
+                id: dot
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: visible ? 6 : 0
+                height: 6
+                radius: 3
+                visible: root.subtitleDot.a > 0
+                color: root.subtitleDot
+            }
+
+            Text {
+                width: parent.width - dot.width - parent.spacing
+                text: root.subtitle
+                textFormat: Text.PlainText
+                color: root.subtitleColor
+                font.family: Theme.bodyFont
+                font.pixelSize: 11
+                wrapMode: Text.Wrap
+                lineHeight: 1.05
+            }
+        }
+    }
+
+    Row {
+        id: trailingRow
+
+        x: root.width - 16 - width
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+    }
+}

@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import PageEnum
+
+import ".."
+
+// The interface language: "System default" and the fifteen languages in their own names. A pick
+// applies at once, to this page and the pages under it.
+PageType {
+    id: root
+
+    readonly property bool onScreen: StackView.status === StackView.Active && Window.visibility !== Window.Hidden
+        && Window.visibility !== Window.Minimized
+
+    Shortcut {
+        sequence: "Esc"
+        enabled: root.StackView.status === StackView.Active
+        onActivated: PageController.goToPage(PageEnum.PageMain)
+    }
+
+    DriftingMesh {
+        anchors.fill: parent
+        colors: Theme.meshPage
+        animating: root.onScreen
+    }
+
+    Flickable {
+        y: 44
+        width: parent.width
+        height: parent.height - y
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentHeight: card.height + 51 + 24
+
+        ScrollBar.vertical: ScrollBar {
+            width: 6
+            policy: ScrollBar.AsNeeded
+        }
+
+        MenuCard {
+            id: card
+
+            x: 16
+            y: 51
+            width: root.width - 32
+            verticalPadding: 0
+
+            Repeater {
+                objectName: "languageList"
+                // One binding holding a translated text: the engine's retranslation rebuilds the
+                // list in the new language's words and collation order.
+                model: [{ "code": "", "name": qsTr("System default") }].concat(AppLanguage.languages)
+
+                Column {
+                    id: entry
+
+                    required property int index
+                    required property var modelData
+
+                    width: parent.width
+
+                    MenuDivider {
+                        inset: 16
+                        visible: entry.index > 0
+                    }
+
+                    Item {
+                        objectName: "language_" + entry.modelData.code
+                        width: parent.width
+                        height: 40
+
+                        Accessible.role: Accessible.Button
+                        Accessible.name: entry.modelData.name
+
+                        Rectangle {
+                            anchors.fill: parent
+                            color: entryMouse.pressed ? Theme.menuRowPressed
+                                : entryMouse.containsMouse ? Theme.menuRowHover : "transparent"
+                        }
+
+                        Text {
+                            x: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.modelData.name
+                            color: Theme.menuText
+                            font.family: Theme.bodyFont
+                            font.pixelSize: 14
+                        }
+
+                        MenuGlyph {
+                            objectName: "languageCheck"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 13
+                            height: 13
+                            visible: entry.modelData.code === AppLanguage.language
+                            name: "checkmark"
+                            color: Theme.menuGreen
+                            lineWidth: 2.2
+                        }
+
+                        MouseArea {
+                            id: entryMouse
+
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: AppLanguage.setLanguage(entry.modelData.code)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "languageTitle"
+        y: 45
+        width: parent.width
+        height: 30
+        text: qsTr("Language")
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: Theme.groundTitle
+        font.family: Theme.bodyFont
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+    }
+
+    RoundChip {
+        objectName: "languageBack"
+        x: 22
+        y: 45
+        glyph: "chevronLeft"
+        onClicked: PageController.goToPage(PageEnum.PageMenuMain)
+    }
+
+    RoundChip {
+        objectName: "languageClose"
+        y: 45
+        anchors.right: parent.right
+        anchors.rightMargin: 22
+        glyph: "xmark"
+        onClicked: PageController.goToPage(PageEnum.PageMain)
+    }
+}

@@ -1,0 +1,347 @@
+import QtQuick
+import QtQuick.Controls
+import ServerFilter
+
+import ".."
+
+// The server list over the main page: search the catalogue, favourites pinned on top while the
+// search is empty, a heart on each row, and a pick selects the server and connects.
+PageType {
+    id: root
+
+    readonly property string currentAddress: ServerModel.currentServer.address || ""
+    readonly property bool showsPinned: foundServers.query === "" && pinnedRepeater.count > 0
+
+    function close() {
+        root.stackView.pop()
+    }
+
+    function pick(title) {
+        PageController.selectServer(true, title)
+        close()
+    }
+
+    StackView.onActivated: searchField.forceActiveFocus()
+
+    component ServerRow: Rectangle {
+        id: row
+
+        required property string title
+        required property string address
+        required property string filenameFlag
+        required property bool favourite
+        property bool pinned: false
+        property string flagFolder
+        readonly property bool hovered: rowMouse.containsMouse
+        readonly property bool highlighted: !pinned && (hovered || address === root.currentAddress)
+        readonly property color labelColor: highlighted ? Theme.serverRowHoverText : Theme.serverRowText
+
+        signal picked()
+
+        objectName: "serverRow"
+
+        width: 250
+        height: 44
+        radius: height / 2
+        color: pinned ? (hovered ? Qt.darker(Theme.serverRowFavourite, 1.04) : Theme.serverRowFavourite)
+                      : (highlighted ? Theme.serverRowHover : Theme.serverRow)
+        border.width: highlighted ? 0 : 1
+        border.color: pinned ? Theme.serverRowFavouriteEdge : Theme.serverRowEdge
+
+        MouseArea {
+            id: rowMouse
+
+            objectName: "rowButton"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: row.picked()
+
+            // The file frames the flag's disc with 22 px of clear border; only the disc is shown.
+            Image {
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                source: row.filenameFlag ? row.flagFolder + row.filenameFlag : ""
+                sourceClipRect: Qt.rect(22, 22, 212, 212)
+                smooth: true
+                mipmap: true
+            }
+
+            Text {
+                objectName: "rowTitle"
+                anchors.fill: parent
+                anchors.leftMargin: 40
+                anchors.rightMargin: 40
+                text: row.title
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                color: row.labelColor
+                font.family: "Oswald"
+                font.weight: Font.Light
+                font.pixelSize: 14
+                font.capitalization: Font.AllUppercase
+            }
+
+            MouseArea {
+                id: heartMouse
+
+                objectName: "heartButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                visible: row.favourite || row.hovered
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: ServerModel.toggleFavourite(row.address)
+
+                readonly property string tip: row.favourite ? qsTr("Remove from favourites") : qsTr("Add to favourites")
+
+                ToolTip.visible: containsMouse
+                ToolTip.delay: 700
+                ToolTip.text: tip
+
+                TintedImage {
+                    anchors.centerIn: parent
+                    width: 17
+                    height: 15.3
+                    source: heartMouse.containsMouse ? "qrc:/images/heart-fill.svg" : "qrc:/images/heart.svg"
+                    color: row.labelColor
+                }
+            }
+        }
+    }
+
+    DriftingMesh {
+        anchors.fill: parent
+        colors: Theme.meshPage
+        animating: true
+    }
+
+    ServerFilterModel {
+        id: favouriteServers
+
+        sourceModel: ServerModel
+        favouritesOnly: true
+    }
+
+    ServerFilterModel {
+        id: foundServers
+
+        sourceModel: ServerModel
+        query: searchField.text
+        onQueryChanged: serverList.contentY = 0
+    }
+
+    Rectangle {
+        id: searchPill
+
+        objectName: "searchPill"
+        width: 250
+        height: 43
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: closeChip.verticalCenter
+        radius: height / 2
+        color: Theme.serverRow
+        border.width: Theme.dark ? 0 : 0.5
+        border.color: Theme.searchBorder
+
+        TintedImage {
+            id: searchGlyph
+
+            x: 12.5
+            anchors.verticalCenter: parent.verticalCenter
+            width: 19
+            height: 19
+            source: "qrc:/images/search.svg"
+            color: Theme.serverRowText
+        }
+
+        TextField {
+            id: searchField
+
+            objectName: "searchField"
+            anchors.left: searchGlyph.right
+            anchors.leftMargin: 8
+            anchors.right: clearButton.visible ? clearButton.left : parent.right
+            anchors.rightMargin: clearButton.visible ? 4 : 12
+            anchors.verticalCenter: parent.verticalCenter
+            padding: 0
+            background: null
+            color: Theme.serverRowText
+            selectionColor: Theme.fieldSelection
+            selectedTextColor: Theme.buttonText
+            font.family: "Oswald"
+            font.weight: Font.Light
+            font.pixelSize: 14
+            Accessible.name: qsTr("Search")
+            Keys.onEscapePressed: root.close()
+        }
+
+        MouseArea {
+            id: clearButton
+
+            objectName: "clearButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            visible: searchField.text !== ""
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                searchField.clear()
+                searchField.forceActiveFocus()
+            }
+
+            TintedImage {
+                anchors.centerIn: parent
+                width: 14
+                height: 14
+                source: "qrc:/images/search-clear.svg"
+                color: Theme.searchClear
+            }
+        }
+    }
+
+    Flickable {
+        id: serverList
+
+        objectName: "serverList"
+        anchors.top: searchPill.bottom
+        anchors.topMargin: 19
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        contentHeight: listColumn.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        ScrollBar.vertical: ScrollBar {
+            id: scrollBar
+
+            objectName: "scrollBar"
+            policy: ScrollBar.AlwaysOn
+            background: Item {}
+            contentItem: Rectangle {
+                implicitWidth: 4
+                radius: 7
+                color: scrollBar.pressed ? Theme.scrollHandlePressed : Theme.scrollHandle
+                opacity: serverList.contentHeight > serverList.height ? 0.8 : 0
+            }
+        }
+
+        Column {
+            id: listColumn
+
+            width: serverList.width
+
+            Column {
+                objectName: "pinnedServers"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 20
+                visible: root.showsPinned
+
+                Repeater {
+                    id: pinnedRepeater
+
+                    model: favouriteServers
+                    delegate: ServerRow {
+                        pinned: true
+                        flagFolder: pathToCountryFlags
+                        onPicked: root.pick(title)
+                    }
+                }
+            }
+
+            Item {
+                objectName: "pinnedDivider"
+                width: parent.width
+                height: 33
+                visible: root.showsPinned
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 160
+                    height: 3
+                    radius: height / 2
+                    color: Theme.serverRow
+                }
+            }
+
+            Column {
+                objectName: "foundServers"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 20
+
+                Repeater {
+                    id: foundRepeater
+
+                    model: foundServers
+                    delegate: ServerRow {
+                        flagFolder: pathToCountryFlags
+                        onPicked: root.pick(title)
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: emptyText.y + emptyText.height
+                visible: foundRepeater.count === 0
+
+                Text {
+                    id: emptyText
+
+                    objectName: "emptyText"
+                    y: 40
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("No servers match your search.")
+                    color: Theme.serverListEmptyText
+                    font.family: "Oswald"
+                    font.weight: Font.Light
+                    font.pixelSize: 14
+                    font.capitalization: Font.AllUppercase
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 20
+            }
+        }
+    }
+
+    Rectangle {
+        id: closeChip
+
+        objectName: "closeChip"
+        x: parent.width - width - 22
+        y: 45
+        width: 30
+        height: 30
+        radius: width / 2
+        color: Theme.chip
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Close")
+        Accessible.onPressAction: root.close()
+
+        Image {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 1
+            source: "qrc:/images/xmark.svg"
+        }
+
+        MouseArea {
+            objectName: "closeButton"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.close()
+        }
+    }
+}

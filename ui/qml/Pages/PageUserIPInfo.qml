@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import PageEnum
+
+import ".."
+
+// The public address as the account API sees it: address, place, provider and protection.
+PageType {
+    id: root
+
+    property bool loading: true
+    property var values: ["", "", "", ""]
+    readonly property bool onScreen: StackView.status === StackView.Active && Window.visibility !== Window.Hidden
+        && Window.visibility !== Window.Minimized
+    readonly property var rows: [
+        { "title": qsTr("IP address"), "glyph": "pencilSquare" },
+        { "title": qsTr("Geolocation"), "glyph": "locationCircle" },
+        { "title": qsTr("Provider"), "glyph": "wifi" },
+        { "title": qsTr("Status"), "glyph": "lockShield" }
+    ]
+
+    Component.onCompleted: ApiClient.fetchIPData()
+    Component.onDestruction: ApiClient.stopIPDataFetch()
+
+    Connections {
+        target: ApiClient
+
+        function onUserIPDataFetched(ipaddress, geolocation, provider, status) {
+            root.values = [ipaddress, geolocation, provider, status]
+            root.loading = false
+        }
+    }
+
+    Shortcut {
+        sequence: "Esc"
+        enabled: root.StackView.status === StackView.Active
+        onActivated: PageController.goToPage(PageEnum.PageMain)
+    }
+
+    DriftingMesh {
+        anchors.fill: parent
+        colors: Theme.meshPage
+        animating: root.onScreen
+    }
+
+    Text {
+        x: 40
+        y: 125
+        width: 320
+        text: qsTr("Your IP Information").toUpperCase()
+        color: Theme.groundCaption
+        font.family: Theme.bodyFont
+        font.pixelSize: 13
+    }
+
+    Rectangle {
+        x: 40
+        y: 158
+        width: 320
+        height: infoColumn.height
+        radius: 20
+        color: Theme.card
+        border.width: 1
+        border.color: Theme.menuCardEdge
+
+        Column {
+            id: infoColumn
+
+            width: parent.width
+
+            Repeater {
+                model: root.rows
+
+                Item {
+                    id: infoRow
+
+                    required property int index
+                    required property var modelData
+
+                    width: parent.width
+                    height: 44
+
+                    MenuGlyph {
+                        id: glyph
+
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        name: infoRow.modelData.glyph
+                    }
+
+                    Text {
+                        id: title
+
+                        x: glyph.x + glyph.width + 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: infoRow.modelData.title
+                        color: Theme.cardText
+                        font.family: Theme.bodyFont
+                        font.pixelSize: 17
+                    }
+
+                    Text {
+                        objectName: "ipValue" + infoRow.index
+                        x: title.x + title.width + 8
+                        width: parent.width - 10 - x
+                        height: parent.height
+                        visible: !root.loading
+                        text: root.values[infoRow.index]
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignRight
+                        verticalAlignment: Text.AlignVCenter
+                        color: Theme.cardValueText
+                        font.family: Theme.bodyFont
+                        font.pixelSize: 17
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
+                        elide: Text.ElideRight
+                    }
+
+                    BusyIndicator {
+                        objectName: "ipBusy" + infoRow.index
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 24
+                        height: 24
+                        visible: root.loading
+                        running: visible && root.onScreen
+                    }
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        visible: infoRow.index < 3
+                        color: Theme.separator
+                    }
+                }
+            }
+        }
+    }
+
+    RoundChip {
+        objectName: "ipInfoClose"
+        y: 45
+        anchors.right: parent.right
+        anchors.rightMargin: 22
+        glyph: "xmark"
+        onClicked: PageController.goToPage(PageEnum.PageMain)
+    }
+}
