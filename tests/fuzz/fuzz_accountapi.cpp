@@ -43,9 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         auto keys = QSharedPointer<CryptoModel>::create();
         ApiClient api(servers, keys, settings, analytics, nullptr, origin);
 
-        const QString path = (input.selector & 1) ? QStringLiteral("/networkprefs/") : QStringLiteral("/login/desktop/");
+        const QString path
+            = (input.selector & 1) ? QStringLiteral("/networkprefs/") : QStringLiteral("/login/desktop/");
         const int status = (input.selector & 0x0C) == 0x0C ? 500 : ((input.selector & 0x20) ? 401 : 200);
-        api.onReply(new fuzzing::FuzzReply(ApiClient::apiUrl(origin, path), status, input.rest));
+        api.onReply(new fuzzing::FuzzReply(origin.resolved(QUrl(path)), status, input.rest));
 
         buildTunnel(marlune::Proto::WireGuard, *servers, *keys, api, *settings);
         buildTunnel(marlune::Proto::Awg, *servers, *keys, api, *settings);
