@@ -428,6 +428,23 @@ private slots:
         }
     }
 
+    void saveOnAFullFileSystemKeepsTheOldFile()
+    {
+        // A file system of its own, 256 KiB, in a mount namespace of the writer's own.
+        QProcess writer;
+        writer.start(QStringLiteral("unshare"),
+            { QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                QStringLiteral("mount -t tmpfs -o size=256k tmpfs \"$HOME\" && exec \"$0\" --full-disk"),
+                QStringLiteral(MARLUNE_SETTINGS_WRITER) });
+        QVERIFY2(writer.waitForFinished(30000), "the writer did not finish");
+        const QString output = QString::fromUtf8(writer.readAllStandardOutput());
+        if (writer.exitCode() != 0 && !output.contains(QStringLiteral("LOADED ")))
+            QSKIP(qPrintable(
+                QStringLiteral("no mount namespace here: ") + QString::fromUtf8(writer.readAllStandardError())));
+        QVERIFY2(output.contains(QStringLiteral("LOADED first\n")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("FILES AppSettings.json\n")), qPrintable(output));
+    }
+
     void recents_data()
     {
         QTest::addColumn<QJsonObject>("seeded");
