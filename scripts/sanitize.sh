@@ -83,4 +83,15 @@ export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_e
 # Qt is not built with ThreadSanitizer: what its own code reads and writes is left out (its locks
 # are futexes the sanitizer cannot see), and a QProcess child may start a thread before its exec.
 export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0:ignore_noninstrumented_modules=1:die_after_fork=0"
-ctest --test-dir "$build" --output-on-failure --parallel "${MARLUNE_TEST_PARALLEL:-$(nproc)}" -R "$tests"
+parallel_tests=${MARLUNE_TEST_PARALLEL:-$(nproc)}
+if [ "$kind" = address ]; then
+  # The GL driver that Mesa loads for the Xvfb tests is unloaded before LeakSanitizer looks, so its
+  # few allocations have no module a suppression could name: those tests run without the leak
+  # check, with every address and undefined-behaviour check still on.
+  status=0
+  ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -LE xvfb || status=1
+  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+      ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -L xvfb || status=1
+  exit $status
+fi
+ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -R "$tests"
