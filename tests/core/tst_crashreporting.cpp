@@ -226,7 +226,13 @@ private slots:
         Child &child = startChild(QStringLiteral("afterclose"));
         QVERIFY(child.finish());
         // The default action again: the crash ends the process and leaves nothing.
+#if defined(__SANITIZE_ADDRESS__)
+        // Under AddressSanitizer the action before the crash handler's is the sanitizer's own,
+        // which reports the crash and exits with 1.
+        QCOMPARE(child.process().exitCode(), 1);
+#else
         QCOMPARE(child.process().exitStatus(), QProcess::CrashExit);
+#endif
         QCOMPARE(files(QStringLiteral("crashes"), QStringLiteral("*")).size(), 0);
         QCOMPARE(files(QStringLiteral("pending"), QStringLiteral("*")).size(), 0);
     }
