@@ -18,6 +18,7 @@ packages=(
   libsodium-dev libgl-dev libxkbcommon-dev
   xvfb xauth x11-utils imagemagick
   python3 dbus
+  fonts-noto-cjk
   clang-14 libclang-rt-14-dev
   iso-codes
 )

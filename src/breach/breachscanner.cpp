@@ -337,7 +337,8 @@ void BreachScanner::onReplyFinished(QNetworkReply *reply)
     const int id = found.value();
     m_pendingByReply.erase(found);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    handleAnswer(id, status, reply->readAll());
+    // An aborted reply is closed and has nothing to read.
+    handleAnswer(id, status, reply->isOpen() ? reply->readAll() : QByteArray());
 }
 
 void BreachScanner::handleAnswer(int id, int status, const QByteArray &body)

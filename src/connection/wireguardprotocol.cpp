@@ -19,6 +19,9 @@ WireguardProtocol::WireguardProtocol(const QJsonObject &configuration, QObject *
         [this](const QString &, const QString &, uint64_t txBytes, uint64_t rxBytes) {
             emit trafficCounted(rxBytes, txBytes);
         });
+    // Connected and Disconnected are emitted here directly, not through setConnectionState: the stored
+    // state keeps what it had, nothing is logged for them and a second Disconnected goes out again.
+    // Only Error is stored (by way of setLastError). The worker follows the signal, not the store.
     connect(m_controller, &ControllerImpl::connected, this, [this] {
         stopTimeoutTimer();
         emit connectionStateChanged(Vpn::Connected);

@@ -54,6 +54,8 @@ signals:
     void lastErrorTextChanged();
     void connectionErrorOccurred(marlune::ErrorCode errorCode);
     void connectButtonClicked();
+    // No receiver in this client; the state text, getLastConnectionError, closeConnection and
+    // onTranslationsUpdated likewise have no page that uses them, but stay open to QML.
     void preparingConfig();
     void prepareConfig();
 

@@ -39,6 +39,10 @@ public:
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
 
 signals:
+    // Several of these signals and slots have no emitter, receiver or caller in this client (the
+    // start, home, settings, backup and view-config page signals, the busy, notification, control
+    // and tab-bar signals, the passphrase drawer, the drawer depth): the pages written for the whole
+    // product bind to them, so they stay part of the controller's face.
     void goToPage(PageLoader::PageEnum page, bool slide = true);
     void goToStartPage();
     void goToPageHome();
@@ -59,6 +63,7 @@ signals:
     void raiseMainWindow();
     void checkForUpdatesTriggered();
     void settingsTriggered();
+    // Never emitted: trayAvailable asks the platform at every read.
     void trayAvailableChanged();
     void reduceMotionChanged();
     void showPassphraseRequestDrawer();

@@ -134,8 +134,9 @@ private slots:
         }
 
         QQmlApplicationEngine engine;
-        CoreController core(
-            QSharedPointer<VpnConnection>::create(), &engine, nullptr, { api.origin(), QUrl(), QUrl(), QByteArray() });
+        CoreController::Hosts hosts;
+        hosts.apiOrigin = api.origin();
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr, hosts);
         auto *connection
             = engine.rootContext()->contextProperty("ConnectionController").value<ConnectionController *>();
         auto *client = engine.rootContext()->contextProperty("ApiClient").value<ApiClient *>();

@@ -6,6 +6,9 @@
 #include "logcapture.h"
 #include "servicestandin.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,6 +184,99 @@ private slots:
         controller.requestStatus();
         QTRY_COMPARE(status.size(), 1);
         QCOMPARE(status.at(0).at(2).value<uint64_t>(), uint64_t(1024));
+    }
+
+    // What the service writes, byte for byte, and how the link takes it. "ready" says whether a later
+    // status request is answered as on a ready link.
+    void pipeRules_data()
+    {
+        QTest::addColumn<QJsonObject>("script");
+        QTest::addColumn<bool>("activates");
+        QTest::addColumn<int>("initialized");
+        QTest::addColumn<int>("connected");
+        QTest::addColumn<int>("statusUpdates");
+        QTest::addColumn<QStringList>("logLines");
+
+        const QString handshake = QStringLiteral("{\"type\":\"connected\",\"pubkey\":\"a2V5\"}\n");
+        const QString counters = QStringLiteral("{\"type\":\"status\",\"serverIpv4Gateway\":\"10.8.1.1\","
+                                                "\"deviceIpv4Address\":\"10.8.1.2\",\"txBytes\":1,\"rxBytes\":2}\n");
+        auto firstStatus = [](const QString &line) { return QJsonObject { { "firstStatus", QJsonArray { line } } }; };
+        auto onActivation = [](const QJsonArray &chunks) { return QJsonObject { { "activate", chunks } }; };
+
+        // A malformed first answer still makes the link ready, but reports nothing.
+        QTest::newRow("first status without \"connected\"")
+            << firstStatus("{\"type\":\"status\"}\n") << false << 0 << 0 << 1
+            << QStringList { "Invalid JSON for status - connected expected" };
+        QTest::newRow("first status, a tunnel without its date")
+            << firstStatus("{\"type\":\"status\",\"connected\":true}\n") << false << 0 << 0 << 1
+            << QStringList { "Invalid JSON for status - date expected" };
+        QTest::newRow("first status with an unreadable date")
+            << firstStatus("{\"type\":\"status\",\"connected\":true,\"date\":\"yesterday\"}\n") << false << 0 << 0 << 1
+            << QStringList { "Invalid JSON for status - date is invalid" };
+        QTest::newRow("a message split over two reads") << QJsonObject { { "firstStatus",
+            QJsonArray {
+                "{\"type\":\"sta", QJsonObject { { "bytes", "tus\",\"connected\":false}\n" }, { "after", 150 } } } } }
+                                                        << true << 1 << 1 << 1 << QStringList();
+        QTest::newRow("two messages joined in one read")
+            << onActivation({ counters + handshake }) << true << 1 << 1 << 2 << QStringList();
+        QTest::newRow("a handshake before the link is ready")
+            << QJsonObject { { "open", QJsonArray { handshake } } } << false << 1 << 0 << 1
+            << QStringList { "Unexpected command" };
+        QTest::newRow("backend failure without a code")
+            << onActivation({ "{\"type\":\"backendFailure\"}\n" + handshake }) << true << 1 << 1 << 1
+            << QStringList { "generic backend failure error" };
+        QTest::newRow("backend failure, fatal")
+            << onActivation({ "{\"type\":\"backendFailure\",\"errorCode\":1}\n" + handshake }) << true << 1 << 1 << 1
+            << QStringList { "generic backend failure error (fatal or error none)" };
+        QTest::newRow("backend failure, split tunnel")
+            << onActivation({ "{\"type\":\"backendFailure\",\"errorCode\":3}\n" + handshake }) << true << 1 << 1 << 1
+            << QStringList { "split tunnel backend failure error" };
+        QTest::newRow("backend failure, unknown code")
+            << onActivation({ "{\"type\":\"backendFailure\",\"errorCode\":9}\n" + handshake }) << true << 1 << 1 << 1
+            << QStringList { "invalid backend failure error code" };
+        QTest::newRow("backend failure, only the low eight bits count")
+            << onActivation({ "{\"type\":\"backendFailure\",\"errorCode\":258}\n" + handshake }) << true << 1 << 1 << 1
+            << QStringList { "split tunnel backend failure error" };
+    }
+
+    void pipeRules()
+    {
+        QFETCH(QJsonObject, script);
+        QFETCH(bool, activates);
+        QFETCH(int, initialized);
+        QFETCH(int, connected);
+        QFETCH(int, statusUpdates);
+        QFETCH(QStringList, logLines);
+
+        QTemporaryDir folder;
+        QFile scriptFile(folder.filePath(QStringLiteral("script.json")));
+        QVERIFY(scriptFile.open(QIODevice::WriteOnly));
+        scriptFile.write(QJsonDocument(script).toJson());
+        scriptFile.close();
+        auto service = startService({ QStringLiteral("--script"), scriptFile.fileName() });
+        QVERIFY2(service, "the service stand-in did not start");
+
+        LogCapture log;
+        LocalSocketController controller;
+        QSignalSpy ready(&controller, &ControllerImpl::initialized);
+        QSignalSpy up(&controller, &ControllerImpl::connected);
+        QSignalSpy status(&controller, &ControllerImpl::statusUpdated);
+        controller.initialize();
+        if (activates)
+            controller.activate(fixtureConfiguration());
+        QTRY_COMPARE(service->receivedTypes().value(0), QStringLiteral("status"));
+        for (const QString &line : logLines)
+            QTRY_VERIFY2(log.contains(line), qPrintable(line));
+        QTRY_COMPARE(ready.size(), initialized);
+        QTRY_COMPARE(up.size(), connected);
+
+        // Only a ready link asks for the counters; the stand-in answers every later request with them.
+        controller.requestStatus();
+        QTRY_COMPARE(status.size(), statusUpdates);
+        QCOMPARE(ready.size(), initialized);
+        QCOMPARE(up.size(), connected);
+        if (initialized == 1)
+            QVERIFY2(ready.at(0).at(0).toBool(), "the link did not start");
     }
 
     void bufferStartsEmptyOnReconnect()

@@ -151,23 +151,35 @@ private slots:
     {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("fewestMs");
+        QTest::addColumn<int>("mostMs");
+        // The short-lived link closes at once without a tunnel, about two seconds after the
+        // deactivation; the times allow for the test seeing each step only when it next looks.
         QTest::newRow("tunnel left up") << QStringLiteral("leftover")
-                                        << QStringList { QStringLiteral("status"), QStringLiteral("deactivate") };
-        QTest::newRow("no tunnel") << QStringLiteral("connects") << QStringList { QStringLiteral("status") };
+                                        << QStringList { QStringLiteral("status"), QStringLiteral("deactivate") }
+                                        << 1000 << 4000;
+        QTest::newRow("no tunnel") << QStringLiteral("connects") << QStringList { QStringLiteral("status") } << 0
+                                   << 1000;
     }
 
     void leftoverTunnel()
     {
         QFETCH(QString, scenario);
         QFETCH(QStringList, messages);
+        QFETCH(int, fewestMs);
+        QFETCH(int, mostMs);
         auto service = startService({ QStringLiteral("--scenario"), scenario });
         QVERIFY2(service, "the service stand-in did not start");
 
         QMetaObject::invokeMethod(m_connection, &VpnConnection::closeLeftoverTunnel, Qt::QueuedConnection);
         QTRY_COMPARE(service->receivedTypes(), messages);
-        // The short-lived link closes: at once without a tunnel, two seconds after the deactivation.
+        QElapsedTimer sinceLastMessage;
+        sinceLastMessage.start();
         QTRY_COMPARE_WITH_TIMEOUT(
-            service->journal().last().value(QLatin1String("pipe")).toString(), QStringLiteral("closed"), 4000);
+            service->journal().last().value(QLatin1String("pipe")).toString(), QStringLiteral("closed"), 6000);
+        const qint64 closedAfter = sinceLastMessage.elapsed();
+        QVERIFY2(closedAfter >= fewestMs && closedAfter <= mostMs,
+            qPrintable(QStringLiteral("the link closed %1 ms after the last message").arg(closedAfter)));
         QCOMPARE(m_states, QStringList());
     }
 

@@ -22,7 +22,7 @@ QmlHarness::QmlHarness(const CoreController::Hosts &hosts)
     current = this;
     m_previousHandler = qInstallMessageHandler(messageHandler);
     m_vpnConnection.reset(new VpnConnection());
-    m_vpnConnection->moveToThread(&m_parkedThread);
+    m_vpnConnection->moveToWorkerThread(&m_parkedThread);
     CoreController::Hosts closed = hosts;
     // A closed loopback port: events stay queued, where the tests read them.
     if (closed.eventsOrigin.isEmpty())
@@ -34,11 +34,21 @@ QmlHarness::QmlHarness(const CoreController::Hosts &hosts)
 
 QmlHarness::~QmlHarness()
 {
+    // As at the client's quit: the worker closes what it opened before the graph goes.
+    if (m_parkedThread.isRunning()) {
+        m_parkedThread.quit();
+        m_parkedThread.wait(3000);
+    }
     m_engine.reset();
     m_core.reset();
     m_vpnConnection.reset();
     qInstallMessageHandler(m_previousHandler);
     current = nullptr;
+}
+
+void QmlHarness::startConnectionThread()
+{
+    m_parkedThread.start();
 }
 
 bool QmlHarness::load()
@@ -74,13 +84,13 @@ QStringList QmlHarness::takeWarnings()
 void QmlHarness::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const bool onGuiThread = QCoreApplication::instance() && QThread::currentThread() == qApp->thread();
-    // The country flags are not in the resources yet; a page showing a server's flag is no fault.
-    const bool missingFlag = message.contains(QLatin1String("Cannot open: qrc:/images/countryFlags/"));
+    // Events go to a closed port on purpose, so that they stay queued for the tests to read.
+    const bool eventsRefused = message.startsWith(QLatin1String("Analytics: request failed"));
     // The headless platform has no tray window to follow; its tray icon says so once when shown.
     const bool headlessTray = message.contains(QLatin1String("QPlatformNativeInterface::systemTrayWindowChanged"));
     // QtInfoMsg sorts above the warnings in the enumeration.
     const bool warning = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
-    if (current && warning && onGuiThread && !missingFlag && !headlessTray)
+    if (current && warning && onGuiThread && !headlessTray && !eventsRefused)
         current->m_warnings << message;
     if (current && current->m_previousHandler)
         current->m_previousHandler(type, context, message);

@@ -38,6 +38,8 @@ public:
     // The connection waits on a worker thread that never runs: tests play the worker by emitting
     // its signals, and what the client asks of it never reaches a service.
     VpnConnection *vpnConnection() const { return m_vpnConnection.get(); }
+    // Runs the worker thread after all: the connection then talks to a service (a stand-in).
+    void startConnectionThread();
 
     QStringList takeWarnings();
 

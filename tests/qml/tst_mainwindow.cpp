@@ -122,10 +122,11 @@ void TestMainWindow::windowShell()
 
 void TestMainWindow::startPageWithoutStoredCredentials()
 {
-    // The first pages are the stories, else the login page; no automatic sign-in without credentials.
-    QVERIFY2(depth() <= 1, "only the bottom page is stacked at start");
-    if (depth() == 1)
-        QVERIFY2(!stackedPage(0)->property("autoLogin").toBool(), "no credentials, no automatic sign-in");
+    // Without the stories in this build the login page is the bottom of the stack and the only
+    // page on it; no automatic sign-in without credentials.
+    QCOMPARE(depth(), 1);
+    QCOMPARE(stackedPage(0)->objectName(), m_harness->pageController()->getPagePath(PageLoader::PageLogin));
+    QVERIFY2(!stackedPage(0)->property("autoLogin").toBool(), "no credentials, no automatic sign-in");
     QCOMPARE(m_harness->item("pageStart")->property("pathToCountryFlags").toString(),
         QStringLiteral("qrc:/images/countryFlags/"));
 }

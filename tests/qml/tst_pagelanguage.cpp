@@ -1,12 +1,14 @@
 #include "app/marluneapplication.h"
 #include "connection/apiclient.h"
 #include "core/applicationsettingsmodel.h"
+#include "jsonfixtures.h"
 #include "pagesession.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
 #include <QJSValue>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,7 +55,7 @@ void TestPageLanguage::initTestCase()
 void TestPageLanguage::init()
 {
     language()->setLanguage(QStringLiteral("en"));
-    QVERIFY(m_session->accountApi().setScenario({}));
+    QVERIFY(m_session->accountApi().setScenario({ { QStringLiteral("geolocate"), QJsonValue::Null } }));
     m_session->harness().takeWarnings();
 }
 
@@ -152,7 +154,19 @@ void TestPageLanguage::ipPageWaitsForTheAnswer()
         QVERIFY(!m_session->child(QStringLiteral("ipValue%1").arg(row))->isVisible());
     }
 
-    // The page shows what the account API client hands it, in its order.
+    // The poll asks again by itself; the stand-in's answer arrives in its order.
+    QVERIFY(m_session->accountApi().setScenario({ { QStringLiteral("geolocate"), QJsonValue::Null } }));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->child(QStringLiteral("ipValue0"))->isVisible(), 10000);
+    const QJsonObject served
+        = fixtureObject(QStringLiteral("account_api.json")).value(QStringLiteral("geolocation")).toObject();
+    int row = 0;
+    for (const char *key : { "ip", "location", "isp", "status" }) {
+        QVERIFY(!m_session->child(QStringLiteral("ipBusy%1").arg(row))->isVisible());
+        QCOMPARE(m_session->child(QStringLiteral("ipValue%1").arg(row++))->property("text").toString(),
+            served.value(QLatin1String(key)).toString());
+    }
+
+    // What the account API client hands the page shows in the same order.
     const QStringList values { QStringLiteral("198.51.100.4"), QStringLiteral("Lille, France"),
         QStringLiteral("A provider name long enough to need the smallest size and then an ellipsis"),
         QStringLiteral("Protected") };

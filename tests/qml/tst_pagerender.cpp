@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
+#include <cstdlib>
 
 using State = Vpn::ConnectionState;
 
@@ -92,22 +93,30 @@ void TestPageRender::showMainPage()
 void TestPageRender::shadersCompileAndDraw_data()
 {
     QTest::addColumn<QString>("effect");
-    QTest::addColumn<QColor>("expected");
-    // Each effect fills a 120 x 120 square over the window, at (140, 290).
+    QTest::addColumn<QList<QPoint>>("points");
+    QTest::addColumn<QList<QColor>>("colours");
+    QTest::addColumn<int>("tolerance");
+    // Each effect fills a 120 x 120 square over the window, at (140, 290); the points are the
+    // window's.
+    // The mesh's corners take the corner colours: a swapped row or column, or a mirrored axis, would
+    // put another colour at one of the two corners sampled.
     QTest::newRow("drifting mesh") << QStringLiteral("DriftingMesh { objectName: 'effect'; anchors.fill: parent;"
-                                                     " colors: ['#53C990', '#53C990', '#53C990', '#53C990', '#53C990', "
-                                                     "'#53C990', '#53C990', '#53C990', '#53C990'] }")
-                                   << QColor("#53C990");
-    // At time 0 the wave has not moved yet: the content comes through as it is.
+                                                     " colors: ['#FF0000', '#808080', '#00FF00', '#808080', '#808080', "
+                                                     "'#808080', '#0000FF', '#808080', '#FFFF00'] }")
+                                   << QList<QPoint> { { 258, 291 }, { 141, 408 } }
+                                   << QList<QColor> { QColor("#00FF00"), QColor("#0000FF") } << 40;
+    // 70 ms into the wave: at its origin the content is brightened by 1 + 0.22 sin(22 t) e^(-7 t);
+    // 40 px out the ripple has not arrived and the content comes through as it is.
     QTest::newRow("connection wave") << QStringLiteral(
-        "Rectangle { id: content; anchors.fill: parent; color: '#1E9AFF'; layer.enabled: true }\n"
+        "Rectangle { id: content; anchors.fill: parent; color: '#406080'; layer.enabled: true }\n"
         "ShaderEffect { objectName: 'effect'; anchors.fill: parent; property var source: content;"
         " property point origin: Qt.point(60, 60); property real radius: 10; property size viewSize: Qt.size(width, "
         "height);"
-        " property real time: 0; property real amplitude: 10; property real frequency: 22; property real decay: 7;"
+        " property real time: 0.07; property real amplitude: 10; property real frequency: 22; property real decay: 7;"
         " property real speed: 130; property real glow: 0.22; property real falloff: 200; property real edgeFade: 60;"
         " fragmentShader: 'qrc:/ui/shaders/connectionwave.frag.qsb' }")
-                                     << QColor("#1E9AFF");
+                                     << QList<QPoint> { { 200, 350 }, { 240, 350 } }
+                                     << QList<QColor> { QColor(73, 109, 145), QColor("#406080") } << 3;
     // Inside the rim the light theme shows the shield itself.
     QTest::newRow("shield halo") << QStringLiteral(
         "Rectangle { id: shieldFill; anchors.fill: parent; color: '#FF8724'; layer.enabled: true }\n"
@@ -116,13 +125,15 @@ void TestPageRender::shadersCompileAndDraw_data()
         "ShaderEffect { objectName: 'effect'; anchors.fill: parent; property var shield: shieldFill; property var "
         "halo: halo;"
         " property real dark: 0; property real breath: 0.5; fragmentShader: 'qrc:/ui/shaders/shieldhalo.frag.qsb' }")
-                                 << QColor("#FF8724");
+                                 << QList<QPoint> { { 200, 350 } } << QList<QColor> { QColor("#FF8724") } << 0;
 }
 
 void TestPageRender::shadersCompileAndDraw()
 {
     QFETCH(QString, effect);
-    QFETCH(QColor, expected);
+    QFETCH(QList<QPoint>, points);
+    QFETCH(QList<QColor>, colours);
+    QFETCH(int, tolerance);
     QQmlComponent component(m_session->harness().engine());
     component.setData(QStringLiteral("import QtQuick\nItem { x: 140; y: 290; width: 120; height: 120; z: 1000\n%1\n}")
                           .arg(effect)
@@ -133,9 +144,20 @@ void TestPageRender::shadersCompileAndDraw()
     square->setParentItem(m_session->harness().window()->contentItem());
     QObject *shaderEffect = square->findChild<QObject *>("effect");
 
+    const auto near = [tolerance](const QColor &drawn, const QColor &expected) {
+        return std::abs(drawn.red() - expected.red()) <= tolerance
+            && std::abs(drawn.green() - expected.green()) <= tolerance
+            && std::abs(drawn.blue() - expected.blue()) <= tolerance;
+    };
     QImage image;
-    QTRY_VERIFY2((image = frame()).pixelColor(200, 350).rgb() == expected.rgb(),
-        qPrintable(QStringLiteral("the effect drew %1").arg(image.pixelColor(200, 350).name())));
+    for (int i = 0; i < points.size(); ++i) {
+        const QPoint point = points.at(i);
+        QTRY_VERIFY2(near((image = frame()).pixelColor(point), colours.at(i)),
+            qPrintable(QStringLiteral("at (%1, %2) the effect drew %3, not %4")
+                           .arg(point.x())
+                           .arg(point.y())
+                           .arg(image.pixelColor(point).name(), colours.at(i).name())));
+    }
     // Qt 6.4 leaves an effect with its own vertex shader reporting Uncompiled (1) while it draws;
     // a shader that cannot load reports Error (2) and logs a warning, which fails the test.
     const int status = shaderEffect->property("status").toInt();
@@ -193,6 +215,10 @@ void TestPageRender::screenshots_data()
             << theme << int(PageLoader::PageMain) << State::Disconnected;
         QTest::addRow("main-%s-connected", qPrintable(name)) << theme << int(PageLoader::PageMain) << State::Connected;
         QTest::addRow("servers-%s", qPrintable(name)) << theme << int(PageLoader::PageServers) << State::Connected;
+        QTest::addRow("servers-%s-nomatch", qPrintable(name))
+            << theme << int(PageLoader::PageServers) << State::Disconnected;
+        // A handshake time-out: its text wraps to two lines above the server pill.
+        QTest::addRow("main-%s-error", qPrintable(name)) << theme << int(PageLoader::PageMain) << State::Error;
     }
 }
 
@@ -213,8 +239,14 @@ void TestPageRender::screenshots()
         QObject *confetti = m_session->harness().item(QStringLiteral("loginConfetti"));
         QTRY_VERIFY_WITH_TIMEOUT(confetti->property("burst").isNull(), 10000);
         QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
+        if (QByteArray(QTest::currentDataTag()).endsWith("nomatch"))
+            m_session->child(QStringLiteral("searchField"))->setProperty("text", QStringLiteral("Atlantis"));
     }
     drive(State::Disconnected);
+    if (state == State::Error) {
+        drive(State::Connecting);
+        emit m_session->harness().vpnConnection()->vpnProtocolError(marlune::ErrorCode::HandshakeTimeoutError);
+    }
     drive(state);
 
     const QColor ground = theme == 2 ? QColor("#0B1030") : QColor("#FFFFFF");
@@ -230,11 +262,13 @@ void TestPageRender::screenshots()
     QVERIFY2(image.save(file), qPrintable("cannot save " + file));
     if (page == PageLoader::PageMain && theme == 1) {
         // The capsule's fill tells the connect look from the disconnect look.
-        const QColor expected(state == State::Disconnected ? "#53C990" : "#E59B9B");
+        const QColor expected(state == State::Connected ? "#E59B9B" : "#53C990");
         QCOMPARE(image.pixelColor(80, 600).name(), expected.name());
     }
     if (page == PageLoader::PageServers)
         emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+    // The next attempt clears the error line.
+    drive(State::Preparing);
     drive(State::Disconnected);
 }
 

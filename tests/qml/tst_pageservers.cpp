@@ -155,7 +155,7 @@ void TestPageServers::searchHidesThePinnedFavourites_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("found");
     QTest::addColumn<bool>("pinned");
-    QTest::newRow("any letter case") << "vIE" << QStringList { "Austria - Vienna" } << false;
+    QTest::newRow("any letter case") << "vIE" << QStringList { "Austria - Vienna", "Austria - Vienna 2" } << false;
     QTest::newRow("a pinned favourite is found too") << "tokyo" << QStringList { "Japan - Tokyo" } << false;
     QTest::newRow("blanks only") << "   " << QStringList {} << true;
 }

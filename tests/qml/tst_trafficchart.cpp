@@ -4,7 +4,9 @@
 #include "core/applicationsettingsmodel.h"
 #include "pagesession.h"
 #include "qmlharness.h"
+#include "ui/connectioncontroller.h"
 #include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
 #include "ui/trafficmonitor.h"
 
 #include <QDateTime>
@@ -85,11 +87,19 @@ Window {
 }
 )";
 
+// The scene graph in use: the test runs once on OpenGL and once on the software renderer.
+QString rendererName(QQuickWindow *window)
+{
+    return window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? QStringLiteral("software")
+                                                                                        : QStringLiteral("opengl");
+}
+
 } // namespace
 
 // The chart in a scene of the menu's traffic block, on a real display: what it draws, in both
-// themes, from the service stand-in's counters and from five minutes of made-up history; and that
-// it runs nothing while hidden or under reduced motion.
+// themes, from the service stand-in's counters and from five minutes of made-up history; that it
+// runs nothing while hidden or under reduced motion; and the menu page itself while the client is
+// connected to the service stand-in.
 class TestTrafficChart : public QObject
 {
     Q_OBJECT
@@ -112,6 +122,7 @@ private slots:
     void standInRates();
     void runsOnlyWhileShown();
     void reducedMotionPaintsOnNewSamples();
+    void menuShowsTheServiceRates();
 
 private:
     struct Scene
@@ -126,8 +137,10 @@ private:
     // Paints of the chart while a timer of the test's own runs for `ms`.
     int paintsWithin(QQuickItem *chart, int ms);
 
+    QmlHarness &harness() { return m_session->harness(); }
+
     MarluneApplication &m_app;
-    std::unique_ptr<QmlHarness> m_harness;
+    std::unique_ptr<PageSession> m_session;
     std::unique_ptr<PageController> m_pageController;
     bool m_desktopAnimates = true;
     QString m_artifacts;
@@ -140,7 +153,7 @@ void TestTrafficChart::initTestCase()
         QSKIP("needs a real display (xvfb-run with the xcb platform)");
     PageSession::prepareProcess(m_app);
     m_app.loadFonts();
-    m_harness = std::make_unique<QmlHarness>();
+    m_session = std::make_unique<PageSession>();
     m_pageController = std::make_unique<PageController>([this] { return std::optional<bool>(m_desktopAnimates); });
     m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
     QVERIFY(QDir().mkpath(m_artifacts));
@@ -148,30 +161,30 @@ void TestTrafficChart::initTestCase()
 
 void TestTrafficChart::init()
 {
-    m_harness->takeWarnings();
+    harness().takeWarnings();
     m_desktopAnimates = true;
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
 }
 
 void TestTrafficChart::cleanup()
 {
-    const QStringList warnings = m_harness->takeWarnings();
+    const QStringList warnings = harness().takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 void TestTrafficChart::cleanupTestCase()
 {
     m_pageController.reset();
-    m_harness.reset();
+    m_session.reset();
 }
 
 TestTrafficChart::Scene TestTrafficChart::showScene(TrafficMonitor *monitor)
 {
     Scene shown;
-    shown.context = std::make_unique<QQmlContext>(m_harness->engine()->rootContext());
+    shown.context = std::make_unique<QQmlContext>(harness().engine()->rootContext());
     shown.context->setContextProperty(QStringLiteral("Traffic"), monitor);
     shown.context->setContextProperty(QStringLiteral("PageController"), m_pageController.get());
-    QQmlComponent component(m_harness->engine());
+    QQmlComponent component(harness().engine());
     component.setData(scene, QUrl(QStringLiteral("qrc:/ui/qml/Controls/trafficchartscene.qml")));
     shown.window.reset(qobject_cast<QQuickWindow *>(component.create(shown.context.get())));
     if (!shown.window) {
@@ -185,7 +198,7 @@ TestTrafficChart::Scene TestTrafficChart::showScene(TrafficMonitor *monitor)
 
 void TestTrafficChart::setTheme(int theme)
 {
-    auto *settings = qobject_cast<ApplicationSettingsModel *>(m_harness->contextObject("ApplicationSettings"));
+    auto *settings = qobject_cast<ApplicationSettingsModel *>(harness().contextObject("ApplicationSettings"));
     settings->update(QStringLiteral("theme"), theme);
 }
 
@@ -237,7 +250,8 @@ void TestTrafficChart::drawsTheRates()
     QVERIFY2(shown.chart, "the scene did not load");
 
     const QImage frame = settledFrame(shown.window.get());
-    const QString file = QStringLiteral("%1/traffic-chart-history-%2.png").arg(m_artifacts, QTest::currentDataTag());
+    const QString file = QStringLiteral("%1/traffic-chart-history-%2-%3.png")
+                             .arg(m_artifacts, QTest::currentDataTag(), rendererName(shown.window.get()));
     QVERIFY2(frame.save(file), qPrintable("cannot save " + file));
 
     const QPointF origin = shown.chart->mapToScene(QPointF(0, 0));
@@ -284,7 +298,8 @@ void TestTrafficChart::standInRates()
     QVERIFY2(monitor.downloadRate() > monitor.uploadRate() && monitor.uploadRate() > 0,
         "the stand-in's counting did not reach the monitor");
     const QImage frame = settledFrame(shown.window.get());
-    const QString file = QStringLiteral("%1/traffic-chart-standin-%2.png").arg(m_artifacts, QTest::currentDataTag());
+    const QString file = QStringLiteral("%1/traffic-chart-standin-%2-%3.png")
+                             .arg(m_artifacts, QTest::currentDataTag(), rendererName(shown.window.get()));
     QVERIFY2(frame.save(file), qPrintable("cannot save " + file));
 
     QMetaObject::invokeMethod(connection, &VpnConnection::disconnectFromVpn, Qt::QueuedConnection);
@@ -339,6 +354,59 @@ void TestTrafficChart::reducedMotionPaintsOnNewSamples()
     emit connection.trafficCounted(1000, 100);
     QTRY_COMPARE(paints.size(), 1);
     QCOMPARE(paintsWithin(shown.chart, 300), 0);
+}
+
+// Signed in to the account stand-in and connected through the service stand-in, the menu shows
+// the service's rates and the chart in its traffic block.
+void TestTrafficChart::menuShowsTheServiceRates()
+{
+    trustServiceStandIn(5000);
+    auto service = startService({});
+    QVERIFY2(service, "the service stand-in did not start");
+    harness().startConnectionThread();
+    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain), 10000);
+    QTRY_VERIFY(m_session->settled());
+
+    auto *connection
+        = qobject_cast<ConnectionController *>(harness().contextObject(QStringLiteral("ConnectionController")));
+    auto *traffic = qobject_cast<TrafficMonitor *>(harness().contextObject(QStringLiteral("Traffic")));
+    QVERIFY(connection && traffic);
+    connection->setServiceProgram(QStringLiteral("Marlune-service"));
+    QSignalSpy updated(traffic, &TrafficMonitor::updated);
+    connection->connectButtonPressed(QStringLiteral("button"));
+    QTRY_COMPARE_WITH_TIMEOUT(connection->getCurrentConnectionState(), State::Connected, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(updated.size() >= 4, 15000);
+    QCOMPARE(traffic->downloadRate(), 4 * traffic->uploadRate());
+
+    emit harness().pageController()->goToPage(PageLoader::PageMenuMain);
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMenuMain));
+    QTRY_VERIFY(m_session->settled());
+    QTRY_VERIFY_WITH_TIMEOUT(harness().item("loginConfetti")->property("burst").isNull(), 15000);
+    QQuickItem *block = m_session->child(QStringLiteral("trafficBlock"));
+    QVERIFY2(block && block->isVisible(), "the menu shows no traffic block while connected");
+    QQuickItem *chart = nullptr;
+    for (QQuickItem *item : block->findChildren<QQuickItem *>()) {
+        if (QByteArray(item->metaObject()->className()).startsWith("TrafficChart"))
+            chart = item;
+    }
+    QVERIFY2(chart, "the traffic block holds no chart");
+    QTRY_VERIFY2(chart->property("sliding").toBool(), "the menu's chart does not run while on screen");
+
+    for (int theme : { 1, 2 }) {
+        setTheme(theme);
+        const QImage frame = settledFrame(harness().window());
+        const QString file = QStringLiteral("%1/page-menu-traffic-%2-%3.png")
+                                 .arg(m_artifacts, theme == 1 ? QStringLiteral("light") : QStringLiteral("dark"),
+                                     rendererName(harness().window()));
+        QVERIFY2(frame.save(file), qPrintable("cannot save " + file));
+    }
+
+    connection->connectButtonPressed(QStringLiteral("button"));
+    QTRY_COMPARE_WITH_TIMEOUT(connection->getCurrentConnectionState(), State::Disconnected, 5000);
+    QTRY_VERIFY2(!block->isVisible(), "the traffic block stays after the tunnel went down");
+    QTRY_VERIFY(!chart->property("sliding").toBool());
+    platform::setServiceSocketDirForTesting(QString());
 }
 
 int main(int argc, char **argv)

@@ -7,6 +7,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRemoteObjectHost>
@@ -42,8 +45,11 @@ int main(int argc, char **argv)
     const QCommandLineOption dropAfter(QStringLiteral("drop-after"),
         QStringLiteral("Milliseconds from the handshake to the drop (scenario disconnect)."), QStringLiteral("ms"),
         QStringLiteral("300"));
+    const QCommandLineOption script(QStringLiteral("script"),
+        QStringLiteral("JSON file of bytes the pipe writes as they stand (see PipeStandIn::setScript)."),
+        QStringLiteral("file"));
     parser.addOptions(
-        { socketDir, journalFile, scenarioOption, noPipe, noIpc, ipcSilent, ipcDelay, routeDelay, dropAfter });
+        { socketDir, journalFile, scenarioOption, noPipe, noIpc, ipcSilent, ipcDelay, routeDelay, dropAfter, script });
     parser.process(app);
 
     QTextStream err(stderr);
@@ -61,6 +67,14 @@ int main(int argc, char **argv)
     Journal journal(parser.value(journalFile));
 
     PipeStandIn pipe(scenario, journal, parser.value(dropAfter).toInt());
+    if (parser.isSet(script)) {
+        QFile file(parser.value(script));
+        if (!file.open(QIODevice::ReadOnly)) {
+            err << "cannot read " << file.fileName() << Qt::endl;
+            return 2;
+        }
+        pipe.setScript(QJsonDocument::fromJson(file.readAll()).object());
+    }
     if (!parser.isSet(noPipe) && !pipe.listen(dir.filePath(QStringLiteral("MarluneDaemon")))) {
         err << "cannot listen on " << dir.filePath(QStringLiteral("MarluneDaemon")) << Qt::endl;
         return 1;

@@ -60,6 +60,7 @@ void PipeStandIn::onNewConnection()
         link.id = ++m_linkCount;
         m_journal.record({ { QStringLiteral("pipe"), QStringLiteral("open") }, { QStringLiteral("link"), link.id } });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        playScript(socket, QStringLiteral("open"));
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
             m_journal.record({ { QStringLiteral("pipe"), QStringLiteral("closed") },
                 { QStringLiteral("link"), m_links.value(socket).id } });
@@ -113,6 +114,8 @@ void PipeStandIn::answerStatus(QLocalSocket *socket, Link &link)
 {
     if (!link.answeredFirstStatus) {
         link.answeredFirstStatus = true;
+        if (playScript(socket, QStringLiteral("firstStatus")))
+            return;
         if (m_scenario == Scenario::Partial && link.id == 1) {
             sendRaw(socket, R"({"type":"status","connec)");
             socket->flush();
@@ -140,6 +143,8 @@ void PipeStandIn::answerStatus(QLocalSocket *socket, Link &link)
 
 void PipeStandIn::answerActivation(QLocalSocket *socket)
 {
+    if (playScript(socket, QStringLiteral("activate")))
+        return;
     const QJsonObject handshake { { QStringLiteral("type"), QStringLiteral("connected") },
         { QStringLiteral("pubkey"), QStringLiteral("c2VydmVyLXB1YmxpYy1rZXk=") } };
     switch (m_scenario) {
@@ -195,6 +200,24 @@ void PipeStandIn::answerActivation(QLocalSocket *socket)
 void PipeStandIn::send(QLocalSocket *socket, const QJsonObject &message)
 {
     sendRaw(socket, QJsonDocument(message).toJson(QJsonDocument::Compact) + "\n");
+}
+
+bool PipeStandIn::playScript(QLocalSocket *socket, const QString &moment)
+{
+    const QJsonValue chunks = m_script.value(moment);
+    if (!chunks.isArray())
+        return false;
+    int delay = 0;
+    for (const QJsonValue &chunk : chunks.toArray()) {
+        const QByteArray bytes
+            = (chunk.isString() ? chunk.toString() : chunk[QLatin1String("bytes")].toString()).toUtf8();
+        delay += chunk[QLatin1String("after")].toInt();
+        if (delay == 0)
+            sendRaw(socket, bytes);
+        else
+            QTimer::singleShot(delay, socket, [socket, bytes] { sendRaw(socket, bytes); });
+    }
+    return true;
 }
 
 void PipeStandIn::sendRaw(QLocalSocket *socket, const QByteArray &bytes)

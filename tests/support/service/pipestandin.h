@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLocalServer>
 #include <QObject>
 
@@ -29,6 +31,12 @@ public:
 
     bool listen(const QString &path);
 
+    // Bytes written as they stand, in place of the scenario's: "open" as soon as a link opens,
+    // "firstStatus" for the answer to the first status request, "activate" for the answer to an
+    // activation. Each is a list of chunks, a text or {"bytes": text, "after": ms}; a chunk with
+    // "after" goes out that long after the one before, so the client reads it separately.
+    void setScript(const QJsonObject &script) { m_script = script; }
+
     static bool scenarioFromName(const QString &name, Scenario &scenario);
 
 private:
@@ -44,6 +52,7 @@ private:
     void handle(QLocalSocket *socket, Link &link, const QByteArray &line);
     void answerStatus(QLocalSocket *socket, Link &link);
     void answerActivation(QLocalSocket *socket);
+    bool playScript(QLocalSocket *socket, const QString &moment);
     static void send(QLocalSocket *socket, const QJsonObject &message);
     static void sendRaw(QLocalSocket *socket, const QByteArray &bytes);
 
@@ -57,4 +66,5 @@ private:
     QDateTime m_tunnelSince;
     quint64 m_txBytes = 0;
     quint64 m_rxBytes = 0;
+    QJsonObject m_script;
 };

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import PageEnum
 
 import ".."
@@ -10,8 +9,6 @@ import ".."
 PageType {
     id: root
 
-    readonly property bool onScreen: StackView.status === StackView.Active && Window.visibility !== Window.Hidden
-        && Window.visibility !== Window.Minimized
 
     Shortcut {
         sequence: "Esc"

@@ -149,7 +149,8 @@ PageType {
         y: 364
         input.objectName: "usernameField"
         input.placeholderText: qsTr("Username or email")
-        input.text: ApplicationSettings.username
+        // Signed out, the store holds no user name at all.
+        input.text: ApplicationSettings.username || ""
         input.onAccepted: {
             if (root.fieldPassword.text === "")
                 root.fieldPassword.forceActiveFocus()
@@ -165,7 +166,7 @@ PageType {
         input.objectName: "passwordField"
         input.placeholderText: qsTr("Password")
         input.echoMode: TextInput.Password
-        input.text: ApplicationSettings.password
+        input.text: ApplicationSettings.password || ""
         input.onAccepted: root.doLogin(false)
     }
 

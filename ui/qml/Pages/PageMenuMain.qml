@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import ConnectionState
 import PageEnum
+import ServerFilter
 
 import ".."
 
@@ -20,8 +20,6 @@ PageType {
     property bool showsAllPlatforms: false
     readonly property string pathToCountryFlags: "qrc:/images/countryFlags/"
     property double now: Date.now()
-    readonly property bool onScreen: StackView.status === StackView.Active && Window.visibility !== Window.Hidden
-        && Window.visibility !== Window.Minimized
     readonly property var currentServer: ServerModel.currentServer
     readonly property string keySetting: stealth ? "cryptoid" : "wgcryptoid"
     readonly property var platforms: [
@@ -375,7 +373,6 @@ PageType {
                                 color: Theme.menuSecondary
                                 font.family: Theme.bodyFont
                                 font.pixelSize: 13
-                                font.features: { "tnum": 1 }
                             }
                         }
 
@@ -444,7 +441,6 @@ PageType {
                                     font.family: Theme.bodyFont
                                     font.pixelSize: 17
                                     font.weight: Font.DemiBold
-                                    font.features: { "tnum": 1 }
                                 }
 
                                 Text {
@@ -453,7 +449,6 @@ PageType {
                                     color: Theme.menuSecondary
                                     font.family: Theme.bodyFont
                                     font.pixelSize: 12
-                                    font.features: { "tnum": 1 }
                                 }
                             }
                         }

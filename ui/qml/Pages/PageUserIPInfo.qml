@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import PageEnum
 
 import ".."
@@ -11,8 +10,6 @@ PageType {
 
     property bool loading: true
     property var values: ["", "", "", ""]
-    readonly property bool onScreen: StackView.status === StackView.Active && Window.visibility !== Window.Hidden
-        && Window.visibility !== Window.Minimized
     readonly property var rows: [
         { "title": qsTr("IP address"), "glyph": "pencilSquare" },
         { "title": qsTr("Geolocation"), "glyph": "locationCircle" },

@@ -1,19 +1,9 @@
-#include "connection/apiclient.h"
-#include "connection/cryptomodel.h"
-#include "connection/servermodel.h"
-#include "core/analytics.h"
-#include "core/applicationsettingsmodel.h"
-#include "core/buildconfig.h"
-#include "jsonfixtures.h"
-#include "logcapture.h"
-#include "standinprocess.h"
-#include "temporaryhome.h"
+#include "apiclientfixture.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -33,14 +23,16 @@ QStringList ids(const CryptoModel &model)
 
 } // namespace
 
-class TestApiClient : public QObject
+// Sign-in: the login reply in the models and the cache, failures, keys, starter servers and what
+// must never leave or be logged.
+class TestApiClientSignIn : public QObject, private ApiClientFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startAccountApi(); }
+    void init() { prepareClient(); }
+    void cleanup() { releaseClient(); }
 
     void goodLoginFillsModelsAndCache();
     void keysFollowTheStealthSetting_data();
@@ -58,117 +50,10 @@ private slots:
     void answersSurviveATunnelChange();
     void networkPrefs_data();
     void networkPrefs();
-    void ipDataAnswer();
-    void ipDataIgnoresStaleReplies();
-    void ipDataStopEndsThePoll();
-    void ipDataPolls_data();
-    void ipDataPolls();
-    void tunnelChangesRestartAnOpenFetch_data();
-    void tunnelChangesRestartAnOpenFetch();
     void secretsNeverLogged();
-
-private:
-    void makeClient(const QUrl &origin);
-    void login(const QString &user = QString(), const QString &password = QString());
-    QJsonArray requests(const QString &path);
-    QJsonObject lastEvent(const QString &name) const;
-    void resetScenario();
-
-    TemporaryHome m_home;
-    std::unique_ptr<LogCapture> m_log;
-    std::unique_ptr<StandInProcess> m_api;
-    QJsonObject m_loginReply;
-    QJsonObject m_accountApi;
-
-    QSharedPointer<ServerModel> m_servers;
-    QSharedPointer<CryptoModel> m_keys;
-    QSharedPointer<ApplicationSettingsModel> m_settings;
-    QSharedPointer<Analytics> m_analytics;
-    std::unique_ptr<ApiClient> m_client;
 };
 
-void TestApiClient::initTestCase()
-{
-    QVERIFY2(m_home.isValid(), "no temporary home folder");
-
-    m_loginReply = fixtureObject(QStringLiteral("login_reply.json"));
-    m_accountApi = fixtureObject(QStringLiteral("account_api.json"));
-
-    m_api = std::make_unique<StandInProcess>(StandInProcess::python(),
-        QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")), QStringLiteral("--access-key"),
-            QString::fromLatin1(marlune::build::apiAccessKey) });
-    QVERIFY2(m_api->start(), qPrintable(m_api->output()));
-}
-
-void TestApiClient::init()
-{
-    m_home.clear();
-    resetScenario();
-    m_api->clearJournal();
-    // A fresh capture per test function; the old one hands the handler back first.
-    m_log.reset();
-    m_log = std::make_unique<LogCapture>();
-
-    m_servers.reset(new ServerModel);
-    m_keys.reset(new CryptoModel);
-    m_settings.reset(new ApplicationSettingsModel);
-    // Events stay queued: nothing listens on the discard port.
-    m_analytics.reset(new Analytics(m_settings, nullptr, QUrl(QStringLiteral("http://127.0.0.1:9"))));
-    makeClient(m_api->origin());
-}
-
-void TestApiClient::cleanup()
-{
-    m_client.reset();
-    m_analytics.reset();
-    m_settings.reset();
-    m_keys.reset();
-    m_servers.reset();
-}
-
-void TestApiClient::makeClient(const QUrl &origin)
-{
-    m_client = std::make_unique<ApiClient>(m_servers, m_keys, m_settings, m_analytics, nullptr, origin);
-    m_client->setLoginTimeout(2000);
-}
-
-void TestApiClient::resetScenario()
-{
-    QJsonObject defaults;
-    for (const char *key : { "login", "login_status", "login_body", "login_redirect", "networkprefs",
-             "networkprefs_status", "networkprefs_body", "geolocate", "geolocate_status", "geolocate_body" })
-        defaults.insert(QLatin1String(key), QJsonValue::Null);
-    QVERIFY(m_api->setScenario(defaults));
-}
-
-void TestApiClient::login(const QString &user, const QString &password)
-{
-    const QJsonObject account = m_accountApi.value("account").toObject();
-    m_client->fetchData(user.isEmpty() ? account.value("username").toString() : user,
-        password.isEmpty() ? account.value("password").toString() : password);
-}
-
-QJsonArray TestApiClient::requests(const QString &path)
-{
-    QJsonArray matching;
-    for (const QJsonValue &entry : m_api->journal()) {
-        if (entry.toObject().value("path").toString() == path)
-            matching << entry;
-    }
-    return matching;
-}
-
-QJsonObject TestApiClient::lastEvent(const QString &name) const
-{
-    QJsonObject found;
-    for (const QJsonValue &event : m_analytics->queue()) {
-        if (event.toObject().value("event").toString() == name)
-            found = event.toObject();
-    }
-    return found;
-}
-
-void TestApiClient::goodLoginFillsModelsAndCache()
+void TestApiClientSignIn::goodLoginFillsModelsAndCache()
 {
     m_settings->update("servername", "Netherlands - Amsterdam");
     m_settings->update("favouriteservers", QStringList());
@@ -205,7 +90,7 @@ void TestApiClient::goodLoginFillsModelsAndCache()
     QCOMPARE(event.value("user_properties").toObject().value("logged_in").toBool(), true);
 }
 
-void TestApiClient::keysFollowTheStealthSetting_data()
+void TestApiClientSignIn::keysFollowTheStealthSetting_data()
 {
     QTest::addColumn<int>("stealth");
     QTest::addColumn<QString>("storedId");
@@ -223,7 +108,7 @@ void TestApiClient::keysFollowTheStealthSetting_data()
                                                    << "";
 }
 
-void TestApiClient::keysFollowTheStealthSetting()
+void TestApiClientSignIn::keysFollowTheStealthSetting()
 {
     QFETCH(int, stealth);
     QFETCH(QString, storedId);
@@ -250,7 +135,7 @@ void TestApiClient::keysFollowTheStealthSetting()
     QCOMPARE(m_settings->value(idKey).toString(), current);
 }
 
-void TestApiClient::stealthSwitchReloadsKeys()
+void TestApiClientSignIn::stealthSwitchReloadsKeys()
 {
     QJsonObject reply = m_loginReply;
     reply.insert("obfsids", QJsonArray());
@@ -273,7 +158,7 @@ void TestApiClient::stealthSwitchReloadsKeys()
     QCOMPARE(m_keys->currentItem().id, m_settings->value("wgcryptoid").toString());
 }
 
-void TestApiClient::failedLoginTextsAndCache_data()
+void TestApiClientSignIn::failedLoginTextsAndCache_data()
 {
     QTest::addColumn<QJsonObject>("scenario");
     QTest::addColumn<QString>("text");
@@ -289,19 +174,23 @@ void TestApiClient::failedLoginTextsAndCache_data()
     QTest::newRow("no answer within the time-out") << QJsonObject { { "login", "hang" } } << networkText << "network";
 }
 
-void TestApiClient::failedLoginTextsAndCache()
+void TestApiClientSignIn::failedLoginTextsAndCache()
 {
     QFETCH(QJsonObject, scenario);
     QFETCH(QString, text);
     QFETCH(QString, reason);
 
-    // A cache of an earlier sign-in with one server and one WireGuard key.
+    // A cache of an earlier sign-in with two servers and two WireGuard keys; the stored choice is the
+    // second of each, so only a real selection lands on it.
     QJsonObject cached = m_loginReply;
-    cached.insert("servers", QJsonArray { m_loginReply.value("servers").toArray().at(3) });
-    cached.insert("cryptoids", QJsonArray { m_loginReply.value("cryptoids").toArray().at(1) });
+    const QJsonArray servers = m_loginReply.value("servers").toArray();
+    const QJsonArray keys = m_loginReply.value("cryptoids").toArray();
+    cached.insert("servers", QJsonArray { servers.at(1), servers.at(3) });
+    cached.insert("cryptoids", QJsonArray { keys.at(0), keys.at(1) });
     QVERIFY(m_settings->updateServerSettings(QJsonDocument(cached)));
     m_settings->update("stealthconnection", 0);
     m_settings->update("servername", "United States - New York");
+    m_settings->update("wgcryptoid", "wg-102");
 
     QVERIFY(m_api->setScenario(scenario));
     QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
@@ -313,8 +202,9 @@ void TestApiClient::failedLoginTextsAndCache()
     QCOMPARE(succeeded.count(), 0);
     QCOMPARE(lastEvent("login_failed").value("properties").toObject().value("reason").toString(), reason);
 
-    QCOMPARE(m_servers->rowCount(), 1);
+    QCOMPARE(m_servers->rowCount(), 2);
     QCOMPARE(m_servers->currentItem().title, QStringLiteral("United States - New York"));
+    QCOMPARE(m_keys->rowCount(), 2);
     QCOMPARE(m_keys->currentItem().id, QStringLiteral("wg-102"));
     QCOMPARE(m_client->protocolSettings(marlune::ProtocolEnumNS::WireGuard), cached.value("wgsettings").toObject());
     // The cache is not rewritten, and the typed credentials stay stored.
@@ -323,7 +213,7 @@ void TestApiClient::failedLoginTextsAndCache()
         m_accountApi.value("account").toObject().value("username").toString());
 }
 
-void TestApiClient::failedLoginWithoutCacheLeavesModels()
+void TestApiClientSignIn::failedLoginWithoutCacheLeavesModels()
 {
     // An origin the client may not talk to fails like an unreachable server.
     makeClient(QUrl(QStringLiteral("http://192.0.2.1")));
@@ -336,14 +226,14 @@ void TestApiClient::failedLoginWithoutCacheLeavesModels()
     QCOMPARE(m_api->journal().size(), 0);
 }
 
-void TestApiClient::nonObjectBodyLeavesModels_data()
+void TestApiClientSignIn::nonObjectBodyLeavesModels_data()
 {
     QTest::addColumn<QJsonValue>("body");
     QTest::newRow("array") << QJsonValue(QJsonArray { 1, 2 });
     QTest::newRow("not json") << QJsonValue("<html>maintenance</html>");
 }
 
-void TestApiClient::nonObjectBodyLeavesModels()
+void TestApiClientSignIn::nonObjectBodyLeavesModels()
 {
     QFETCH(QJsonValue, body);
     QVERIFY(m_settings->updateServerSettings(QJsonDocument(m_loginReply)));
@@ -359,7 +249,7 @@ void TestApiClient::nonObjectBodyLeavesModels()
     QCOMPARE(m_settings->loadServerSettings().object(), m_loginReply);
 }
 
-void TestApiClient::replyCredentialsReplaceTyped_data()
+void TestApiClientSignIn::replyCredentialsReplaceTyped_data()
 {
     QTest::addColumn<QJsonValue>("username");
     QTest::addColumn<QJsonValue>("password");
@@ -370,7 +260,7 @@ void TestApiClient::replyCredentialsReplaceTyped_data()
     QTest::newRow("empty password") << QJsonValue("vpn-user") << QJsonValue("") << false;
 }
 
-void TestApiClient::replyCredentialsReplaceTyped()
+void TestApiClientSignIn::replyCredentialsReplaceTyped()
 {
     QFETCH(QJsonValue, username);
     QFETCH(QJsonValue, password);
@@ -394,7 +284,7 @@ void TestApiClient::replyCredentialsReplaceTyped()
         lastEvent("login_succeeded").value("properties").toObject().value("method").toString(), QStringLiteral("auto"));
 }
 
-void TestApiClient::passwordNeverFollowsARedirect()
+void TestApiClientSignIn::passwordNeverFollowsARedirect()
 {
     StandInProcess elsewhere(
         StandInProcess::python(), { StandInProcess::supportFile(QStringLiteral("account_api.py")) });
@@ -409,7 +299,7 @@ void TestApiClient::passwordNeverFollowsARedirect()
     QCOMPARE(elsewhere.journal().size(), 0);
 }
 
-void TestApiClient::answersSurviveATunnelChange_data()
+void TestApiClientSignIn::answersSurviveATunnelChange_data()
 {
     QTest::addColumn<QString>("route");
     QTest::addColumn<int>("tunnel");
@@ -419,7 +309,8 @@ void TestApiClient::answersSurviveATunnelChange_data()
 }
 
 // The tunnel changes while the stand-in holds the answer back; the answer must still arrive.
-void TestApiClient::answersSurviveATunnelChange()
+
+void TestApiClientSignIn::answersSurviveATunnelChange()
 {
     QFETCH(QString, route);
     QFETCH(int, tunnel);
@@ -439,7 +330,7 @@ void TestApiClient::answersSurviveATunnelChange()
     QCOMPARE(requests(path).size(), 1);
 }
 
-void TestApiClient::networkPrefs_data()
+void TestApiClientSignIn::networkPrefs_data()
 {
     QTest::addColumn<QVariant>("storedFavourites"); // invalid: the key is absent
     QTest::addColumn<QString>("storedServer");
@@ -470,7 +361,7 @@ void TestApiClient::networkPrefs_data()
         << true << "" << QVariant();
 }
 
-void TestApiClient::networkPrefs()
+void TestApiClientSignIn::networkPrefs()
 {
     QFETCH(QVariant, storedFavourites);
     QFETCH(QString, storedServer);
@@ -520,130 +411,7 @@ void TestApiClient::networkPrefs()
     }
 }
 
-void TestApiClient::ipDataAnswer()
-{
-    QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
-    m_client->fetchIPData();
-    QTRY_COMPARE(fetched.count(), 1);
-    const QJsonObject expected = m_accountApi.value("geolocation").toObject();
-    QCOMPARE(fetched.at(0).at(0).toString(), expected.value("ip").toString());
-    QCOMPARE(fetched.at(0).at(1).toString(), expected.value("location").toString());
-    QCOMPARE(fetched.at(0).at(2).toString(), expected.value("isp").toString());
-    QCOMPARE(fetched.at(0).at(3).toString(), expected.value("status").toString());
-
-    const QJsonObject sent = requests("/geolocateip/v2/").at(0).toObject();
-    QCOMPARE(sent.value("headers").toObject().value("x-marlune-platform").toString(), QStringLiteral("windows"));
-    QVERIFY2(sent.value("body").toString().contains('\n'), "the IP request body is not indented");
-    QCOMPARE(
-        sent.value("json").toObject().value("accesskey").toString(), QString::fromLatin1(marlune::build::apiAccessKey));
-}
-
-void TestApiClient::ipDataIgnoresStaleReplies()
-{
-    QVERIFY(m_api->setScenario({ { "geolocate", "hang" } }));
-    QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
-    QSignalSpy failed(m_client.get(), &ApiClient::error);
-    m_client->fetchIPData();
-    QTRY_COMPARE(requests("/geolocateip/v2/").size(), 1);
-
-    // A second page asks too: the first request is aborted and only the new answer counts.
-    QVERIFY(m_api->setScenario(
-        { { "geolocate", QJsonValue::Null }, { "geolocate_body", QJsonObject { { "ip", "198.51.100.9" } } } }));
-    m_client->fetchIPData();
-    QTRY_COMPARE(fetched.count(), 1);
-    QCOMPARE(fetched.at(0).at(0).toString(), QStringLiteral("198.51.100.9"));
-    QTest::qWait(200);
-    QCOMPARE(fetched.count(), 1);
-    QCOMPARE(failed.count(), 0);
-}
-
-void TestApiClient::ipDataStopEndsThePoll()
-{
-    QVERIFY(m_api->setScenario({ { "geolocate", "hang" } }));
-    m_client->setIpPollTimings(3000, 300, 100);
-    QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
-    QSignalSpy failed(m_client.get(), &ApiClient::error);
-    m_client->fetchIPData();
-    QTRY_COMPARE(requests("/geolocateip/v2/").size(), 1);
-    m_client->stopIPDataFetch();
-    QVERIFY(m_api->setScenario({ { "geolocate", "ok" } }));
-    QTest::qWait(700);
-    QCOMPARE(requests("/geolocateip/v2/").size(), 1);
-    QCOMPARE(fetched.count() + failed.count(), 0);
-}
-
-void TestApiClient::ipDataPolls_data()
-{
-    QTest::addColumn<QJsonObject>("scenario");
-    QTest::addColumn<int>("fewest");
-    QTest::addColumn<int>("most");
-    QTest::addColumn<int>("errors");
-
-    // Deadline 1000 ms, a retry after 300 ms without an answer, 50 ms after a failure.
-    QTest::newRow("server never answers") << QJsonObject { { "geolocate", "hang" } } << 3 << 4 << 0;
-    QTest::newRow("connection closed") << QJsonObject { { "geolocate", "close" } } << 6 << 25 << 0;
-    QTest::newRow("not an object") << QJsonObject { { "geolocate_body", "[]" } } << 3 << 4 << -1;
-}
-
-void TestApiClient::ipDataPolls()
-{
-    QFETCH(QJsonObject, scenario);
-    QFETCH(int, fewest);
-    QFETCH(int, most);
-    QFETCH(int, errors);
-
-    QVERIFY(m_api->setScenario(scenario));
-    m_client->setIpPollTimings(1000, 300, 50);
-    QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
-    QSignalSpy failed(m_client.get(), &ApiClient::error);
-    m_client->fetchIPData();
-    QTest::qWait(1400);
-    const int sent = int(requests("/geolocateip/v2/").size());
-    QVERIFY2(sent >= fewest && sent <= most, qPrintable(QString("%1 requests").arg(sent)));
-    QTest::qWait(400);
-    QCOMPARE(int(requests("/geolocateip/v2/").size()), sent);
-    QCOMPARE(fetched.count(), 0);
-    // Each answer that is not an object is reported once.
-    QCOMPARE(failed.count(), errors < 0 ? sent : errors);
-    for (const QList<QVariant> &arguments : failed)
-        QCOMPARE(arguments.at(0).toString(), QStringLiteral("Invalid JSON"));
-}
-
-void TestApiClient::tunnelChangesRestartAnOpenFetch_data()
-{
-    QTest::addColumn<int>("state");
-    QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("refetch");
-
-    QTest::newRow("connected, no page asked") << int(Vpn::Connected) << false << false;
-    QTest::newRow("connected, a page asked") << int(Vpn::Connected) << true << true;
-    QTest::newRow("disconnected, a page asked") << int(Vpn::Disconnected) << true << true;
-    QTest::newRow("connecting, a page asked") << int(Vpn::Connecting) << true << false;
-    QTest::newRow("error, a page asked") << int(Vpn::Error) << true << false;
-}
-
-void TestApiClient::tunnelChangesRestartAnOpenFetch()
-{
-    QFETCH(int, state);
-    QFETCH(bool, asked);
-    QFETCH(bool, refetch);
-
-    QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
-    if (asked) {
-        // The page's poll already has its answer; the flag outlives it.
-        m_client->fetchIPData();
-        QTRY_COMPARE(fetched.count(), 1);
-    }
-    const int before = int(requests("/geolocateip/v2/").size());
-    m_client->onConnectionStateChanged(Vpn::ConnectionState(state));
-    if (refetch)
-        QTRY_COMPARE(fetched.count(), 2);
-    else
-        QTest::qWait(300);
-    QCOMPARE(int(requests("/geolocateip/v2/").size()), before + (refetch ? 1 : 0));
-}
-
-void TestApiClient::secretsNeverLogged()
+void TestApiClientSignIn::secretsNeverLogged()
 {
     QSignalSpy succeeded(m_client.get(), &ApiClient::success);
     QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
@@ -668,5 +436,5 @@ void TestApiClient::secretsNeverLogged()
     QVERIFY2(!log.contains("\"servers\""), "the login reply was logged");
 }
 
-QTEST_MAIN(TestApiClient)
-#include "tst_apiclient.moc"
+QTEST_MAIN(TestApiClientSignIn)
+#include "tst_apiclient_signin.moc"

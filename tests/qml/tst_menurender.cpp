@@ -1,0 +1,136 @@
+#include "app/marluneapplication.h"
+#include "connection/apiclient.h"
+#include "connection/vpnconnection.h"
+#include "core/applicationsettingsmodel.h"
+#include "pagesession.h"
+#include "ui/languagecontroller.h"
+#include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using State = Vpn::ConnectionState;
+
+// The menu, language and IP-information pages drawn under a real display, in both themes and in
+// the two longest languages, saved for review under the build folder.
+class TestMenuRender : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestMenuRender(MarluneApplication &app)
+        : m_app(app)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void screenshots_data();
+    void screenshots();
+
+private:
+    void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
+
+    MarluneApplication &m_app;
+    std::unique_ptr<PageSession> m_session;
+    QString m_artifacts;
+};
+
+void TestMenuRender::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs a real display (xvfb-run with the xcb platform)");
+    PageSession::prepareProcess(m_app);
+    m_app.loadFonts();
+    m_session = std::make_unique<PageSession>();
+    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
+    QVERIFY(QDir().mkpath(m_artifacts));
+}
+
+void TestMenuRender::cleanup()
+{
+    const QStringList warnings = m_session->harness().takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TestMenuRender::screenshots_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qreal>("scroll");
+    for (int theme : { 1, 2 }) {
+        const char *name = theme == 1 ? "light" : "dark";
+        QTest::addRow("menu-%s-disconnected", name)
+            << theme << int(PageLoader::PageMenuMain) << State::Disconnected << "en" << 0.0;
+        QTest::addRow("menu-%s-connected", name)
+            << theme << int(PageLoader::PageMenuMain) << State::Connected << "en" << 0.0;
+        QTest::addRow("menu-%s-middle", name)
+            << theme << int(PageLoader::PageMenuMain) << State::Connected << "en" << 0.5;
+        QTest::addRow("menu-%s-end", name)
+            << theme << int(PageLoader::PageMenuMain) << State::Disconnected << "en" << 1.0;
+        QTest::addRow("language-%s", name)
+            << theme << int(PageLoader::PageLanguage) << State::Disconnected << "en" << 0.0;
+        QTest::addRow("ipinfo-%s", name) << theme << int(PageLoader::PageUserIPInfo) << State::Disconnected << "en"
+                                         << 0.0;
+    }
+    for (const char *language : { "de", "ru" }) {
+        for (qreal scroll : { 0.0, 0.5, 1.0 })
+            QTest::addRow("menu-%s-%d", language, int(scroll * 100))
+                << 1 << int(PageLoader::PageMenuMain) << State::Connected << language << scroll;
+        QTest::addRow("language-%s", language)
+            << 1 << int(PageLoader::PageLanguage) << State::Disconnected << language << 0.0;
+    }
+}
+
+void TestMenuRender::screenshots()
+{
+    QFETCH(int, theme);
+    QFETCH(int, page);
+    QFETCH(State, state);
+    QFETCH(QString, language);
+    QFETCH(qreal, scroll);
+
+    m_session->settings()->update(QStringLiteral("theme"), theme);
+    qobject_cast<LanguageController *>(m_session->harness().contextObject(QStringLiteral("AppLanguage")))
+        ->setLanguage(language);
+    drive(State::Disconnected);
+    drive(state);
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageEnum(page), false);
+    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(page));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->harness().item("loginConfetti")->property("burst").isNull(), 15000);
+    // The IP block and page with their answer, as a user sees them a moment later.
+    emit m_session->apiClient()->userIPDataFetched(QStringLiteral("203.0.113.7"), QStringLiteral("Vienna, Austria"),
+        QStringLiteral("ExampleNet"), QStringLiteral("Unprotected"));
+    if (QQuickItem *flickable = m_session->child(QStringLiteral("menuFlickable"))) {
+        const qreal range = flickable->property("contentHeight").toReal() - flickable->height();
+        flickable->setProperty("contentY", range * scroll);
+    }
+    QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
+    QTest::qWait(400);
+
+    const QImage image = m_session->harness().window()->grabWindow();
+    const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
+    QVERIFY2(image.save(file), qPrintable("cannot save " + file));
+    drive(State::Disconnected);
+}
+
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    TestMenuRender test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_menurender.moc"
