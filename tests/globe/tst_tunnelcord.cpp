@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -86,6 +87,7 @@ private slots:
     void springStepIsClamped();
     void hiddenCordComesBackStraight();
     void tickRunsOnlyWhileMovingAndVisible();
+    void movedCordLeavesNoTrace();
 
 private:
     static QImage render(const TunnelCord &cord, double t);
@@ -408,6 +410,29 @@ void TestTunnelCord::tickRunsOnlyWhileMovingAndVisible()
     breaths.clear();
     QTest::qWait(150);
     QCOMPARE(breaths.count(), 0);
+}
+
+void TestTunnelCord::movedCordLeavesNoTrace()
+{
+    // Only the cord's box is repainted: moving the cord must also clear the box it left.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(400, 700);
+    window.setColor(Qt::white);
+    TunnelCord cord(window.contentItem());
+    placeCord(cord);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QPointF oldThread = onCurve(shieldCentre, (shieldCentre + place) / 2, place, 0.8);
+    QTRY_VERIFY2(strongestAround(window.grabWindow(), oldThread).lightness() < 128, "the cord is not drawn");
+
+    const QPointF otherPlace(350, 640);
+    cord.setServer(otherPlace);
+    const QImage moved = window.grabWindow();
+    QCOMPARE(moved.pixelColor(oldThread.toPoint()), QColor(Qt::white));
+    const QPointF newThread = onCurve(shieldCentre, (shieldCentre + otherPlace) / 2, otherPlace, 0.8);
+    QVERIFY2(strongestAround(moved, newThread).lightness() < 128, "the moved cord is not drawn");
 }
 
 QTEST_MAIN(TestTunnelCord)
