@@ -8,11 +8,13 @@
 
 namespace {
 
-const char *const context = "BreachScanner";
+// lupdate files the texts written inside namespace BreachTexts under that context; the helpers above it
+// name it themselves.
+const char *const context = "BreachTexts";
 
-QString tr(const char *source, int n = -1)
+QString tr(const char *source, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate(context, source, nullptr, n);
+    return QCoreApplication::translate(context, source, disambiguation, n);
 }
 
 // A plural text without a translation comes back with "%n" filled in: then the English forms.
@@ -51,23 +53,28 @@ const QString phonePattern = QStringLiteral("phone");
 
 QString breachPasswordLine(const BreachRecord &breach)
 {
-    return tr("Change your %1 password, and the password of every other account where you used it.").arg(breach.title);
+    return QCoreApplication::translate(
+        "BreachTexts", "Change your %1 password, and the password of every other account where you used it.")
+        .arg(breach.title);
 }
 
 QString breachPhishingLine(const BreachRecord &breach)
 {
-    return tr("Be careful with e-mails that look like they come from %1: breached addresses get more phishing.")
+    return QCoreApplication::translate("BreachTexts",
+        "Be careful with e-mails that look like they come from %1: breached addresses get more phishing.")
         .arg(breach.title);
 }
 
 QString bankLine()
 {
-    return tr("Check your bank statements. If card details were exposed, ask your bank for a new card.");
+    return QCoreApplication::translate(
+        "BreachTexts", "Check your bank statements. If card details were exposed, ask your bank for a new card.");
 }
 
 QString scamLine()
 {
-    return tr("Expect scam calls and texts. Never read a code you got by text to a caller.");
+    return QCoreApplication::translate(
+        "BreachTexts", "Expect scam calls and texts. Never read a code you got by text to a caller.");
 }
 
 } // namespace
@@ -136,13 +143,13 @@ QString resultTextRole(const BreachReport *report)
 
 QString foundIn(int count)
 {
-    return pluralText(tr("Found in %n breach(es)", count), "Found in %n breach(es)", count, "Found in %1 breach",
-        "Found in %1 breaches");
+    return pluralText(tr("Found in %n breach(es)", nullptr, count), "Found in %n breach(es)", count,
+        "Found in %1 breach", "Found in %1 breaches");
 }
 
 QString notReviewedCount(int count)
 {
-    return pluralText(tr("%n breach(es) not reviewed", count), "%n breach(es) not reviewed", count,
+    return pluralText(tr("%n breach(es) not reviewed", nullptr, count), "%n breach(es) not reviewed", count,
         "%1 breach not reviewed", "%1 breaches not reviewed");
 }
 
