@@ -10,5 +10,5 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/tests}")
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-cmake --build "$build" --target benchmark_serverfilter >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
-"$build/tests/benchmark/benchmark_serverfilter"
+cmake --build "$build" --target marlune_serverfilter_benchmark >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+"$build/benchmarks/serverfilter/marlune_serverfilter_benchmark"

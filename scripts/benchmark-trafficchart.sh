@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 build=$(realpath "${1:-build/tests}")
 seconds=${2:-10}
-bench="$build/tests/benchmark/trafficchartbench"
+bench="$build/benchmarks/trafficchart/marlune_trafficchart_benchmark"
 [ -x "$bench" ] || { echo "no $bench: build the tests first" >&2; exit 1; }
 
 if [ -z "${MARLUNE_BENCHMARK_DISPLAY:-}" ]; then

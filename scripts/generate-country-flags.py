@@ -26,19 +26,20 @@ SIZE = 256
 DISC = 212
 BORDER = (SIZE - DISC) // 2
 
-# Where the ISO name is not the name people look for in a server list.
+# Where the ISO name is not the name people look for in a server list; the globe's country table
+# uses the same names.
 COMMON_NAMES = {
     "bn": "Brunei",
     "bq": "Caribbean Netherlands",
-    "cc": "Cocos Islands",
-    "cd": "Democratic Republic of the Congo",
+    "cc": "Cocos",
+    "cd": "DR Congo",
     "cg": "Republic of the Congo",
     "ci": "Ivory Coast",
     "cz": "Czech Republic",
     "fk": "Falkland Islands",
     "fm": "Micronesia",
+    "hm": "Heard and McDonald Islands",
     "mf": "Saint Martin",
-    "mo": "Macau",
     "ps": "Palestine",
     "ru": "Russia",
     "sh": "Saint Helena",

@@ -48,7 +48,7 @@ set(MARLUNE_COUNTRY_FLAGS
     Chile.png # cl
     China.png # cn
     Christmas_Island.png # cx
-    Cocos_Islands.png # cc
+    Cocos.png # cc
     Colombia.png # co
     Comoros.png # km
     Cook_Islands.png # ck
@@ -58,7 +58,7 @@ set(MARLUNE_COUNTRY_FLAGS
     Curacao.png # cw
     Cyprus.png # cy
     Czech_Republic.png # cz
-    Democratic_Republic_of_the_Congo.png # cd
+    DR_Congo.png # cd
     Denmark.png # dk
     Djibouti.png # dj
     Dominica.png # dm
@@ -96,7 +96,7 @@ set(MARLUNE_COUNTRY_FLAGS
     Guinea-Bissau.png # gw
     Guyana.png # gy
     Haiti.png # ht
-    Heard_Island_and_McDonald_Islands.png # hm
+    Heard_and_McDonald_Islands.png # hm
     Honduras.png # hn
     Hong_Kong.png # hk
     Hungary.png # hu
@@ -129,7 +129,7 @@ set(MARLUNE_COUNTRY_FLAGS
     Liechtenstein.png # li
     Lithuania.png # lt
     Luxembourg.png # lu
-    Macau.png # mo
+    Macao.png # mo
     Madagascar.png # mg
     Malawi.png # mw
     Malaysia.png # my

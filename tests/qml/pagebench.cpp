@@ -1,6 +1,7 @@
 #include "app/marluneapplication.h"
 #include "connection/vpnconnection.h"
 #include "pagesession.h"
+#include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
 #include <QQuickWindow>
@@ -13,13 +14,13 @@ using State = Vpn::ConnectionState;
 // account API stand-in, and the worker's signals played as the tests play them. Prints "READY" once
 // the state is reached and then idles until it is ended.
 //
-//   marlune_pagebench login|main-disconnected|main-connected|hidden
+//   marlune_pagebench login|main-disconnected|main-connected|servers|hidden
 int main(int argc, char **argv)
 {
     MarluneApplication app(argc, argv);
     const QString scenario = QCoreApplication::arguments().value(1);
     const QStringList known = { QStringLiteral("login"), QStringLiteral("main-disconnected"),
-        QStringLiteral("main-connected"), QStringLiteral("hidden") };
+        QStringLiteral("main-connected"), QStringLiteral("servers"), QStringLiteral("hidden") };
     if (!known.contains(scenario)) {
         std::fprintf(stderr, "usage: marlune_pagebench %s\n", qPrintable(known.join('|')));
         return 2;
@@ -28,7 +29,7 @@ int main(int argc, char **argv)
     PageSession::prepareProcess(app);
     app.loadFonts();
     PageSession session;
-    const bool signedIn = scenario.startsWith(QLatin1String("main"));
+    const bool signedIn = scenario.startsWith(QLatin1String("main")) || scenario == QLatin1String("servers");
     if (!session.start(signedIn))
         return 1;
     const QString wanted = session.pagePath(signedIn ? PageLoader::PageMain : PageLoader::PageLogin);
@@ -39,6 +40,12 @@ int main(int argc, char **argv)
     if (scenario == QLatin1String("main-connected")) {
         for (State state : { State::Preparing, State::Connecting, State::Connected })
             emit connection->connectionStateChanged(state);
+    }
+    if (scenario == QLatin1String("servers")) {
+        emit session.harness().pageController()->goToPage(PageLoader::PageServers, false);
+        const QString servers = session.pagePath(PageLoader::PageServers);
+        if (!QTest::qWaitFor([&] { return session.currentPath() == servers && session.settled(); }, 15000))
+            return 1;
     }
     if (scenario == QLatin1String("hidden"))
         session.harness().window()->hide();

@@ -84,15 +84,13 @@ QStringList QmlHarness::takeWarnings()
 void QmlHarness::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const bool onGuiThread = QCoreApplication::instance() && QThread::currentThread() == qApp->thread();
-    // The country flags are not in the resources yet; a page showing a server's flag is no fault.
-    const bool missingFlag = message.contains(QLatin1String("Cannot open: qrc:/images/countryFlags/"));
     // Events go to a closed port on purpose, so that they stay queued for the tests to read.
     const bool eventsRefused = message.startsWith(QLatin1String("Analytics: request failed"));
     // The headless platform has no tray window to follow; its tray icon says so once when shown.
     const bool headlessTray = message.contains(QLatin1String("QPlatformNativeInterface::systemTrayWindowChanged"));
     // QtInfoMsg sorts above the warnings in the enumeration.
     const bool warning = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
-    if (current && warning && onGuiThread && !missingFlag && !headlessTray && !eventsRefused)
+    if (current && warning && onGuiThread && !headlessTray && !eventsRefused)
         current->m_warnings << message;
     if (current && current->m_previousHandler)
         current->m_previousHandler(type, context, message);

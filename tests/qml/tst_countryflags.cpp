@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QSet>
 #include <QTest>
 
 // The flag images in the resources: the names the pages and the stand-in's catalogue ask for, and
@@ -48,11 +47,9 @@ void TestCountryFlags::catalogueFlagsExist()
     ServerModel servers;
     servers.setItems(fixtureObject(QStringLiteral("login_reply.json")).value(QLatin1String("servers")).toArray());
     QVERIFY(servers.rowCount() > 0);
-    // The stand-in's catalogue spells one file unlike the shipped flags ("United_States.png").
-    const QSet<QString> misspelt { QStringLiteral("United-States.png") };
     QStringList missing;
     for (const ServerItem &server : servers.items()) {
-        if (!QFile::exists(flagPath(server.filenameFlag)) && !misspelt.contains(server.filenameFlag))
+        if (!QFile::exists(flagPath(server.filenameFlag)))
             missing.append(server.title + ": " + server.filenameFlag);
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));

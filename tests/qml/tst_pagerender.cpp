@@ -215,6 +215,8 @@ void TestPageRender::screenshots_data()
             << theme << int(PageLoader::PageMain) << State::Disconnected;
         QTest::addRow("main-%s-connected", qPrintable(name)) << theme << int(PageLoader::PageMain) << State::Connected;
         QTest::addRow("servers-%s", qPrintable(name)) << theme << int(PageLoader::PageServers) << State::Connected;
+        QTest::addRow("servers-%s-nomatch", qPrintable(name))
+            << theme << int(PageLoader::PageServers) << State::Disconnected;
         // A handshake time-out: its text wraps to two lines above the server pill.
         QTest::addRow("main-%s-error", qPrintable(name)) << theme << int(PageLoader::PageMain) << State::Error;
     }
@@ -237,6 +239,8 @@ void TestPageRender::screenshots()
         QObject *confetti = m_session->harness().item(QStringLiteral("loginConfetti"));
         QTRY_VERIFY_WITH_TIMEOUT(confetti->property("burst").isNull(), 10000);
         QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
+        if (QByteArray(QTest::currentDataTag()).endsWith("nomatch"))
+            m_session->child(QStringLiteral("searchField"))->setProperty("text", QStringLiteral("Atlantis"));
     }
     drive(State::Disconnected);
     if (state == State::Error) {

@@ -29,9 +29,10 @@ private:
 void TestServerFilterModel::init()
 {
     QJsonArray catalogue;
-    for (const auto &[title, address] : { std::pair { "Austria - Vienna", "10.0.0.1" },
-             std::pair { "Germany - Frankfurt", "10.0.0.2" }, std::pair { "Vietnam - Hanoi", "10.0.0.3" },
-             std::pair { "United States - New York", "10.0.0.4" }, std::pair { "Japan - Tokyo", "10.0.0.5" } })
+    for (const auto &[title, address] :
+        { std::pair { "Austria - Vienna", "10.0.0.1" }, std::pair { "Germany - Frankfurt", "10.0.0.2" },
+            std::pair { "Vietnam - Hanoi", "10.0.0.3" }, std::pair { "United States - New York", "10.0.0.4" },
+            std::pair { "Japan - Tokyo", "10.0.0.5" }, std::pair { "Switzerland - Zürich", "10.0.0.6" } })
         catalogue.append(QJsonObject { { "title", title }, { "address", address }, { "flag", "Austria.png" } });
     m_servers.setItems(catalogue);
     m_servers.setFavourites({});
@@ -50,10 +51,11 @@ void TestServerFilterModel::queryMatchesTitles_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QStringList>("expected");
     const QStringList all { "Austria - Vienna", "Germany - Frankfurt", "Vietnam - Hanoi", "United States - New York",
-        "Japan - Tokyo" };
+        "Japan - Tokyo", "Switzerland - Zürich" };
     QTest::newRow("empty") << "" << all;
     QTest::newRow("any letter case, catalogue order") << "vIE" << QStringList { "Austria - Vienna", "Vietnam - Hanoi" };
     QTest::newRow("blanks around the words") << "  new york " << QStringList { "United States - New York" };
+    QTest::newRow("letters beyond ASCII") << "ZÜR" << QStringList { "Switzerland - Zürich" };
     QTest::newRow("inside a word") << "kyo" << QStringList { "Japan - Tokyo" };
     QTest::newRow("the separator") << " - " << all;
     QTest::newRow("nothing matches") << "Atlantis" << QStringList {};
@@ -78,14 +80,14 @@ void TestServerFilterModel::blanksAreNoQuery()
     found.setQuery(QStringLiteral("   \t "));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(found.query(), QString());
-    QCOMPARE(found.rowCount(), 5);
+    QCOMPARE(found.rowCount(), 6);
 
     found.setQuery(QStringLiteral("tokyo"));
     found.setQuery(QStringLiteral(" tokyo  "));
     QCOMPARE(changed.count(), 1);
     found.setQuery(QStringLiteral(" "));
     QCOMPARE(changed.count(), 2);
-    QCOMPARE(found.rowCount(), 5);
+    QCOMPARE(found.rowCount(), 6);
 }
 
 void TestServerFilterModel::favouritesFollowTheModel()
@@ -110,7 +112,7 @@ void TestServerFilterModel::favouritesFollowTheModel()
     QCOMPARE(titles(favourites), QStringList { "Austria - Vienna" });
 
     favourites.setFavouritesOnly(false);
-    QCOMPARE(favourites.rowCount(), 5);
+    QCOMPARE(favourites.rowCount(), 6);
 }
 
 void TestServerFilterModel::favouritesAndQueryTogether()

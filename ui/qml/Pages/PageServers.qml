@@ -220,6 +220,9 @@ PageType {
         clip: true
         contentHeight: listColumn.height
         boundsBehavior: Flickable.StopAtBounds
+        // The rows are drawn once into a picture: the mesh drifting behind them then redraws one
+        // texture per frame, not every row.
+        layer.enabled: true
 
         ScrollBar.vertical: ScrollBar {
             id: scrollBar
