@@ -94,7 +94,7 @@ export MARLUNE_TEST_SUPPORT_DIR="$PWD/tests/support"
 # One line per frame drawn, on either render loop.
 export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
 
-python3 - "$client" "$driver" "$work/bare/build/barewindow" "$runs" "$work" <<'PY'
+python3 -u - "$client" "$driver" "$work/bare/build/barewindow" "$runs" "$work" <<'PY'
 import os, re, selectors, statistics, subprocess, sys, tempfile, threading, time
 
 client, driver, bare, runs, work = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]

@@ -11,14 +11,17 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <QTest>
 #include <cstdlib>
 
 using State = Vpn::ConnectionState;
 
-// What offscreen cannot draw: the page shaders, the wave and the mesh at work, and screenshots of
-// the login, main and server list pages in both themes, saved for review under the build folder.
+// What offscreen cannot draw: the page shaders, the wave and the mesh at work, whole pages on the
+// renderer the test runs on, and screenshots of the login, main and server list pages in both
+// themes, saved for review under the build folder. The software renderer runs no shaders: there the
+// stand-ins draw.
 class TestPageRender : public QObject
 {
     Q_OBJECT
@@ -38,13 +41,20 @@ private slots:
     void shadersCompileAndDraw();
     void waveRunsOnlyAfterComingUp();
     void meshDriftsOnlyWhileConnecting();
+    void pagesAreComplete_data();
+    void pagesAreComplete();
     void screenshots_data();
     void screenshots();
 
 private:
     void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
     QImage frame() { return m_session->harness().window()->grabWindow(); }
+    bool shaders() const
+    {
+        return QSGRendererInterface::isApiRhiBased(m_session->harness().window()->rendererInterface()->graphicsApi());
+    }
     void showMainPage();
+    void showPage(int theme, int page);
 
     MarluneApplication &m_app;
     std::unique_ptr<PageSession> m_session;
@@ -130,6 +140,8 @@ void TestPageRender::shadersCompileAndDraw_data()
 
 void TestPageRender::shadersCompileAndDraw()
 {
+    if (!shaders())
+        QSKIP("the software renderer runs no shaders");
     QFETCH(QString, effect);
     QFETCH(QList<QPoint>, points);
     QFETCH(QList<QColor>, colours);
@@ -181,6 +193,8 @@ void TestPageRender::waveRunsOnlyAfterComingUp()
     QVERIFY2(wave->property("running").toBool(), "a tunnel that comes up starts the wave");
     QTest::qWait(300);
     QVERIFY(wave->property("running").toBool());
+    // Without shaders a ring runs out in place of the ripple.
+    QCOMPARE(wave->findChild<QQuickItem *>(QStringLiteral("waveRing"))->isVisible(), !shaders());
     QTRY_VERIFY_WITH_TIMEOUT(!wave->property("running").toBool(), 5000);
     drive(State::Disconnected);
 }
@@ -195,12 +209,103 @@ void TestPageRender::meshDriftsOnlyWhileConnecting()
     QCOMPARE(mesh->property("time").toDouble(), still);
 
     drive(State::Connecting);
+    if (!shaders()) {
+        // The software renderer shows the still gradient: no clock runs for it.
+        QTest::qWait(300);
+        QCOMPARE(mesh->property("time").toDouble(), still);
+        drive(State::Disconnected);
+        return;
+    }
     QTRY_VERIFY2(mesh->property("time").toDouble() > still + 0.1, "the mesh must drift while connecting");
     drive(State::Connected);
     const double stopped = mesh->property("time").toDouble();
     QTest::qWait(150);
     QCOMPARE(mesh->property("time").toDouble(), stopped);
     drive(State::Disconnected);
+}
+
+void TestPageRender::showPage(int theme, int page)
+{
+    m_session->settings()->update(QStringLiteral("theme"), theme);
+    if (page == PageLoader::PageLogin)
+        QVERIFY(m_session->backToLogin());
+    else
+        showMainPage();
+}
+
+namespace {
+
+// The share of the rectangle's pixels that stand out from the ground colour.
+double drawnShare(const QImage &image, const QRect &rect, const QColor &ground)
+{
+    int drawn = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            drawn += std::abs(pixel.red() - ground.red()) + std::abs(pixel.green() - ground.green())
+                    + std::abs(pixel.blue() - ground.blue())
+                > 48;
+        }
+    }
+    return rect.isEmpty() ? 0 : double(drawn) / (rect.width() * rect.height());
+}
+
+} // namespace
+
+void TestPageRender::pagesAreComplete_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("page");
+    // Items by object name, with the least share of their pixels that must stand out from the
+    // ground just left of them (inside the field or the pill for the texts there).
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QList<double>>("shares");
+    QTest::addColumn<QList<int>>("groundOffsets");
+    const QStringList login = { "loginPicture", "loginButton", "usernameField" };
+    const QStringList main = { "shield", "connectCapsule", "stateWord", "serverTitle" };
+    for (int theme : { 1, 2 }) {
+        const char *name = theme == 1 ? "light" : "dark";
+        QTest::addRow("login-%s", name) << theme << int(PageLoader::PageLogin) << login
+                                        << QList<double> { 0.02, 0.5, 0.02 } << QList<int> { 4, 4, 8 };
+        QTest::addRow("main-%s", name) << theme << int(PageLoader::PageMain) << main
+                                       << QList<double> { 0.2, 0.5, 0.02, 0.02 } << QList<int> { 4, 4, 4, 8 };
+    }
+}
+
+void TestPageRender::pagesAreComplete()
+{
+    QFETCH(int, theme);
+    QFETCH(int, page);
+    QFETCH(QStringList, items);
+    QFETCH(QList<double>, shares);
+    QFETCH(QList<int>, groundOffsets);
+    showPage(theme, page);
+    drive(State::Disconnected);
+    const QColor ground = theme == 2 ? QColor("#0B1030") : QColor("#FFFFFF");
+    QImage image;
+    // The wash at the top is drawn and differs from the ground.
+    QTRY_VERIFY2(drawnShare(image = frame(), QRect(150, 50, 100, 20), ground) > 0.9,
+        qPrintable(QStringLiteral("no wash at the top: %1").arg(image.pixelColor(200, 60).name())));
+
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        QQuickItem *item = m_session->child(items.at(index));
+        QVERIFY2(item, qPrintable(items.at(index)));
+        const QRect rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+        const QColor beside = image.pixelColor(rect.left() - groundOffsets.at(index), rect.center().y());
+        const double share = drawnShare(image, rect, beside);
+        QVERIFY2(share >= shares.at(index),
+            qPrintable(QStringLiteral("%1 is not drawn: %2 of its pixels stand out from %3")
+                           .arg(items.at(index))
+                           .arg(share)
+                           .arg(beside.name())));
+    }
+
+    // The corners are cut from the window, and where shaders run they are clear in the frame too.
+    const QRegion shape = m_session->harness().window()->mask();
+    for (const QPoint &corner : { QPoint(0, 0), QPoint(399, 0), QPoint(0, 699), QPoint(399, 699) }) {
+        QVERIFY2(!shape.contains(corner), "a corner of the window is not cut");
+        QVERIFY2(!shaders() || image.pixelColor(corner).alpha() == 0, "a corner of the frame is drawn");
+    }
 }
 
 void TestPageRender::screenshots_data()
@@ -227,11 +332,7 @@ void TestPageRender::screenshots()
     QFETCH(int, theme);
     QFETCH(int, page);
     QFETCH(State, state);
-    m_session->settings()->update(QStringLiteral("theme"), theme);
-    if (page == PageLoader::PageLogin)
-        QVERIFY(m_session->backToLogin());
-    else
-        showMainPage();
+    showPage(theme, page);
     if (page == PageLoader::PageServers) {
         emit m_session->harness().pageController()->goToPage(PageLoader::PageServers, false);
         QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageServers));
@@ -252,13 +353,18 @@ void TestPageRender::screenshots()
     const QColor ground = theme == 2 ? QColor("#0B1030") : QColor("#FFFFFF");
     QImage image;
     // Low on the page, under the controls, only the ground shows; once it has the theme's colour the
-    // frame is current.
-    QTRY_VERIFY2((image = frame()).pixelColor(20, 680).rgb() == ground.rgb() || page == PageLoader::PageLogin,
+    // frame is current. A mesh there is dithered by a colour step.
+    const auto nearGround = [&ground](const QColor &pixel) {
+        return std::abs(pixel.red() - ground.red()) <= 1 && std::abs(pixel.green() - ground.green()) <= 1
+            && std::abs(pixel.blue() - ground.blue()) <= 1;
+    };
+    QTRY_VERIFY2(nearGround((image = frame()).pixelColor(20, 680)) || page == PageLoader::PageLogin,
         qPrintable(image.pixelColor(20, 680).name()));
     QTest::qWait(400);
     QVERIFY2(m_session->harness().item("loginConfetti")->property("burst").isNull(), "confetti over the page");
     image = frame();
-    const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
+    const QString file
+        = QStringLiteral("%1/page-%2%3.png").arg(m_artifacts, QTest::currentDataTag(), shaders() ? "" : "-software");
     QVERIFY2(image.save(file), qPrintable("cannot save " + file));
     if (page == PageLoader::PageMain && theme == 1) {
         // The capsule's fill tells the connect look from the disconnect look.

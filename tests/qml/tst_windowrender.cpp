@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
 
-// What offscreen cannot draw: the window's rounded mask. Saves the window in each theme for review.
+// What offscreen cannot draw: the window's rounded corners, on the renderer the test runs on. Saves
+// the window in each theme for review.
 class TestWindowRender : public QObject
 {
     Q_OBJECT
@@ -69,14 +71,37 @@ void TestWindowRender::cornersAreCutInEachTheme()
     // The next frame carries the new colours.
     QTRY_VERIFY2((frame = window->grabWindow()).pixelColor(200, 350).rgb() == ground.rgb(),
         qPrintable(QStringLiteral("the ground is %1").arg(frame.pixelColor(200, 350).name())));
-    const QString file = QStringLiteral("%1/window-%2.png").arg(m_artifacts, QTest::currentDataTag());
+    const bool shaders = QSGRendererInterface::isApiRhiBased(window->rendererInterface()->graphicsApi());
+    const QString file
+        = QStringLiteral("%1/window-%2%3.png").arg(m_artifacts, QTest::currentDataTag(), shaders ? "" : "-software");
     QVERIFY2(frame.save(file), qPrintable("cannot save " + file));
 
-    QVERIFY2(frame.hasAlphaChannel(), "the window has no alpha: the corners cannot be cut");
+    // The window's own shape cuts the corners on every renderer, with or without a compositor.
+    const QRegion shape = window->mask();
     const QList<QPoint> corners = { { 0, 0 }, { 399, 0 }, { 0, 699 }, { 399, 699 } };
     for (const QPoint &corner : corners)
+        QVERIFY2(!shape.contains(corner),
+            qPrintable(QStringLiteral("corner %1,%2 is not cut from the window").arg(corner.x()).arg(corner.y())));
+    const QList<QPoint> inside = { { 200, 0 }, { 0, 350 }, { 399, 350 }, { 200, 699 }, { 3, 3 }, { 396, 696 } };
+    for (const QPoint &point : inside)
+        QVERIFY2(shape.contains(point),
+            qPrintable(QStringLiteral("%1,%2 is cut from the window").arg(point.x()).arg(point.y())));
+    if (!shaders)
+        return;
+
+    // Where shaders run, the corner pixels fade along the curve as well.
+    QVERIFY2(frame.hasAlphaChannel(), "the window has no alpha: the corners cannot fade");
+    for (const QPoint &corner : corners)
         QVERIFY2(frame.pixelColor(corner).alpha() == 0,
-            qPrintable(QStringLiteral("corner %1,%2 is not cut").arg(corner.x()).arg(corner.y())));
+            qPrintable(QStringLiteral("corner %1,%2 is drawn").arg(corner.x()).arg(corner.y())));
+    int fading = 0;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const int alpha = frame.pixelColor(x, y).alpha();
+            fading += alpha > 0 && alpha < 255;
+        }
+    }
+    QVERIFY2(fading >= 5, qPrintable(QStringLiteral("only %1 pixels fade along the curve").arg(fading)));
     // Inside the radius, along the edge, the border shows.
     QVERIFY2(frame.pixelColor(200, 0).alpha() > 0, "the top edge inside the corners must be drawn");
 }

@@ -3,7 +3,9 @@
 layout(location = 0) in vec4 qt_Vertex;
 layout(location = 1) in vec2 qt_MultiTexCoord0;
 
-layout(location = 0) out vec2 meshPoint;
+// The field's colour at this point of the grid: smooth enough that the colours interpolated across
+// a cell differ from the field by far less than a colour step, so no fragment evaluates it.
+layout(location = 0) out vec4 colour;
 
 // Both stages of the mesh read the same block.
 layout(std140, binding = 0) uniform buf {
@@ -30,6 +32,23 @@ float drift(float speed, float phase, float amplitude)
 }
 
 // Hermite spline through a, b and c: the half of t picks the segment.
+vec4 curve(vec4 a, vec4 b, vec4 c, float t)
+{
+    vec4 p0, p1, m0, m1;
+    float s;
+    if (t < 0.5) {
+        p0 = a; p1 = b; m0 = b - a; m1 = (c - a) * 0.5;
+        s = 2.0 * t;
+    } else {
+        p0 = b; p1 = c; m0 = (c - a) * 0.5; m1 = c - b;
+        s = 2.0 * t - 1.0;
+    }
+    float s2 = s * s;
+    float s3 = s2 * s;
+    return (2.0 * s3 - 3.0 * s2 + 1.0) * p0 + (s3 - 2.0 * s2 + s) * m0
+        + (3.0 * s2 - 2.0 * s3) * p1 + (s3 - s2) * m1;
+}
+
 vec2 curve(vec2 a, vec2 b, vec2 c, float t)
 {
     vec2 p0, p1, m0, m1;
@@ -61,6 +80,9 @@ void main()
     vec2 row3 = curve(vec2(0.0, 1.0), bottom, vec2(1.0, 1.0), uv.x);
     vec2 position = curve(row1, row2, row3, uv.y) * meshSize;
 
-    meshPoint = uv;
+    vec4 row1Colour = curve(color0, color1, color2, uv.x);
+    vec4 row2Colour = curve(color3, color4, color5, uv.x);
+    vec4 row3Colour = curve(color6, color7, color8, uv.x);
+    colour = vec4(clamp(curve(row1Colour, row2Colour, row3Colour, uv.y).rgb, 0.0, 1.0), 1.0);
     gl_Position = qt_Matrix * vec4(position, qt_Vertex.z, qt_Vertex.w);
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 
 import ".."
 
@@ -34,7 +35,8 @@ Item {
     onStillChanged: canvas.requestPaint()
 
     FrameAnimation {
-        running: root.visible && !root.still
+        running: root.visible && !root.still && root.Window.visibility !== Window.Hidden
+            && root.Window.visibility !== Window.Minimized
         onTriggered: root.time += frameTime
     }
 

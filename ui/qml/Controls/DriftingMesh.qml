@@ -7,9 +7,9 @@ import "meshClock.js" as MeshClock
 // A slowly drifting nine-colour gradient. Its clock counts only the time spent moving, so a
 // mesh that stops and starts again goes on from where it stood.
 //
-// The field is smooth, so it is drawn into a texture an eighth of its size and scaled up, and the
-// picture is only redrawn once the mesh can have moved by half a pixel. The software renderer runs
-// no shaders: there the mesh shows as its gradient at rest, a picture painted once.
+// The field is smooth: its colours are worked out at the points of the grid and blended across each
+// cell, and the picture is only redrawn once the mesh can have moved by a pixel. The software
+// renderer runs no shaders: there the mesh shows as its gradient at rest, a picture painted once.
 Item {
     id: root
 
@@ -35,10 +35,11 @@ Item {
     property color color8: colors[8]
 
     readonly property bool drifts: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
-    // Seconds of drift that move no point of the mesh by more than half a pixel: the fastest point
-    // is the centre across (0.23 x 0.18 / 4 of the width a second) or the right one down
-    // (0.29 x 0.12 / 4 of the height a second).
-    readonly property real frameStep: 0.5 / Math.max(0.01035 * width, 0.0087 * height, 0.001)
+    // Seconds of drift that move no point of the mesh by more than a pixel: the fastest point is the
+    // centre across (0.23 x 0.18 / 4 of the width a second) or the right one down (0.29 x 0.12 / 4
+    // of the height a second). The meshes' colours change by at most about half a colour step over
+    // a pixel, less than their dither, so a finer step would draw frames nobody can tell apart.
+    readonly property real frameStep: 1 / Math.max(0.01035 * width, 0.0087 * height, 0.001)
 
     function now() {
         return Date.now() / 1000
@@ -94,16 +95,6 @@ Item {
             fragmentShader: "qrc:/ui/shaders/driftingmesh.frag.qsb"
             mesh: GridMesh {
                 resolution: Qt.size(24, 24)
-            }
-
-            layer.enabled: true
-            layer.smooth: true
-            layer.textureSize: Qt.size(Math.max(1, Math.ceil(width / 8)), Math.max(1, Math.ceil(height / 8)))
-            // Scaling up blurs the field's own dither: it is laid on again at the window's pixels.
-            layer.effect: ShaderEffect {
-                property var source
-
-                fragmentShader: "qrc:/ui/shaders/meshdither.frag.qsb"
             }
         }
     }

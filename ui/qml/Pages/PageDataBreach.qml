@@ -141,7 +141,7 @@ PageType {
                     anchors.centerIn: parent
                     width: 28
                     height: 28
-                    running: parent.visible
+                    running: parent.visible && root.onScreen
                 }
             }
 

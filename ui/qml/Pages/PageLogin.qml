@@ -80,6 +80,7 @@ PageType {
     }
 
     DriftingMesh {
+        objectName: "loginMesh"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right

@@ -119,7 +119,7 @@ PageType {
     DriftingMesh {
         anchors.fill: parent
         colors: Theme.meshPage
-        animating: true
+        animating: root.onScreen
     }
 
     ServerFilterModel {
