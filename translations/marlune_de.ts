@@ -1808,12 +1808,12 @@
         <translation>Das Update konnte nicht überprüft werden</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>%1 %2 wurde heruntergeladen, ist aber nicht vom Herausgeber signiert und wurde daher nicht installiert. Auf diesem Computer wurde nichts verändert.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>%1 %2 konnte nicht heruntergeladen werden. Bitte versuche es später erneut.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 wurde heruntergeladen, ist aber nicht die Datei, die der Herausgeber signiert hat, und wurde daher nicht installiert. Auf diesem Computer wurde nichts verändert.</translation>
     </message>
 </context>
 <context>

@@ -1808,12 +1808,12 @@
         <translation>No se pudo verificar la actualización</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>%1 %2 se descargó, pero no está firmado por su editor, así que no se instaló. No se ha cambiado nada en este equipo.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>No se pudo descargar %1 %2. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 se descargó, pero no es el archivo que firmó su editor, así que no se instaló. No se ha cambiado nada en este equipo.</translation>
     </message>
 </context>
 <context>

@@ -1808,12 +1808,12 @@
         <translation>La mise à jour n&apos;a pas pu être vérifiée</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>%1 %2 a été téléchargé, mais n&apos;est pas signé par son éditeur&#xa0;: il n&apos;a donc pas été installé. Rien n&apos;a été modifié sur cet ordinateur.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>Impossible de télécharger %1 %2. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 a été téléchargé, mais ce n&apos;est pas le fichier signé par son éditeur&#xa0;: il n&apos;a donc pas été installé. Rien n&apos;a été modifié sur cet ordinateur.</translation>
     </message>
 </context>
 <context>

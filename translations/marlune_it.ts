@@ -1808,12 +1808,12 @@
         <translation>Impossibile verificare l&apos;aggiornamento</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>%1 %2 è stato scaricato, ma non è firmato dal suo editore, quindi non è stato installato. Su questo computer non è stato modificato nulla.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>Impossibile scaricare %1 %2. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 è stato scaricato, ma non è il file firmato dal suo editore, quindi non è stato installato. Su questo computer non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>

@@ -1808,12 +1808,12 @@
         <translation>Não foi possível verificar a atualização</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>O %1 %2 foi baixado, mas não está assinado pelo editor, então não foi instalado. Nada foi alterado neste computador.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>Não foi possível baixar o %1 %2. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>O %1 %2 foi baixado, mas não é o arquivo que o editor assinou, então não foi instalado. Nada foi alterado neste computador.</translation>
     </message>
 </context>
 <context>

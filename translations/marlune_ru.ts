@@ -1810,12 +1810,12 @@
         <translation>Не удалось проверить обновление</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>%1 %2 загружен, но не подписан издателем, поэтому не установлен. На этом компьютере ничего не изменилось.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>Не удалось загрузить %1 %2. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 загружен, но это не тот файл, который подписал издатель, поэтому он не установлен. На этом компьютере ничего не изменилось.</translation>
     </message>
 </context>
 <context>
