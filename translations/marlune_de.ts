@@ -1027,7 +1027,7 @@
     </message>
     <message>
         <source>check failed</source>
-        <translation>fehlgeschlagen</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Last check failed, retrying</source>

@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>not checked yet</source>
-        <translation>sin comprobar</translation>
+        <translation>pendiente</translation>
     </message>
     <message>
         <source>Not checked yet</source>

@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>not checked yet</source>
-        <translation>non vérifié</translation>
+        <translation>en attente</translation>
     </message>
     <message>
         <source>Not checked yet</source>

@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>no checks</source>
-        <translation>senza controlli</translation>
+        <translation>in pausa</translation>
     </message>
     <message>
         <source>Automatic checks are off. Switch them on to have your e-mail address checked every day.</source>
@@ -1027,7 +1027,7 @@
     </message>
     <message>
         <source>check failed</source>
-        <translation>non riuscito</translation>
+        <translation>errore</translation>
     </message>
     <message>
         <source>Last check failed, retrying</source>
@@ -1039,7 +1039,7 @@
     </message>
     <message>
         <source>all reviewed</source>
-        <translation>tutte esaminate</translation>
+        <translation>esaminate</translation>
     </message>
     <message>
         <source>Checking your address</source>

@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>not checked yet</source>
-        <translation>não verificado</translation>
+        <translation>pendente</translation>
     </message>
     <message>
         <source>Not checked yet</source>
@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>no checks</source>
-        <translation>sem verificação</translation>
+        <translation>em pausa</translation>
     </message>
     <message>
         <source>Automatic checks are off. Switch them on to have your e-mail address checked every day.</source>

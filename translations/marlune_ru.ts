@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>check failed</source>
-        <translation>сбой проверки</translation>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>Last check failed, retrying</source>
@@ -1041,7 +1041,7 @@
     </message>
     <message>
         <source>all reviewed</source>
-        <translation>всё просмотрено</translation>
+        <translation>просмотрено</translation>
     </message>
     <message>
         <source>Checking your address</source>
