@@ -1462,6 +1462,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>Privat mit einem Klick</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>Klicke auf Verbinden. Marlune verschlüsselt alles, was dein Gerät sendet – in jedem WLAN und Mobilfunknetz.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>Funktioniert, wo andere VPNs blockiert werden</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>Der Stealth-Modus tarnt deinen VPN-Datenverkehr, sodass er auch in Netzen durchkommt, die normale VPNs blockieren. Er ist standardmäßig aktiv.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>Über 100 Standorte</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>Wähle ein Land und surfe, als wärst du dort. Nutze deine gewohnten Apps und Websites auch auf Reisen.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>Stoppt Bedrohungen, bevor sie laden</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>Der Bedrohungsschutz blockiert bekannte Malware- und Phishing-Seiten, bevor dein Gerät sie öffnet.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>Steckt deine E-Mail in einem Datenleck?</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>Der eingebaute Datenleck-Scanner prüft, ob deine Adresse in einem bekannten Datenleck aufgetaucht ist.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>Ein Konto, 10 Geräte</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>Nutze dasselbe Konto auf Smartphone, Tablet, Computer und Fernseher – alles gleichzeitig.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>Vertrauenswürdig seit 2010</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>Mehr als 1.000.000 Menschen haben Marlune genutzt. Jetzt bist du dran.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>Wähle deinen Tarif</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>schon Kunde?</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1752,6 +1823,36 @@
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbinde...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>VPN-Sperre</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
     </message>
 </context>
 <context>

@@ -1462,6 +1462,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>Privacidad con un clic</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>Pulsa Conectar. Marlune cifra todo lo que envía tu dispositivo, en cualquier red wifi o móvil.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>Funciona donde otras VPN se bloquean</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>El modo Stealth disfraza tu tráfico VPN para que pase en redes que bloquean las VPN normales. Viene activado de serie.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>Más de 100 ubicaciones</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>Elige un país y navega como si estuvieras allí. Sigue usando tus apps y webs de casa cuando viajes.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>Frena las amenazas antes de que carguen</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>La Protección contra amenazas bloquea sitios conocidos de malware y phishing antes de que tu dispositivo los abra.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>¿Tu correo está en una filtración?</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>El Escáner de filtraciones integrado comprueba si tu dirección aparece en alguna filtración conocida.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>Una cuenta, 10 dispositivos</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>Usa la misma cuenta en tu móvil, tableta, equipo y televisor, todos a la vez.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>De confianza desde 2010</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>Más de 1.000.000 de personas han usado Marlune. Ahora te toca a ti.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>Elige tu plan</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>¿ya tienes cuenta?</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1752,6 +1823,36 @@
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>Bloqueo de VPN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
     </message>
 </context>
 <context>

@@ -1462,6 +1462,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>Votre vie privée en un clic</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>Cliquez sur Connecter. Marlune chiffre tout ce qu&apos;envoie votre appareil, sur n&apos;importe quel réseau Wi-Fi ou mobile.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>Fonctionne là où les autres VPN sont bloqués</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>Le mode Stealth déguise votre trafic VPN pour qu&apos;il passe sur les réseaux qui bloquent les VPN ordinaires. Il est activé par défaut.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>Plus de 100 emplacements</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>Choisissez un pays et naviguez comme si vous y étiez. Gardez l&apos;accès à vos applis et sites habituels en voyage.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>Arrête les menaces avant leur chargement</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>La Protection contre les menaces bloque les sites de malwares et de phishing connus avant que votre appareil ne les ouvre.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>Votre e-mail figure-t-il dans une fuite&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>Le Scanner de fuites de données intégré vérifie si votre adresse apparaît dans une fuite connue.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>Un compte, 10 appareils</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>Utilisez le même compte sur votre téléphone, tablette, ordinateur et TV, tous en même temps.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>La confiance depuis 2010</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>Plus de 1&#xa0;000&#xa0;000 de personnes ont utilisé Marlune. À vous de jouer.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>Choisissez votre abonnement</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>déjà client&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1752,6 +1823,36 @@
     <message>
         <source>Back</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>Blocage VPN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
     </message>
 </context>
 <context>

@@ -1462,6 +1462,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>Privacy con un clic</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>Fai clic su Connetti. Marlune cifra tutto ciò che il tuo dispositivo invia, su qualsiasi rete Wi-Fi o mobile.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>Funziona dove le altre VPN vengono bloccate</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>La modalità Stealth camuffa il traffico VPN, così passa anche sulle reti che bloccano le VPN comuni. È attiva per impostazione predefinita.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>Oltre 100 località</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>Scegli un paese e naviga come se fossi lì. In viaggio, le app e i siti di casa continuano a funzionare.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>Blocca le minacce prima che si carichino</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>La Protezione dalle minacce blocca i siti noti di malware e phishing prima che il dispositivo li apra.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>La tua e-mail è finita in una violazione?</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>Lo Scanner violazioni dati integrato controlla se il tuo indirizzo è comparso in una violazione nota.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>Un account, 10 dispositivi</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>Usa lo stesso account su telefono, tablet, computer e TV, tutti insieme.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>Affidabile dal 2010</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>Più di 1.000.000 di persone hanno usato Marlune. Ora tocca a te.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>Scegli il tuo piano</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>hai già un account?</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1752,6 +1823,36 @@
     <message>
         <source>Back</source>
         <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connessione...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>Blocco VPN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
     </message>
 </context>
 <context>

@@ -1462,6 +1462,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>Privacidade em um clique</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>Clique em Conectar. O Marlune criptografa tudo o que seu dispositivo envia, em qualquer rede Wi-Fi ou móvel.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>Funciona onde outras VPNs são bloqueadas</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>O modo Stealth disfarça seu tráfego de VPN para passar em redes que bloqueiam VPNs comuns. Ele vem ativado por padrão.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>Mais de 100 locais</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>Escolha um país e navegue como se estivesse lá. Continue usando seus apps e sites de casa quando viajar.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>Barra ameaças antes que carreguem</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>A Proteção contra ameaças bloqueia sites conhecidos de malware e phishing antes que seu dispositivo os abra.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>Seu e-mail está em algum vazamento?</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>O Scanner de vazamentos integrado verifica se seu endereço apareceu em algum vazamento conhecido.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>Uma conta, 10 dispositivos</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>Use a mesma conta no celular, tablet, computador e TV, tudo ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>Confiável desde 2010</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>Mais de 1.000.000 de pessoas já usaram o Marlune. Agora é a sua vez.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>Escolha seu plano</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>já tem conta?</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1752,6 +1823,36 @@
     <message>
         <source>Back</source>
         <translation>Voltar</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>Bloqueio de VPN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
     </message>
 </context>
 <context>

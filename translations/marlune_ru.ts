@@ -1464,6 +1464,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>Приватность в один клик</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>Нажмите «Подключить». Marlune шифрует всё, что отправляет ваше устройство, в любой сети Wi-Fi или мобильной сети.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>Работает там, где другие VPN блокируют</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>Режим Stealth маскирует VPN-трафик, и он проходит даже в сетях, где обычные VPN заблокированы. Он включён по умолчанию.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>Более 100 локаций</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>Выберите страну и пользуйтесь интернетом так, будто вы там. В поездках привычные приложения и сайты продолжат работать.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>Останавливает угрозы до загрузки</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>Защита от угроз блокирует известные вредоносные и фишинговые сайты до того, как устройство их откроет.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>Ваш e-mail попал в утечку?</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>Встроенная проверка утечек данных выясняет, не попадал ли ваш адрес в известные утечки.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>Один аккаунт — 10 устройств</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>Используйте один аккаунт на телефоне, планшете, компьютере и телевизоре одновременно.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>Нам доверяют с 2010 года</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>Marlune пользовались более 1 000 000 человек. Теперь ваша очередь.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>Выберите тариф</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>уже есть аккаунт?</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1754,6 +1825,36 @@
     <message>
         <source>Back</source>
         <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключено</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>Блокировка VPN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
     </message>
 </context>
 <context>
