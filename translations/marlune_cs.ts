@@ -691,7 +691,7 @@
     </message>
 </context>
 <context>
-    <name>BreachScanner</name>
+    <name>BreachTexts</name>
     <message>
         <source>Change your %1 password, and the password of every other account where you used it.</source>
         <translation>Změňte heslo ke službě %1 i u všech dalších účtů, kde jste ho použili.</translation>

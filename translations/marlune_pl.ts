@@ -691,7 +691,7 @@
     </message>
 </context>
 <context>
-    <name>BreachScanner</name>
+    <name>BreachTexts</name>
     <message>
         <source>Change your %1 password, and the password of every other account where you used it.</source>
         <translation>Zmień hasło w serwisie %1 i na każdym innym koncie, na którym używasz tego samego hasła.</translation>

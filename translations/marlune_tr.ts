@@ -691,7 +691,7 @@
     </message>
 </context>
 <context>
-    <name>BreachScanner</name>
+    <name>BreachTexts</name>
     <message>
         <source>Change your %1 password, and the password of every other account where you used it.</source>
         <translation>%1 parolanızı ve bu parolayı kullandığınız diğer tüm hesapların parolalarını değiştirin.</translation>

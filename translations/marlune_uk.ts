@@ -691,7 +691,7 @@
     </message>
 </context>
 <context>
-    <name>BreachScanner</name>
+    <name>BreachTexts</name>
     <message>
         <source>Change your %1 password, and the password of every other account where you used it.</source>
         <translation>Змініть пароль у %1, а також в усіх інших облікових записах, де ви його використовували.</translation>

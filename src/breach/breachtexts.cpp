@@ -1,7 +1,5 @@
 #include "breach/breachtexts.h"
 
-#include "breach/breachscanner.h"
-
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
@@ -9,6 +7,15 @@
 #include <limits>
 
 namespace {
+
+// lupdate files the texts written inside namespace BreachTexts under that context; the helpers above it
+// name it themselves.
+const char *const context = "BreachTexts";
+
+QString tr(const char *source, const char *disambiguation = nullptr, int n = -1)
+{
+    return QCoreApplication::translate(context, source, disambiguation, n);
+}
 
 // A plural text without a translation comes back with "%n" filled in: then the English forms.
 QString pluralText(const QString &translated, const char *source, int n, const char *singular, const char *plural)
@@ -46,25 +53,28 @@ const QString phonePattern = QStringLiteral("phone");
 
 QString breachPasswordLine(const BreachRecord &breach)
 {
-    return BreachScanner::tr("Change your %1 password, and the password of every other account where you used it.")
+    return QCoreApplication::translate(
+        "BreachTexts", "Change your %1 password, and the password of every other account where you used it.")
         .arg(breach.title);
 }
 
 QString breachPhishingLine(const BreachRecord &breach)
 {
-    return BreachScanner::tr(
+    return QCoreApplication::translate("BreachTexts",
         "Be careful with e-mails that look like they come from %1: breached addresses get more phishing.")
         .arg(breach.title);
 }
 
 QString bankLine()
 {
-    return BreachScanner::tr("Check your bank statements. If card details were exposed, ask your bank for a new card.");
+    return QCoreApplication::translate(
+        "BreachTexts", "Check your bank statements. If card details were exposed, ask your bank for a new card.");
 }
 
 QString scamLine()
 {
-    return BreachScanner::tr("Expect scam calls and texts. Never read a code you got by text to a caller.");
+    return QCoreApplication::translate(
+        "BreachTexts", "Expect scam calls and texts. Never read a code you got by text to a caller.");
 }
 
 } // namespace
@@ -77,17 +87,17 @@ QString resultText(const BreachReport *report)
         return QString();
     switch (reportState(*report)) {
     case Breach::Ineligible:
-        return BreachScanner::tr("Comes with an active service");
+        return tr("Comes with an active service");
     case Breach::Off:
-        return BreachScanner::tr("Off");
+        return tr("Off");
     case Breach::NotChecked:
-        return BreachScanner::tr("Not checked yet");
+        return tr("Not checked yet");
     case Breach::Checking:
-        return BreachScanner::tr("Checking\u2026");
+        return tr("Checking\u2026");
     case Breach::Failed:
-        return BreachScanner::tr("Last check failed, retrying");
+        return tr("Last check failed, retrying");
     case Breach::Clean:
-        return BreachScanner::tr("No breaches found");
+        return tr("No breaches found");
     case Breach::Found:
     case Breach::AllReviewed:
         return foundIn(int(report->breaches.size()));
@@ -133,14 +143,14 @@ QString resultTextRole(const BreachReport *report)
 
 QString foundIn(int count)
 {
-    return pluralText(BreachScanner::tr("Found in %n breach(es)", nullptr, count), "Found in %n breach(es)", count,
+    return pluralText(tr("Found in %n breach(es)", nullptr, count), "Found in %n breach(es)", count,
         "Found in %1 breach", "Found in %1 breaches");
 }
 
 QString notReviewedCount(int count)
 {
-    return pluralText(BreachScanner::tr("%n breach(es) not reviewed", nullptr, count), "%n breach(es) not reviewed",
-        count, "%1 breach not reviewed", "%1 breaches not reviewed");
+    return pluralText(tr("%n breach(es) not reviewed", nullptr, count), "%n breach(es) not reviewed", count,
+        "%1 breach not reviewed", "%1 breaches not reviewed");
 }
 
 QString dataClassName(const QString &name)
@@ -179,7 +189,7 @@ QString dataLine(const QStringList &dataClasses)
     const QString joined = shown.join(QStringLiteral(", "));
     if (order.size() < 3)
         return joined;
-    return BreachScanner::tr("%1 and %2 more").arg(joined, QString::number(order.size() - 2));
+    return tr("%1 and %2 more").arg(joined, QString::number(order.size() - 2));
 }
 
 QStringList tipsForBreach(const BreachReport *report, const QString &name)
@@ -196,7 +206,7 @@ QStringList tipsForBreach(const BreachReport *report, const QString &name)
         tips.append(scamLine());
     tips.append(breachPhishingLine(*breach));
     if (!breach->domain.isEmpty())
-        tips.append(BreachScanner::tr("Turn on two-step verification at %1 if it offers it.").arg(breach->domain));
+        tips.append(tr("Turn on two-step verification at %1 if it offers it.").arg(breach->domain));
     return tips;
 }
 
@@ -209,17 +219,14 @@ QStringList tipsForAll(const BreachReport *report)
     }
     QStringList tips;
     if (matchesAny(dataClasses, passwordPattern))
-        tips.append(BreachScanner::tr(
-            "Change the password of each service listed, and anywhere else you used the same password."));
+        tips.append(tr("Change the password of each service listed, and anywhere else you used the same password."));
     if (matchesAny(dataClasses, bankPattern))
         tips.append(bankLine());
     if (matchesAny(dataClasses, phonePattern))
         tips.append(scamLine());
-    tips.append(BreachScanner::tr(
-        "Be careful with e-mails that look like they come from these services: breached addresses get more "
-        "phishing."));
-    tips.append(
-        BreachScanner::tr("Turn on two-step verification where a service offers it, and use a password manager."));
+    tips.append(tr("Be careful with e-mails that look like they come from these services: breached addresses get more "
+                   "phishing."));
+    tips.append(tr("Turn on two-step verification where a service offers it, and use a password manager."));
     return tips;
 }
 
@@ -270,12 +277,12 @@ QString relativeText(const QDateTime &date, const QDateTime &now)
     const QDate today = now.toLocalTime().date();
     const QString time = timeText(date);
     if (day == today)
-        return BreachScanner::tr("today at %1").arg(time);
+        return tr("today at %1").arg(time);
     if (day == today.addDays(1))
-        return BreachScanner::tr("tomorrow at %1").arg(time);
+        return tr("tomorrow at %1").arg(time);
     if (day == today.addDays(-1))
-        return BreachScanner::tr("yesterday at %1").arg(time);
-    return BreachScanner::tr("%1 at %2").arg(dayText(day), time);
+        return tr("yesterday at %1").arg(time);
+    return tr("%1 at %2").arg(dayText(day), time);
 }
 
 QString instantText(const QString &instant)
@@ -283,7 +290,7 @@ QString instantText(const QString &instant)
     const QDateTime date = parseInstant(instant);
     if (!date.isValid())
         return QString();
-    return BreachScanner::tr("%1 at %2").arg(dayText(date.toLocalTime().date()), timeText(date));
+    return tr("%1 at %2").arg(dayText(date.toLocalTime().date()), timeText(date));
 }
 
 QString checkTimes(const BreachReport *report, const QDateTime &now)
@@ -293,10 +300,10 @@ QString checkTimes(const BreachReport *report, const QDateTime &now)
     QStringList parts;
     const QDateTime lastCheck = parseInstant(report->lastCheck);
     if (lastCheck.isValid())
-        parts.append(BreachScanner::tr("Last check: %1").arg(relativeText(lastCheck, now)));
+        parts.append(tr("Last check: %1").arg(relativeText(lastCheck, now)));
     const QDateTime nextCheck = parseInstant(report->nextCheck);
     if (nextCheck.isValid())
-        parts.append(BreachScanner::tr("Next: %1").arg(relativeText(nextCheck, now)));
+        parts.append(tr("Next: %1").arg(relativeText(nextCheck, now)));
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 
@@ -304,9 +311,8 @@ QString firstCheckText(const BreachReport *report, const QDateTime &now)
 {
     const QDateTime nextCheck = report ? parseInstant(report->nextCheck) : QDateTime();
     if (nextCheck.isValid())
-        return BreachScanner::tr("The first check runs by %1. You can also check now.")
-            .arg(relativeText(nextCheck, now));
-    return BreachScanner::tr("The first check runs within a day. You can also check now.");
+        return tr("The first check runs by %1. You can also check now.").arg(relativeText(nextCheck, now));
+    return tr("The first check runs within a day. You can also check now.");
 }
 
 QString compactNumber(double value)

@@ -29,7 +29,7 @@ public:
         const QByteArray key = QByteArray(context) + '|' + source;
         if (key == "BreachDataClass|Passwords")
             return QStringLiteral("Passwörter");
-        if (key == "BreachScanner|Found in %n breach(es)")
+        if (key == "BreachTexts|Found in %n breach(es)")
             return n == 1 ? QStringLiteral("In %n Datenleck gefunden") : QStringLiteral("In %n Datenlecks gefunden");
         return QString();
     }

@@ -16,7 +16,8 @@
 using State = Vpn::ConnectionState;
 
 // The menu, language and IP-information pages drawn under a real display, in both themes and in
-// the two longest languages, saved for review under the build folder.
+// the two longest languages (there with the breach scanner page too), saved for review under the
+// build folder.
 class TestMenuRender : public QObject
 {
     Q_OBJECT
@@ -84,11 +85,13 @@ void TestMenuRender::screenshots_data()
                                          << 0.0;
     }
     for (const char *language : { "de", "ru" }) {
-        for (qreal scroll : { 0.0, 0.5, 1.0 })
+        for (qreal scroll : { 0.0, 0.25, 0.5, 1.0 })
             QTest::addRow("menu-%s-%d", language, int(scroll * 100))
                 << 1 << int(PageLoader::PageMenuMain) << State::Connected << language << scroll;
         QTest::addRow("language-%s", language)
             << 1 << int(PageLoader::PageLanguage) << State::Disconnected << language << 0.0;
+        QTest::addRow("breach-%s", language)
+            << 1 << int(PageLoader::PageDataBreach) << State::Connected << language << 0.0;
     }
 }
 

@@ -1,4 +1,6 @@
 #include "app/marluneapplication.h"
+#include "breach/breachreport.h"
+#include "breach/breachtexts.h"
 #include "connection/apiclient.h"
 #include "core/applicationsettingsmodel.h"
 #include "jsonfixtures.h"
@@ -8,6 +10,7 @@
 #include "ui/pageloader.h"
 
 #include <QJSValue>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -33,6 +36,8 @@ private slots:
     void languageAppliesAtOnceWithoutReload();
     void systemDefaultClearsTheChoice();
     void pickingTheCheckedLanguageChangesNothing();
+    void breachTextsComeFromTheCatalogues_data();
+    void breachTextsComeFromTheCatalogues();
     void ipPageWaitsForTheAnswer();
 
 private:
@@ -143,6 +148,44 @@ void TestPageLanguage::pickingTheCheckedLanguageChangesNothing()
     QSignalSpy changed(language(), &LanguageController::languageChanged);
     m_session->click(m_session->child(QStringLiteral("language_fr")));
     QCOMPARE(changed.count(), 0);
+}
+
+void TestPageLanguage::breachTextsComeFromTheCatalogues_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QStringList>("foundIn");
+    QTest::addColumn<QString>("bankTip");
+    QTest::newRow("German") << "de" << QList<int> { 1, 3 }
+                            << QStringList { "In 1 Datenleck gefunden", "In 3 Datenlecks gefunden" }
+                            << "Prüfe deine Kontoauszüge.";
+    QTest::newRow("Russian, three plural forms")
+        << "ru" << QList<int> { 1, 3, 5 }
+        << QStringList { "Найдено в 1 утечке", "Найдено в 3 утечках", "Найдено в 5 утечках" }
+        << "Проверьте банковские выписки.";
+    QTest::newRow("French counts 0 as one")
+        << "fr" << QList<int> { 0, 2 } << QStringList { "Trouvée dans 0 fuite", "Trouvée dans 2 fuites" }
+        << "Vérifiez vos relevés bancaires.";
+}
+
+void TestPageLanguage::breachTextsComeFromTheCatalogues()
+{
+    QFETCH(QString, code);
+    QFETCH(QList<int>, counts);
+    QFETCH(QStringList, foundIn);
+    QFETCH(QString, bankTip);
+    language()->setLanguage(code);
+
+    for (int i = 0; i < counts.size(); ++i)
+        QCOMPARE(BreachTexts::foundIn(counts.at(i)), foundIn.at(i));
+    const std::optional<BreachReport> report = parseReport(QJsonDocument::fromJson(R"({"eligible": true, "watch": {},
+        "breaches": [{"name": "bank", "title": "Lumen", "data_classes": ["Bank account numbers"]}]})")
+                                                               .object());
+    QVERIFY(report);
+    // The advice written outside the texts' namespace is in the catalogue too.
+    const QStringList tips = BreachTexts::tipsForBreach(&*report, "bank");
+    QVERIFY2(tips.constFirst().startsWith(bankTip), qPrintable(tips.constFirst()));
+    QVERIFY(tips.constLast().contains("Lumen"));
 }
 
 void TestPageLanguage::ipPageWaitsForTheAnswer()
