@@ -1245,7 +1245,7 @@
     </message>
     <message>
         <source>%1/s</source>
-        <translation>%1/ث</translation>
+        <translation>%1/s</translation>
     </message>
     <message>
         <source>%1 this session</source>
