@@ -3,8 +3,9 @@
 # side by side in one run, on the default renderer (OpenGL, Mesa's llvmpipe without a GPU) and on
 # the software one: the first frame and the memory at start, and the CPU, the frames drawn and the
 # wake-ups over 10 s for the login page at rest, the main page disconnected and connected, the
-# server list, and the window hidden. The bare window is measured still and with one small
-# animation, the yardstick of a page at rest. Runs under Xvfb (the xcb platform, as on a desktop).
+# server list, the breach scanner with a report and while a check runs, and the window hidden. The
+# bare window is measured still and with one small animation, the yardstick of a page at rest. Runs
+# under Xvfb (the xcb platform, as on a desktop).
 #
 #   scripts/benchmark-rendering.sh [build folder with the tests, default build/tests] [start-up runs, default 3]
 set -euo pipefail
@@ -204,6 +205,8 @@ for name, env_extra in renderers:
         ("main page, disconnected", at_rest([driver, "main-disconnected"], env_extra, True)),
         ("main page, connected", at_rest([driver, "main-connected"], env_extra, True)),
         ("server list at rest", at_rest([driver, "servers"], env_extra, True)),
+        ("breach scanner, found", at_rest([driver, "breach-found"], env_extra, True)),
+        ("breach scanner, checking", at_rest([driver, "breach-checking"], env_extra, True)),
         ("window hidden", at_rest([driver, "hidden"], env_extra, True)),
     ]
     # The yardstick is the paced animation: what one small animation costs on a 60 Hz desktop.

@@ -268,6 +268,10 @@ def title_city(title):
     if separator < 0:
         return None
     city = title[separator + 3:].split(",")[0].strip().lower()
+    # A second server in a city ("Frankfurt 2") is placed by its host label.
+    words = city.split()
+    if len(words) > 1 and words[-1].isdigit():
+        city = " ".join(words[:-1])
     return TITLE_CITY.get(city, city)
 
 

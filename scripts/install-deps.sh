@@ -20,6 +20,7 @@ packages=(
   python3 dbus
   fonts-noto-cjk
   fonts-noto-core
+  xdg-utils
   clang-14 libclang-rt-14-dev
   iso-codes
 )

@@ -7,6 +7,7 @@
 #include "core/applicationsettingsmodel.h"
 #include "core/buildconfig.h"
 #include "core/logger.h"
+#include "globe/globeview.h"
 #include "ui/pageloader.h"
 #include "ui/serverfiltermodel.h"
 #include "ui/windowcorners.h"
@@ -90,6 +91,7 @@ void MarluneApplication::registerQmlTypes()
         PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum", QString::fromLatin1(onlyEnums));
     qmlRegisterType<WindowCorners>("WindowShape", 1, 0, "WindowCorners");
     qmlRegisterType<ServerFilterModel>("ServerFilter", 1, 0, "ServerFilterModel");
+    qmlRegisterType<GlobeView>("Globe", 1, 0, "GlobeView");
 }
 
 void MarluneApplication::loadFonts()

@@ -21,7 +21,12 @@ QStringList loadGlobeTable(const QString &name)
         qWarning() << "Globe: no table" << name;
         return {};
     }
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    return splitGlobeTable(file.readAll());
+}
+
+QStringList splitGlobeTable(const QByteArray &bytes)
+{
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::KeepEmptyParts);
     for (QString &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);

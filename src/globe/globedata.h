@@ -20,6 +20,8 @@ using ServerAddressTable = QHash<QString, QString>;
 // The lines of ":/ui/globe/data/<name>.txt", LF or CR LF, without the empty record after the last
 // line break; empty (with a warning) when the table is missing.
 QStringList loadGlobeTable(const QString &name);
+// The same for a table's bytes: UTF-8, split at LF, one CR dropped from each line's end.
+QStringList splitGlobeTable(const QByteArray &bytes);
 
 SphereDots parseLandDots(const QStringList &lines);
 SphereDots parseFineLandDots(const QStringList &lines);

@@ -1,4 +1,5 @@
 #include "app/corecontroller.h"
+#include "breach/breachscanner.h"
 #include "connection/apiclient.h"
 #include "connection/servermodel.h"
 #include "connection/vpnconnection.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -54,6 +56,8 @@ private slots:
                                  << "TrafficMonitor";
         QTest::newRow("Subscription") << "Subscription"
                                       << "SubscriptionInfo";
+        QTest::newRow("BreachScanner") << "BreachScanner"
+                                       << "BreachScanner";
         QTest::newRow("Updater") << "Updater"
                                  << "Updater";
     }
@@ -116,6 +120,61 @@ private slots:
         analytics->track("sign_out_pressed");
         const QJsonObject properties = analytics->queue().last().toObject().value("user_properties").toObject();
         QCOMPARE(properties.value("favorites_count").toInt(), int(stored.size()));
+    }
+
+    void credentialsProvider_data()
+    {
+        QTest::addColumn<QString>("storedUser");
+        QTest::addColumn<QJsonObject>("cachedReply");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        const QJsonObject vpnAccount { { "username", "vpn-user" }, { "password", "vpn-secret" } };
+        QTest::newRow("signed out") << "" << vpnAccount << ""
+                                    << "";
+        QTest::newRow("the login reply's account") << "demo@marlune.test" << vpnAccount << "vpn-user"
+                                                   << "vpn-secret";
+        QTest::newRow("a reply without a password")
+            << "demo@marlune.test" << QJsonObject { { "username", "vpn-user" } } << "demo@marlune.test"
+            << "demo-password";
+        QTest::newRow("no cached reply") << "demo@marlune.test" << QJsonObject() << "demo@marlune.test"
+                                         << "demo-password";
+    }
+
+    void credentialsProvider()
+    {
+        QFETCH(QString, storedUser);
+        QFETCH(QJsonObject, cachedReply);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        auto settings = QSharedPointer<ApplicationSettingsModel>::create();
+        settings->update("username", storedUser);
+        settings->update("password", "demo-password");
+        QVERIFY(settings->updateServerSettings(QJsonDocument(cachedReply)));
+        const auto provider = CoreController::credentialsProvider(settings);
+        QCOMPARE(provider(), qMakePair(user, password));
+        settings->update("username", QString());
+    }
+
+    // Signing out clears the scanner; switching its watch is an analytics event.
+    void breachScannerIsWired()
+    {
+        QQmlApplicationEngine engine;
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr);
+        auto *scanner = engine.rootContext()->contextProperty("BreachScanner").value<BreachScanner *>();
+        auto *analytics = engine.rootContext()->contextProperty("Analytics").value<Analytics *>();
+        QVERIFY(scanner && analytics);
+
+        emit scanner->featureToggled(false);
+        const QJsonObject event = analytics->queue().last().toObject();
+        QCOMPARE(event.value("event").toString(), QStringLiteral("feature_toggled"));
+        QCOMPARE(event.value("properties").toObject(), (QJsonObject { { "feature", "dbs" }, { "on", false } }));
+
+        core.settings()->update("username", "demo@marlune.test");
+        core.settings()->update("password", "demo-password");
+        scanner->refresh();
+        QVERIFY(scanner->isLoading());
+        core.settings()->logout();
+        QVERIFY2(!scanner->isLoading(), "signing out must clear the scanner");
     }
 
     // The error handler's nested Disconnected is the state the controller ends in; the account

@@ -1,3 +1,4 @@
+#include "breach/breachdataclasses.h"
 #include "breach/breachtexts.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ private slots:
     void resultLine();
     void plurals();
     void pluralsFromATranslation();
+    void dataClassCatalogue();
     void dataClassesInASentence_data();
     void dataClassesInASentence();
     void germanKeepsItsCapitals();
@@ -149,6 +151,17 @@ void TestBreachTexts::pluralsFromATranslation()
     // A text the catalogue lacks still has its English forms.
     QCOMPARE(BreachTexts::notReviewedCount(1), QStringLiteral("1 breach not reviewed"));
     QCoreApplication::removeTranslator(&german);
+}
+
+void TestBreachTexts::dataClassCatalogue()
+{
+    const QStringList names = knownDataClasses();
+    QCOMPARE(names.size(), 166);
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), 166);
+    for (const QString &sensitive : sensitiveDataClasses())
+        QVERIFY2(names.contains(sensitive), qPrintable(sensitive));
+    QVERIFY(names.contains(QStringLiteral("School grades (class levels)")));
+    QVERIFY(names.contains(QStringLiteral("Driver's licenses")));
 }
 
 void TestBreachTexts::dataClassesInASentence_data()

@@ -225,8 +225,10 @@ private slots:
         skipUnderThreadSanitizer();
         Child &child = startChild(QStringLiteral("afterclose"));
         QVERIFY(child.finish());
-        // The default action again: the crash ends the process and leaves nothing.
-        QCOMPARE(child.process().exitStatus(), QProcess::CrashExit);
+        // The handler before ours is back (the default action, or a sanitizer's report): the crash
+        // ends the process and leaves nothing.
+        QVERIFY2(child.process().exitStatus() == QProcess::CrashExit || child.process().exitCode() != 0,
+            "the process survived its crash");
         QCOMPARE(files(QStringLiteral("crashes"), QStringLiteral("*")).size(), 0);
         QCOMPARE(files(QStringLiteral("pending"), QStringLiteral("*")).size(), 0);
     }
@@ -355,6 +357,13 @@ private:
     static void skipUnderThreadSanitizer()
     {
 #if defined(__SANITIZE_THREAD__)
+#define MARLUNE_THREAD_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MARLUNE_THREAD_SANITIZER
+#endif
+#endif
+#if defined(MARLUNE_THREAD_SANITIZER)
         QSKIP("ThreadSanitizer defers signals to its own handler; the crash handler's record is not tested under it");
 #endif
     }

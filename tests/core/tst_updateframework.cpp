@@ -40,6 +40,15 @@ QMessageBox *dialog(const QString &objectName)
     return nullptr;
 }
 
+// What the user sees, for a look at the dialogs after the run.
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString folder
+        = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
+    QDir().mkpath(folder);
+    widget->grab().save(folder + QStringLiteral("/update-") + name + QStringLiteral(".png"));
+}
+
 void closeDialogs()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -140,6 +149,7 @@ private slots:
         QSignalSpy prompt(m_updater.get(), &Updater::updatePromptShown);
         m_updater->checkForUpdates();
         QTRY_VERIFY2_WITH_TIMEOUT(dialog(expectedDialog), qPrintable(log.lines().join('\n')), 10000);
+        saveScreenshot(dialog(expectedDialog), expectedDialog);
         QVERIFY(log.contains(expectedLine));
         if (feedKind == QLatin1String("update")) {
             QVERIFY2(dialog(expectedDialog)->informativeText().contains(QStringLiteral("Marlune 3.4.0")),
@@ -179,8 +189,12 @@ private slots:
                                          << "its signature does not match the build's key";
         QTest::newRow("no signature") << "nosig"
                                       << "the feed gives no signature for it";
-        QTest::newRow("wrong length") << "badlength"
-                                      << "its length is not the one the feed gives";
+        QTest::newRow("malformed signature") << "junksig"
+                                             << "its signature is malformed";
+        QTest::newRow("longer than the package") << "badlength"
+                                                 << "its length is not the one the feed gives";
+        QTest::newRow("shorter than the package") << "shortlength"
+                                                  << "its length is not the one the feed gives";
     }
 
     void badPackageIsRefused()
@@ -194,6 +208,7 @@ private slots:
         clickInstall();
 
         QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateRefusedDialog")), 10000);
+        saveScreenshot(dialog(QStringLiteral("updateRefusedDialog")), QStringLiteral("refused"));
         QVERIFY2(log.count(QStringLiteral("because ") + reason) == 1, qPrintable(log.lines().join('\n')));
         QVERIFY(!QFile::exists(packagePath()));
         QVERIFY(m_opener.opened.isEmpty());

@@ -62,8 +62,10 @@ private slots:
         QTest::newRow("3.10 beats 3.9") << feed(elementItem("3.9") + elementItem("3.10")) << QStringLiteral("3.10");
         QTest::newRow("no version at all") << feed("<item><title>Marlune</title></item>") << QString();
         QTest::newRow("an enclosure without the attribute") << feed("<item><enclosure url=\"x\"/></item>") << QString();
+        // The reading ends at the mismatched tag: the newer item after it is never seen.
         QTest::newRow("malformed after item one")
-            << feed(elementItem("3.5.0")).left(150) + elementItem("3.6.0") + "<item><broken" << QStringLiteral("3.5.0");
+            << feed(elementItem("3.5.0") + "<item><title>Marlune</wrong>" + attributeItem("3.6.0"))
+            << QStringLiteral("3.5.0");
         QTest::newRow("an undeclared prefix ends the reading") << feed(elementItem("3.4.0"), false) << QString();
         QTest::newRow("not a version") << feed(elementItem("soon")) << QString();
         QTest::newRow("empty") << QByteArray() << QString();
@@ -228,6 +230,7 @@ private slots:
         QTest::newRow("404") << "missing" << QString();
         QTest::newRow("redirect to another origin") << "redirect" << QString();
         QTest::newRow("far too big for a feed") << "huge" << QString();
+        QTest::newRow("never answered") << "hang" << QString();
     }
 
     void promptVersionFromTheFeed()
@@ -244,7 +247,8 @@ private slots:
         updater.start();
         QSignalSpy prompt(&updater, &Updater::updatePromptShown);
         fireFromAnotherThread(RecordingUpdateFramework::callbacks().didFindUpdate);
-        QTRY_COMPARE_WITH_TIMEOUT(prompt.count(), 1, 10000);
+        // A feed that never comes ends in the feed fetch's time-out of 15 s.
+        QTRY_COMPARE_WITH_TIMEOUT(prompt.count(), 1, 30000);
         QCOMPARE(prompt.at(0).at(0).toString(), QStringLiteral("3.3.0"));
         QCOMPARE(prompt.at(0).at(1).toString(), toVersion);
         QVERIFY(log.contains(QStringLiteral("Update available")));

@@ -1,9 +1,11 @@
 #include "app/marluneapplication.h"
+#include "breach/breachscanner.h"
 #include "connection/vpnconnection.h"
 #include "pagesession.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
+#include <QJsonObject>
 #include <QQuickWindow>
 #include <QTest>
 #include <cstdio>
@@ -14,13 +16,14 @@ using State = Vpn::ConnectionState;
 // account API stand-in, and the worker's signals played as the tests play them. Prints "READY" once
 // the state is reached and then idles until it is ended.
 //
-//   marlune_pagebench login|main-disconnected|main-connected|servers|hidden
+//   marlune_pagebench login|main-disconnected|main-connected|servers|hidden|breach-found|breach-checking
 int main(int argc, char **argv)
 {
     MarluneApplication app(argc, argv);
     const QString scenario = QCoreApplication::arguments().value(1);
     const QStringList known = { QStringLiteral("login"), QStringLiteral("main-disconnected"),
-        QStringLiteral("main-connected"), QStringLiteral("servers"), QStringLiteral("hidden") };
+        QStringLiteral("main-connected"), QStringLiteral("servers"), QStringLiteral("hidden"),
+        QStringLiteral("breach-found"), QStringLiteral("breach-checking") };
     if (!known.contains(scenario)) {
         std::fprintf(stderr, "usage: marlune_pagebench %s\n", qPrintable(known.join('|')));
         return 2;
@@ -29,7 +32,8 @@ int main(int argc, char **argv)
     PageSession::prepareProcess(app);
     app.loadFonts();
     PageSession session;
-    const bool signedIn = scenario.startsWith(QLatin1String("main")) || scenario == QLatin1String("servers");
+    const bool breach = scenario.startsWith(QLatin1String("breach"));
+    const bool signedIn = scenario.startsWith(QLatin1String("main")) || scenario == QLatin1String("servers") || breach;
     if (!session.start(signedIn))
         return 1;
     const QString wanted = session.pagePath(signedIn ? PageLoader::PageMain : PageLoader::PageLogin);
@@ -46,6 +50,22 @@ int main(int argc, char **argv)
         const QString servers = session.pagePath(PageLoader::PageServers);
         if (!QTest::qWaitFor([&] { return session.currentPath() == servers && session.settled(); }, 15000))
             return 1;
+    }
+    if (breach) {
+        // The scanner page over the main page, with the demo account's report; a check that
+        // stays pending keeps the radar turning.
+        auto *scanner = qobject_cast<BreachScanner *>(session.harness().contextObject(QStringLiteral("BreachScanner")));
+        if (scenario == QLatin1String("breach-checking"))
+            session.accountApi().setScenario({ { "breach_check_seconds", 3600 } });
+        emit session.harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+        const QString page = session.pagePath(PageLoader::PageDataBreach);
+        if (!QTest::qWaitFor([&] { return session.currentPath() == page && scanner->hasReport(); }, 15000))
+            return 1;
+        if (scenario == QLatin1String("breach-checking")) {
+            scanner->check();
+            if (!QTest::qWaitFor([&] { return scanner->stateName() == QLatin1String("checking"); }, 15000))
+                return 1;
+        }
     }
     if (scenario == QLatin1String("hidden"))
         session.harness().window()->hide();

@@ -27,6 +27,8 @@ The four breach paths share the route name "breaches"; besides:
   "breach_wait_seconds": how long after a check the next one is refused with 429 (default 3600)
   "breach_eligible": false: the account has no active service
   "breaches_redirect": a URL; every breach path is answered with 307 to it
+  "breach_status": the watch's status in place of the report's ("new", "error", ...)
+  "breach_empty": true: the report lists no breaches
 POST /__breaches/reset sets the breach report back to the fixture.
 
 --salt and --access-key make the stand-in check the subscription digest and the access key
@@ -191,7 +193,7 @@ class BreachWatch:
                 found["acknowledged_at"] = ""
                 self.breaches.insert(0, found)
         eligible = scenario.get("breach_eligible", True) is not False
-        breaches = self.breaches if eligible else []
+        breaches = self.breaches if eligible and not scenario.get("breach_empty") else []
         classes = {}
         for breach in breaches:
             for name in breach["data_classes"]:
@@ -203,7 +205,7 @@ class BreachWatch:
             "watch": {
                 "enabled": self.watch["enabled"],
                 "email_alerts": self.watch["email_alerts"],
-                "status": self.watch["status"],
+                "status": scenario.get("breach_status") or self.watch["status"],
                 "checked_at": utc_text(self.checked_at),
                 "next_check": utc_text(self.checked_at + 24 * 3600),
                 "can_check_at": utc_text(self.can_check_at) if self.can_check_at and self.can_check_at > now else "",

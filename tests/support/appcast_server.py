@@ -15,12 +15,14 @@ Scenario "feed" (default "update"):
   "badsig"      3.4.0 signed over other bytes
   "nosig"       3.4.0 without a signature
   "junksig"     3.4.0 with a signature that is not base64 of 64 bytes
-  "badlength"   3.4.0 whose length is not the package's
+  "badlength"   3.4.0 whose length is one byte more than the package's
+  "shortlength" 3.4.0 whose length is one byte less, so the download runs past it
   "windows"     3.4.0 for windows only
   "missing"     404 for the appcast
   "malformed"   a feed cut off after its first item
   "redirect"    307 to the same appcast on another origin (localhost for 127.0.0.1)
   "huge"        the "update" feed padded to 2 MiB, far past what a feed is
+  "hang"        the appcast request is never answered
 """
 
 import argparse
@@ -80,6 +82,8 @@ def feed(scenario, origin):
         signature = ' sparkle:edSignature="not a signature"'
     elif kind == "badlength":
         length += 1
+    elif kind == "shortlength":
+        length -= 1
     elif kind == "windows":
         os_attribute = ' sparkle:os="windows"'
 
@@ -120,6 +124,8 @@ def appcast(request, scenario):
     kind = scenario.get("feed", "update")
     if kind == "missing":
         return Reply(404, "no appcast here", {"Content-Type": "text/plain"})
+    if kind == "hang":
+        return Reply(action="hang")
     if kind == "redirect":
         port = request.headers.get("host", "").rpartition(":")[2]
         return Reply(307, "", {"Location": f"http://localhost:{port}/app/windows/appcast.xml"})

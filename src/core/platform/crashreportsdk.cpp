@@ -43,6 +43,15 @@ constexpr qint64 maximumRecordBytes = 1 << 20;
 
 struct Sdk
 {
+    // A process that never closed the SDK must not end with its upload thread running.
+    ~Sdk()
+    {
+        if (uploadThread) {
+            uploadThread->quit();
+            uploadThread->wait();
+        }
+    }
+
     QMutex mutex;
     bool running = false;
     sentry_options_s options;
@@ -272,11 +281,6 @@ sentry_options_t *sentry_options_new()
     return new sentry_options_s;
 }
 
-void sentry_options_free(sentry_options_t *options)
-{
-    delete options;
-}
-
 void sentry_options_set_dsn(sentry_options_t *options, const char *dsn)
 {
     options->dsn = QByteArray(dsn ? dsn : "");
@@ -402,11 +406,6 @@ sentry_value_t sentry_value_new_message_event(sentry_level_t level, const char *
         event->object.insert(
             QStringLiteral("message"), QJsonObject { { QStringLiteral("formatted"), QString::fromUtf8(text) } });
     return event;
-}
-
-void sentry_value_decref(sentry_value_t value)
-{
-    delete value;
 }
 
 sentry_uuid_t sentry_capture_event(sentry_value_t event)

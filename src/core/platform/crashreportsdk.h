@@ -30,7 +30,6 @@ enum sentry_level_t : int {
 };
 
 sentry_options_t *sentry_options_new();
-void sentry_options_free(sentry_options_t *options);
 // Empty or null: nothing is uploaded.
 void sentry_options_set_dsn(sentry_options_t *options, const char *dsn);
 void sentry_options_set_release(sentry_options_t *options, const char *release);
@@ -51,6 +50,5 @@ void sentry_set_tag(const char *key, const char *value);
 sentry_value_t sentry_value_new_user(const char *id, const char *username, const char *email, const char *ip_address);
 void sentry_set_user(sentry_value_t user);
 sentry_value_t sentry_value_new_message_event(sentry_level_t level, const char *logger, const char *text);
-void sentry_value_decref(sentry_value_t value);
 // A nil id when nothing was captured.
 sentry_uuid_t sentry_capture_event(sentry_value_t event);

@@ -23,6 +23,9 @@ constexpr qint64 maximumPackageBytes = qint64(512) << 20;
 // Without a byte for this long a transfer is given up.
 constexpr int transferTimeoutMs = 30000;
 
+// Marks a transfer we cut short for its size, as against one the time-out ended.
+constexpr char tooBigProperty[] = "marluneTooBig";
+
 const QString checkForUpdatesKey = QStringLiteral("CheckForUpdates");
 const QString lastCheckTimeKey = QStringLiteral("LastCheckTime");
 const QString skipThisVersionKey = QStringLiteral("SkipThisVersion");
@@ -104,8 +107,10 @@ QNetworkReply *UpdateChecker::get(const QUrl &url, qint64 sizeCap)
     setClientIdentification(request);
     QNetworkReply *reply = m_network->get(request);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, sizeCap](qint64 received, qint64 total) {
-        if (received > sizeCap || total > sizeCap)
+        if (received > sizeCap || total > sizeCap) {
+            reply->setProperty(tooBigProperty, true);
             reply->abort();
+        }
     });
     return reply;
 }
@@ -221,12 +226,13 @@ void UpdateChecker::onDownloadFinished(const AppcastItem &item)
     // One byte past the feed's length is enough to refuse it.
     const QByteArray package = reply->read(item.length + 1);
     // A download cut at the feed's length is refused for its length, not as a network fault.
-    if (reply->error() != QNetworkReply::NoError && reply->error() != QNetworkReply::OperationCanceledError) {
+    const bool tooBig = reply->property(tooBigProperty).toBool();
+    if (reply->error() != QNetworkReply::NoError && !tooBig) {
         qWarning().noquote() << "Updates: the download failed:" << reply->errorString();
         toDialogs([version = item.displayVersion](UpdateDialogs *dialogs) { dialogs->showDownloadFailed(version); });
         return;
     }
-    const qint64 length = reply->error() == QNetworkReply::NoError ? item.length : -1;
+    const qint64 length = tooBig ? -1 : item.length;
     const PackageCheck verdict = checkUpdatePackage(package, length, item.edSignature, m_settings.publicKey);
     if (verdict != PackageCheck::Verified) {
         refuse(item, packageCheckText(verdict));

@@ -88,7 +88,7 @@ void UpdateDialogs::showCheckFailed()
 void UpdateDialogs::showRefused(const QString &version)
 {
     QMessageBox *box = newBox(QStringLiteral("updateRefusedDialog"), tr("The update could not be verified"),
-        tr("%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. "
+        tr("%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. "
            "Nothing on this computer was changed.")
             .arg(m_appName, version));
     box->setIcon(QMessageBox::Critical);

@@ -12,8 +12,16 @@ namespace {
 
 struct Framework
 {
+    // A process that never cleaned up must not end with the framework's thread running.
+    ~Framework()
+    {
+        if (thread) {
+            thread->quit();
+            thread->wait();
+        }
+    }
+
     UpdateFrameworkSettings settings;
-    QString company;
     std::unique_ptr<QThread> thread;
     UpdateChecker *checker = nullptr;
     std::unique_ptr<UpdateDialogs> dialogs;
@@ -65,7 +73,8 @@ int win_sparkle_set_eddsa_public_key(const char *pubkey)
 
 void win_sparkle_set_app_details(const wchar_t *company_name, const wchar_t *app_name, const wchar_t *app_version)
 {
-    framework().company = fromWide(company_name);
+    // The company only names the Windows registry key; the state path is given on its own.
+    Q_UNUSED(company_name);
     framework().settings.appName = fromWide(app_name);
     framework().settings.runningVersion = QVersionNumber::fromString(fromWide(app_version));
 }

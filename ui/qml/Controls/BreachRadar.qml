@@ -20,6 +20,8 @@ Item {
     readonly property real centre: width / 2
     property real time: 0
     readonly property real beam: still ? -90 : (time % turnSeconds) / turnSeconds * 360 - 90
+    readonly property color green: Theme.breachRingGreen
+    readonly property color ringLine: Theme.breachRadarRing
 
     function litFor(angle) {
         if (still)
@@ -31,19 +33,39 @@ Item {
     width: side + lineWidth
     height: side + lineWidth
 
-    onBeamChanged: canvas.requestPaint()
-    onStillChanged: canvas.requestPaint()
+    onStillChanged: sweep.requestPaint()
+    onGreenChanged: sweep.requestPaint()
+    onRingLineChanged: sweep.requestPaint()
 
-    FrameAnimation {
+    // A 30 Hz clock, only while someone can see the radar: not under another page, not in a
+    // hidden or minimised window. Each tick only turns the painted sweep and lights the tiles.
+    Timer {
+        id: clock
+
+        property real last: 0
+
+        objectName: "breachRadarClock"
+        interval: 33
+        repeat: true
         running: root.visible && !root.still && root.Window.visibility !== Window.Hidden
-            && root.Window.visibility !== Window.Minimized
-        onTriggered: root.time += frameTime
+                 && root.Window.visibility !== Window.Minimized
+        onRunningChanged: last = Date.now()
+        onTriggered: {
+            const now = Date.now()
+            root.time += (now - last) / 1000
+            last = now
+        }
     }
 
+    // The rings, the wake, the beam and the arc, painted once with the beam straight up and turned
+    // with it: everything in it is a circle or moves with the beam.
     Canvas {
-        id: canvas
+        id: sweep
 
         anchors.fill: parent
+        rotation: root.still ? 0 : root.beam + 90
+        smooth: true
+        antialiasing: true
 
         onPaint: {
             const ctx = getContext("2d")
@@ -51,7 +73,7 @@ Item {
             const c = root.centre
             const inner = root.disc / 2
             ctx.lineWidth = 1
-            ctx.strokeStyle = Theme.breachRadarRing
+            ctx.strokeStyle = root.ringLine
             ctx.beginPath()
             ctx.arc(c, c, root.disc / 4, 0, 2 * Math.PI)
             ctx.stroke()
@@ -61,27 +83,27 @@ Item {
             if (root.still)
                 return
 
-            const beam = root.beam * Math.PI / 180
-            const sweep = root.arcTurn * 2 * Math.PI
+            const beam = -Math.PI / 2
+            const span = root.arcTurn * 2 * Math.PI
             const peak = Theme.dark ? 0.45 : 0.35
-            ctx.fillStyle = Theme.breachRingGreen
+            ctx.fillStyle = root.green
             const slices = 36
             for (let i = 0; i < slices; ++i) {
-                const from = beam - sweep + sweep * i / slices
+                const from = beam - span + span * i / slices
                 ctx.globalAlpha = peak * (i + 0.5) / slices
                 ctx.beginPath()
                 ctx.moveTo(c, c)
-                ctx.arc(c, c, inner, from, from + sweep / slices + 0.01)
+                ctx.arc(c, c, inner, from, from + span / slices + 0.01)
                 ctx.closePath()
                 ctx.fill()
             }
 
             ctx.globalAlpha = 1
-            ctx.strokeStyle = Theme.breachRingGreen
+            ctx.strokeStyle = root.green
             ctx.lineWidth = 2
             ctx.beginPath()
             ctx.moveTo(c, c)
-            ctx.lineTo(c + inner * Math.cos(beam), c + inner * Math.sin(beam))
+            ctx.lineTo(c, c - inner)
             ctx.stroke()
 
             const ring = root.side / 2
@@ -89,17 +111,17 @@ Item {
             ctx.lineWidth = root.lineWidth
             ctx.lineCap = "butt"
             for (let s = 0; s < segments; ++s) {
-                const from = beam - sweep + sweep * s / segments
+                const from = beam - span + span * s / segments
                 ctx.globalAlpha = (s + 1) / segments
                 ctx.beginPath()
-                ctx.arc(c, c, ring, from, from + sweep / segments + 0.004)
+                ctx.arc(c, c, ring, from, from + span / segments + 0.004)
                 ctx.stroke()
             }
 
             ctx.globalAlpha = 1
-            ctx.fillStyle = Theme.breachRingGreen
+            ctx.fillStyle = root.green
             ctx.beginPath()
-            ctx.arc(c + ring * Math.cos(beam), c + ring * Math.sin(beam), root.lineWidth / 2, 0, 2 * Math.PI)
+            ctx.arc(c, c - ring, root.lineWidth / 2, 0, 2 * Math.PI)
             ctx.fill()
         }
     }

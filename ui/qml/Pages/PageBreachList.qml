@@ -26,15 +26,16 @@ PageType {
 
     FontLoader { source: "qrc:/fonts/OpenSans-Regular.ttf" }
 
+    // Still: a page at rest costs nothing.
     DriftingMesh {
         anchors.fill: parent
         colors: Theme.meshPage
-        animating: true
     }
 
     Flickable {
         id: flickable
 
+        objectName: "breachFlickable"
         anchors.fill: parent
         anchors.topMargin: 92
         contentWidth: width

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 
 import ".."
 
@@ -106,10 +107,11 @@ PageType {
     FontLoader { source: "qrc:/fonts/OpenSans-Regular.ttf" }
     FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
 
+    // Still: a page at rest costs nothing, and a running check moves only the radar.
     DriftingMesh {
+        objectName: "breachMesh"
         anchors.fill: parent
         colors: Theme.meshPage
-        animating: true
     }
 
     Flickable {

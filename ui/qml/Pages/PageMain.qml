@@ -429,18 +429,6 @@ PageType {
             cursorShape: Qt.PointingHandCursor
             onClicked: PageController.goToPage(PageEnum.PageMenuMain)
         }
-
-        // The dot itself opens the breach scanner.
-        MouseArea {
-            objectName: "breachDotButton"
-            x: menuGlyph.width - 5 + 5.5 - width / 2
-            y: -6 + 5.5 - height / 2
-            width: 22
-            height: 22
-            visible: root.hasBreachScanner && BreachScanner.unreviewedCount > 0
-            cursorShape: Qt.PointingHandCursor
-            onClicked: PageController.goToPage(PageEnum.PageDataBreach)
-        }
     }
 
     Item {

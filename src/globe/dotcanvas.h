@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <vector>
+
+class QPainter;
+
+// The globe's software raster for its many land dots and border lines: a premultiplied canvas of
+// the device's pixel size reused frame after frame, an 8-bit coverage buffer for the borders (the
+// maximum where segments overlap, so joints do not darken) and the rectangle the last frame drew,
+// which is all that is cleared and handed to the painter.
+class DotCanvas
+{
+public:
+    // Remakes the canvas when the size changes; clears what the last frame drew.
+    void beginFrame(const QSize &size);
+    // Blends an antialiased disc of radius r (device pixels) at q with the colour at alpha 0..1.
+    void blendDot(const QPointF &q, double r, const QColor &color, double alpha);
+    // An antialiased line of half-width w into the coverage buffer; grows dirty by what it touched.
+    void rasterSegment(const QPointF &a, const QPointF &b, double w, QRect &dirty);
+    // Blends the colour over every covered pixel of the rectangle at coverage x alpha, and zeroes
+    // the coverage there.
+    void compositeCoverage(const QRect &area, const QColor &color, double alpha);
+    // Draws the frame's dirty rectangle to the painter, at device pixels.
+    void endFrame(QPainter *painter);
+
+    const QImage &image() const { return m_image; }
+    QRect dirty() const { return m_dirty; }
+    const std::vector<quint8> &coverage() const { return m_coverage; }
+
+private:
+    struct Rgb
+    {
+        int red;
+        int green;
+        int blue;
+    };
+    void blend(int x, int y, const Rgb &color, int a);
+
+    QImage m_image;
+    QRgb *m_pixels = nullptr; // the canvas's own pixels, detached once when it is made
+    int m_stride = 0;
+    std::vector<quint8> m_coverage;
+    QRect m_dirty;
+};

@@ -1,0 +1,522 @@
+#include "globe/globedata.h"
+#include "globe/globeview.h"
+
+#include <QPainter>
+#include <QPicture>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+namespace {
+
+struct Server
+{
+    QString title;
+    QString address;
+    QString flag;
+    bool favourite = false;
+};
+
+// A catalogue in the roles the server model publishes, placed by the shipped tables.
+std::unique_ptr<QStandardItemModel> catalogue(const QList<Server> &servers)
+{
+    auto model = std::make_unique<QStandardItemModel>();
+    model->setItemRoleNames({ { Qt::UserRole + 1, "title" }, { Qt::UserRole + 2, "address" },
+        { Qt::UserRole + 3, "filenameFlag" }, { Qt::UserRole + 5, "favourite" } });
+    for (const Server &server : servers) {
+        auto *item = new QStandardItem;
+        item->setData(server.title, Qt::UserRole + 1);
+        item->setData(server.address, Qt::UserRole + 2);
+        item->setData(server.flag, Qt::UserRole + 3);
+        item->setData(server.favourite, Qt::UserRole + 5);
+        model->appendRow(item);
+    }
+    return model;
+}
+
+const Server paris { "France - Paris", "fr-par-01.vpn.marlune.test", "France.png" };
+const Server tokyo { "Japan - Tokyo", "127.0.0.5", "Japan.png" };
+const Server frankfurt { "Germany - Frankfurt", "127.0.0.2", "Germany.png" };
+const Server frankfurt2 { "Germany - Frankfurt 2", "de-fra-02.vpn.marlune.test", "Germany.png" };
+const Server sydney { "Australia - Sydney", "au-syd-01.vpn.marlune.test", "Australia.png" };
+
+SpherePoint pointOf(const Server &server)
+{
+    QString flag = server.flag;
+    flag.chop(4);
+    return *locateServer(server.title, server.address, flag);
+}
+
+// The view longitude at latitude 0 that puts a point at the given depth, east of the centre.
+double longitudeForDepth(const SpherePoint &point, double depth)
+{
+    return vectorLongitude(point)
+        - std::acos(depth / std::cos(vectorLatitude(point) * degreesToRadians)) * radiansToDegrees;
+}
+
+QImage render(GlobeView &view, const QSize &size = QSize(400, 700))
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    view.paint(&painter);
+    return image;
+}
+
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
+                + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum / (4.0 * a.width() * a.height());
+}
+
+} // namespace
+
+class TestGlobeView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placesMergePerHalfDegreeCell();
+    void flagEndingsAreStripped_data();
+    void flagEndingsAreStripped();
+    void firstRebuildOpensOnTheSelection();
+    void placesChangedOnlyBetweenEmptyAndNot();
+    void stillModesMoveInOneStep_data();
+    void stillModesMoveInOneStep();
+    void inactiveMidMoveLandsAtTheTarget();
+    void homeBehindTheGlobeIsOnTheRim();
+    void hoverLabelIsClamped();
+    void colorsTakeStringsAndValues();
+
+    void nothingPaintsWithoutPlaces();
+    void placeNearTheRimIsADotWithoutMarker();
+    void selectedPlaceBehindDrawsNothing();
+    void bottomFadeSparesTheSelectedMarker();
+    void markerImagesFollowThePixelRatio_data();
+    void markerImagesFollowThePixelRatio();
+    void themeChangeEmptiesTheFlagCache();
+    void rasterAndVectorPathsAgree_data();
+    void rasterAndVectorPathsAgree();
+    void levelOfDetailSwitchesAt2_2();
+
+    void restingGlobeRunsNothing();
+    void hidingStopsEverything();
+};
+
+void TestGlobeView::placesMergePerHalfDegreeCell()
+{
+    Server favourite = frankfurt2;
+    favourite.favourite = true;
+    const auto model = catalogue({ frankfurt, favourite, paris });
+    GlobeView view;
+    view.setServers(model.get());
+    QCOMPARE(view.places().size(), 2);
+    QCOMPARE(view.places().at(0).address, favourite.address);
+    QVERIFY(view.places().at(0).favourite);
+    QCOMPARE(view.places().at(0).memberAddresses, (QSet<QString> { frankfurt.address, favourite.address }));
+    view.setSelectedAddress(frankfurt.address);
+    QCOMPARE(view.selectedPlaceIndex(), 0);
+    QCOMPARE(view.placeIndexOf(frankfurt.address), -1);
+}
+
+void TestGlobeView::flagEndingsAreStripped_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("lower case") << "Japan.png"
+                                << "Japan";
+    QTest::newRow("upper case") << "Japan.PNG"
+                                << "Japan";
+    QTest::newRow(".png inside the name") << "a.png.b"
+                                          << "a.png.b";
+    QTest::newRow("no ending") << "Japan"
+                               << "Japan";
+}
+
+void TestGlobeView::flagEndingsAreStripped()
+{
+    QFETCH(QString, flag);
+    QFETCH(QString, name);
+    const auto model = catalogue({ { tokyo.title, tokyo.address, flag } });
+    GlobeView view;
+    view.setServers(model.get());
+    QCOMPARE(view.places().size(), 1);
+    QCOMPARE(view.places().at(0).flagName, name);
+}
+
+void TestGlobeView::firstRebuildOpensOnTheSelection()
+{
+    const auto model = catalogue({ paris, tokyo });
+    GlobeView selected;
+    selected.setSelectedAddress(tokyo.address);
+    selected.setServers(model.get());
+    const SpherePoint point = pointOf(tokyo);
+    QCOMPARE(selected.latitudeValue().duration, 0.0);
+    QVERIFY(std::abs(selected.currentLatitude() - 0.8 * vectorLatitude(point)) < 1e-9);
+    QVERIFY(std::abs(selected.currentLongitude() - vectorLongitude(point)) < 1e-9);
+    QCOMPARE(selected.currentZoom(), 1.0);
+    QVERIFY(!selected.frameTimerActive());
+
+    // Later rebuilds keep the view where it is.
+    selected.jumpTo(10, 20, 1.5);
+    model->appendRow(new QStandardItem);
+    QCOMPARE(selected.currentLatitude(), 10.0);
+
+    GlobeView unselected;
+    unselected.setServers(model.get());
+    QCOMPARE(unselected.currentLatitude(), 30.0);
+    QCOMPARE(unselected.currentLongitude(), 10.0);
+}
+
+void TestGlobeView::placesChangedOnlyBetweenEmptyAndNot()
+{
+    const auto model = catalogue({ paris, tokyo });
+    GlobeView view;
+    QSignalSpy changed(&view, &GlobeView::placesChanged);
+    view.setServers(model.get());
+    QCOMPARE(changed.size(), 1);
+    model->removeRow(0);
+    QCOMPARE(changed.size(), 1);
+    model->removeRow(0);
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(!view.hasPlaces());
+    model->appendRow(catalogue({ paris })->takeRow(0));
+    QCOMPARE(changed.size(), 3);
+    QVERIFY(view.hasPlaces());
+}
+
+void TestGlobeView::stillModesMoveInOneStep_data()
+{
+    QTest::addColumn<bool>("reduceMotion");
+    QTest::newRow("reduced motion") << true;
+    QTest::newRow("inactive") << false;
+}
+
+void TestGlobeView::stillModesMoveInOneStep()
+{
+    QFETCH(bool, reduceMotion);
+    const auto model = catalogue({ paris, tokyo });
+    GlobeView view;
+    view.setSelectedAddress(paris.address);
+    view.setServers(model.get());
+    if (reduceMotion)
+        view.setReduceMotion(true);
+    else
+        view.setActive(false);
+    view.setSelectedAddress(tokyo.address);
+    QCOMPARE(view.latitudeValue().duration, 0.0);
+    QVERIFY(std::abs(view.currentLatitude() - 0.8 * vectorLatitude(pointOf(tokyo))) < 1e-9);
+    QVERIFY(!view.frameTimerActive());
+}
+
+void TestGlobeView::inactiveMidMoveLandsAtTheTarget()
+{
+    const auto model = catalogue({ paris, tokyo });
+    GlobeView view;
+    view.setSelectedAddress(paris.address);
+    view.setServers(model.get());
+    view.setSelectedAddress(tokyo.address);
+    QCOMPARE(view.latitudeValue().duration, 1.2);
+    view.setActive(false);
+    QVERIFY(std::abs(view.currentLatitude() - 0.8 * vectorLatitude(pointOf(tokyo))) < 1e-9);
+    QVERIFY(std::abs(view.currentLongitude() - vectorLongitude(pointOf(tokyo))) < 1e-9);
+    QVERIFY(!view.frameTimerActive());
+}
+
+void TestGlobeView::homeBehindTheGlobeIsOnTheRim()
+{
+    const auto model = catalogue({ paris, sydney });
+    GlobeView view;
+    view.setSelectedAddress(paris.address);
+    view.setServers(model.get());
+    QSignalSpy home(&view, &GlobeView::homeChanged);
+    view.jumpTo(-vectorLatitude(pointOf(paris)) + 10, vectorLongitude(pointOf(paris)) + 180, 1);
+    QVERIFY(view.hasHome());
+    QVERIFY(!view.homeOnFront());
+    const QPointF d = view.homePoint() - view.centre();
+    QVERIFY2(std::abs(std::hypot(d.x(), d.y()) - view.radius()) < 1e-6, "the home point is not on the rim");
+    QVERIFY(home.size() >= 1);
+
+    view.setSelectedAddress("nowhere.example");
+    QVERIFY(!view.hasHome());
+    QCOMPARE(view.homePoint(), QPointF(0, 0));
+}
+
+void TestGlobeView::hoverLabelIsClamped()
+{
+    const auto model = catalogue({ paris, tokyo });
+    GlobeView view;
+    view.setSize(QSizeF(200, 400));
+    view.setSelectedAddress(paris.address);
+    view.setServers(model.get());
+    // Paris 30 px below the top edge.
+    view.setCentre(
+        QPointF(100, 30 + view.radius() * std::sin(0.2 * vectorLatitude(pointOf(paris)) * degreesToRadians)));
+    const ProjectedPoint p = view.currentView().project(pointOf(paris));
+    QVERIFY(std::abs(p.y - 30) < 1e-6);
+    QSignalSpy hover(&view, &GlobeView::hoverChanged);
+    view.updateHover(QPointF(p.x, p.y), true);
+    QCOMPARE(hover.size(), 1);
+    QVERIFY(view.hoverShown());
+    QCOMPARE(view.hoveredTitle(), paris.title);
+    QCOMPARE(view.hoveredFlag(), QStringLiteral("France.png"));
+    QCOMPARE(view.labelPoint(), QPointF(110, p.y + 34));
+
+    view.updateHover(QPointF(p.x, p.y), false);
+    QVERIFY(!view.hoverShown());
+    QVERIFY(view.hoveredTitle().isEmpty());
+
+    // Becoming inactive clears the hover.
+    view.updateHover(QPointF(p.x, p.y), true);
+    QVERIFY(view.hoverShown());
+    view.setActive(false);
+    QVERIFY(!view.hoverShown());
+}
+
+void TestGlobeView::colorsTakeStringsAndValues()
+{
+    GlobeView view;
+    view.setColors({ { "land", "#80112233" }, { "rim", QColor(1, 2, 3, 4) }, { "haze", "no colour" } });
+    QCOMPARE(view.colorFor("land", Qt::red), QColor(0x11, 0x22, 0x33, 0x80));
+    QCOMPARE(view.colorFor("rim", Qt::red), QColor(1, 2, 3, 4));
+    QCOMPARE(view.colorFor("haze", Qt::red), QColor(Qt::red));
+    QCOMPARE(view.colorFor("heart", Qt::blue), QColor(Qt::blue));
+}
+
+void TestGlobeView::nothingPaintsWithoutPlaces()
+{
+    QVERIFY(!landDots().empty());
+    GlobeView view;
+    view.setSize(QSizeF(400, 700));
+    const QImage image = render(view);
+    QImage transparent(image.size(), image.format());
+    transparent.fill(Qt::transparent);
+    QCOMPARE(image, transparent);
+}
+
+void TestGlobeView::placeNearTheRimIsADotWithoutMarker()
+{
+    const auto model = catalogue({ tokyo, paris });
+    GlobeView view;
+    view.setSize(QSizeF(400, 700));
+    view.setServers(model.get());
+    view.setCentre(QPointF(200, 350));
+    view.jumpTo(0, longitudeForDepth(pointOf(paris), 0.1), 2);
+    const SphereView sphere = view.currentView();
+    const ProjectedPoint p = sphere.project(pointOf(paris));
+    QVERIFY(std::abs(p.depth - 0.1) < 1e-9);
+    QVERIFY2(view.chooseMarkers(sphere, 2).isEmpty(), "a place at depth 0.1 got a marker");
+    const QColor dot = render(view).pixelColor(int(p.x), int(p.y));
+    QVERIFY2(dot.green() > dot.blue() && dot.green() > dot.red(), qPrintable(dot.name(QColor::HexArgb)));
+
+    view.jumpTo(0, longitudeForDepth(pointOf(paris), 0.5), 2);
+    const QList<GlobeMarker> markers = view.chooseMarkers(view.currentView(), 2);
+    QCOMPARE(markers.size(), 1);
+    QCOMPARE(markers.at(0).opacity, 1.0);
+    QVERIFY2(view.chooseMarkers(view.currentView(), 1.05).isEmpty(), "markers at the whole-globe zoom");
+}
+
+void TestGlobeView::selectedPlaceBehindDrawsNothing()
+{
+    const auto model = catalogue({ paris, tokyo });
+    GlobeView view;
+    view.setSize(QSizeF(400, 700));
+    view.setServers(model.get());
+    view.setActive(false);
+    view.setSelectedAddress(tokyo.address);
+    const SpherePoint point = pointOf(tokyo);
+    view.jumpTo(-vectorLatitude(point), vectorLongitude(point) + 180, 2);
+    QVERIFY(view.currentView().project(point).depth < 0);
+    const QImage selected = render(view);
+    view.setSelectedAddress(QString());
+    QCOMPARE(render(view), selected);
+}
+
+void TestGlobeView::bottomFadeSparesTheSelectedMarker()
+{
+    const auto model = catalogue({ paris });
+    GlobeView view;
+    view.setSize(QSizeF(400, 700));
+    view.setServers(model.get());
+    view.setActive(false);
+    view.setSelectedAddress(paris.address);
+    view.setCentre(QPointF(200, 300));
+    view.setRadius(250);
+    // Paris 100 px below the globe's area.
+    const double lat = vectorLatitude(pointOf(paris)) + std::asin(103.0 / 250) * radiansToDegrees;
+    view.jumpTo(lat, vectorLongitude(pointOf(paris)), 1);
+    const ProjectedPoint p = view.currentView().project(pointOf(paris));
+    QVERIFY(std::abs(p.y - 403) < 1e-6);
+
+    const QImage faded = render(view);
+    view.setAreaHeight(700);
+    const QImage whole = render(view);
+    const double sphere = double(faded.pixelColor(120, 403).alpha()) / whole.pixelColor(120, 403).alpha();
+    QVERIFY2(sphere > 0.10 && sphere < 0.14, qPrintable(QString::number(sphere)));
+    QCOMPARE(faded.pixelColor(int(p.x), int(p.y)), whole.pixelColor(int(p.x), int(p.y)));
+    QCOMPARE(faded.pixelColor(int(p.x), int(p.y)).alpha(), 255);
+}
+
+void TestGlobeView::markerImagesFollowThePixelRatio_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("shadow");
+    QTest::newRow("22 px at 1") << 22.0 << 1.0 << 22 << 32;
+    QTest::newRow("30 px at 1") << 30.0 << 1.0 << 30 << 44;
+    QTest::newRow("22 px at 2") << 22.0 << 2.0 << 44 << 62;
+    QTest::newRow("30 px at 2") << 30.0 << 2.0 << 60 << 86;
+}
+
+void TestGlobeView::markerImagesFollowThePixelRatio()
+{
+    QFETCH(double, size);
+    QFETCH(double, ratio);
+    QFETCH(int, flag);
+    QFETCH(int, shadow);
+    GlobeView view;
+    const QImage image = view.flagImage("Nowhere", size, ratio);
+    QCOMPARE(image.size(), QSize(flag, flag));
+    QCOMPARE(image.devicePixelRatio(), 1.0);
+    QCOMPARE(image.pixelColor(flag / 2, flag / 2), QColor(107, 158, 252));
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(view.shadowImage(size, ratio).size(), QSize(shadow, shadow));
+}
+
+void TestGlobeView::themeChangeEmptiesTheFlagCache()
+{
+    const auto model = catalogue({ paris });
+    GlobeView view;
+    view.setSize(QSizeF(400, 700));
+    view.setSelectedAddress(paris.address);
+    view.setServers(model.get());
+    render(view);
+    QCOMPARE(view.cachedFlagCount(), 1);
+    view.setDark(true);
+    QCOMPARE(view.cachedFlagCount(), 0);
+    const QImage dark = render(view);
+    QCOMPARE(view.cachedFlagCount(), 1);
+
+    // The sphere is drawn anew in the new theme too: as a view that was dark from the start.
+    GlobeView fresh;
+    fresh.setSize(QSizeF(400, 700));
+    fresh.setDark(true);
+    fresh.setSelectedAddress(paris.address);
+    fresh.setServers(model.get());
+    QCOMPARE(dark, render(fresh));
+    view.setColors({ { "flagRim", "#000000" } });
+    QCOMPARE(view.cachedFlagCount(), 0);
+}
+
+void TestGlobeView::rasterAndVectorPathsAgree_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("whole globe") << 1.0;
+    QTest::newRow("fine land and borders") << 2.6;
+}
+
+void TestGlobeView::rasterAndVectorPathsAgree()
+{
+    QFETCH(double, zoom);
+    const auto model = catalogue({ paris, frankfurt, tokyo });
+    GlobeView view;
+    view.setSize(QSizeF(400, 700));
+    view.setServers(model.get());
+    view.jumpTo(48, 5, zoom);
+    const QImage raster = render(view);
+
+    QPicture picture;
+    QPainter recorder(&picture);
+    view.paint(&recorder);
+    recorder.end();
+    QImage vector(raster.size(), QImage::Format_ARGB32_Premultiplied);
+    vector.fill(Qt::transparent);
+    QPainter player(&vector);
+    picture.play(&player);
+    player.end();
+
+    const double difference = meanDifference(raster, vector);
+    QVERIFY2(difference < 1.5, qPrintable(QString::number(difference)));
+    QVERIFY2(raster != vector, "both paths drew the same pixels; was the vector path taken?");
+}
+
+void TestGlobeView::levelOfDetailSwitchesAt2_2()
+{
+    const auto model = catalogue({ paris });
+    GlobeView view;
+    view.setSize(QSizeF(400, 700));
+    view.setServers(model.get());
+    // The fine dots replace the coarse ones at 2.2: that step changes far more pixels than the
+    // same small step of zoom below it.
+    const auto image = [&](double zoom) {
+        view.jumpTo(48, 5, zoom);
+        return render(view).copy(100, 40, 200, 200);
+    };
+    const double below = meanDifference(image(2.18), image(2.19));
+    const double across = meanDifference(image(2.19), image(2.2));
+    QVERIFY2(across > 5 * below, qPrintable(QStringLiteral("%1 %2").arg(below).arg(across)));
+}
+
+void TestGlobeView::restingGlobeRunsNothing()
+{
+    const auto model = catalogue({ paris, tokyo, sydney });
+    QQuickView window;
+    window.resize(400, 700);
+    GlobeView *view = new GlobeView(window.contentItem());
+    view->setSize(QSizeF(400, 700));
+    view->setSelectedAddress(paris.address);
+    view->setServers(model.get());
+    int frames = 0;
+    connect(&window, &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    view->setSelectedAddress(tokyo.address);
+    QVERIFY(view->frameTimerActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!view->frameTimerActive(), 5000);
+    QVERIFY(!view->idleTimerActive());
+    QTest::qWait(100);
+    frames = 0;
+    view->setReduceMotion(true);
+    QTest::qWait(2000);
+    QCOMPARE(frames, 0);
+}
+
+void TestGlobeView::hidingStopsEverything()
+{
+    const auto model = catalogue({ paris, tokyo });
+    QQuickView window;
+    window.resize(400, 700);
+    GlobeView *view = new GlobeView(window.contentItem());
+    view->setSize(QSizeF(400, 700));
+    view->setSelectedAddress(paris.address);
+    view->setServers(model.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    view->setSelectedAddress(tokyo.address);
+    QVERIFY(view->frameTimerActive());
+    view->setVisible(false);
+    QVERIFY(!view->frameTimerActive());
+    view->setSelectedAddress(paris.address);
+    QVERIFY2(!view->frameTimerActive(), "a hidden globe started its frame timer");
+
+    view->setVisible(true);
+    view->setSelectedAddress(tokyo.address);
+    QVERIFY(view->frameTimerActive());
+    window.hide();
+    QVERIFY(!view->frameTimerActive());
+}
+
+QTEST_MAIN(TestGlobeView)
+#include "tst_globeview.moc"

@@ -1,0 +1,477 @@
+#include "app/marluneapplication.h"
+#include "breach/breachscanner.h"
+#include "core/applicationsettingsmodel.h"
+#include "pagesession.h"
+#include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QStringList blocks { "breachWaiting", "breachErrorCard", "breachIneligibleCard", "breachHero", "breachNextCard",
+    "breachLinksCard", "breachCleanCard", "breachSettingsCard" };
+
+} // namespace
+
+// The breach pages in the real window, signed in to the account API stand-in with the demo
+// account: every state of the scanner page, the list, one breach, and the road a user takes from
+// the main page's breach dot through a check that finds a breach to its review.
+class TestPageBreach : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestPageBreach(MarluneApplication &app)
+        : m_app(app)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensFromTheMenu();
+    void pageStates_data();
+    void pageStates();
+    void checkFindsABreachAndTheUserReviewsIt();
+    void radarTurnsOnlyWhileSeen();
+    void meshHoldsStillAtRest();
+    void linksCardOpensOneSectionAtATime();
+    void detailPageFollowsTheReview();
+    void chipShowsMarkupLiterally();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    BreachScanner *scanner() const;
+    QQuickItem *child(const QString &objectName) const { return m_session->child(objectName); }
+    QString text(const QString &objectName) const;
+    // Scrolls the page so that the item shows, then clicks it.
+    void click(QQuickItem *item);
+    void resetStandIn(const QJsonObject &scenario);
+    void showState(const QString &state);
+    void openScannerPage();
+    void openDetail(const QString &name);
+
+    MarluneApplication &m_app;
+    std::unique_ptr<PageSession> m_session;
+    QString m_artifacts;
+};
+
+void TestPageBreach::initTestCase()
+{
+    PageSession::prepareProcess(m_app);
+    m_app.loadFonts();
+    m_session = std::make_unique<PageSession>();
+    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_VERIFY(m_session->settled());
+    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
+    QVERIFY(QDir().mkpath(m_artifacts));
+}
+
+void TestPageBreach::init()
+{
+    m_session->harness().takeWarnings();
+    m_session->settings()->update(QStringLiteral("theme"), 1);
+}
+
+void TestPageBreach::cleanup()
+{
+    QStringList warnings = m_session->harness().takeWarnings();
+    // No events endpoint answers in this test: the analytics batch fails and waits for its retry.
+    warnings.removeIf([](const QString &line) { return line.startsWith(QLatin1String("Analytics: request failed")); });
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+BreachScanner *TestPageBreach::scanner() const
+{
+    return qobject_cast<BreachScanner *>(m_session->harness().contextObject(QStringLiteral("BreachScanner")));
+}
+
+QString TestPageBreach::text(const QString &objectName) const
+{
+    QQuickItem *item = child(objectName);
+    return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(objectName);
+}
+
+void TestPageBreach::click(QQuickItem *item)
+{
+    QVERIFY(item);
+    QQuickItem *flickable = item->parentItem();
+    while (flickable && !flickable->inherits("QQuickFlickable"))
+        flickable = flickable->parentItem();
+    if (flickable) {
+        auto *content = flickable->property("contentItem").value<QQuickItem *>();
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal most = qMax<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
+        flickable->setProperty("contentY", qBound<qreal>(0, top - 100, most));
+    }
+    m_session->click(item);
+}
+
+void TestPageBreach::resetStandIn(const QJsonObject &scenario)
+{
+    QJsonObject full { { "breaches", QJsonValue::Null }, { "breaches_status", QJsonValue::Null },
+        { "breach_status", QJsonValue::Null }, { "breach_empty", QJsonValue::Null },
+        { "breach_eligible", QJsonValue::Null }, { "breach_check_seconds", QJsonValue::Null } };
+    for (auto it = scenario.begin(); it != scenario.end(); ++it)
+        full.insert(it.key(), it.value());
+    QVERIFY(m_session->accountApi().setScenario(full));
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.post(
+        QNetworkRequest(m_session->accountApi().origin().resolved(QUrl("/__breaches/reset"))), QByteArray());
+    QTRY_VERIFY(reply->isFinished());
+    delete reply;
+}
+
+// The scanner's report as the stand-in makes it for that state, read afresh.
+void TestPageBreach::showState(const QString &state)
+{
+    QJsonObject scenario;
+    if (state == "waiting")
+        scenario = { { "breaches", "hang" } };
+    else if (state == "error")
+        scenario = { { "breaches", "status" }, { "breaches_status", 503 } };
+    else if (state == "no connection")
+        scenario = { { "breaches", "close" } };
+    else if (state == "ineligible")
+        scenario = { { "breach_eligible", false } };
+    else if (state == "not checked")
+        scenario = { { "breach_status", "new" } };
+    else if (state == "failed")
+        scenario = { { "breach_status", "error" } };
+    else if (state == "clean")
+        scenario = { { "breach_empty", true } };
+    else if (state == "checking")
+        scenario = { { "breach_check_seconds", 600 } };
+    else if (state == "next check later")
+        scenario = { { "breach_check_seconds", 0.01 } };
+    resetStandIn(scenario);
+
+    scanner()->clear();
+    scanner()->refresh();
+    if (state == "waiting") {
+        QVERIFY(scanner()->isLoading());
+        return;
+    }
+    QTRY_VERIFY(!scanner()->isLoading());
+    if (state == "checking" || state == "next check later") {
+        scanner()->check();
+        QTRY_VERIFY(!scanner()->isSaving());
+        if (state == "next check later") {
+            QTest::qWait(50);
+            scanner()->refresh();
+            QTRY_COMPARE(scanner()->stateName(), QStringLiteral("found"));
+        }
+    } else if (state == "all reviewed") {
+        scanner()->markAllReviewed();
+        QTRY_COMPARE(scanner()->stateName(), QStringLiteral("allReviewed"));
+    } else if (state == "off") {
+        scanner()->setEnabled(false);
+        QTRY_COMPARE(scanner()->stateName(), QStringLiteral("off"));
+    }
+}
+
+void TestPageBreach::openScannerPage()
+{
+    const QString path = m_session->pagePath(PageLoader::PageDataBreach);
+    if (m_session->currentPath() != path)
+        emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    QTRY_COMPARE(m_session->currentPath(), path);
+    QTRY_VERIFY(m_session->settled());
+}
+
+void TestPageBreach::openDetail(const QString &name)
+{
+    openScannerPage();
+    QMetaObject::invokeMethod(m_session->currentPage(), "openBreach", Q_ARG(QVariant, name));
+    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE(m_session->currentPage()->property("breachName").toString(), name);
+}
+
+void TestPageBreach::opensFromTheMenu()
+{
+    resetStandIn({});
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_VERIFY(m_session->settled());
+    scanner()->refresh();
+    QTRY_COMPARE(scanner()->unreviewedCount(), 1);
+    QTRY_VERIFY(child("breachDot")->isVisible());
+
+    // The menu glyph with its dot opens the menu, whose scanner row opens the scanner.
+    QTest::mouseClick(m_session->harness().window(), Qt::LeftButton, {}, QPoint(37, 60));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMenuMain));
+    QTRY_VERIFY(m_session->settled());
+    click(child("breachRow"));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
+    QTRY_VERIFY(m_session->settled());
+    QCOMPARE(text("breachHeroNumber"), QStringLiteral("1"));
+    QCOMPARE(text("breachHeroWord"), QStringLiteral("Found in 2 breaches"));
+    QCOMPARE(text("breachEmail"), PageSession::demoUser);
+
+    // The round close button goes back to the main page.
+    click(child("breachCloseButton"));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+}
+
+void TestPageBreach::pageStates_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("pill");
+    QTest::addColumn<bool>("pillEnabled");
+    QTest::addColumn<QString>("note");
+
+    const QString ellipsis = QString::fromUtf8("\u2026");
+    const QStringList everything { "breachHero", "breachNextCard", "breachLinksCard", "breachSettingsCard" };
+    QTest::newRow("waiting") << "waiting" << QStringList { "breachWaiting" } << ""
+                             << "" << false << "";
+    QTest::newRow("error") << "error" << QStringList { "breachErrorCard" } << ""
+                           << "" << false << "";
+    QTest::newRow("no connection") << "no connection" << QStringList { "breachErrorCard" } << ""
+                                   << "" << false << "";
+    QTest::newRow("ineligible") << "ineligible" << QStringList { "breachIneligibleCard" } << ""
+                                << "" << false << "";
+    QTest::newRow("not checked") << "not checked" << everything << ellipsis << "Check now" << true << "Once an hour";
+    QTest::newRow("checking") << "checking" << everything << ellipsis << "Check now" << false
+                              << "Checking your address";
+    QTest::newRow("failed") << "failed" << everything << "1"
+                            << "Check now" << true << "Once an hour";
+    QTest::newRow("clean") << "clean" << QStringList { "breachHero", "breachCleanCard", "breachSettingsCard" } << "0"
+                           << "Check now" << true << "Once an hour";
+    QTest::newRow("found") << "found" << everything << "1"
+                           << "Check now" << true << "Once an hour";
+    QTest::newRow("next check later") << "next check later" << everything << "2"
+                                      << "Check now" << false << "Next check possible at ";
+    QTest::newRow("all reviewed") << "all reviewed"
+                                  << QStringList { "breachHero", "breachLinksCard", "breachSettingsCard" } << "2"
+                                  << "Check now" << true << "Once an hour";
+    QTest::newRow("off with breaches") << "off" << QStringList { "breachHero", "breachSettingsCard" } << "Off"
+                                       << "Switch on" << true << "The same setting applies";
+}
+
+void TestPageBreach::pageStates()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, number);
+    QFETCH(QString, pill);
+    QFETCH(bool, pillEnabled);
+    QFETCH(QString, note);
+    openScannerPage();
+    showState(state);
+
+    for (const QString &block : blocks) {
+        QQuickItem *item = child(block);
+        QVERIFY2(item, qPrintable(block));
+        QTRY_VERIFY2(item->isVisible() == shown.contains(block),
+            qPrintable(QStringLiteral("%1 should be %2").arg(block, shown.contains(block) ? "shown" : "hidden")));
+    }
+    if (state == "error" || state == "no connection") {
+        QCOMPARE(text("breachErrorText"),
+            state == "error" ? QStringLiteral("The scanner did not answer. Try again in a moment.")
+                             : QStringLiteral("No internet connection. The scanner shows once the device is online."));
+    }
+    QCOMPARE(child("breachRadar")->isVisible(), state == "checking");
+    if (number.isEmpty())
+        return;
+    QCOMPARE(text("breachHeroNumber"), number);
+    QCOMPARE(text("breachActionPill"), pill);
+    QCOMPARE(child("breachActionPill")->isEnabled(), pillEnabled);
+    QVERIFY2(text("breachActionNote").startsWith(note), qPrintable(text("breachActionNote")));
+    QCOMPARE(child("breachSettingsCard")->isEnabled(), true);
+}
+
+void TestPageBreach::checkFindsABreachAndTheUserReviewsIt()
+{
+    openScannerPage();
+    showState("found");
+    resetStandIn({ { "breach_check_seconds", 1 } });
+    click(child("breachActionPill"));
+    QTRY_VERIFY(child("breachRadar")->isVisible());
+    QVERIFY(!child("breachActionPill")->isEnabled());
+    // The scanner polls every five seconds while the check runs.
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachHeroNumber"), QStringLiteral("2"), 15000);
+    QCOMPARE(text("breachNextTitle"), QStringLiteral("Lumen Bank Rewards"));
+    QCOMPARE(child("breachNextCard")->property("title").toString(), QString::fromUtf8("Next to review \u00B7 1 of 2"));
+
+    click(child("breachNextReview"));
+    QTRY_COMPARE(text("breachHeroNumber"), QStringLiteral("1"));
+    QCOMPARE(text("breachNextTitle"), QStringLiteral("Quillfeather"));
+
+    click(child("breachAllLink"));
+    QTRY_COMPARE(m_session->currentPath(), QString());
+    QTRY_VERIFY(m_session->settled());
+    QQuickItem *list = m_session->currentPage();
+    QCOMPARE(list->property("breaches").toList().size(), 3);
+    QQuickItem *markAll = list->findChild<QQuickItem *>("breachMarkAll");
+    QVERIFY(markAll->isVisible());
+    click(markAll);
+    QTRY_VERIFY(!markAll->isVisible());
+    QCOMPARE(scanner()->stateName(), QStringLiteral("allReviewed"));
+    click(list->findChild<QQuickItem *>("breachBackButton"));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
+    QTRY_VERIFY(m_session->settled());
+
+    // The switch only asks; it moves with the answer.
+    QQuickItem *automatic = child("breachAutomaticChecksSwitch");
+    click(automatic);
+    QTRY_COMPARE(text("breachActionPill"), QStringLiteral("Switch on"));
+    QVERIFY(!automatic->property("checked").toBool());
+    QVERIFY(!child("breachEmailAlerts")->isEnabled());
+    QSignalSpy saving(scanner(), &BreachScanner::isSavingChanged);
+    click(child("breachActionPill"));
+    QTRY_COMPARE(saving.count(), 2);
+    QTRY_COMPARE(text("breachHeroNumber"), QStringLiteral("3"));
+    QVERIFY(automatic->property("checked").toBool());
+    QCOMPARE(m_session->events("feature_toggled").last(), (QJsonObject { { "feature", "dbs" }, { "on", true } }));
+}
+
+void TestPageBreach::radarTurnsOnlyWhileSeen()
+{
+    openScannerPage();
+    showState("checking");
+    QObject *clock = child("breachRadar")->findChild<QObject *>(QStringLiteral("breachRadarClock"));
+    QVERIFY(clock);
+    QTRY_VERIFY(clock->property("running").toBool());
+    QVERIFY2(!child("breachMesh")->property("running").toBool(), "only the radar moves while a check runs");
+
+    openDetail("Quillfeather");
+    QTRY_VERIFY2(!clock->property("running").toBool(), "the radar under another page must hold still");
+    click(m_session->currentPage()->findChild<QQuickItem *>("breachBackButton"));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
+    QTRY_VERIFY(clock->property("running").toBool());
+
+    m_session->harness().window()->showMinimized();
+    QTRY_VERIFY2(!clock->property("running").toBool(), "the radar of a minimised window must hold still");
+    m_session->harness().window()->showNormal();
+    QTRY_VERIFY(clock->property("running").toBool());
+    scanner()->clear();
+}
+
+void TestPageBreach::meshHoldsStillAtRest()
+{
+    openScannerPage();
+    showState("found");
+    QVERIFY2(!child("breachMesh")->property("running").toBool(), "a page at rest draws nothing");
+}
+
+void TestPageBreach::linksCardOpensOneSectionAtATime()
+{
+    openScannerPage();
+    showState("found");
+    QQuickItem *exposed = child("breachExposedBlock");
+    QQuickItem *todo = child("breachTodoBlock");
+    click(child("breachExposedLink"));
+    QTRY_VERIFY(exposed->isVisible());
+    QVERIFY(!todo->isVisible());
+    click(child("breachTodoLink"));
+    QTRY_VERIFY(todo->isVisible());
+    QVERIFY(!exposed->isVisible());
+    click(child("breachTodoLink"));
+    QTRY_VERIFY(!todo->isVisible());
+    QVERIFY(!exposed->isVisible());
+}
+
+void TestPageBreach::detailPageFollowsTheReview()
+{
+    openScannerPage();
+    showState("found");
+    openDetail("Quillfeather");
+    QQuickItem *page = m_session->currentPage();
+    auto find = [page](const char *name) { return page->findChild<QQuickItem *>(name); };
+    QCOMPARE(find("breachDetailTitle")->property("text").toString(), QStringLiteral("Quillfeather"));
+    const QString description = find("breachDescription")->property("text").toString();
+    QVERIFY2(!description.contains("<img") && !description.contains("target="), qPrintable(description));
+    QVERIFY(description.contains("<a href=\"https://quillfeather.example/notice\">"));
+    QCOMPARE(find("breachReviewLabel")->property("text").toString(), QStringLiteral("New"));
+
+    click(find("breachReviewPill"));
+    QTRY_COMPARE(find("breachReviewLabel")->property("text").toString(), QStringLiteral("Reviewed"));
+    QCOMPARE(find("breachReviewPill")->property("text").toString(), QStringLiteral("Mark as not reviewed"));
+    QCOMPARE(find("breachReviewPill")->property("filled").toBool(), false);
+    QVERIFY2(find("breachReviewNote")->property("text").toString().startsWith("Reviewed "),
+        qPrintable(find("breachReviewNote")->property("text").toString()));
+
+    // A breach that is not in the report leaves only the chrome.
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    openDetail("Nowhere");
+    QVERIFY(!m_session->currentPage()->findChild<QQuickItem *>("breachDetailColumn")->isVisible());
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+}
+
+void TestPageBreach::chipShowsMarkupLiterally()
+{
+    QQmlComponent component(m_session->harness().engine());
+    component.setData("import QtQuick\nBreachChip { text: '<b>Names</b> & more'; count: 3 }",
+        QUrl(QStringLiteral("qrc:/ui/qml/Controls/chiptest.qml")));
+    std::unique_ptr<QObject> chip(component.create());
+    QVERIFY2(chip, qPrintable(component.errorString()));
+    QQuickItem *label = chip->findChild<QQuickItem *>();
+    QCOMPARE(label->property("text").toString(), QStringLiteral("&lt;b&gt;Names&lt;/b&gt; &amp; more <b>3</b>"));
+}
+
+void TestPageBreach::screenshots_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("detail");
+    for (int theme : { 1, 2 }) {
+        const char *name = theme == 1 ? "light" : "dark";
+        for (const char *state : { "found", "all reviewed", "checking", "off", "ineligible" })
+            QTest::addRow("breach-%s-%s", name, QString::fromLatin1(state).replace(' ', '-').toLatin1().constData())
+                << theme << QString::fromLatin1(state) << false;
+        QTest::addRow("breach-%s-detail", name) << theme << QStringLiteral("found") << true;
+        QTest::addRow("breach-%s-list", name) << theme << QStringLiteral("found") << false;
+    }
+}
+
+void TestPageBreach::screenshots()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs a real display (xvfb-run with the xcb platform)");
+    QFETCH(int, theme);
+    QFETCH(QString, state);
+    QFETCH(bool, detail);
+    m_session->settings()->update(QStringLiteral("theme"), theme);
+    openScannerPage();
+    showState(state);
+    if (detail)
+        openDetail("Quillfeather");
+    if (QByteArray(QTest::currentDataTag()).endsWith("-list")) {
+        click(child("breachAllLink"));
+        QTRY_VERIFY(m_session->settled());
+    }
+    // Each shot shows its page from the top, wherever the tests before left it.
+    if (QQuickItem *flickable = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable")))
+        flickable->setProperty("contentY", 0);
+    QTest::qWait(400);
+    const QImage image = m_session->harness().window()->grabWindow();
+    const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
+    QVERIFY2(image.save(file), qPrintable("cannot save " + file));
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+}
+
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    TestPageBreach test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pagebreach.moc"
