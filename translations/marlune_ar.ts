@@ -1786,12 +1786,12 @@
         <translation>تعذّر التحقق من التحديث</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>نُزّل %1 %2، لكنه غير موقَّع من ناشره، لذا لم يُثبَّت. لم يتغيّر أي شيء على هذا الحاسوب.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>تعذّر تنزيل %1 %2. يُرجى المحاولة لاحقًا.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>نُزّل %1 %2، لكنه ليس الملف الذي وقّعه ناشره، لذا لم يُثبَّت. لم يتغيّر أي شيء على هذا الحاسوب.</translation>
     </message>
 </context>
 <context>

@@ -1786,12 +1786,12 @@
         <translation>به‌روزرسانی تأیید نشد</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>%1 %2 دانلود شد، اما امضای ناشرش را ندارد، بنابراین نصب نشد. هیچ چیزی در این رایانه تغییر نکرد.</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>%1 %2 دانلود نشد. لطفاً بعداً دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 دانلود شد، اما همان فایلی نیست که ناشرش امضا کرده است، بنابراین نصب نشد. هیچ چیزی در این رایانه تغییر نکرد.</translation>
     </message>
 </context>
 <context>

@@ -1786,12 +1786,12 @@
         <translation>アップデートを検証できませんでした</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>%1 %2 をダウンロードしましたが、発行元の署名がないためインストールしませんでした。このコンピューターには何も変更されていません。</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>%1 %2 をダウンロードできませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 をダウンロードしましたが、発行元が署名したファイルではないため、インストールしませんでした。このコンピューターには何も変更されていません。</translation>
     </message>
 </context>
 <context>

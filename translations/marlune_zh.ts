@@ -1786,12 +1786,12 @@
         <translation>无法验证更新</translation>
     </message>
     <message>
-        <source>%1 %2 was downloaded, but it is not signed by its publisher, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>已下载 %1 %2，但它没有发布者的签名，因此未安装。此电脑上没有任何更改。</translation>
-    </message>
-    <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
         <translation>无法下载 %1 %2。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>已下载 %1 %2，但它不是发布者签名的文件，因此未安装。此电脑上没有任何更改。</translation>
     </message>
 </context>
 <context>
