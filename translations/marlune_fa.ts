@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>Next to review · 1 of %1</source>
-        <translation>بعدی برای بررسی · ۱ از %1</translation>
+        <translation>بعدی برای بررسی · 1 از %1</translation>
     </message>
     <message>
         <source>%1 · %2 accounts</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>6-month plan</source>
-        <translation>طرح ۶ ماهه</translation>
+        <translation>طرح 6 ماهه</translation>
     </message>
     <message>
         <source>Yearly plan</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>3-year plan</source>
-        <translation>طرح ۳ ساله</translation>
+        <translation>طرح 3 ساله</translation>
     </message>
     <message>
         <source>Paid plan</source>
