@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>6-month plan</source>
-        <translation>طرح 6 ماهه</translation>
+        <translation>طرح ۶ ماهه</translation>
     </message>
     <message>
         <source>Yearly plan</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>3-year plan</source>
-        <translation>طرح 3 ساله</translation>
+        <translation>طرح ۳ ساله</translation>
     </message>
     <message>
         <source>Paid plan</source>
