@@ -2,10 +2,11 @@
 # Drawing cost of the client against a bare 400 x 700 Qt Quick window built here with the same Qt,
 # side by side in one run, on the default renderer (OpenGL, Mesa's llvmpipe without a GPU) and on
 # the software one: the first frame and the memory at start, and the CPU, the frames drawn and the
-# wake-ups over 10 s for the login page at rest, the main page disconnected and connected, the
-# server list, the breach scanner with a report and while a check runs, and the window hidden. The
-# bare window is measured still and with one small animation, the yardstick of a page at rest. Runs
-# under Xvfb (the xcb platform, as on a desktop).
+# wake-ups over 10 s for the intro stories playing, the login page at rest, the main page
+# disconnected and connected, the server list, the breach scanner with a report and while a check
+# runs, and the window hidden over the stories and over the main page. The bare window is measured
+# still and with one small animation, the yardstick of a page at rest. Runs under Xvfb (the xcb
+# platform, as on a desktop).
 #
 #   scripts/benchmark-rendering.sh [build folder with the tests, default build/tests] [start-up runs, default 3]
 set -euo pipefail
@@ -201,7 +202,9 @@ for name, env_extra in renderers:
         ("bare window, still", at_rest([bare], env_extra, False)),
         ("bare window, one animation", at_rest([bare, "spin"], env_extra, False)),
         ("bare window, one at 60 Hz", at_rest([bare, "paced"], env_extra, False)),
-        ("login page at rest", at_rest([client], env_extra, False)),
+        ("intro stories playing", at_rest([driver, "stories"], env_extra, True)),
+        ("intro stories, window hidden", at_rest([driver, "stories-hidden"], env_extra, True)),
+        ("login page at rest", at_rest([driver, "login"], env_extra, True)),
         ("main page, disconnected", at_rest([driver, "main-disconnected"], env_extra, True)),
         ("main page, connected", at_rest([driver, "main-connected"], env_extra, True)),
         ("server list at rest", at_rest([driver, "servers"], env_extra, True)),

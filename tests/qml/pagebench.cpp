@@ -16,14 +16,15 @@ using State = Vpn::ConnectionState;
 // account API stand-in, and the worker's signals played as the tests play them. Prints "READY" once
 // the state is reached and then idles until it is ended.
 //
-//   marlune_pagebench login|main-disconnected|main-connected|servers|hidden|breach-found|breach-checking
+//   marlune_pagebench stories|stories-hidden|login|main-disconnected|main-connected|servers|hidden|
+//                     breach-found|breach-checking
 int main(int argc, char **argv)
 {
     MarluneApplication app(argc, argv);
     const QString scenario = QCoreApplication::arguments().value(1);
-    const QStringList known = { QStringLiteral("login"), QStringLiteral("main-disconnected"),
-        QStringLiteral("main-connected"), QStringLiteral("servers"), QStringLiteral("hidden"),
-        QStringLiteral("breach-found"), QStringLiteral("breach-checking") };
+    const QStringList known = { QStringLiteral("stories"), QStringLiteral("stories-hidden"), QStringLiteral("login"),
+        QStringLiteral("main-disconnected"), QStringLiteral("main-connected"), QStringLiteral("servers"),
+        QStringLiteral("hidden"), QStringLiteral("breach-found"), QStringLiteral("breach-checking") };
     if (!known.contains(scenario)) {
         std::fprintf(stderr, "usage: marlune_pagebench %s\n", qPrintable(known.join('|')));
         return 2;
@@ -36,8 +37,11 @@ int main(int argc, char **argv)
     const bool signedIn = scenario.startsWith(QLatin1String("main")) || scenario == QLatin1String("servers") || breach;
     if (!session.start(signedIn))
         return 1;
-    const QString wanted = session.pagePath(signedIn ? PageLoader::PageMain : PageLoader::PageLogin);
+    const QString wanted = signedIn ? session.pagePath(PageLoader::PageMain) : session.storiesPath();
     if (!QTest::qWaitFor([&] { return session.currentPath() == wanted && session.settled(); }, 15000))
+        return 1;
+    // A signed-out user opens the login form over the stories.
+    if (scenario == QLatin1String("login") && !session.backToLogin())
         return 1;
 
     VpnConnection *connection = session.harness().vpnConnection();
@@ -67,7 +71,7 @@ int main(int argc, char **argv)
                 return 1;
         }
     }
-    if (scenario == QLatin1String("hidden"))
+    if (scenario.endsWith(QLatin1String("hidden")))
         session.harness().window()->hide();
 
     std::printf("READY\n");

@@ -119,10 +119,25 @@ bool PageSession::settled() const
     return !stack()->property("busy").toBool();
 }
 
+QString PageSession::storiesPath() const
+{
+    return QStringLiteral("qrc:/ui/qml/Pages/PageStories.qml");
+}
+
+QQuickItem *PageSession::stories() const
+{
+    QQuickItem *bottom = nullptr;
+    QMetaObject::invokeMethod(stack(), "get", Q_RETURN_ARG(QQuickItem *, bottom), Q_ARG(int, 0));
+    return bottom && bottom->objectName() == storiesPath() ? bottom : nullptr;
+}
+
 bool PageSession::backToLogin()
 {
     emit m_harness->pageController()->goToPage(PageLoader::PageLogin, false);
-    return settled() && currentPath() == pagePath(PageLoader::PageLogin);
+    if (!settled() || currentPath() != storiesPath() || stack()->property("depth").toInt() != 1)
+        return false;
+    QMetaObject::invokeMethod(stories(), "openLogin");
+    return QTest::qWaitFor([this] { return settled() && currentPath() == pagePath(PageLoader::PageLogin); }, 5000);
 }
 
 void PageSession::typeCredentials(const QString &user, const QString &password)

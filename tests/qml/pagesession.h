@@ -42,7 +42,10 @@ public:
     QQuickItem *child(const QString &objectName) const;
     bool settled() const;
 
-    // The login form at the bottom of the stack, as after a sign-out.
+    QString storiesPath() const;
+    // The intro stories, wherever the stack stands: the bottom page, as after a sign-out.
+    QQuickItem *stories() const;
+    // The login form over the stories, as a user opens it after a sign-out.
     bool backToLogin();
     void typeCredentials(const QString &user, const QString &password);
     void click(QQuickItem *item);

@@ -31,6 +31,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void hiddenStoriesDrawNothing();
     void shownLoginPageDrifts();
     void hiddenWindowDrawsNothing();
     void reducedMotionHoldsTheLoginPageStill();
@@ -60,7 +61,7 @@ void TestFrameCount::initTestCase()
     m_app.loadFonts();
     m_session = std::make_unique<PageSession>();
     QVERIFY2(m_session->start(false), "the window or the account API stand-in did not start");
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageLogin));
+    QTRY_COMPARE(m_session->currentPath(), m_session->storiesPath());
     QTRY_VERIFY(m_session->settled());
     QVERIFY(!m_session->harness().pageController()->reduceMotion());
     // Swapped on the render thread: a plain counter, no queued delivery.
@@ -110,6 +111,22 @@ int TestFrameCount::framesOverTwoSeconds(QQuickItem *mesh)
     if (mesh && mesh->property("time").toDouble() != clock)
         return -1;
     return m_frames;
+}
+
+// The first case: a signed-out user sees the stories play.
+void TestFrameCount::hiddenStoriesDrawNothing()
+{
+    m_frames = 0;
+    QTRY_VERIFY2(m_frames > 3, "the shown stories must play");
+    QQuickWindow *window = m_session->harness().window();
+    window->hide();
+    QTRY_VERIFY(!window->isExposed());
+    QTest::qWait(200);
+    QCOMPARE(framesOverTwoSeconds(), 0);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The rest of the cases run on the login form over the stories.
+    QVERIFY(m_session->backToLogin());
 }
 
 void TestFrameCount::shownLoginPageDrifts()

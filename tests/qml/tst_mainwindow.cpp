@@ -122,11 +122,10 @@ void TestMainWindow::windowShell()
 
 void TestMainWindow::startPageWithoutStoredCredentials()
 {
-    // Without the stories in this build the login page is the bottom of the stack and the only
-    // page on it; no automatic sign-in without credentials.
+    // Without credentials the intro stories are the only page, and no login page waits over them.
     QCOMPARE(depth(), 1);
-    QCOMPARE(stackedPage(0)->objectName(), m_harness->pageController()->getPagePath(PageLoader::PageLogin));
-    QVERIFY2(!stackedPage(0)->property("autoLogin").toBool(), "no credentials, no automatic sign-in");
+    QCOMPARE(stackedPage(0)->objectName(), QStringLiteral("qrc:/ui/qml/Pages/PageStories.qml"));
+    QVERIFY2(!stackedPage(0)->property("paused").toBool(), "the stories play when nothing covers them");
     QCOMPARE(m_harness->item("pageStart")->property("pathToCountryFlags").toString(),
         QStringLiteral("qrc:/images/countryFlags/"));
 }

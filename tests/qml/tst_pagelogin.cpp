@@ -93,6 +93,11 @@ void TestPageLogin::automaticSignIn()
     QCOMPARE(loggedIn.count(), 0);
     QVERIFY2(m_session->harness().item("loginConfetti")->property("burst").isNull(),
         "an automatic sign-in must not fire the confetti");
+    // Nobody saw the stories under the automatic sign-in: they stay paused and report nothing.
+    QVERIFY2(m_session->stories(), "the stories are not at the bottom of the stack");
+    QVERIFY(m_session->stories()->property("paused").toBool());
+    QVERIFY2(m_session->stories()->property("elapsed").toDouble() < 0.1, "the covered stories did not stay paused");
+    QCOMPARE(m_session->events(QStringLiteral("intro_story_viewed")).size(), 0);
 }
 
 void TestPageLogin::blankFieldsSendNothing_data()
@@ -196,8 +201,11 @@ void TestPageLogin::escapeClosesThePopupOnly()
     QTest::keyClick(m_session->harness().window(), Qt::Key_Escape);
     QTRY_VERIFY(!popup()->property("opened").toBool());
     QCOMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageLogin));
-    // The login page is the bottom page here: there is nothing to go back to.
-    QVERIFY(!m_session->child("backChip")->isVisible());
+    // The login page lies over the stories: a second Esc goes back to them.
+    QVERIFY(m_session->child("backChip")->isVisible());
+    QTest::keyClick(m_session->harness().window(), Qt::Key_Escape);
+    QTRY_COMPARE(m_session->currentPath(), m_session->storiesPath());
+    QTRY_VERIFY(m_session->settled());
 }
 
 QVariant TestPageLogin::evaluate(const QString &expression)

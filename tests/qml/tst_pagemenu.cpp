@@ -311,8 +311,10 @@ void TestPageMenu::signOutWhileConnected()
     QVERIFY(!m_session->analytics()->hasUserId());
     const QList<QJsonObject> pressed = m_session->events(QStringLiteral("sign_out_pressed"));
     QVERIFY(!pressed.isEmpty());
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageLogin));
+    // Signing out lands on the stories, from which the user opens the login form again.
+    QTRY_COMPARE(m_session->currentPath(), m_session->storiesPath());
     QCOMPARE(m_session->stack()->property("depth").toInt(), 1);
+    QTRY_VERIFY2(!m_session->stories()->property("paused").toBool(), "the uncovered stories play again");
 }
 
 int main(int argc, char **argv)

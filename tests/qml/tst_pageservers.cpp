@@ -147,7 +147,8 @@ void TestPageServers::pillOpensTheListWithTheFocusInTheSearch()
     // Ctrl+L from the main page's shortcuts opens the same list, never a second one.
     QTest::keyClick(m_session->harness().window(), Qt::Key_L, Qt::ControlModifier);
     QTRY_VERIFY(m_session->settled());
-    QCOMPARE(m_session->stack()->property("depth").toInt(), 3);
+    // The stories, the login page that signed in, the main page and the one list.
+    QCOMPARE(m_session->stack()->property("depth").toInt(), 4);
 }
 
 void TestPageServers::searchHidesThePinnedFavourites_data()

@@ -27,21 +27,12 @@ PageType {
         pageStack.push(path, { "objectName": path }, slide ? StackView.PushTransition : StackView.Immediate)
     }
 
+    // The stories lie at the bottom for the whole run; stored credentials put the login page over
+    // them at once, which signs in by itself.
     function pushFirstPages() {
-        const signedIn = ApplicationSettings.username !== "" && ApplicationSettings.password !== ""
-        const stories = Qt.createComponent(storiesPath)
-        if (stories.status === Component.Ready) {
-            pageStack.push(stories, { "objectName": storiesPath }, StackView.Immediate)
-            if (signedIn)
-                pageStack.push(loginPath, { "objectName": loginPath, "autoLogin": true }, StackView.Immediate)
-            return
-        }
-        // Without the stories the login page is the bottom of the stack.
-        const login = Qt.createComponent(loginPath)
-        if (login.status !== Component.Ready)
-            return
-        pageStack.push(login, signedIn ? { "objectName": loginPath, "autoLogin": true } : { "objectName": loginPath },
-                       StackView.Immediate)
+        pageStack.push(storiesPath, { "objectName": storiesPath }, StackView.Immediate)
+        if (ApplicationSettings.username !== "" && ApplicationSettings.password !== "")
+            pageStack.push(loginPath, { "objectName": loginPath, "autoLogin": true }, StackView.Immediate)
     }
 
     brightTop: pageStack.currentItem ? pageStack.currentItem.brightTop : true
