@@ -1440,6 +1440,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>الخصوصية بلمسة واحدة</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>اضغط «اتصال». يشفّر Marlune كل ما يرسله جهازك، على أي شبكة Wi-Fi أو شبكة جوّال.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>يعمل حيث تُحظر شبكات VPN الأخرى</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>يُخفي وضع التخفّي حركة بيانات VPN، فتمرّ عبر الشبكات التي تحظر شبكات VPN العادية. وهو مفعّل افتراضيًا.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>أكثر من 100 موقع</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>اختر بلدًا وتصفّح كأنك هناك. وحافظ على عمل تطبيقات ومواقع بلدك أثناء السفر.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>يوقف التهديدات قبل تحميلها</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>تحظر الحماية من التهديدات مواقع البرمجيات الخبيثة والتصيّد المعروفة قبل أن يفتحها جهازك.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>هل تسرّب بريدك الإلكتروني؟</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>يتحقق فاحص تسريب البيانات المدمج مما إذا كان عنوانك قد ظهر في تسريب معروف.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>حساب واحد، 10 أجهزة</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>استخدم الحساب نفسه على هاتفك وجهازك اللوحي وحاسوبك وتلفازك، كلها في الوقت نفسه.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>موثوق منذ 2010</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>استخدم أكثر من 1,000,000 شخص Marlune. والآن جاء دورك.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>اختر خطتك</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>مستخدم حالي؟</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1730,6 +1801,36 @@
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>جارٍ الاتصال…</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>متصل</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>حظر VPN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>تخفٍّ</translation>
     </message>
 </context>
 <context>

@@ -1440,6 +1440,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>حریم خصوصی با یک لمس</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>روی «اتصال» بزنید. Marlune هر چیزی را که دستگاه شما می‌فرستد، روی هر شبکهٔ Wi-Fi یا تلفن همراه رمزگذاری می‌کند.</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>جایی که VPNهای دیگر مسدود می‌شوند کار می‌کند</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>حالت استتار ترافیک VPN شما را پنهان می‌کند تا از شبکه‌هایی که VPNهای معمولی را مسدود می‌کنند عبور کند. این حالت به‌طور پیش‌فرض روشن است.</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>بیش از ۱۰۰ مکان</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>کشوری را انتخاب کنید و طوری وب‌گردی کنید که انگار آنجا هستید. در سفر هم برنامه‌ها و سایت‌های کشور خودتان کار می‌کنند.</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>تهدیدها را پیش از بارگیری متوقف می‌کند</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>محافظت در برابر تهدید، سایت‌های شناخته‌شدهٔ بدافزار و فیشینگ را پیش از آنکه دستگاه شما بازشان کند مسدود می‌کند.</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>آیا ایمیل شما در نشت داده بوده است؟</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>اسکنر نشت دادهٔ داخلی بررسی می‌کند که آیا نشانی شما در نشتی شناخته‌شده دیده شده است یا نه.</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>یک حساب، ۱۰ دستگاه</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>از یک حساب روی تلفن، تبلت، رایانه و تلویزیون خود، همه هم‌زمان استفاده کنید.</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>مورد اعتماد از سال ۲۰۱۰</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>بیش از ۱٬۰۰۰٬۰۰۰ نفر از Marlune استفاده کرده‌اند. حالا نوبت شماست.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 از %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>طرح خود را انتخاب کنید</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>کاربر فعلی هستید؟</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1730,6 +1801,36 @@
     <message>
         <source>Back</source>
         <translation>بازگشت</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>قطع</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>در حال اتصال…</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>متصل</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>مسدودسازی VPN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>استتار</translation>
     </message>
 </context>
 <context>

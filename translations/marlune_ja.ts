@@ -1440,6 +1440,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>ワンタップでプライバシーを保護</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>「接続」をタップするだけ。どの Wi-Fi やモバイルネットワークでも、Marlune がデバイスから送信されるすべてのデータを暗号化します。</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>他の VPN がブロックされる場所でも使えます</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>ステルスモードが VPN 通信を偽装するので、通常の VPN をブロックするネットワークでも通過できます。初期設定でオンになっています。</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>100 以上のロケーション</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>国を選べば、その国にいるかのように閲覧できます。旅行中も、いつものアプリやサイトをそのまま使えます。</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>脅威を読み込む前にブロック</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>脅威対策が、既知のマルウェアサイトやフィッシングサイトをデバイスが開く前にブロックします。</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>あなたのメールアドレスは漏えいしていませんか?</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>内蔵のデータ漏えいスキャナーが、お使いのアドレスが既知の漏えいに含まれていないか確認します。</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>1 つのアカウントで 10 台</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>スマートフォン、タブレット、コンピューター、テレビで、同じアカウントを同時に使えます。</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>2010 年から信頼され続けています</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>100 万人以上が Marlune を使ってきました。次はあなたの番です。</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>プランを選択</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>すでにアカウントをお持ちですか?</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1730,6 +1801,36 @@
     <message>
         <source>Back</source>
         <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続中…</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>VPN ブロック</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>ステルス</translation>
     </message>
 </context>
 <context>

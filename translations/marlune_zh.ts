@@ -1440,6 +1440,77 @@
     </message>
 </context>
 <context>
+    <name>PageStories</name>
+    <message>
+        <source>Private in one tap</source>
+        <translation>一键守护隐私</translation>
+    </message>
+    <message>
+        <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
+        <translation>点击“连接”。无论使用哪个 Wi-Fi 或移动网络，Marlune 都会加密您设备发送的所有内容。</translation>
+    </message>
+    <message>
+        <source>Works where other VPNs get blocked</source>
+        <translation>其他 VPN 被封锁的地方也能用</translation>
+    </message>
+    <message>
+        <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
+        <translation>隐身模式会伪装您的 VPN 流量，使其能够穿过封锁普通 VPN 的网络。默认开启。</translation>
+    </message>
+    <message>
+        <source>100+ locations</source>
+        <translation>100+ 个地区</translation>
+    </message>
+    <message>
+        <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
+        <translation>选择一个国家，像身在当地一样浏览。出行时，家乡的应用和网站照常可用。</translation>
+    </message>
+    <message>
+        <source>Stops threats before they load</source>
+        <translation>在威胁加载前将其拦截</translation>
+    </message>
+    <message>
+        <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
+        <translation>威胁防护会在您的设备打开已知的恶意软件和钓鱼网站之前将其拦截。</translation>
+    </message>
+    <message>
+        <source>Was your email in a data breach?</source>
+        <translation>您的电子邮件是否遭到泄露？</translation>
+    </message>
+    <message>
+        <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
+        <translation>内置的数据泄露扫描会检查您的地址是否出现在已知的泄露中。</translation>
+    </message>
+    <message>
+        <source>One account, 10 devices</source>
+        <translation>一个账户，10 台设备</translation>
+    </message>
+    <message>
+        <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
+        <translation>在手机、平板、电脑和电视上同时使用同一个账户。</translation>
+    </message>
+    <message>
+        <source>Trusted since 2010</source>
+        <translation>自 2010 年起值得信赖</translation>
+    </message>
+    <message>
+        <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
+        <translation>已有超过 1,000,000 人使用过 Marlune。现在轮到您了。</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Select your plan</source>
+        <translation>选择套餐</translation>
+    </message>
+    <message>
+        <source>existing user?</source>
+        <translation>已有账户？</translation>
+    </message>
+</context>
+<context>
     <name>PageUserIPInfo</name>
     <message>
         <source>IP address</source>
@@ -1730,6 +1801,36 @@
     <message>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>StoryConnectScene</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+</context>
+<context>
+    <name>StoryStealthScene</name>
+    <message>
+        <source>VPN block</source>
+        <translation>VPN 封锁</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>Stealth</source>
+        <translation>隐身</translation>
     </message>
 </context>
 <context>
