@@ -42,6 +42,9 @@ private slots:
     // Last: it leaves the session at the login form.
     void login_data();
     void login();
+    // After the signed-in pages: a fresh session, signed out.
+    void stories_data();
+    void stories();
 
 private:
     void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<PageSession> m_session;
     QString m_artifacts;
     int m_designedWeight = 0;
+    bool m_signedOut = false;
 };
 
 void TestScriptRender::initTestCase()
@@ -188,6 +192,37 @@ void TestScriptRender::login()
     QFETCH(QString, language);
     setLanguage(language);
     QTRY_VERIFY(m_session->backToLogin());
+    save();
+}
+
+void TestScriptRender::stories_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("story");
+    for (const char *language : { "ar", "ja" }) {
+        for (int story = 0; story < 6; ++story)
+            QTest::addRow("stories-%s-%d", language, story + 1) << language << story;
+    }
+}
+
+void TestScriptRender::stories()
+{
+    QFETCH(QString, language);
+    QFETCH(int, story);
+    if (!m_signedOut) {
+        // Stored first, so that the new window starts in the language.
+        m_signedOut = true;
+        setLanguage(language);
+        m_session.reset();
+        m_session = std::make_unique<PageSession>();
+        QVERIFY2(m_session->start(false), "the window or the account API stand-in did not start");
+        QVERIFY(m_session->stories());
+    }
+    // Held still at 3 s into the story.
+    m_session->stories()->setProperty("holding", true);
+    setLanguage(language);
+    QMetaObject::invokeMethod(m_session->stories(), "show", Q_ARG(QVariant, story));
+    m_session->stories()->setProperty("pausedAt", m_session->stories()->property("startedAt").toDouble() + 3000);
     save();
 }
 
