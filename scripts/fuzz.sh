@@ -35,9 +35,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" --target marlune_fuzzers --parallel "${MARLUNE_BUILD_PARALLEL:-$cores}"
 
 if [ ${#targets[@]} -eq 0 ]; then
-  for binary in "$build"/fuzz/*; do
-    [ -f "$binary" ] && [ -x "$binary" ] && targets+=("$(basename "$binary")")
-  done
+  mapfile -t targets < "$build/fuzz/targets.txt"
 fi
 
 corpora=tests/fuzz/corpus

@@ -8,6 +8,7 @@
 #include "core/buildconfig.h"
 #include "core/logger.h"
 #include "globe/globeview.h"
+#include "globe/tunnelcord.h"
 #include "ui/pageloader.h"
 #include "ui/serverfiltermodel.h"
 #include "ui/windowcorners.h"
@@ -92,6 +93,7 @@ void MarluneApplication::registerQmlTypes()
     qmlRegisterType<WindowCorners>("WindowShape", 1, 0, "WindowCorners");
     qmlRegisterType<ServerFilterModel>("ServerFilter", 1, 0, "ServerFilterModel");
     qmlRegisterType<GlobeView>("Globe", 1, 0, "GlobeView");
+    qmlRegisterType<TunnelCord>("Globe", 1, 0, "TunnelCord");
 }
 
 void MarluneApplication::loadFonts()

@@ -6,7 +6,17 @@
 namespace Vpn {
 Q_NAMESPACE
 
-enum ConnectionState { Unknown, Disconnected, Preparing, Connecting, Connected, Disconnecting, Reconnecting, Error };
+// A fixed type, so that a value out of range is defined and reaches the default branches.
+enum ConnectionState : int {
+    Unknown,
+    Disconnected,
+    Preparing,
+    Connecting,
+    Connected,
+    Disconnecting,
+    Reconnecting,
+    Error
+};
 Q_ENUM_NS(ConnectionState)
 
 } // namespace Vpn

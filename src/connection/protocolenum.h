@@ -8,10 +8,11 @@ namespace marlune {
 namespace ProtocolEnumNS {
 Q_NAMESPACE
 
-enum TransportProto { Udp, Tcp, TcpAndUdp };
+// A fixed type: a value read from outside may be out of range, and the default branches must stay defined.
+enum TransportProto : int { Udp, Tcp, TcpAndUdp };
 Q_ENUM_NS(TransportProto)
 
-enum Proto { Any, WireGuard, Awg };
+enum Proto : int { Any, WireGuard, Awg };
 Q_ENUM_NS(Proto)
 
 } // namespace ProtocolEnumNS

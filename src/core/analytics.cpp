@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,13 +70,15 @@ Analytics::Analytics(
         qInfo() << "Analytics off in this build; events are logged, not sent";
     }
 
+    removeLeftoverSaveFiles(m_dataFolder, { QFileInfo(m_statePath).fileName() });
     loadState();
 
     connect(&m_network, &QNetworkAccessManager::finished, this, &Analytics::onReply);
     connect(&m_flushTimer, &QTimer::timeout, this, &Analytics::flushIfIdle);
     connect(&m_retryTimer, &QTimer::timeout, this, &Analytics::send);
-    if (qGuiApp)
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Analytics::onApplicationStateChanged);
+    // A process with only a core application (a service helper, a test) has no application state.
+    if (auto *guiApplication = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(guiApplication, &QGuiApplication::applicationStateChanged, this, &Analytics::onApplicationStateChanged);
     connect(m_settings.data(), &ApplicationSettingsModel::darkThemeChanged, this,
         [this] { setUserProperties(themeProperties()); });
 

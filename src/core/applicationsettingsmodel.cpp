@@ -76,6 +76,7 @@ ApplicationSettingsModel::ApplicationSettingsModel()
     // The settings, the log and the analytics state are the user's alone; earlier builds made the
     // folder readable by everyone.
     QFile::setPermissions(m_dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    removeLeftoverSaveFiles(m_dataFolder, { appSettingsFile, serverSettingsFile });
 
     if (!loadAppSettings()) {
         clearAll();

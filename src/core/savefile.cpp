@@ -1,5 +1,8 @@
 #include "core/savefile.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 SaveFailure saveFileAtomically(const QString &path, const QByteArray &data, QString &error)
@@ -34,4 +37,18 @@ SaveFailure saveFileAtomically(const QString &path, const QByteArray &data, QStr
         return SaveFailure::Write;
     }
     return SaveFailure::None;
+}
+
+void removeLeftoverSaveFiles(const QString &folder, const QStringList &fileNames)
+{
+    QDir dir(folder);
+    for (const QString &name : fileNames) {
+        // The six letters and digits QSaveFile puts after the name while it writes.
+        const QRegularExpression leftover(
+            QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(name)));
+        for (const QString &entry : dir.entryList({ name + QStringLiteral(".??????") }, QDir::Files | QDir::Hidden)) {
+            if (leftover.match(entry).hasMatch() && dir.remove(entry))
+                qInfo().noquote() << "Removed the leftover of an interrupted save:" << entry;
+        }
+    }
 }

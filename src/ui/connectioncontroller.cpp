@@ -15,6 +15,15 @@ using marlune::ErrorCode;
 
 namespace {
 
+// A tunnel needs the server's public key, its address and a port (the activation reads the port
+// only as a whole JSON number); the private key is checked before the configuration is built.
+bool canBeActivated(const QJsonObject &configuration)
+{
+    const qint64 number = configuration.value(QLatin1String("port")).toInteger();
+    return !configuration.value(QLatin1String("server_pub_key")).toString().isEmpty()
+        && !configuration.value(QLatin1String("hostName")).toString().isEmpty() && number > 0 && number <= 65535;
+}
+
 const QString serviceName = QStringLiteral("Marlune-service");
 
 QString analyticsReasonForError(ErrorCode code)
@@ -164,6 +173,14 @@ void ConnectionController::openConnection()
 
     const QJsonObject configuration
         = VpnConfiguratorFactory::create(protocol, *m_serverModel, *m_cryptoModel, *m_apiClient, *m_settings);
+    if (!canBeActivated(configuration)) {
+        // The service would take it and the attempt might even end as connected, with no tunnel.
+        qWarning() << "The tunnel configuration lacks the server's key, address or port";
+        setLastError(ErrorCode::ApiConfigEmptyError);
+        emit connectionErrorOccurred(ErrorCode::ApiConfigEmptyError);
+        onConnectionStateChanged(Vpn::ConnectionState::Error);
+        return;
+    }
     m_isFirstTimeConnected = false;
     emit connectToVpn(protocol, configuration);
 }

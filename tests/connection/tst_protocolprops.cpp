@@ -1,8 +1,10 @@
+#include "connection/connectionstate.h"
 #include "connection/protocolprops.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <type_traits>
 
 using namespace marlune;
 using namespace marlune::ProtocolEnumNS;
@@ -81,6 +83,17 @@ private slots:
         QCOMPARE(ProtocolProps::key_proto_config_path(Awg), "awg_config_path");
         QCOMPARE(ProtocolProps::key_proto_config_data(WireGuard), "wireguard_config_data");
         QCOMPARE(ProtocolProps::key_proto_config_data(Any), "_config_data");
+    }
+
+    void enumsOutsideInputReachesHaveAFixedType()
+    {
+        // Without a fixed type a value past the last enumerator is undefined (GCC picks an unsigned
+        // type for these), and the compiler may drop the default branches that catch it.
+        QVERIFY2((std::is_same_v<std::underlying_type_t<Proto>, int>), "Proto");
+        QVERIFY2((std::is_same_v<std::underlying_type_t<TransportProto>, int>), "TransportProto");
+        QVERIFY2((std::is_same_v<std::underlying_type_t<Vpn::ConnectionState>, int>), "Vpn::ConnectionState");
+        QCOMPARE(ProtocolProps::protoToString(Proto(-1)), "");
+        QCOMPARE(ProtocolProps::transportProtoToString(TransportProto(1000)), "");
     }
 
     void defaults_data()

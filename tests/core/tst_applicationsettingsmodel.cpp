@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QPalette>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -364,6 +366,83 @@ private slots:
         QCOMPARE(readFile(dataFile("AppSettings.json")), before);
         QCOMPARE(QDir(dataFile(QString())).entryList(QDir::Files), QStringList { "AppSettings.json" });
         QCOMPARE(ApplicationSettingsModel().value("username").toString(), QString("first"));
+    }
+
+    void leftoversOfInterruptedSavesAreRemovedAtStart()
+    {
+        writeSettings({ { "username", "kept" } });
+        // What a kill between writing and renaming leaves, beside files that are no such thing.
+        const QStringList leftovers { "AppSettings.json.zBElfC", "ServerSettings.json.Q1w2E3" };
+        const QStringList others { "AppSettings.json.bak", "AppSettings.json.toolong", "Other.json.zBElfC" };
+        for (const QString &name : leftovers + others)
+            writeFile(dataFile(name), "{");
+
+        QTest::ignoreMessage(QtInfoMsg, "Removed the leftover of an interrupted save: AppSettings.json.zBElfC");
+        QTest::ignoreMessage(QtInfoMsg, "Removed the leftover of an interrupted save: ServerSettings.json.Q1w2E3");
+        ApplicationSettingsModel store;
+        QCOMPARE(store.value("username").toString(), QString("kept"));
+        for (const QString &name : leftovers)
+            QVERIFY2(!QFile::exists(dataFile(name)), qPrintable(name));
+        for (const QString &name : others)
+            QVERIFY2(QFile::exists(dataFile(name)), qPrintable(name));
+    }
+
+    void savesKilledAtRandomMomentsLeaveTheOldOrTheNewValue()
+    {
+        ApplicationSettingsModel().update("username", "value-0");
+        qint64 lastSaved = 0;
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 12; ++round) {
+            QProcess writer;
+            writer.start(QStringLiteral(MARLUNE_SETTINGS_WRITER), { QString::number(lastSaved + 1) });
+            QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+            QByteArray output;
+            while (!output.contains("SAVED ") && writer.waitForReadyRead(10000))
+                output += writer.readAllStandardOutput();
+            QVERIFY2(output.contains("SAVED "), "the writer saved nothing");
+            // The moment of the kill is the point of the test; nothing waits on it.
+            QTest::qWait(int(random.bounded(30)));
+            writer.kill();
+            writer.waitForFinished();
+            output += writer.readAllStandardOutput();
+
+            const QList<QByteArray> lines = output.trimmed().split('\n');
+            for (const QByteArray &line : lines) {
+                if (line.startsWith("SAVED "))
+                    lastSaved = line.mid(6).toLongLong();
+            }
+            const QString loaded = ApplicationSettingsModel().value("username").toString();
+            const QStringList whole { QStringLiteral("value-%1").arg(lastSaved),
+                QStringLiteral("value-%1").arg(lastSaved + 1) };
+            QVERIFY2(whole.contains(loaded),
+                qPrintable(QStringLiteral("round %1 (seed %2): loaded \"%3\" after saving %4")
+                               .arg(round)
+                               .arg(seed)
+                               .arg(loaded)
+                               .arg(lastSaved)));
+            if (loaded == whole.last())
+                ++lastSaved;
+            const QStringList files = QDir(dataFile(QString())).entryList(QDir::Files);
+            QCOMPARE(files, QStringList { "AppSettings.json" });
+        }
+    }
+
+    void saveOnAFullFileSystemKeepsTheOldFile()
+    {
+        // A file system of its own, 256 KiB, in a mount namespace of the writer's own.
+        QProcess writer;
+        writer.start(QStringLiteral("unshare"),
+            { QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                QStringLiteral("mount -t tmpfs -o size=256k tmpfs \"$HOME\" && exec \"$0\" --full-disk"),
+                QStringLiteral(MARLUNE_SETTINGS_WRITER) });
+        QVERIFY2(writer.waitForFinished(30000), "the writer did not finish");
+        const QString output = QString::fromUtf8(writer.readAllStandardOutput());
+        if (writer.exitCode() != 0 && !output.contains(QStringLiteral("LOADED ")))
+            QSKIP(qPrintable(
+                QStringLiteral("no mount namespace here: ") + QString::fromUtf8(writer.readAllStandardError())));
+        QVERIFY2(output.contains(QStringLiteral("LOADED first\n")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("FILES AppSettings.json\n")), qPrintable(output));
     }
 
     void recents_data()

@@ -21,6 +21,7 @@ public:
     void stop();
     void kill();
 
+    qint64 processId() { return m_process.process().processId(); }
     QString socketDir() const { return m_dir.path(); }
     QString output() const { return m_process.output(); }
 

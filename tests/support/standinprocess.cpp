@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 StandInProcess::StandInProcess(const QString &program, const QStringList &arguments)
     : m_program(program)
@@ -16,6 +19,13 @@ StandInProcess::StandInProcess(const QString &program, const QStringList &argume
 {
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setReadChannel(QProcess::StandardOutput);
+    // A test that crashes must not leave its stand-ins holding sockets and ports for later tests.
+    const pid_t parent = getpid();
+    m_process.setChildProcessModifier([parent] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(1);
+    });
 }
 
 StandInProcess::~StandInProcess()

@@ -5,11 +5,13 @@
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
 #include "core/errorcodes.h"
+#include "jsonfixtures.h"
 #include "ui/connectioncontroller.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
@@ -70,11 +72,16 @@ private slots:
     void protocolFollowsStealth();
     void stoppedService();
     void missingPrivateKey();
+    void unusableConfigurationStopsBeforeSending_data();
+    void unusableConfigurationStopsBeforeSending();
     void noUserNameLeavesPreparing();
 
 private:
     QList<QJsonObject> events(const QString &name) const;
-    void signIn(const QString &privateKey = QStringLiteral("V3DaIL3GLbhKTrRE2qk895qaIYU5HeLpYuhelA+PAD8="));
+    // The models as a login fills them; the protocol settings come from the login reply, which a
+    // failed login takes from the cache.
+    void signIn(const QString &privateKey = QStringLiteral("V3DaIL3GLbhKTrRE2qk895qaIYU5HeLpYuhelA+PAD8="),
+        const QJsonArray &serverItems = servers(), const QJsonObject &loginReply = fixtureObject("login_reply.json"));
     void drive(std::initializer_list<State> states);
     void connectSession();
     void press();
@@ -117,7 +124,9 @@ void TestConnectionController::init()
     m_analytics.reset(new Analytics(m_settings, nullptr, QUrl(QStringLiteral("http://127.0.0.1:9"))));
     m_serverModel.reset(new ServerModel());
     m_cryptoModel.reset(new CryptoModel());
-    m_apiClient.reset(new ApiClient(m_serverModel, m_cryptoModel, m_settings, m_analytics));
+    // A closed loopback port: a login fails at once and takes the cached reply.
+    m_apiClient.reset(new ApiClient(
+        m_serverModel, m_cryptoModel, m_settings, m_analytics, nullptr, QUrl(QStringLiteral("http://127.0.0.1:9"))));
     m_vpnConnection.reset(new VpnConnection());
     m_vpnConnection->moveToThread(&m_parkedThread);
     m_controller = std::make_unique<ConnectionController>(
@@ -152,10 +161,15 @@ QList<QJsonObject> TestConnectionController::events(const QString &name) const
     return found;
 }
 
-void TestConnectionController::signIn(const QString &privateKey)
+void TestConnectionController::signIn(
+    const QString &privateKey, const QJsonArray &serverItems, const QJsonObject &loginReply)
 {
+    QVERIFY2(m_settings->updateServerSettings(QJsonDocument(loginReply)), "cannot cache the login reply");
+    QSignalSpy failed(m_apiClient.get(), &ApiClient::loginFailed);
+    m_apiClient->fetchData(userName, QStringLiteral("password"));
+    QVERIFY2(failed.wait(10000), "the login to a closed port did not fail");
     m_settings->update(QStringLiteral("username"), userName);
-    m_serverModel->setItems(servers());
+    m_serverModel->setItems(serverItems);
     m_cryptoModel->setItems(keys(privateKey));
 }
 
@@ -499,6 +513,43 @@ void TestConnectionController::missingPrivateKey()
     QVERIFY(m_controller->isFirstTimeConnected());
     QCOMPARE(events(QStringLiteral("connection_fail")).value(0)[QStringLiteral("reason")].toString(),
         QStringLiteral("unavailable"));
+}
+
+void TestConnectionController::unusableConfigurationStopsBeforeSending_data()
+{
+    QTest::addColumn<QJsonArray>("serverItems");
+    QTest::addColumn<QJsonObject>("loginReply");
+    const QJsonObject reply = fixtureObject("login_reply.json");
+    const auto server = [](const char *address, const char *publicKey) {
+        return QJsonArray { QJsonObject { { "title", "Austria - Vienna" }, { "address", address },
+            { "flag", "Austria.png" }, { "wgpubkey", publicKey } } };
+    };
+    QJsonObject portZero = reply;
+    for (const char *key : { "wgsettings", "awgsettings", "awg2settings" }) {
+        QJsonObject settings = portZero.value(QLatin1String(key)).toObject();
+        settings.insert("port", 0);
+        portZero.insert(QLatin1String(key), settings);
+    }
+    QTest::newRow("no server public key") << server("vienna.marlune.test", "") << reply;
+    QTest::newRow("no endpoint address") << server("", "BQGR8yP/viraMX2+6kM5HRejgjPDQ53Oddde8ttWWMM=") << reply;
+    QTest::newRow("port 0") << servers() << portZero;
+}
+
+void TestConnectionController::unusableConfigurationStopsBeforeSending()
+{
+    QFETCH(QJsonArray, serverItems);
+    QFETCH(QJsonObject, loginReply);
+    signIn(QStringLiteral("V3DaIL3GLbhKTrRE2qk895qaIYU5HeLpYuhelA+PAD8="), serverItems, loginReply);
+    QSignalSpy errors(m_controller.get(), &ConnectionController::connectionErrorOccurred);
+    QSignalSpy connects(m_controller.get(), &ConnectionController::connectToVpn);
+    QTest::ignoreMessage(QtWarningMsg, "The tunnel configuration lacks the server's key, address or port");
+    m_controller->connectFromServerPick();
+
+    QCOMPARE(connects.size(), 0);
+    QCOMPARE(errors.value(0).value(0).value<ErrorCode>(), ErrorCode::ApiConfigEmptyError);
+    QVERIFY2(
+        m_controller->lastErrorText().endsWith(QStringLiteral("(1102)")), qPrintable(m_controller->lastErrorText()));
+    QCOMPARE(m_controller->getCurrentConnectionState(), Vpn::ConnectionState::Error);
 }
 
 void TestConnectionController::noUserNameLeavesPreparing()

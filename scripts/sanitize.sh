@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds the project with GCC's sanitizers and runs tests under them; any report fails the run.
+#
+#   scripts/sanitize.sh address   AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
+#                                 over the whole suite (build/asan)
+#   scripts/sanitize.sh thread    ThreadSanitizer over the connection, controller and end-to-end
+#                                 tests (build/tsan)
+#
+# Known reports inside Qt or the system's libraries are listed, each with its reason, in
+# tests/sanitizers/suppressions.txt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+kind=${1:-}
+case "$kind" in
+  address)
+    flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    build=${MARLUNE_ASAN_BUILD_DIR:-build/asan}
+    tests='.*'
+    factor=4 ;;
+  thread)
+    flags="-fsanitize=thread -fno-omit-frame-pointer"
+    build=${MARLUNE_TSAN_BUILD_DIR:-build/tsan}
+    # The tests that run the connection worker's thread, the controllers that talk to it and the
+    # end-to-end road.
+    tests='^(tst_localsocketcontroller|tst_wireguardprotocol|tst_vpnprotocol|tst_vpnconnection|tst_apiclient_signin|tst_apiclient_ipinfo|tst_subscriptioninfo|tst_connectioncontroller|tst_corecontroller|tst_connectionroad)$'
+    factor=6 ;;
+  *) sed -n '2,11p' "$0"; exit 2 ;;
+esac
+
+bash scripts/install-deps.sh
+
+# One suppressions file, split into the form each sanitizer reads.
+suppressions=tests/sanitizers/suppressions.txt
+mkdir -p "$build"
+python3 - "$suppressions" "$build" <<'PY'
+import sys
+source, build = sys.argv[1], sys.argv[2]
+tsan_kinds = {"race", "race_top", "mutex", "deadlock", "signal", "thread", "called_from_lib"}
+files = {"lsan": [], "tsan": [], "ubsan": []}
+reason = False
+for number, line in enumerate(open(source), 1):
+    line = line.strip()
+    if not line:
+        reason = False
+        continue
+    if line.startswith("#"):
+        reason = reason or line.startswith("# reason:")
+        continue
+    kind = line.split(":", 1)[0]
+    if not reason:
+        sys.exit(f"{source}:{number}: suppression without a '# reason:' line above it")
+    if kind == "leak":
+        files["lsan"].append(line)
+    elif kind in tsan_kinds:
+        files["tsan"].append(line)
+    else:
+        files["ubsan"].append(line)
+for name, entries in files.items():
+    with open(f"{build}/{name}.supp", "w") as out:
+        out.write("\n".join(entries) + "\n")
+PY
+
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DMARLUNE_BUILD_TESTS=ON -DMARLUNE_TEST_TIMEOUT_FACTOR=$factor \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
+    >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
+
+parallel=${MARLUNE_BUILD_PARALLEL:-$(nproc)}
+if [ "$tests" = '.*' ]; then
+  cmake --build "$build" --parallel "$parallel"
+else
+  # Only what the chosen tests run: their executables and the peers' stand-ins.
+  mapfile -t targets < <(ctest --test-dir "$build" -N -R "$tests" | sed -n 's/^ *Test *#[0-9]*: *//p')
+  cmake --build "$build" --parallel "$parallel" --target "${targets[@]}" Marlune-service marlune_localsocketserver
+fi
+
+supp=$PWD/$build
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=0"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1"
+# Qt is not built with ThreadSanitizer: what its own code reads and writes is left out (its locks
+# are futexes the sanitizer cannot see), and a QProcess child may start a thread before its exec.
+export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0:ignore_noninstrumented_modules=1:die_after_fork=0"
+parallel_tests=${MARLUNE_TEST_PARALLEL:-$(nproc)}
+if [ "$kind" = address ]; then
+  # The GL driver that Mesa loads for the Xvfb tests is unloaded before LeakSanitizer looks, so its
+  # few allocations have no module a suppression could name: those tests run without the leak
+  # check, with every address and undefined-behaviour check still on.
+  status=0
+  ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -LE xvfb || status=1
+  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+      ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -L xvfb || status=1
+  exit $status
+fi
+ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -R "$tests"

@@ -1,0 +1,418 @@
+#include "globe/tunnelcord.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor blueFallback(107, 158, 252, 255);
+const QColor greenFallback(83, 201, 144, 255);
+const QColor lightIdleFallback(31, 31, 31, 255);
+
+constexpr double breathPeriod = 4.4;
+constexpr double bulgeSeconds = 0.9;
+constexpr double springStiffness = 55;
+constexpr double springDamping = 6;
+// A blocked GUI thread must not fling the spring: one step never covers more than a frame.
+constexpr double longestStep = 1.0 / 30;
+constexpr int tubeSegments = 160;
+constexpr int headSegments = 24;
+
+// The quadratic Bezier from start over control to end.
+QPointF pointOnCord(QPointF start, QPointF control, QPointF end, double u)
+{
+    const double v = 1 - u;
+    return v * v * start + 2 * v * u * control + u * u * end;
+}
+
+QPointF controlPoint(QPointF start, QPointF middle, QPointF end)
+{
+    return 2 * middle - (start + end) / 2;
+}
+
+QRectF squareAround(QPointF centre, double halfSide)
+{
+    return QRectF(centre.x() - halfSide, centre.y() - halfSide, 2 * halfSide, 2 * halfSide);
+}
+
+double easeOut(double k)
+{
+    return 1 - (1 - k) * (1 - k);
+}
+
+QColor blackWithAlpha(double alpha)
+{
+    return QColor(0, 0, 0, qRound(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+} // namespace
+
+TunnelCord::TunnelCord(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    m_clock.start();
+    m_tickTimer.setTimerType(Qt::PreciseTimer);
+    m_tickTimer.setInterval(33);
+    connect(&m_tickTimer, &QTimer::timeout, this, &TunnelCord::onTick);
+    connect(this, &QQuickItem::visibleChanged, this, &TunnelCord::updateRunning);
+    // The cord's box is clipped to the item, so a new size repaints it all once.
+    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+}
+
+TunnelCord::~TunnelCord() = default;
+
+void TunnelCord::setShield(const QRectF &shield)
+{
+    if (m_shield.topLeft() == shield.topLeft()
+        && QPointF(m_shield.width(), m_shield.height()) == QPointF(shield.width(), shield.height()))
+        return;
+    m_shield = shield;
+    emit changedShape();
+    requestRepaint();
+}
+
+void TunnelCord::setServer(const QPointF &server)
+{
+    if (m_server == server)
+        return;
+    m_server = server;
+    emit changedShape();
+    requestRepaint();
+}
+
+void TunnelCord::setServerShowsFlag(bool shows)
+{
+    if (m_serverShowsFlag == shows)
+        return;
+    m_serverShowsFlag = shows;
+    emit changedShape();
+    requestRepaint();
+}
+
+void TunnelCord::setServerFlagSize(double size)
+{
+    if (qFuzzyCompare(m_serverFlagSize, size))
+        return;
+    m_serverFlagSize = size;
+    emit changedShape();
+    requestRepaint();
+}
+
+void TunnelCord::setState(int state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged();
+    requestRepaint();
+}
+
+void TunnelCord::setDark(bool dark)
+{
+    if (m_dark == dark)
+        return;
+    m_dark = dark;
+    emit changedShape();
+    requestRepaint();
+}
+
+void TunnelCord::setMoving(bool moving)
+{
+    if (m_moving == moving)
+        return;
+    m_moving = moving;
+    emit movingChanged();
+    updateRunning();
+}
+
+void TunnelCord::setCordShown(bool shown)
+{
+    if (m_cordShown == shown)
+        return;
+    m_cordShown = shown;
+    // A cord that comes back settles into its bow from a straight line.
+    m_springStarted = false;
+    emit changedShape();
+    requestRepaint();
+}
+
+void TunnelCord::setColors(const QVariantMap &colors)
+{
+    if (m_colors == colors)
+        return;
+    m_colors = colors;
+    emit changedShape();
+    requestRepaint();
+}
+
+void TunnelCord::updateRunning()
+{
+    if (m_moving && isVisible()) {
+        if (!m_tickTimer.isActive()) {
+            m_lastTickTime = -1;
+            m_tickTimer.start();
+        }
+        return;
+    }
+    m_tickTimer.stop();
+    if (!qFuzzyCompare(m_breath, 0.5)) {
+        m_breath = 0.5;
+        emit breathChanged();
+    }
+    requestRepaint();
+}
+
+void TunnelCord::onTick()
+{
+    tickAt(now());
+}
+
+void TunnelCord::tickAt(double t)
+{
+    m_breath = (1 - std::cos(2 * M_PI * t / breathPeriod)) / 2;
+    emit breathChanged();
+
+    if (m_state != 2)
+        m_bulgeStart = -1;
+    else if (m_bulgeStart < 0)
+        // Already connected when first seen: show the full bow without playing it.
+        m_bulgeStart = m_tickedOnce ? t : t - 10;
+    m_tickedOnce = true;
+
+    if (m_cordShown && !m_shield.isEmpty()) {
+        const double dt = m_lastTickTime < 0 ? 0 : std::clamp(t - m_lastTickTime, 0.0, longestStep);
+        const double bow = m_state == 2 ? easeOut(bulgeProgress(t)) : 0;
+        const QPointF target = bowedMiddle(bow);
+        if (!m_springStarted) {
+            m_springPoint = (m_shield.center() + m_server) / 2;
+            m_springVelocityX = 0;
+            m_springVelocityY = 0;
+            m_springStarted = true;
+        }
+        m_springVelocityX
+            += ((target.x() - m_springPoint.x()) * springStiffness - m_springVelocityX * springDamping) * dt;
+        m_springVelocityY
+            += ((target.y() - m_springPoint.y()) * springStiffness - m_springVelocityY * springDamping) * dt;
+        m_springPoint += QPointF(m_springVelocityX, m_springVelocityY) * dt;
+        requestRepaint();
+    }
+    m_lastTickTime = t;
+}
+
+void TunnelCord::paint(QPainter *painter)
+{
+    paintAt(painter, now());
+}
+
+void TunnelCord::paintAt(QPainter *painter, double t) const
+{
+    const Shape shape = shapeAt(t);
+    if (shape.bounds.isEmpty())
+        return;
+
+    QColor colour;
+    double alpha = 0;
+    if (m_state == 1) {
+        colour = colorFor(QStringLiteral("blue"), blueFallback);
+        alpha = m_moving ? 0.55 + 0.45 * (0.5 + 0.5 * std::sin(2 * M_PI * 1.4 * t)) : 0.8;
+    } else if (m_state == 2) {
+        colour = colorFor(QStringLiteral("green"), greenFallback);
+        alpha = m_moving ? 0.75 + 0.25 * (0.5 + 0.5 * std::sin(2 * M_PI * t / 1.8)) : 0.9;
+    } else {
+        colour = colorFor(QStringLiteral("idle"), m_dark ? blueFallback : lightIdleFallback);
+        alpha = m_dark ? 0.75 : 0.7;
+    }
+
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    QImage image(
+        qCeil(shape.bounds.width() * ratio), qCeil(shape.bounds.height() * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter cordPainter(&image);
+    cordPainter.setRenderHint(QPainter::Antialiasing);
+    cordPainter.translate(-shape.bounds.topLeft());
+
+    const QPointF start = shape.start;
+    const QPointF end = shape.end;
+    if (shape.reveal < 1) {
+        // The green band runs over the blue cord from the shield to the place.
+        drawTube(&cordPainter, start, shape.middle, end, 1, colorFor(QStringLiteral("blue"), blueFallback), 0.75);
+        drawTube(&cordPainter, start, shape.middle, end, shape.reveal, colour, alpha);
+
+        const QPointF control = controlPoint(start, shape.middle, end);
+        const double headStart = std::max(shape.reveal - 0.22, 0.0);
+        QPainterPath head(pointOnCord(start, control, end, headStart));
+        for (int i = 1; i <= headSegments; ++i)
+            head.lineTo(pointOnCord(start, control, end, headStart + i * (shape.reveal - headStart) / headSegments));
+        QLinearGradient headGlow(
+            pointOnCord(start, control, end, headStart), pointOnCord(start, control, end, shape.reveal));
+        QColor tail = colour;
+        tail.setAlpha(0);
+        headGlow.setColorAt(0, tail);
+        headGlow.setColorAt(1, colour);
+        cordPainter.strokePath(head, QPen(QBrush(headGlow), 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    } else {
+        drawTube(&cordPainter, start, shape.middle, end, 1, colour, alpha);
+    }
+
+    // The cord never covers the shield (the cut breathes with it) nor the place's flag marker.
+    const double halfShield = m_shield.width() / 2;
+    cordPainter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    cordPainter.setPen(Qt::NoPen);
+    cordPainter.setBrush(Qt::black);
+    const double shieldCut = (m_breath * 0.04 + 0.99) * halfShield - 2;
+    cordPainter.drawEllipse(start, shieldCut, shieldCut);
+    if (m_serverShowsFlag)
+        cordPainter.drawEllipse(end, m_serverFlagSize / 2, m_serverFlagSize / 2);
+    cordPainter.end();
+
+    painter->save();
+    painter->setOpacity(shape.opacity);
+    painter->drawImage(QRectF(shape.bounds), image);
+    painter->restore();
+}
+
+void TunnelCord::drawTube(
+    QPainter *painter, QPointF start, QPointF middle, QPointF end, double reveal, QColor colour, double alpha) const
+{
+    // Drawn apart, so that the alpha ramp and the reveal shape this tube alone.
+    QPaintDevice *device = painter->device();
+    QImage tube(device->width(), device->height(), QImage::Format_ARGB32_Premultiplied);
+    tube.setDevicePixelRatio(device->devicePixelRatio());
+    tube.fill(Qt::transparent);
+    QPainter tubePainter(&tube);
+    tubePainter.setRenderHint(QPainter::Antialiasing);
+    tubePainter.setWorldTransform(painter->worldTransform());
+
+    const QPointF control = controlPoint(start, middle, end);
+    const QPointF span = end - start;
+    const double length = std::max(1.0, std::hypot(span.x(), span.y()));
+    const double halfWidth = m_shield.width() * 0.5 * 0.87 * (m_breath * 0.04 + 0.99);
+    const double narrowing = 1.65 * halfWidth;
+    const double faintEnd = std::min(0.86 * narrowing / length, 0.95);
+    colour.setAlpha(255);
+
+    // As wide as the shield where it leaves it, narrowing along a Gaussian to a 2.8 px thread.
+    QPointF previous = start;
+    for (int i = 1; i <= tubeSegments; ++i) {
+        const double u = double(i) / tubeSegments;
+        const double spread = u * length / (narrowing / 2);
+        const double e = std::exp(-spread * spread);
+        tubePainter.setPen(QPen(colour, 2 * (e * (halfWidth - 1.4) + 1.4), Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+        const QPointF next = pointOnCord(start, control, end, u);
+        tubePainter.drawLine(previous, next);
+        previous = next;
+    }
+
+    const QRectF everywhere(-2000, -2000, 6000, 6000);
+    tubePainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient ramp(start, end);
+    ramp.setColorAt(0, blackWithAlpha(alpha * 0.05));
+    ramp.setColorAt(std::min(0.9 * faintEnd, 0.9), blackWithAlpha(alpha * 0.12));
+    ramp.setColorAt(std::min(1.6 * faintEnd, 0.97), blackWithAlpha(alpha * 0.95));
+    ramp.setColorAt(1, blackWithAlpha(alpha));
+    tubePainter.fillRect(everywhere, ramp);
+
+    if (reveal < 1) {
+        QLinearGradient shown(start, end);
+        shown.setColorAt(0, blackWithAlpha(1));
+        shown.setColorAt(std::max(reveal - 0.03, 0.0), blackWithAlpha(1));
+        shown.setColorAt(std::min(reveal + 0.03, 1.0), blackWithAlpha(0));
+        shown.setColorAt(1, blackWithAlpha(0));
+        tubePainter.fillRect(everywhere, shown);
+    }
+    tubePainter.end();
+
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QRectF(QPointF(0, 0), QSizeF(tube.size()) / tube.devicePixelRatio()), tube);
+    painter->restore();
+}
+
+double TunnelCord::now() const
+{
+    return m_clock.nsecsElapsed() / 1e9;
+}
+
+TunnelCord::Shape TunnelCord::shapeAt(double t) const
+{
+    Shape shape;
+    if (!m_cordShown || m_shield.isEmpty())
+        return shape;
+
+    shape.start = m_shield.center();
+    shape.end = m_server;
+    double bow = m_state == 2 ? 1 : 0;
+    if (m_moving && m_state == 2 && m_bulgeStart >= 0) {
+        bow = easeOut(bulgeProgress(t));
+        shape.reveal = bow;
+    }
+    // A still cord has no spring and shows its full bow when connected.
+    shape.middle = m_moving && m_springStarted ? m_springPoint : bowedMiddle(bow);
+
+    // The cord fades out as the place comes within one and a half shield radii of the shield.
+    const double halfShield = m_shield.width() / 2;
+    const QPointF span = shape.end - shape.start;
+    shape.opacity = std::clamp((std::hypot(span.x(), span.y()) - 1.5 * halfShield) / (0.7 * halfShield), 0.0, 1.0);
+    if (shape.opacity <= 0)
+        return shape;
+
+    const QPointF control = controlPoint(shape.start, shape.middle, shape.end);
+    const QRectF box = squareAround(shape.start, 1.1 * halfShield)
+                           .united(squareAround(control, m_serverFlagSize))
+                           .united(squareAround(shape.end, m_serverFlagSize))
+                           .intersected(QRectF(0, 0, width(), height()));
+    if (!box.isEmpty())
+        shape.bounds = box.toAlignedRect();
+    return shape;
+}
+
+double TunnelCord::bulgeProgress(double t) const
+{
+    if (m_bulgeStart < 0)
+        return 0;
+    return std::clamp((t - m_bulgeStart) / bulgeSeconds, 0.0, 1.0);
+}
+
+QPointF TunnelCord::bowedMiddle(double bow) const
+{
+    const QPointF start = m_shield.center();
+    const double dx = m_server.x() - start.x();
+    const double dy = m_server.y() - start.y();
+    const double length = std::max(1.0, std::hypot(dx, dy));
+    // Either way round, the normal points up the screen, so the cord always bows upwards.
+    const QPointF normal = dx > 0 ? QPointF(dy / length, -dx / length) : QPointF(-dy / length, dx / length);
+    return (start + m_server) / 2 + normal * (0.06 * length * bow);
+}
+
+QColor TunnelCord::colorFor(const QString &key, QColor fallback) const
+{
+    const auto found = m_colors.constFind(key);
+    if (found == m_colors.constEnd())
+        return fallback;
+    // The theme hands most colours as strings and a few as colour values.
+    QColor colour;
+    if (found->typeId() == QMetaType::QString)
+        colour = QColor::fromString(found->toString());
+    else if (found->canConvert<QColor>())
+        colour = found->value<QColor>();
+    return colour.isValid() ? colour : fallback;
+}
+
+void TunnelCord::requestRepaint()
+{
+    // Only the cord's box goes back to the scene graph, together with the box it left.
+    const QRect bounds = shapeAt(now()).bounds;
+    const QRect area = m_repaintedBounds.united(bounds);
+    m_repaintedBounds = bounds;
+    if (!area.isEmpty())
+        update(area.adjusted(-2, -2, 2, 2));
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QPointF>
+#include <QQuickPaintedItem>
+#include <QRect>
+#include <QRectF>
+#include <QTimer>
+#include <QVariantMap>
+
+// The glowing cord from the connection shield to the selected place on the globe: coloured by
+// the connection, breathing, its middle hung on a spring, bowing up with a green band running
+// along it when the tunnel comes up. Its breathing phase also drives the shield's halo.
+class TunnelCord : public QQuickPaintedItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QRectF shield READ shield WRITE setShield NOTIFY changedShape)
+    Q_PROPERTY(QPointF server READ server WRITE setServer NOTIFY changedShape)
+    Q_PROPERTY(bool serverShowsFlag READ serverShowsFlag WRITE setServerShowsFlag NOTIFY changedShape)
+    Q_PROPERTY(double serverFlagSize READ serverFlagSize WRITE setServerFlagSize NOTIFY changedShape)
+    Q_PROPERTY(int state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changedShape)
+    Q_PROPERTY(bool moving READ moving WRITE setMoving NOTIFY movingChanged)
+    Q_PROPERTY(bool cordShown READ cordShown WRITE setCordShown NOTIFY changedShape)
+    Q_PROPERTY(QVariantMap colors READ colors WRITE setColors NOTIFY changedShape)
+    Q_PROPERTY(double breath READ breath NOTIFY breathChanged)
+
+public:
+    explicit TunnelCord(QQuickItem *parent = nullptr);
+    ~TunnelCord() override;
+
+    QRectF shield() const { return m_shield; }
+    void setShield(const QRectF &shield);
+    QPointF server() const { return m_server; }
+    void setServer(const QPointF &server);
+    bool serverShowsFlag() const { return m_serverShowsFlag; }
+    void setServerShowsFlag(bool shows);
+    double serverFlagSize() const { return m_serverFlagSize; }
+    void setServerFlagSize(double size);
+    int state() const { return m_state; }
+    void setState(int state);
+    bool dark() const { return m_dark; }
+    void setDark(bool dark);
+    bool moving() const { return m_moving; }
+    void setMoving(bool moving);
+    bool cordShown() const { return m_cordShown; }
+    void setCordShown(bool shown);
+    QVariantMap colors() const { return m_colors; }
+    void setColors(const QVariantMap &colors);
+    double breath() const { return m_breath; }
+
+    void paint(QPainter *painter) override;
+
+signals:
+    void changedShape();
+    void stateChanged();
+    void movingChanged();
+    void breathChanged();
+
+private:
+    friend class TestTunnelCord;
+
+    // What one frame draws, worked out from the fields at time t.
+    struct Shape
+    {
+        QPointF start; // the shield's centre
+        QPointF middle; // the point the curve passes at its half
+        QPointF end; // the place
+        double reveal = 1;
+        double opacity = 0;
+        QRect bounds; // empty when nothing is drawn
+    };
+
+    void updateRunning();
+    void onTick();
+    void tickAt(double t);
+    void paintAt(QPainter *painter, double t) const;
+    void drawTube(QPainter *painter, QPointF start, QPointF middle, QPointF end, double reveal, QColor colour,
+        double alpha) const;
+
+    double now() const;
+    Shape shapeAt(double t) const;
+    double bulgeProgress(double t) const;
+    QPointF bowedMiddle(double bow) const;
+    QColor colorFor(const QString &key, QColor fallback) const;
+    void requestRepaint();
+
+    QRectF m_shield;
+    QPointF m_server;
+    bool m_serverShowsFlag = true;
+    double m_serverFlagSize = 30;
+    int m_state = 0;
+    bool m_dark = false;
+    bool m_moving = false;
+    bool m_cordShown = true;
+    QVariantMap m_colors;
+    double m_breath = 0.5;
+    QElapsedTimer m_clock;
+    QTimer m_tickTimer;
+    bool m_springStarted = false;
+    QPointF m_springPoint;
+    double m_springVelocityX = 0;
+    double m_springVelocityY = 0;
+    double m_lastTickTime = -1;
+    bool m_tickedOnce = false;
+    double m_bulgeStart = -1;
+    // The area handed to the scene graph last, so that moving the cord also clears where it was.
+    QRect m_repaintedBounds;
+};

@@ -1,0 +1,439 @@
+#include "globe/tunnelcord.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// The main page's shield: 180 x 180, so one shield radius is 90 px.
+const QRectF shieldRect(110, 291, 180, 180);
+const QPointF shieldCentre = shieldRect.center();
+// Up and to the left of the shield, about 270 px away: the cord is fully opaque.
+const QPointF place(60, 150);
+
+void placeCord(TunnelCord &cord, QPointF server = place)
+{
+    cord.setSize(QSizeF(400, 700));
+    cord.setShield(shieldRect);
+    cord.setServer(server);
+}
+
+QPointF onCurve(QPointF start, QPointF middle, QPointF end, double u)
+{
+    const QPointF control = 2 * middle - (start + end) / 2;
+    const double v = 1 - u;
+    return v * v * start + 2 * v * u * control + u * u * end;
+}
+
+// The most opaque pixel within two pixels of the point, unpremultiplied.
+QColor strongestAround(const QImage &image, QPointF point)
+{
+    QRgb best = 0;
+    for (int y = qRound(point.y()) - 2; y <= qRound(point.y()) + 2; ++y)
+        for (int x = qRound(point.x()) - 2; x <= qRound(point.x()) + 2; ++x)
+            if (image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) > qAlpha(best))
+                best = image.pixel(x, y);
+    return QColor::fromRgba(qUnpremultiply(best));
+}
+
+bool isBlank(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
+bool closeColour(const QColor &seen, const QColor &expected)
+{
+    return std::abs(seen.red() - expected.red()) <= 6 && std::abs(seen.green() - expected.green()) <= 6
+        && std::abs(seen.blue() - expected.blue()) <= 6;
+}
+
+QString describe(const QColor &colour)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alpha());
+}
+
+} // namespace
+
+class TestTunnelCord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stillColours_data();
+    void stillColours();
+    void fadesNearTheShield_data();
+    void fadesNearTheShield();
+    void cutOuts_data();
+    void cutOuts();
+    void bowsUpwards_data();
+    void bowsUpwards();
+    void connectedBow_data();
+    void connectedBow();
+    void springStepIsClamped_data();
+    void springStepIsClamped();
+    void hiddenCordComesBackStraight();
+    void tickRunsOnlyWhileMovingAndVisible();
+    void movedCordLeavesNoTrace();
+
+private:
+    static QImage render(const TunnelCord &cord, double t);
+    QString m_artifacts;
+};
+
+QImage TestTunnelCord::render(const TunnelCord &cord, double t)
+{
+    QImage image(400, 700, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    cord.paintAt(&painter, t);
+    painter.end();
+    return image;
+}
+
+void TestTunnelCord::initTestCase()
+{
+    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
+    QVERIFY(QDir().mkpath(m_artifacts));
+}
+
+void TestTunnelCord::stillColours_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QVariantMap>("colors");
+    QTest::addColumn<QColor>("expected");
+    QTest::addColumn<double>("alpha");
+
+    const QColor nearBlack(31, 31, 31);
+    const QColor blue(107, 158, 252);
+    const QColor green(83, 201, 144);
+    const QVariantMap lightTheme { { "idle", "#1F1F1F" }, { "blue", "#6B9EFC" }, { "green", "#53C990" } };
+    const QVariantMap darkTheme { { "idle", "#6B9EFC" }, { "blue", "#6B9EFC" }, { "green", "#53C990" } };
+
+    QTest::newRow("idle, light theme") << 0 << false << lightTheme << nearBlack << 0.7;
+    QTest::newRow("idle, dark theme") << 0 << true << darkTheme << blue << 0.75;
+    QTest::newRow("idle, no colours, light") << 0 << false << QVariantMap() << nearBlack << 0.7;
+    QTest::newRow("idle, no colours, dark") << 0 << true << QVariantMap() << blue << 0.75;
+    QTest::newRow("state 5 draws as idle") << 5 << false << lightTheme << nearBlack << 0.7;
+    QTest::newRow("connecting") << 1 << false << lightTheme << blue << 0.8;
+    QTest::newRow("connecting, no colours") << 1 << true << QVariantMap() << blue << 0.8;
+    QTest::newRow("connected") << 2 << false << lightTheme << green << 0.9;
+    QTest::newRow("connected, no colours") << 2 << true << QVariantMap() << green << 0.9;
+    QTest::newRow("colour value instead of a string")
+        << 0 << false << QVariantMap { { "idle", QColor(200, 40, 40) } } << QColor(200, 40, 40) << 0.7;
+    QTest::newRow("colour string with alpha first")
+        << 2 << false << QVariantMap { { "green", "#80FF0000" } } << QColor(255, 0, 0) << 0.9;
+    QTest::newRow("unreadable colour gives the default")
+        << 1 << false << QVariantMap { { "blue", "not a colour" } } << blue << 0.8;
+    QTest::newRow("colour of another type gives the default")
+        << 2 << false << QVariantMap { { "green", QVariantList { 1, 2 } } } << green << 0.9;
+}
+
+void TestTunnelCord::stillColours()
+{
+    QFETCH(int, state);
+    QFETCH(bool, dark);
+    QFETCH(QVariantMap, colors);
+    QFETCH(QColor, expected);
+    QFETCH(double, alpha);
+
+    TunnelCord cord;
+    placeCord(cord);
+    cord.setState(state);
+    cord.setDark(dark);
+    cord.setColors(colors);
+    QCOMPARE(cord.breath(), 0.5);
+
+    const QImage image = render(cord, 1.0);
+    image.save(QStringLiteral("%1/tunnelcord-%2.png")
+                   .arg(m_artifacts, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(',')));
+
+    // Near the place the cord is a thin thread at (almost) full strength of the ramp.
+    const TunnelCord::Shape shape = cord.shapeAt(1.0);
+    const QColor seen = strongestAround(image, onCurve(shape.start, shape.middle, shape.end, 0.8));
+    QVERIFY2(
+        closeColour(seen, expected), qPrintable(describe(seen) + QStringLiteral(" instead of ") + describe(expected)));
+    QVERIFY2(seen.alphaF() > 0.92 * alpha && seen.alphaF() < alpha + 0.02,
+        qPrintable(QStringLiteral("alpha %1 for %2").arg(seen.alphaF()).arg(alpha)));
+
+    // A still cord neither pulses nor breathes.
+    QCOMPARE(render(cord, 3.7), image);
+}
+
+void TestTunnelCord::fadesNearTheShield_data()
+{
+    QTest::addColumn<double>("radii");
+    QTest::addColumn<double>("opacity");
+
+    QTest::newRow("within 1.5 radii: nothing") << 1.4 << 0.0;
+    QTest::newRow("at 1.5 radii: nothing") << 1.5 << 0.0;
+    QTest::newRow("half faded") << 1.85 << 0.5;
+    QTest::newRow("at 2.2 radii: opaque") << 2.2 << 1.0;
+    QTest::newRow("far: opaque") << 3.0 << 1.0;
+}
+
+void TestTunnelCord::fadesNearTheShield()
+{
+    QFETCH(double, radii);
+    QFETCH(double, opacity);
+
+    TunnelCord cord;
+    const QPointF direction(-0.6, -0.8);
+    placeCord(cord, shieldCentre + direction * (radii * 90));
+
+    const TunnelCord::Shape shape = cord.shapeAt(1.0);
+    QVERIFY2(std::abs(shape.opacity - opacity) < 1e-6, qPrintable(QString::number(shape.opacity)));
+    const QImage image = render(cord, 1.0);
+    QCOMPARE(isBlank(image), opacity == 0.0);
+    QCOMPARE(shape.bounds.isEmpty(), opacity == 0.0);
+}
+
+void TestTunnelCord::cutOuts_data()
+{
+    QTest::addColumn<bool>("showsFlag");
+    QTest::newRow("flag on the place") << true;
+    QTest::newRow("place behind the globe") << false;
+}
+
+void TestTunnelCord::cutOuts()
+{
+    QFETCH(bool, showsFlag);
+
+    TunnelCord cord;
+    placeCord(cord);
+    cord.setServerShowsFlag(showsFlag);
+    const QImage image = render(cord, 1.0);
+
+    // Inside the shield's (breathing) cut there is no cord at all.
+    const QPointF towardsPlace
+        = (place - shieldCentre) / std::hypot(place.x() - shieldCentre.x(), place.y() - shieldCentre.y());
+    for (double along : { 0.0, 40.0, 80.0 }) {
+        const QPointF inside = shieldCentre + towardsPlace * along;
+        QCOMPARE(qAlpha(image.pixel(inside.toPoint())), 0);
+    }
+    // The end either stops at the flag marker's edge or runs right into the place.
+    const QPointF halfWayIntoFlag = place - towardsPlace * 7;
+    if (showsFlag)
+        QCOMPARE(strongestAround(image, halfWayIntoFlag).alpha(), 0);
+    else
+        QVERIFY2(
+            strongestAround(image, halfWayIntoFlag).alpha() > 100, "the cord stops short of a place without a flag");
+    // Just past the flag's edge the cord is there in both cases.
+    QVERIFY(strongestAround(image, place - towardsPlace * 20).alpha() > 100);
+}
+
+void TestTunnelCord::bowsUpwards_data()
+{
+    QTest::addColumn<QPointF>("server");
+    QTest::newRow("place to the left") << QPointF(60, 150);
+    QTest::newRow("place to the right") << QPointF(350, 120);
+    QTest::newRow("place to the right, below") << QPointF(390, 600);
+    QTest::newRow("place straight above") << QPointF(200, 60);
+}
+
+void TestTunnelCord::bowsUpwards()
+{
+    QFETCH(QPointF, server);
+
+    TunnelCord cord;
+    placeCord(cord, server);
+    cord.setState(2);
+    const QPointF straight = (shieldCentre + server) / 2;
+    const QPointF bowed = cord.shapeAt(1.0).middle;
+    const double length = std::hypot(server.x() - shieldCentre.x(), server.y() - shieldCentre.y());
+    QVERIFY2(bowed.y() <= straight.y(), "the cord bows downwards");
+    QVERIFY(std::abs(std::hypot(bowed.x() - straight.x(), bowed.y() - straight.y()) - 0.06 * length) < 1e-6);
+}
+
+void TestTunnelCord::connectedBow_data()
+{
+    QTest::addColumn<bool>("connectedAtFirstTick");
+    QTest::addColumn<double>("secondsConnected");
+    QTest::addColumn<double>("reveal");
+    QTest::addColumn<QColor>("nearThePlace");
+
+    const QColor blue(107, 158, 252);
+    const QColor green(83, 201, 144);
+    QTest::newRow("connected at the first tick") << true << 0.0 << 1.0 << green;
+    QTest::newRow("connected later, just now") << false << 0.0 << 0.0 << blue;
+    QTest::newRow("connected later, half way") << false << 0.45 << 0.75 << blue;
+    QTest::newRow("connected later, done") << false << 0.9 << 1.0 << green;
+}
+
+void TestTunnelCord::connectedBow()
+{
+    QFETCH(bool, connectedAtFirstTick);
+    QFETCH(double, secondsConnected);
+    QFETCH(double, reveal);
+    QFETCH(QColor, nearThePlace);
+
+    // Hidden, so that only the ticks below run, each at a time of the test's choosing.
+    TunnelCord cord;
+    placeCord(cord);
+    cord.setVisible(false);
+    cord.setMoving(true);
+    double t = 5.0;
+    if (connectedAtFirstTick) {
+        cord.setState(2);
+    } else {
+        cord.tickAt(t);
+        t += 0.033;
+        cord.setState(2);
+    }
+    cord.tickAt(t);
+    if (secondsConnected > 0)
+        cord.tickAt(t += secondsConnected);
+
+    const TunnelCord::Shape shape = cord.shapeAt(t);
+    QVERIFY2(std::abs(shape.reveal - reveal) < 1e-9, qPrintable(QString::number(shape.reveal)));
+    const QImage image = render(cord, t);
+    image.save(QStringLiteral("%1/tunnelcord-bow-%2.png")
+                   .arg(m_artifacts, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(',')));
+    const QColor seen = strongestAround(image, onCurve(shape.start, shape.middle, shape.end, 0.85));
+    QVERIFY2(closeColour(seen, nearThePlace), qPrintable(describe(seen)));
+
+    // Whatever the start, the spring settles on the full bow.
+    for (int i = 0; i < 120; ++i)
+        cord.tickAt(t += 1.0 / 30);
+    const QPointF settled = cord.shapeAt(t).middle;
+    const QPointF fullBow = cord.bowedMiddle(1);
+    QVERIFY2(
+        std::hypot(settled.x() - fullBow.x(), settled.y() - fullBow.y()) < 0.5, "the spring did not settle on the bow");
+}
+
+void TestTunnelCord::springStepIsClamped_data()
+{
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<double>("step");
+
+    QTest::newRow("one frame") << 0.02 << 0.02;
+    QTest::newRow("a blocked second") << 1.0 << 1.0 / 30;
+    QTest::newRow("ten blocked seconds") << 10.0 << 1.0 / 30;
+    QTest::newRow("clock running back") << -0.5 << 0.0;
+}
+
+void TestTunnelCord::springStepIsClamped()
+{
+    QFETCH(double, gap);
+    QFETCH(double, step);
+
+    TunnelCord cord;
+    placeCord(cord);
+    cord.setVisible(false);
+    cord.setMoving(true);
+    cord.setState(2);
+    cord.tickAt(20.0);
+    const QPointF straight = (shieldCentre + place) / 2;
+    QCOMPARE(cord.shapeAt(20.0).middle, straight);
+
+    cord.tickAt(20.0 + gap);
+    // One step of the damped spring from rest, towards the full bow.
+    const QPointF pull = (cord.bowedMiddle(1) - straight) * 55;
+    const QPointF expected = straight + pull * step * step;
+    const QPointF moved = cord.shapeAt(20.0 + gap).middle;
+    QVERIFY2(std::hypot(moved.x() - expected.x(), moved.y() - expected.y()) < 1e-9,
+        qPrintable(QStringLiteral("(%1, %2) instead of (%3, %4)")
+                       .arg(moved.x())
+                       .arg(moved.y())
+                       .arg(expected.x())
+                       .arg(expected.y())));
+}
+
+void TestTunnelCord::hiddenCordComesBackStraight()
+{
+    TunnelCord cord;
+    placeCord(cord);
+    cord.setVisible(false);
+    cord.setMoving(true);
+    cord.setState(2);
+    double t = 1.0;
+    for (int i = 0; i < 30; ++i)
+        cord.tickAt(t += 1.0 / 30);
+    const QPointF straight = (shieldCentre + place) / 2;
+    QVERIFY(cord.shapeAt(t).middle != straight);
+
+    // During the tour the cord is gone, and the spring does not move.
+    cord.setCordShown(false);
+    QVERIFY(isBlank(render(cord, t)));
+    cord.tickAt(t += 1.0 / 30);
+    QVERIFY(!cord.m_springStarted);
+
+    // Back again, it starts from a straight line and settles into its bow.
+    cord.setCordShown(true);
+    cord.tickAt(t += 1.0 / 30);
+    const QPointF firstStep = cord.shapeAt(t).middle;
+    QVERIFY2(std::hypot(firstStep.x() - straight.x(), firstStep.y() - straight.y()) < 1.0,
+        "the cord did not start straight");
+    QVERIFY(!isBlank(render(cord, t)));
+}
+
+void TestTunnelCord::tickRunsOnlyWhileMovingAndVisible()
+{
+    TunnelCord cord;
+    placeCord(cord);
+    QSignalSpy breaths(&cord, &TunnelCord::breathChanged);
+
+    QVERIFY2(!cord.m_tickTimer.isActive(), "ticking before it moves");
+    cord.setMoving(true);
+    QVERIFY(cord.m_tickTimer.isActive());
+    QCOMPARE(cord.m_tickTimer.interval(), 33);
+    QTRY_VERIFY(breaths.count() >= 3);
+
+    cord.setVisible(false);
+    QVERIFY2(!cord.m_tickTimer.isActive(), "ticking while hidden");
+    QCOMPARE(cord.breath(), 0.5);
+    breaths.clear();
+    QTest::qWait(150);
+    QCOMPARE(breaths.count(), 0);
+
+    cord.setVisible(true);
+    QVERIFY(cord.m_tickTimer.isActive());
+    QTRY_VERIFY(breaths.count() >= 2);
+
+    cord.setMoving(false);
+    QVERIFY2(!cord.m_tickTimer.isActive(), "ticking at rest");
+    QCOMPARE(cord.breath(), 0.5);
+    breaths.clear();
+    QTest::qWait(150);
+    QCOMPARE(breaths.count(), 0);
+}
+
+void TestTunnelCord::movedCordLeavesNoTrace()
+{
+    // Only the cord's box is repainted: moving the cord must also clear the box it left.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(400, 700);
+    window.setColor(Qt::white);
+    TunnelCord cord(window.contentItem());
+    placeCord(cord);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QPointF oldThread = onCurve(shieldCentre, (shieldCentre + place) / 2, place, 0.8);
+    QTRY_VERIFY2(strongestAround(window.grabWindow(), oldThread).lightness() < 128, "the cord is not drawn");
+
+    const QPointF otherPlace(350, 640);
+    cord.setServer(otherPlace);
+    const QImage moved = window.grabWindow();
+    QCOMPARE(moved.pixelColor(oldThread.toPoint()), QColor(Qt::white));
+    const QPointF newThread = onCurve(shieldCentre, (shieldCentre + otherPlace) / 2, otherPlace, 0.8);
+    QVERIFY2(strongestAround(moved, newThread).lightness() < 128, "the moved cord is not drawn");
+}
+
+QTEST_MAIN(TestTunnelCord)
+#include "tst_tunnelcord.moc"
