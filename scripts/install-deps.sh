@@ -19,6 +19,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   python3 dbus
   fonts-noto-cjk
+  fonts-noto-core
   xdg-utils
   clang-14 libclang-rt-14-dev
   iso-codes

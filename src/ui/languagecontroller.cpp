@@ -5,6 +5,8 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLocale>
 #include <QQmlEngine>
@@ -41,6 +43,25 @@ QLocale localeFor(const QString &code)
     if (code == QLatin1String("zh"))
         return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
     return QLocale(code);
+}
+
+// The desktop's Arabic-script fonts have no light faces: a light fallback mixes faces inside a word
+// and breaks the letters' joining, so right-to-left languages take the regular weight.
+void matchFontWeightTo(Qt::LayoutDirection direction)
+{
+    // The designed weight while a right-to-left language holds the regular one in its place.
+    static int replaced = -1;
+    QFont font = QGuiApplication::font();
+    if (direction == Qt::RightToLeft && font.weight() < QFont::Normal) {
+        replaced = font.weight();
+        font.setWeight(QFont::Normal);
+    } else if (direction != Qt::RightToLeft && replaced >= 0) {
+        font.setWeight(QFont::Weight(replaced));
+        replaced = -1;
+    } else {
+        return;
+    }
+    QGuiApplication::setFont(font);
 }
 
 } // namespace
@@ -123,6 +144,10 @@ void LanguageController::apply()
             qWarning() << "No translation for" << code;
     }
     QLocale::setDefault(localeFor(code));
+    // Set explicitly so that the pages (through LayoutMirroring) and the tray menu read from the
+    // right in Arabic and Persian.
+    QGuiApplication::setLayoutDirection(localeFor(code).textDirection());
+    matchFontWeightTo(localeFor(code).textDirection());
     m_current = code;
 
     if (m_engine)

@@ -54,6 +54,9 @@ Window {
         id: content
 
         anchors.fill: parent
+        // Arabic and Persian read from the right: anchors, rows and layouts follow the language.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Rectangle {
             anchors.fill: parent

@@ -46,7 +46,7 @@ Rectangle {
         text: root.text
         color: root.primary ? Theme.entryPrimaryLabel : Theme.entrySecondaryText
         font.family: Theme.titleFont
-        font.weight: Font.Light
+        font.weight: Theme.lightWeight
         font.pixelSize: 16
         font.capitalization: Font.AllUppercase
     }

@@ -16,6 +16,8 @@ Item {
     property bool clickable: false
     property real minimumHeight: 48
     default property alias trailing: trailingRow.data
+    // Right to left the tile goes to the right edge and the trailing controls to the left.
+    readonly property bool mirrored: LayoutMirroring.enabled
 
     signal clicked()
 
@@ -46,7 +48,7 @@ Item {
     Rectangle {
         id: tile
 
-        x: 16
+        x: root.mirrored ? root.width - 16 - width : 16
         anchors.verticalCenter: parent.verticalCenter
         width: 28
         height: 28
@@ -63,8 +65,8 @@ Item {
     Column {
         id: textColumn
 
-        x: tile.x + tile.width + 12
-        width: trailingRow.x - 8 - x
+        x: root.mirrored ? trailingRow.x + trailingRow.width + (trailingRow.width > 0 ? 8 : 0) : tile.x + tile.width + 12
+        width: root.mirrored ? tile.x - 12 - x : trailingRow.x - 8 - x
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
 
@@ -110,7 +112,7 @@ Item {
     Row {
         id: trailingRow
 
-        x: root.width - 16 - width
+        x: root.mirrored ? 16 : root.width - 16 - width
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
     }

@@ -94,7 +94,7 @@ StoryScene {
         visible: opacity > 0
         color: Theme.storyStatus
         font.family: "Oswald"
-        font.weight: Font.Light
+        font.weight: Theme.lightWeight
         font.pixelSize: Math.max(1, 28 * root.s)
     }
 

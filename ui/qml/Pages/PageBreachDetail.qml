@@ -164,6 +164,7 @@ PageType {
                             id: factLabel
 
                             y: 12
+                            anchors.left: parent.left
                             text: modelData.label
                             textFormat: Text.PlainText
                             color: Theme.breachSecondary

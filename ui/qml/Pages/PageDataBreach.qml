@@ -273,7 +273,7 @@ PageType {
                     wrapMode: Text.Wrap
                     color: root.hero.wordColor
                     font.family: "Oswald"
-                    font.weight: Font.Light
+                    font.weight: Theme.lightWeight
                     font.pixelSize: 22
                     font.letterSpacing: 0.2
                 }

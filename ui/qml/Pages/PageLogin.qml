@@ -109,7 +109,7 @@ PageType {
         text: qsTr("Login")
         color: Theme.loginTitle
         font.family: Theme.titleFont
-        font.weight: Font.Light
+        font.weight: Theme.lightWeight
         font.pixelSize: 24
         font.capitalization: Font.AllUppercase
     }
@@ -139,7 +139,7 @@ PageType {
             selectionColor: Theme.fieldSelection
             selectedTextColor: Theme.buttonText
             font.family: Theme.titleFont
-            font.weight: Font.Light
+            font.weight: Theme.lightWeight
             font.pixelSize: 16
         }
     }

@@ -279,7 +279,7 @@ PageType {
             anchors.centerIn: parent
             color: Theme.statusText
             font.family: Theme.titleFont
-            font.weight: Font.Light
+            font.weight: Theme.lightWeight
             font.pixelSize: 26
 
             Text {
@@ -298,7 +298,7 @@ PageType {
                 wrapMode: Text.WordWrap
                 color: Theme.errorText
                 font.family: Theme.titleFont
-                font.weight: Font.Light
+                font.weight: Theme.lightWeight
                 font.pixelSize: 14
             }
         }
@@ -337,7 +337,7 @@ PageType {
             text: root.currentTitle
             color: Theme.serverPillText
             font.family: Theme.titleFont
-            font.weight: Font.Light
+            font.weight: Theme.lightWeight
             font.pixelSize: 18
             font.capitalization: Font.AllUppercase
         }
@@ -383,7 +383,7 @@ PageType {
             text: root.showsConnect ? qsTr("Connect") : qsTr("Disconnect")
             color: root.showsConnect ? Theme.mainConnectLabel : Theme.mainDisconnectLabel
             font.family: Theme.titleFont
-            font.weight: Font.Light
+            font.weight: Theme.lightWeight
             font.pixelSize: 20
             font.capitalization: Font.AllUppercase
         }

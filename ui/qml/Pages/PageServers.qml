@@ -80,7 +80,7 @@ PageType {
                 elide: Text.ElideRight
                 color: row.labelColor
                 font.family: "Oswald"
-                font.weight: Font.Light
+                font.weight: Theme.lightWeight
                 font.pixelSize: 14
                 font.capitalization: Font.AllUppercase
             }
@@ -176,7 +176,7 @@ PageType {
             selectionColor: Theme.fieldSelection
             selectedTextColor: Theme.buttonText
             font.family: "Oswald"
-            font.weight: Font.Light
+            font.weight: Theme.lightWeight
             font.pixelSize: 14
             Accessible.name: qsTr("Search")
             Keys.onEscapePressed: root.close()
@@ -307,7 +307,7 @@ PageType {
                     text: qsTr("No servers match your search.")
                     color: Theme.serverListEmptyText
                     font.family: "Oswald"
-                    font.weight: Font.Light
+                    font.weight: Theme.lightWeight
                     font.pixelSize: 14
                     font.capitalization: Font.AllUppercase
                 }

@@ -280,7 +280,7 @@ PageType {
             text: root.stories[root.index].title
             color: Theme.storyInk
             font.family: "Oswald"
-            font.weight: Font.Light
+            font.weight: Theme.lightWeight
             font.pixelSize: 30
         }
 

@@ -10,6 +10,9 @@ QtObject {
     readonly property string bodyFont: "Open Sans"
     // Titles, state words, buttons and the error line.
     readonly property string titleFont: "Oswald"
+    // Arabic and Persian have no light face among the desktop's fonts, and the light fallback
+    // breaks the letters' joining: those languages get the regular weight.
+    readonly property int lightWeight: Qt.application.layoutDirection === Qt.RightToLeft ? Font.Normal : Font.Light
     readonly property int mainWashHeight: 231
 
     readonly property color navy: "#202B51"

@@ -1,0 +1,236 @@
+#include "app/marluneapplication.h"
+#include "connection/apiclient.h"
+#include "connection/vpnconnection.h"
+#include "core/applicationsettingsmodel.h"
+#include "pagesession.h"
+#include "ui/languagecontroller.h"
+#include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using State = Vpn::ConnectionState;
+
+// The main, menu, breach and login pages drawn under a real display in the right-to-left and
+// the CJK languages, saved for review under the build folder: every glyph present, the
+// right-to-left ones mirrored.
+class TestScriptRender : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestScriptRender(MarluneApplication &app)
+        : m_app(app)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void mirrorsForRightToLeftLanguages_data();
+    void mirrorsForRightToLeftLanguages();
+    void signedIn_data();
+    void signedIn();
+    // Last: it leaves the session at the login form.
+    void login_data();
+    void login();
+    // After the signed-in pages: a fresh session, signed out.
+    void stories_data();
+    void stories();
+
+private:
+    void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
+    void setLanguage(const QString &code);
+    void save();
+
+    MarluneApplication &m_app;
+    std::unique_ptr<PageSession> m_session;
+    QString m_artifacts;
+    int m_designedWeight = 0;
+    bool m_signedOut = false;
+};
+
+void TestScriptRender::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs a real display (xvfb-run with the xcb platform)");
+    PageSession::prepareProcess(m_app);
+    m_app.loadFonts();
+    m_session = std::make_unique<PageSession>();
+    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
+    QVERIFY(QDir().mkpath(m_artifacts));
+    m_designedWeight = QGuiApplication::font().weight();
+}
+
+void TestScriptRender::cleanup()
+{
+    const QStringList warnings = m_session->harness().takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TestScriptRender::setLanguage(const QString &code)
+{
+    qobject_cast<LanguageController *>(m_session->harness().contextObject(QStringLiteral("AppLanguage")))
+        ->setLanguage(code);
+}
+
+void TestScriptRender::save()
+{
+    QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
+    QTest::qWait(400);
+    const QImage image = m_session->harness().window()->grabWindow();
+    const QString file = QStringLiteral("%1/script-%2.png").arg(m_artifacts, QTest::currentDataTag());
+    QVERIFY2(image.save(file), qPrintable("cannot save " + file));
+}
+
+void TestScriptRender::mirrorsForRightToLeftLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("en") << "en" << false;
+    QTest::newRow("ar") << "ar" << true;
+    QTest::newRow("fa") << "fa" << true;
+    QTest::newRow("ja") << "ja" << false;
+    QTest::newRow("de after fa") << "de" << false;
+}
+
+void TestScriptRender::mirrorsForRightToLeftLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, mirrored);
+    setLanguage(language);
+    QCOMPARE(QGuiApplication::layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    // Arabic script joins only in a face that has it; the desktop has no light ones.
+    QCOMPARE(QGuiApplication::font().weight(), mirrored ? int(QFont::Normal) : m_designedWeight);
+    QQuickItem *page = m_session->currentPage();
+    QVERIFY(page);
+    // The attached property reads the item's effective mirroring, inherited from the window.
+    QCOMPARE(QQmlProperty::read(page, QStringLiteral("LayoutMirroring.enabled"), qmlContext(page)).toBool(), mirrored);
+}
+
+void TestScriptRender::signedIn_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<qreal>("scroll");
+    QTest::addColumn<bool>("detail");
+    for (const char *language : { "ar", "fa", "ja", "zh" }) {
+        QTest::addRow("main-%s", language)
+            << language << int(PageLoader::PageMain) << State::Disconnected << 0.0 << false;
+        QTest::addRow("main-%s-connected", language)
+            << language << int(PageLoader::PageMain) << State::Connected << 0.0 << false;
+        for (qreal scroll : { 0.0, 0.5, 1.0 })
+            QTest::addRow("menu-%s-%d", language, int(scroll * 100))
+                << language << int(PageLoader::PageMenuMain) << State::Connected << scroll << false;
+        for (qreal scroll : { 0.0, 1.0 })
+            QTest::addRow("breach-%s-%d", language, int(scroll * 100))
+                << language << int(PageLoader::PageDataBreach) << State::Disconnected << scroll << false;
+        QTest::addRow("breach-%s-detail", language)
+            << language << int(PageLoader::PageDataBreach) << State::Disconnected << 0.0 << true;
+    }
+}
+
+void TestScriptRender::signedIn()
+{
+    QFETCH(QString, language);
+    QFETCH(int, page);
+    QFETCH(State, state);
+    QFETCH(qreal, scroll);
+    QFETCH(bool, detail);
+
+    setLanguage(language);
+    drive(State::Disconnected);
+    drive(state);
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageEnum(page), false);
+    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(page));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->harness().item("loginConfetti")->property("burst").isNull(), 15000);
+    emit m_session->apiClient()->userIPDataFetched(QStringLiteral("203.0.113.7"), QStringLiteral("Vienna, Austria"),
+        QStringLiteral("ExampleNet"), QStringLiteral("Unprotected"));
+    if (page == PageLoader::PageDataBreach) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->child(QStringLiteral("breachNextDetails")), 10000);
+        QTRY_VERIFY(m_session->child(QStringLiteral("breachNextDetails"))->isVisible());
+        if (detail) {
+            QQuickItem *breach = m_session->currentPage();
+            const QString name = breach->property("nextBreach").toMap().value(QStringLiteral("name")).toString();
+            QVERIFY(!name.isEmpty());
+            QMetaObject::invokeMethod(breach, "openBreach", Q_ARG(QVariant, name));
+            QTRY_VERIFY(m_session->settled());
+        }
+    }
+    for (const char *name : { "menuFlickable", "breachFlickable" }) {
+        if (QQuickItem *flickable = m_session->child(QString::fromLatin1(name))) {
+            const qreal range = flickable->property("contentHeight").toReal() - flickable->height();
+            flickable->setProperty("contentY", qMax(0.0, range * scroll));
+        }
+    }
+    save();
+    drive(State::Disconnected);
+}
+
+void TestScriptRender::login_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "ar", "fa", "ja", "zh" })
+        QTest::addRow("login-%s", language) << language;
+}
+
+void TestScriptRender::login()
+{
+    QFETCH(QString, language);
+    setLanguage(language);
+    QTRY_VERIFY(m_session->backToLogin());
+    save();
+}
+
+void TestScriptRender::stories_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("story");
+    for (const char *language : { "ar", "ja" }) {
+        for (int story = 0; story < 6; ++story)
+            QTest::addRow("stories-%s-%d", language, story + 1) << language << story;
+    }
+}
+
+void TestScriptRender::stories()
+{
+    QFETCH(QString, language);
+    QFETCH(int, story);
+    if (!m_signedOut) {
+        // Stored first, so that the new window starts in the language.
+        m_signedOut = true;
+        setLanguage(language);
+        m_session.reset();
+        m_session = std::make_unique<PageSession>();
+        QVERIFY2(m_session->start(false), "the window or the account API stand-in did not start");
+        QVERIFY(m_session->stories());
+    }
+    // Held still at 3 s into the story.
+    m_session->stories()->setProperty("holding", true);
+    setLanguage(language);
+    QMetaObject::invokeMethod(m_session->stories(), "show", Q_ARG(QVariant, story));
+    m_session->stories()->setProperty("pausedAt", m_session->stories()->property("startedAt").toDouble() + 3000);
+    save();
+}
+
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    TestScriptRender test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_scriptrender.moc"
