@@ -716,13 +716,27 @@
         <source>No breaches found</source>
         <translation>لم يُعثر على أي تسريب</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found in %n breach(es)</source>
-        <translation>وُجد في %n تسريب</translation>
+        <translation>
+            <numerusform>موجود في %n تسريب</numerusform>
+            <numerusform>موجود في %n تسريب</numerusform>
+            <numerusform>موجود في %n تسريبين</numerusform>
+            <numerusform>موجود في %n تسريبات</numerusform>
+            <numerusform>موجود في %n تسريبًا</numerusform>
+            <numerusform>موجود في %n تسريب</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n breach(es) not reviewed</source>
-        <translation>%n تسريب لم يُراجع</translation>
+        <translation>
+            <numerusform>%n تسريب لم تتم مراجعته</numerusform>
+            <numerusform>%n تسريب لم تتم مراجعته</numerusform>
+            <numerusform>%n تسريبان لم تتم مراجعتهما</numerusform>
+            <numerusform>%n تسريبات لم تتم مراجعتها</numerusform>
+            <numerusform>%n تسريبًا لم تتم مراجعته</numerusform>
+            <numerusform>%n تسريب لم تتم مراجعته</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -775,6 +789,22 @@
     <message>
         <source>The first check runs within a day. You can also check now.</source>
         <translation>يُجرى الفحص الأول خلال يوم. يمكنك أيضًا الفحص الآن.</translation>
+    </message>
+    <message>
+        <source>Change your %1 password, and the password of every other account where you used it.</source>
+        <translation>غيّر كلمة مرور %1، وكلمة مرور كل حساب آخر استخدمتها فيه.</translation>
+    </message>
+    <message>
+        <source>Be careful with e-mails that look like they come from %1: breached addresses get more phishing.</source>
+        <translation>احذر من الرسائل التي تبدو وكأنها من %1: العناوين المسرّبة تتلقى المزيد من رسائل التصيّد.</translation>
+    </message>
+    <message>
+        <source>Check your bank statements. If card details were exposed, ask your bank for a new card.</source>
+        <translation>راجع كشوف حسابك المصرفي. إذا كُشفت بيانات بطاقتك، فاطلب من مصرفك بطاقة جديدة.</translation>
+    </message>
+    <message>
+        <source>Expect scam calls and texts. Never read a code you got by text to a caller.</source>
+        <translation>توقّع مكالمات ورسائل احتيالية. لا تقرأ أبدًا رمزًا وصلك برسالة نصية لأي متصل.</translation>
     </message>
 </context>
 <context>

@@ -716,13 +716,17 @@
         <source>No breaches found</source>
         <translation>هیچ نشتی پیدا نشد</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found in %n breach(es)</source>
-        <translation>در %n نشت پیدا شد</translation>
+        <translation>
+            <numerusform>در %n نشت یافت شد</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n breach(es) not reviewed</source>
-        <translation>%n نشت بررسی‌نشده</translation>
+        <translation>
+            <numerusform>%n نشت بررسی‌نشده</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -775,6 +779,22 @@
     <message>
         <source>The first check runs within a day. You can also check now.</source>
         <translation>نخستین بررسی ظرف یک روز انجام می‌شود. می‌توانید همین حالا هم بررسی کنید.</translation>
+    </message>
+    <message>
+        <source>Change your %1 password, and the password of every other account where you used it.</source>
+        <translation>گذرواژه %1 و گذرواژه هر حساب دیگری را که در آن از همین گذرواژه استفاده کرده‌اید تغییر دهید.</translation>
+    </message>
+    <message>
+        <source>Be careful with e-mails that look like they come from %1: breached addresses get more phishing.</source>
+        <translation>مراقب ایمیل‌هایی باشید که به نظر می‌رسد از طرف %1 هستند: نشانی‌های نشت‌کرده ایمیل‌های فیشینگ بیشتری دریافت می‌کنند.</translation>
+    </message>
+    <message>
+        <source>Check your bank statements. If card details were exposed, ask your bank for a new card.</source>
+        <translation>صورت‌حساب‌های بانکی خود را بررسی کنید. اگر اطلاعات کارت فاش شده است، از بانک خود کارت جدید بخواهید.</translation>
+    </message>
+    <message>
+        <source>Expect scam calls and texts. Never read a code you got by text to a caller.</source>
+        <translation>منتظر تماس‌ها و پیامک‌های کلاهبرداری باشید. هرگز کدی را که با پیامک دریافت کرده‌اید برای تماس‌گیرنده نخوانید.</translation>
     </message>
 </context>
 <context>

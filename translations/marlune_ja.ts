@@ -716,13 +716,17 @@
         <source>No breaches found</source>
         <translation>漏えいは見つかりませんでした</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found in %n breach(es)</source>
-        <translation>%n 件の漏えいで見つかりました</translation>
+        <translation>
+            <numerusform>%n 件の漏えいで見つかりました</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n breach(es) not reviewed</source>
-        <translation>未確認の漏えい %n 件</translation>
+        <translation>
+            <numerusform>未確認の漏えい %n 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -775,6 +779,22 @@
     <message>
         <source>The first check runs within a day. You can also check now.</source>
         <translation>最初の確認は 1 日以内に行われます。今すぐ確認することもできます。</translation>
+    </message>
+    <message>
+        <source>Change your %1 password, and the password of every other account where you used it.</source>
+        <translation>%1 のパスワードと、同じパスワードを使っている他のすべてのアカウントのパスワードを変更してください。</translation>
+    </message>
+    <message>
+        <source>Be careful with e-mails that look like they come from %1: breached addresses get more phishing.</source>
+        <translation>%1 からのように見えるメールに注意してください。漏えいしたアドレスにはフィッシングが増えます。</translation>
+    </message>
+    <message>
+        <source>Check your bank statements. If card details were exposed, ask your bank for a new card.</source>
+        <translation>銀行の明細を確認してください。カード情報が漏えいした場合は、銀行に新しいカードを依頼してください。</translation>
+    </message>
+    <message>
+        <source>Expect scam calls and texts. Never read a code you got by text to a caller.</source>
+        <translation>詐欺の電話やSMSに注意してください。SMSで届いたコードを電話の相手に絶対に伝えないでください。</translation>
     </message>
 </context>
 <context>

@@ -716,13 +716,17 @@
         <source>No breaches found</source>
         <translation>未发现数据泄露</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found in %n breach(es)</source>
-        <translation>出现在 %n 起数据泄露中</translation>
+        <translation>
+            <numerusform>出现在 %n 起数据泄露中</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n breach(es) not reviewed</source>
-        <translation>%n 起泄露待查看</translation>
+        <translation>
+            <numerusform>%n 起泄露未查看</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
@@ -775,6 +779,22 @@
     <message>
         <source>The first check runs within a day. You can also check now.</source>
         <translation>首次检查将在一天内进行。您也可以立即检查。</translation>
+    </message>
+    <message>
+        <source>Change your %1 password, and the password of every other account where you used it.</source>
+        <translation>请更改您的 %1 密码，以及所有使用过该密码的其他账户的密码。</translation>
+    </message>
+    <message>
+        <source>Be careful with e-mails that look like they come from %1: breached addresses get more phishing.</source>
+        <translation>请警惕看似来自 %1 的邮件：泄露的地址会收到更多钓鱼邮件。</translation>
+    </message>
+    <message>
+        <source>Check your bank statements. If card details were exposed, ask your bank for a new card.</source>
+        <translation>请检查您的银行对账单。如果银行卡信息已泄露，请向银行申请新卡。</translation>
+    </message>
+    <message>
+        <source>Expect scam calls and texts. Never read a code you got by text to a caller.</source>
+        <translation>请提防诈骗电话和短信。切勿把短信收到的验证码告诉来电者。</translation>
     </message>
 </context>
 <context>
