@@ -26,8 +26,6 @@ PageType {
     readonly property var currentServer: ServerModel.currentServer
     readonly property string currentTitle: currentServer.title || ""
     property bool showsConnect: true
-    // No breach scanner in this build: the page then shows no breach dot and asks for no refresh.
-    readonly property bool hasBreachScanner: typeof BreachScanner !== "undefined"
 
     function comingUp(state) {
         return state === ConnectionState.Preparing || state === ConnectionState.Connecting || state === ConnectionState.Reconnecting
@@ -57,8 +55,7 @@ PageType {
         wasComingUp = tunnelComingUp
     }
     StackView.onActivated: {
-        if (hasBreachScanner)
-            BreachScanner.refresh()
+        BreachScanner.refresh()
     }
     Component.onCompleted: {
         PageController.onConnectionStateChanged(ConnectionController.getCurrentConnectionState)
@@ -419,7 +416,7 @@ PageType {
             color: Theme.breachRingRed
             border.width: 2
             border.color: Theme.breachDotRing
-            visible: root.hasBreachScanner && BreachScanner.unreviewedCount > 0
+            visible: BreachScanner.unreviewedCount > 0
         }
 
         MouseArea {
