@@ -19,9 +19,9 @@ PageType {
     property bool wasComingUp: false
     readonly property bool globeWanted: ApplicationSettings.mainscreenglobe === undefined
         || Number(ApplicationSettings.mainscreenglobe) === 1
-    // The globe block is not part of the page yet, so the page keeps the layout without the globe.
-    readonly property bool showsGlobe: false
-    readonly property real breath: 0.5
+    // Without places the globe exists but stays hidden, and the page keeps its layout without it.
+    readonly property bool showsGlobe: globeWanted && globeBlock.item !== null && globeBlock.item.globe.hasPlaces
+    readonly property real breath: globeBlock.item !== null ? globeBlock.item.cord.breath : 0.5
     readonly property int cordState: tunnelState === ConnectionState.Connected ? 2 : (tunnelComingUp ? 1 : 0)
     readonly property var currentServer: ServerModel.currentServer
     readonly property string currentTitle: currentServer.title || ""
@@ -121,6 +121,16 @@ PageType {
         }
     }
 
+    // A sign-in the user typed (not the automatic one at start) shows the favourites on the globe.
+    Connections {
+        target: PageController
+
+        function onUserLoggedIn() {
+            if (globeBlock.item !== null)
+                globeBlock.item.globe.playFavouritesTour(PageController.reduceMotion ? 0 : 3)
+        }
+    }
+
     Connections {
         target: ApplicationSettings
 
@@ -179,6 +189,20 @@ PageType {
             height: Theme.mainWashHeight
             colors: Theme.meshMain
             animating: root.tunnelComingUp && !root.showsGlobe && root.onScreen
+        }
+    }
+
+    Loader {
+        id: globeBlock
+
+        objectName: "globeBlock"
+        anchors.fill: parent
+        active: root.globeWanted
+        visible: root.showsGlobe
+        sourceComponent: MainGlobe {
+            shieldRect: Qt.rect(shield.x, shield.y, shield.width, shield.height)
+            cordState: root.cordState
+            shown: root.onScreen && root.showsGlobe
         }
     }
 
