@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -204,7 +205,8 @@ void TestMainGlobe::globeFollowsTheSettingAndTheCatalogue()
         emit servers()->currentServerChanged();
     }
 
-    QCOMPARE(globe() != nullptr, exists);
+    // An inactive loader lets its items go at the next turn of the event loop.
+    QTRY_COMPARE(globe() != nullptr, exists);
     QCOMPARE(cord() != nullptr, exists);
     QCOMPARE(mainPage()->property("showsGlobe").toBool(), shown);
     if (exists)
@@ -386,40 +388,45 @@ void TestMainGlobe::tourAfterATypedSignIn()
 void TestMainGlobe::nothingRunsUnseen()
 {
     QQuickWindow *window = m_session->harness().window();
+    // The page's own items: the lookups by name search the page on top.
+    QPointer<GlobeView> view = globe();
+    QPointer<TunnelCord> line = cord();
+    QQuickItem *page = mainPage();
     drive(State::Preparing);
     drive(State::Connected);
     waitForStillGlobe();
-    QVERIFY(cord()->moving());
+    QVERIFY(view && line);
+    QVERIFY(line->moving());
     QVERIFY(framesOverTwoSeconds() > 10);
 
     window->hide();
     QTRY_VERIFY(!window->isExposed());
-    QVERIFY(!cord()->moving());
-    QVERIFY(!globe()->active());
-    QCOMPARE(cord()->breath(), 0.5);
+    QVERIFY(!line->moving());
+    QVERIFY(!view->active());
+    QCOMPARE(line->breath(), 0.5);
     QTest::qWait(200);
     QCOMPARE(framesOverTwoSeconds(), 0);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_VERIFY(cord()->moving());
+    QTRY_VERIFY(line->moving());
 
     emit m_session->harness().pageController()->goToPage(PageLoader::PageServers, false);
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageServers));
     QTRY_VERIFY(m_session->settled());
-    QVERIFY(!cord()->moving());
-    QVERIFY(!globe()->active());
-    QVERIFY(!globe()->frameTimerActive() && !globe()->idleTimerActive());
+    QVERIFY(!line->moving());
+    QVERIFY(!view->active());
+    QVERIFY(!view->frameTimerActive() && !view->idleTimerActive());
     emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
-    QTRY_VERIFY(cord()->moving());
+    QTRY_VERIFY(line->moving());
 
     setDesktopAnimations(false);
-    QVERIFY(!cord()->moving());
-    QCOMPARE(mainPage()->property("breath").toDouble(), 0.5);
+    QVERIFY(!line->moving());
+    QCOMPARE(page->property("breath").toDouble(), 0.5);
     QTest::qWait(200);
     QCOMPARE(framesOverTwoSeconds(), 0);
     setDesktopAnimations(true);
-    QVERIFY(cord()->moving());
+    QVERIFY(line->moving());
 }
 
 int main(int argc, char **argv)

@@ -389,7 +389,8 @@ PageType {
 
         objectName: "connectCapsule"
         x: 50
-        y: root.showsGlobe ? 610 : 575
+        // Over the globe the error line sits between the pill and the capsule, which makes room for it.
+        y: root.showsGlobe ? 610 + errorLine.extraHeight : 575
         width: 300
         height: 50
         radius: height / 2
