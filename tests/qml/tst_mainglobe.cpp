@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
@@ -50,6 +51,7 @@ private slots:
     void clickOnAPlaceConnects();
     void placeMenuTogglesTheFavourite_data();
     void placeMenuTogglesTheFavourite();
+    void hoverLabelShowsMarkupAsText_data();
     void hoverLabelShowsMarkupAsText();
     void tourAfterATypedSignIn_data();
     void tourAfterATypedSignIn();
@@ -325,8 +327,17 @@ void TestMainGlobe::placeMenuTogglesTheFavourite()
     QCOMPARE(globe()->places().at(globe()->placeIndexOf(address)).favourite, !favourite);
 }
 
+void TestMainGlobe::hoverLabelShowsMarkupAsText_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("light") << 1;
+    QTest::newRow("dark") << 2;
+}
+
 void TestMainGlobe::hoverLabelShowsMarkupAsText()
 {
+    QFETCH(int, theme);
+    m_session->settings()->update(QStringLiteral("theme"), theme);
     // A title from the account API holding markup, the first server of its place.
     const QString title = QStringLiteral("<b>Chile</b> <img src=\"http://127.0.0.1:9/pixel.png\"> - &amp; Atlantis");
     QJsonArray catalogue = m_catalogue;
@@ -348,11 +359,17 @@ void TestMainGlobe::hoverLabelShowsMarkupAsText()
     // Every character of the title takes room: none went into markup.
     QVERIFY2(text->property("contentWidth").toDouble() > 14 * 0.3 * title.size(),
         qPrintable(QString::number(text->property("contentWidth").toDouble())));
+    // For review: the label over the globe.
+    const QString artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + "/artifacts";
+    QVERIFY(QDir().mkpath(artifacts));
+    const QString file = QStringLiteral("%1/globe-hover-%2.png").arg(artifacts, QTest::currentDataTag());
+    QVERIFY2(m_session->harness().window()->grabWindow().save(file), qPrintable(file));
 
     QTest::mouseMove(m_session->harness().window(), QPoint(200, 690));
     QTRY_VERIFY(!label->isVisible());
     servers()->setItems(m_catalogue);
     servers()->selectServerByName(QStringLiteral("Austria - Vienna"));
+    m_session->settings()->update(QStringLiteral("theme"), 1);
 }
 
 void TestMainGlobe::tourAfterATypedSignIn_data()
