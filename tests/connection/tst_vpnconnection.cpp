@@ -56,7 +56,8 @@ private:
     // its disconnection, and the second "Disconnected" must not land in the next step's list.
     void drainWorker()
     {
-        QMetaObject::invokeMethod(m_connection, [] {}, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_connection, [] {}, Qt::BlockingQueuedConnection);
         QCoreApplication::sendPostedEvents(m_receiver.get());
     }
 
