@@ -1,5 +1,6 @@
 #include "globefixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -233,6 +234,13 @@ void TestGlobeTour::tourFliesPinsAndComesHome()
     QVERIFY(view->tour().selectedMarkerHidden());
 
     QTRY_VERIFY_WITH_TIMEOUT(view->tour().pinnedPlaces().contains(madrid.address), 10000);
+    // The pinned marker as the user sees it, once it has popped in.
+    QTest::qWait(400);
+    const QImage shot = scene.window.grabWindow();
+    const QString artifacts
+        = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
+    QVERIFY(QDir().mkpath(artifacts));
+    QVERIFY(shot.save(artifacts + QStringLiteral("/globe-tour-pinned.png")));
     QTRY_VERIFY_WITH_TIMEOUT(view->tour().pinnedPlaces().contains(tokyo.address), 10000);
     QVERIFY(view->tour().pinnedPlaces().contains(madrid.address));
     QTRY_VERIFY_WITH_TIMEOUT(!view->tour().selectedMarkerHidden(), 10000);
