@@ -173,13 +173,13 @@ void TestGlobeTour::requestWaitsForPlacesAndAFavourite()
     QVERIFY2(!scene.view->tour().busy(), "armed without places");
 
     // Places without a favourite: still waiting.
-    auto plain = model({ paris, tokyo });
+    auto plain = catalogue({ paris, tokyo });
     scene.view->setServers(plain.get());
     QVERIFY(scene.view->tour().requested());
     QVERIFY(!scene.view->tour().busy());
 
     // The catalogue arrives with a favourite: armed, and started no sooner than 1.2 s.
-    auto favourites = model({ paris, favourite(tokyo) });
+    auto favourites = catalogue({ paris, favourite(tokyo) });
     QElapsedTimer clock;
     clock.start();
     QSignalSpy touring(scene.view, &GlobeView::touringChanged);
