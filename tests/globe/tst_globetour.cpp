@@ -61,6 +61,7 @@ private slots:
     void requestWaitsForPlacesAndAFavourite();
     void unseenGlobeHoldsTheTour();
     void tourFliesPinsAndComesHome();
+    void newSelectionLeavesTheFlight();
     void inputEndsTheTour_data();
     void inputEndsTheTour();
 };
@@ -257,6 +258,19 @@ void TestGlobeTour::tourFliesPinsAndComesHome()
     QVERIFY(near(view->currentZoom(), 1));
     QVERIFY(near(view->currentLatitude(), 0.8 * vectorLatitude(pointOf(paris))));
     QVERIFY(!view->idleTimerActive());
+}
+
+void TestGlobeTour::newSelectionLeavesTheFlight()
+{
+    Scene scene;
+    QVERIFY(scene.show({ paris, favourite(madrid), favourite(tokyo), sydney }, paris));
+    GlobeView *view = scene.view;
+    view->playFavouritesTour(0);
+    QTRY_VERIFY_WITH_TIMEOUT(view->touring(), 5000);
+    const Targets flying = targetsOf(*view);
+    view->setSelectedAddress(sydney.address);
+    QVERIFY2(targetsOf(*view) == flying, "a new selection turned the touring view");
+    QVERIFY(view->touring());
 }
 
 void TestGlobeTour::inputEndsTheTour_data()
