@@ -144,7 +144,7 @@ public:
     QString hoveredAddress() const { return m_hoveredAddress; }
     QPointF lastHoverPoint() const { return m_lastHoverPoint; }
     bool hoverInside() const { return m_hoverInside; }
-    GlobeInput &input() { return m_input; }
+    const GlobeInput &input() const { return m_input; }
 
     // Painting, on the render thread.
     void paint(QPainter *painter) override;

@@ -21,7 +21,7 @@ struct Server
     bool favourite = false;
 };
 
-inline std::unique_ptr<QStandardItemModel> model(const QList<Server> &servers)
+inline std::unique_ptr<QStandardItemModel> catalogue(const QList<Server> &servers)
 {
     auto model = std::make_unique<QStandardItemModel>();
     model->setItemRoleNames({ { Qt::UserRole + 1, "title" }, { Qt::UserRole + 2, "address" },
@@ -52,6 +52,7 @@ inline SpherePoint pointOf(const Server &server)
 
 const Server paris { "France - Paris", "fr-par-01.vpn.marlune.test", "France.png" };
 const Server frankfurt { "Germany - Frankfurt", "127.0.0.2", "Germany.png" };
+const Server frankfurt2 { "Germany - Frankfurt 2", "de-fra-02.vpn.marlune.test", "Germany.png" };
 const Server tokyo { "Japan - Tokyo", "127.0.0.5", "Japan.png" };
 const Server sydney { "Australia - Sydney", "au-syd-01.vpn.marlune.test", "Australia.png" };
 const Server newYork { "USA - New York", "us-nyc-01.vpn.marlune.test", "United_States.png" };
@@ -64,7 +65,7 @@ struct Scene
     GlobeView *view = nullptr;
     std::unique_ptr<QStandardItemModel> servers;
 
-    bool show(const QList<Server> &catalogue, const Server &selected)
+    bool show(const QList<Server> &shown, const Server &selected)
     {
         window.resize(400, 700);
         view = new GlobeView(window.contentItem());
@@ -73,7 +74,7 @@ struct Scene
         view->setRadius(106);
         view->setAreaHeight(313);
         view->setSelectedAddress(selected.address);
-        servers = model(catalogue);
+        servers = catalogue(shown);
         view->setServers(servers.get());
         window.show();
         window.requestActivate();

@@ -1,5 +1,7 @@
 #include "globefixture.h"
 
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -77,6 +79,7 @@ private slots:
     void wheelZoomsAboutThePointer_data();
     void wheelZoomsAboutThePointer();
     void touchpadScrollPans();
+    void gesturesZoom();
     void keysTurnAndZoom_data();
     void keysTurnAndZoom();
     void returnChoosesTheHoveredPlace();
@@ -311,6 +314,33 @@ void TestGlobeInput::touchpadScrollPans()
     QVERIFY(near(m_view->currentLatitude(), 48 - 20 * k));
     QVERIFY(near(m_view->currentZoom(), 1));
     QVERIFY(m_view->idleTimerActive());
+}
+
+void TestGlobeInput::gesturesZoom()
+{
+    const QPointF at(220, 135);
+    const std::optional<SpherePoint> under = m_view->currentView().unproject(at);
+    QVERIFY(under);
+    const auto gesture = [&](Qt::NativeGestureType type, double value) {
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, at, at,
+            m_scene->window.mapToGlobal(at), value, QPointF());
+        QCoreApplication::sendEvent(&m_scene->window, &event);
+    };
+
+    // A pinch zooms at once about the fingers; the centre moves along the arc towards them, so
+    // in a step this large the point drifts by a pixel or two.
+    gesture(Qt::ZoomNativeGesture, 0.5);
+    QVERIFY(near(m_view->currentZoom(), 1.5));
+    const ProjectedPoint after = m_view->currentView().project(*under);
+    QVERIFY2(std::hypot(after.x - at.x(), after.y - at.y()) < 3,
+        qPrintable(QStringLiteral("%1 %2").arg(after.x).arg(after.y)));
+
+    // A smart zoom is a double-click: in by 2.5, and from full zoom back to the whole globe.
+    gesture(Qt::SmartZoomNativeGesture, 0);
+    QVERIFY(near(m_view->zoomValue().to, 3.75));
+    m_view->jumpTo(48, 5, 12);
+    gesture(Qt::SmartZoomNativeGesture, 0);
+    QVERIFY(near(m_view->zoomValue().to, 1));
 }
 
 void TestGlobeInput::keysTurnAndZoom_data()

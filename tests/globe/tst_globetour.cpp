@@ -1,5 +1,6 @@
 #include "globefixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -60,6 +61,7 @@ private slots:
     void requestWaitsForPlacesAndAFavourite();
     void unseenGlobeHoldsTheTour();
     void tourFliesPinsAndComesHome();
+    void newSelectionLeavesTheFlight();
     void inputEndsTheTour_data();
     void inputEndsTheTour();
 };
@@ -172,13 +174,13 @@ void TestGlobeTour::requestWaitsForPlacesAndAFavourite()
     QVERIFY2(!scene.view->tour().busy(), "armed without places");
 
     // Places without a favourite: still waiting.
-    auto plain = model({ paris, tokyo });
+    auto plain = catalogue({ paris, tokyo });
     scene.view->setServers(plain.get());
     QVERIFY(scene.view->tour().requested());
     QVERIFY(!scene.view->tour().busy());
 
     // The catalogue arrives with a favourite: armed, and started no sooner than 1.2 s.
-    auto favourites = model({ paris, favourite(tokyo) });
+    auto favourites = catalogue({ paris, favourite(tokyo) });
     QElapsedTimer clock;
     clock.start();
     QSignalSpy touring(scene.view, &GlobeView::touringChanged);
@@ -233,6 +235,13 @@ void TestGlobeTour::tourFliesPinsAndComesHome()
     QVERIFY(view->tour().selectedMarkerHidden());
 
     QTRY_VERIFY_WITH_TIMEOUT(view->tour().pinnedPlaces().contains(madrid.address), 10000);
+    // The pinned marker as the user sees it, once it has popped in.
+    QTest::qWait(400);
+    const QImage shot = scene.window.grabWindow();
+    const QString artifacts
+        = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
+    QVERIFY(QDir().mkpath(artifacts));
+    QVERIFY(shot.save(artifacts + QStringLiteral("/globe-tour-pinned.png")));
     QTRY_VERIFY_WITH_TIMEOUT(view->tour().pinnedPlaces().contains(tokyo.address), 10000);
     QVERIFY(view->tour().pinnedPlaces().contains(madrid.address));
     QTRY_VERIFY_WITH_TIMEOUT(!view->tour().selectedMarkerHidden(), 10000);
@@ -249,6 +258,19 @@ void TestGlobeTour::tourFliesPinsAndComesHome()
     QVERIFY(near(view->currentZoom(), 1));
     QVERIFY(near(view->currentLatitude(), 0.8 * vectorLatitude(pointOf(paris))));
     QVERIFY(!view->idleTimerActive());
+}
+
+void TestGlobeTour::newSelectionLeavesTheFlight()
+{
+    Scene scene;
+    QVERIFY(scene.show({ paris, favourite(madrid), favourite(tokyo), sydney }, paris));
+    GlobeView *view = scene.view;
+    view->playFavouritesTour(0);
+    QTRY_VERIFY_WITH_TIMEOUT(view->touring(), 5000);
+    const Targets flying = targetsOf(*view);
+    view->setSelectedAddress(sydney.address);
+    QVERIFY2(targetsOf(*view) == flying, "a new selection turned the touring view");
+    QVERIFY(view->touring());
 }
 
 void TestGlobeTour::inputEndsTheTour_data()
