@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
-#include <QElapsedTimer>
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <QRect>

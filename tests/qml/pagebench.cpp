@@ -24,8 +24,8 @@ int main(int argc, char **argv)
     const QString scenario = QCoreApplication::arguments().value(1);
     const QStringList known = { QStringLiteral("stories"), QStringLiteral("stories-hidden"), QStringLiteral("login"),
         QStringLiteral("main-disconnected"), QStringLiteral("main-connected"), QStringLiteral("main-hidden"),
-        QStringLiteral("servers"),
-        QStringLiteral("hidden"), QStringLiteral("breach-found"), QStringLiteral("breach-checking") };
+        QStringLiteral("servers"), QStringLiteral("hidden"), QStringLiteral("breach-found"),
+        QStringLiteral("breach-checking") };
     if (!known.contains(scenario)) {
         std::fprintf(stderr, "usage: marlune_pagebench %s\n", qPrintable(known.join('|')));
         return 2;
