@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using State = Vpn::ConnectionState;
@@ -356,9 +357,16 @@ void TestMainGlobe::hoverLabelShowsMarkupAsText()
     QQuickItem *text = m_session->child(QStringLiteral("hoverTitle"));
     QCOMPARE(text->property("text").toString(), title);
     QCOMPARE(text->property("textFormat").toInt(), 0); // Text.PlainText
-    // Every character of the title takes room: none went into markup.
-    QVERIFY2(text->property("contentWidth").toDouble() > 14 * 0.3 * title.size(),
-        qPrintable(QString::number(text->property("contentWidth").toDouble())));
+    // Every character of the title takes room: none went into markup. The label stays on the page.
+    QVERIFY2(text->property("implicitWidth").toDouble() > 14 * 0.3 * title.size(),
+        qPrintable(QString::number(text->property("implicitWidth").toDouble())));
+    const QRectF shown = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    QVERIFY2(shown.left() >= 0 && shown.right() <= mainPage()->width(),
+        qPrintable(QStringLiteral("%1 to %2").arg(shown.left()).arg(shown.right())));
+    // The server pill under the globe shows the same title as text, too.
+    QQuickItem *pillTitle = m_session->child(QStringLiteral("serverTitle"));
+    QCOMPARE(pillTitle->property("text").toString(), title);
+    QCOMPARE(pillTitle->property("textFormat").toInt(), 0);
     // For review: the label over the globe.
     const QString artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + "/artifacts";
     QVERIFY(QDir().mkpath(artifacts));
@@ -367,6 +375,27 @@ void TestMainGlobe::hoverLabelShowsMarkupAsText()
 
     QTest::mouseMove(m_session->harness().window(), QPoint(200, 690));
     QTRY_VERIFY(!label->isVisible());
+
+    // And so does its row in the server list.
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageServers, false);
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageServers));
+    QTRY_VERIFY(m_session->settled());
+    QTRY_VERIFY(m_session->child(QStringLiteral("rowTitle")));
+    // The rows a list view makes are children in the visual tree only.
+    QList<QQuickItem *> rows;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("rowTitle") && child->property("text").toString() == title)
+                rows.append(child);
+            collect(child);
+        }
+    };
+    collect(m_session->currentPage());
+    QVERIFY2(!rows.isEmpty(), "the server list shows no row of the server");
+    for (QQuickItem *row : std::as_const(rows))
+        QCOMPARE(row->property("textFormat").toInt(), 0);
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
     servers()->setItems(m_catalogue);
     servers()->selectServerByName(QStringLiteral("Austria - Vienna"));
     m_session->settings()->update(QStringLiteral("theme"), 1);

@@ -69,7 +69,8 @@ Item {
         visible: globe.hoverShown
         width: pill.width
         height: pill.height
-        x: Math.round(globe.labelPoint.x - width / 2)
+        // A long title keeps its label inside the page.
+        x: Math.round(Math.max(8, Math.min(block.width - width - 8, globe.labelPoint.x - width / 2)))
         y: Math.round(globe.labelPoint.y - height / 2)
 
         DropShadow {
@@ -111,8 +112,10 @@ Item {
                 Text {
                     objectName: "hoverTitle"
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, block.width - 16 - 6 - 12 - 16 - 6)
                     text: globe.hoveredTitle
                     textFormat: Text.PlainText
+                    elide: Text.ElideRight
                     color: Theme.globeLabelText
                     font.family: Theme.titleFont
                     font.weight: Theme.lightWeight

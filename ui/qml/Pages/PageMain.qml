@@ -356,6 +356,8 @@ PageType {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: root.currentTitle
+            // Titles come from the account API: shown as they are, never as markup.
+            textFormat: Text.PlainText
             color: Theme.serverPillText
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight

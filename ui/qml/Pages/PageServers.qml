@@ -75,6 +75,7 @@ PageType {
                 anchors.leftMargin: 40
                 anchors.rightMargin: 40
                 text: row.title
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
