@@ -231,6 +231,15 @@ for name, env_extra in renderers:
     print(f"{'over %d s after %d s' % (MEASURE, SETTLE):34}{'CPU %':>8}{'ratio':>8}{'frames':>8}{'wakeups':>9}{'MiB':>8}")
     for label, (cpu, frames, wake, rss) in rows:
         print(f"{label:34}{cpu:8.1f}{cpu / yardstick:8.2f}{frames:8d}{wake:9d}{rss:8.1f}")
+    measured = dict(rows)
+    shown, hidden = measured.get("main page, connected"), measured.get("main page, connected, hidden")
+    if shown and hidden:
+        # The signed-in window at a glance: the globe on the main page, connected.
+        print(f"{'main page with the globe':34}{'client':>10}{'bare':>10}{'ratio':>8}")
+        print(f"{'  first frame at start (ms)':34}{client_ms:10.0f}{bare_ms:10.0f}{client_ms / bare_ms:8.2f}")
+        print(f"{'  memory after sign-in (MiB)':34}{shown[3]:10.1f}{bare_mib:10.1f}{'+%.1f' % (shown[3] - bare_mib):>8}")
+        print(f"{'  CPU shown, connected (%)':34}{shown[0]:10.1f}{yardstick:10.1f}{shown[0] / yardstick:8.2f}")
+        print(f"{'  CPU hidden, connected (%)':34}{hidden[0]:10.1f}{yardstick:10.1f}{hidden[0] / yardstick:8.2f}")
 print("\nratio: CPU over the bare window with one animation at 60 Hz; first frame over the bare window's;"
       " memory: client minus bare window.")
 PY
