@@ -18,9 +18,9 @@
 
 using State = Vpn::ConnectionState;
 
-// The main, menu, breach and login pages drawn under a real display in the right-to-left and
-// the CJK languages, saved for review under the build folder: every glyph present, the
-// right-to-left ones mirrored.
+// The main, menu, breach and login pages drawn under a real display in the right-to-left, the CJK
+// and the longest languages, saved for review under the build folder: every glyph present, the
+// right-to-left ones mirrored, the long words inside their boxes.
 class TestScriptRender : public QObject
 {
     Q_OBJECT
@@ -125,7 +125,7 @@ void TestScriptRender::signedIn_data()
     QTest::addColumn<State>("state");
     QTest::addColumn<qreal>("scroll");
     QTest::addColumn<bool>("detail");
-    for (const char *language : { "ar", "fa", "ja", "zh" }) {
+    for (const char *language : { "ar", "de", "fa", "ja", "ru", "zh" }) {
         QTest::addRow("main-%s", language)
             << language << int(PageLoader::PageMain) << State::Disconnected << 0.0 << false;
         QTest::addRow("main-%s-connected", language)
@@ -183,7 +183,7 @@ void TestScriptRender::signedIn()
 void TestScriptRender::login_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : { "ar", "fa", "ja", "zh" })
+    for (const char *language : { "ar", "de", "fa", "ja", "ru", "zh" })
         QTest::addRow("login-%s", language) << language;
 }
 

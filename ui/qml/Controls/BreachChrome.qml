@@ -63,7 +63,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 64
         anchors.rightMargin: 64
-        text: root.title
+        text: AppLanguage.upperCase(root.title, AppLanguage.current)
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -74,8 +74,7 @@ Item {
         font.family: "Open Sans"
         font.weight: Font.DemiBold
         font.pixelSize: 14
-        font.capitalization: Font.AllUppercase
-        font.letterSpacing: 0.4
+        font.letterSpacing: Theme.letterSpacing(0.4)
     }
 
     RoundButton {

@@ -33,6 +33,7 @@ Item {
         elide: Text.ElideRight
         color: Theme.breachInk
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: 14
     }
 
@@ -45,6 +46,7 @@ Item {
         textFormat: Text.PlainText
         color: Theme.breachSecondary
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: 13
     }
 

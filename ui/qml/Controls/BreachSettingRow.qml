@@ -31,6 +31,7 @@ Item {
             wrapMode: Text.Wrap
             color: Theme.breachInk
             font.family: "Open Sans"
+            font.weight: Font.Normal
             font.pixelSize: 14
         }
 
@@ -42,6 +43,7 @@ Item {
             wrapMode: Text.Wrap
             color: Theme.breachSecondary
             font.family: "Open Sans"
+            font.weight: Font.Normal
             font.pixelSize: 11
         }
     }

@@ -31,6 +31,7 @@ Item {
         lineHeight: 1.08
         color: Theme.breachInk
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: root.size
     }
 }

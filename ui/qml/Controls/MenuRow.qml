@@ -76,6 +76,7 @@ Item {
             textFormat: Text.PlainText
             color: root.titleColor
             font.family: Theme.bodyFont
+            font.weight: Font.Normal
             font.pixelSize: 14
             elide: Text.ElideRight
         }
@@ -102,6 +103,7 @@ Item {
                 textFormat: Text.PlainText
                 color: root.subtitleColor
                 font.family: Theme.bodyFont
+                font.weight: Font.Normal
                 font.pixelSize: 11
                 wrapMode: Text.Wrap
                 lineHeight: 1.05

@@ -21,6 +21,7 @@ PageType {
         wrapMode: Text.Wrap
         color: Theme.breachSecondary
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: 11
     }
 
@@ -132,6 +133,7 @@ PageType {
                                 elide: Text.ElideRight
                                 color: Theme.breachSecondary
                                 font.family: "Open Sans"
+                                font.weight: Font.Normal
                                 font.pixelSize: 11
                             }
                         }
@@ -145,6 +147,7 @@ PageType {
                             textFormat: Text.PlainText
                             color: Theme.breachSecondary
                             font.family: "Open Sans"
+                            font.weight: Font.Normal
                             font.pixelSize: 11
                         }
 

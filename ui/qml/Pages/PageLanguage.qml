@@ -82,6 +82,7 @@ PageType {
                             text: entry.modelData.name
                             color: Theme.menuText
                             font.family: Theme.bodyFont
+                            font.weight: Font.Normal
                             font.pixelSize: 14
                         }
 

@@ -106,12 +106,11 @@ PageType {
         y: 304
         height: 30
         verticalAlignment: Text.AlignVCenter
-        text: qsTr("Login")
+        text: AppLanguage.upperCase(qsTr("Login"), AppLanguage.current)
         color: Theme.loginTitle
         font.family: Theme.titleFont
         font.weight: Theme.lightWeight
         font.pixelSize: 24
-        font.capitalization: Font.AllUppercase
     }
 
     component Field: Rectangle {
@@ -248,6 +247,7 @@ PageType {
                 lineHeight: 1.15
                 color: Theme.cardText
                 font.family: Theme.bodyFont
+                font.weight: Font.Normal
                 font.pixelSize: 14
             }
 

@@ -331,12 +331,11 @@ PageType {
             width: parent.width - 96
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: root.currentTitle
+            text: AppLanguage.upperCase(root.currentTitle, AppLanguage.current)
             color: Theme.serverPillText
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: 18
-            font.capitalization: Font.AllUppercase
         }
 
         TintedImage {
@@ -377,12 +376,11 @@ PageType {
         Text {
             objectName: "capsuleLabel"
             anchors.centerIn: parent
-            text: root.showsConnect ? qsTr("Connect") : qsTr("Disconnect")
+            text: AppLanguage.upperCase(root.showsConnect ? qsTr("Connect") : qsTr("Disconnect"), AppLanguage.current)
             color: root.showsConnect ? Theme.mainConnectLabel : Theme.mainDisconnectLabel
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: 20
-            font.capitalization: Font.AllUppercase
         }
 
         MouseArea {

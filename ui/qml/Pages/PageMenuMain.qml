@@ -167,6 +167,7 @@ PageType {
             anchors.centerIn: parent
             color: Theme.menuText
             font.family: Theme.bodyFont
+            font.weight: Font.Normal
             font.pixelSize: 13
         }
 
@@ -211,6 +212,7 @@ PageType {
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.menuSecondary
             font.family: Theme.bodyFont
+            font.weight: Font.Normal
             font.pixelSize: 13
             elide: Text.ElideRight
         }
@@ -225,6 +227,7 @@ PageType {
             horizontalAlignment: Text.AlignRight
             color: Theme.menuText
             font.family: Theme.bodyFont
+            font.weight: Font.Normal
             font.pixelSize: 13
             elide: Text.ElideRight
         }
@@ -363,6 +366,7 @@ PageType {
                                 text: root.stateTitle(root.connectionState)
                                 color: root.connected ? Theme.menuText : Theme.menuSecondary
                                 font.family: Theme.bodyFont
+                                font.weight: Font.Normal
                                 font.pixelSize: 13
                             }
 
@@ -372,6 +376,7 @@ PageType {
                                 text: "· " + Traffic.formatDuration(root.now - Traffic.connectedSince)
                                 color: Theme.menuSecondary
                                 font.family: Theme.bodyFont
+                                font.weight: Font.Normal
                                 font.pixelSize: 13
                             }
                         }
@@ -380,6 +385,7 @@ PageType {
                             text: root.stealth ? "WireGuard Stealth" : "WireGuard"
                             color: Theme.menuSecondary
                             font.family: Theme.bodyFont
+                            font.weight: Font.Normal
                             font.pixelSize: 12
                         }
                     }
@@ -431,6 +437,7 @@ PageType {
                                         text: modelData.label
                                         color: Theme.menuSecondary
                                         font.family: Theme.bodyFont
+                                        font.weight: Font.Normal
                                         font.pixelSize: 12
                                     }
                                 }
@@ -448,6 +455,7 @@ PageType {
                                     text: qsTr("%1 this session").arg(Traffic.formatBytes(modelData.total))
                                     color: Theme.menuSecondary
                                     font.family: Theme.bodyFont
+                                    font.weight: Font.Normal
                                     font.pixelSize: 12
                                 }
                             }
@@ -539,6 +547,7 @@ PageType {
                                 elide: Text.ElideRight
                                 color: favourite.current ? Theme.menuText : Theme.menuSecondary
                                 font.family: Theme.bodyFont
+                                font.weight: Font.Normal
                                 font.pixelSize: 11
                             }
 
@@ -606,6 +615,7 @@ PageType {
                             text: choice.modelData ? "WireGuard Stealth" : "WireGuard"
                             color: Theme.menuText
                             font.family: Theme.bodyFont
+                            font.weight: Font.Normal
                             font.pixelSize: 13
                         }
 
@@ -726,6 +736,7 @@ PageType {
                         text: qsTr("Disconnect to change these settings.")
                         color: Theme.menuSecondary
                         font.family: Theme.bodyFont
+                        font.weight: Font.Normal
                         font.pixelSize: 11
                         wrapMode: Text.Wrap
                     }
@@ -782,6 +793,7 @@ PageType {
                             text: BreachScanner.unreviewedCount
                             color: Theme.buttonText
                             font.family: Theme.bodyFont
+                            font.weight: Font.Normal
                             font.pixelSize: 11
                             font.bold: true
                         }
@@ -931,6 +943,7 @@ PageType {
                                                           : AppLanguage.nativeName(AppLanguage.language)
                         color: Theme.menuSecondary
                         font.family: Theme.bodyFont
+                        font.weight: Font.Normal
                         font.pixelSize: 13
                     }
 
@@ -1076,6 +1089,7 @@ PageType {
                     text: "v" + ApplicationSettings.appversion
                     color: Theme.footerText
                     font.family: Theme.bodyFont
+                    font.weight: Font.Normal
                     font.pixelSize: 12
                 }
             }

@@ -74,15 +74,14 @@ PageType {
                 anchors.fill: parent
                 anchors.leftMargin: 40
                 anchors.rightMargin: 40
-                text: row.title
+                text: AppLanguage.upperCase(row.title, AppLanguage.current)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 color: row.labelColor
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Theme.lightWeight
                 font.pixelSize: 14
-                font.capitalization: Font.AllUppercase
             }
 
             MouseArea {
@@ -304,12 +303,11 @@ PageType {
                     y: 40
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: qsTr("No servers match your search.")
+                    text: AppLanguage.upperCase(qsTr("No servers match your search."), AppLanguage.current)
                     color: Theme.serverListEmptyText
-                    font.family: "Oswald"
+                    font.family: Theme.titleFont
                     font.weight: Theme.lightWeight
                     font.pixelSize: 14
-                    font.capitalization: Font.AllUppercase
                 }
             }
 

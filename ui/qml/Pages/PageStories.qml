@@ -279,7 +279,7 @@ PageType {
             wrapMode: Text.WordWrap
             text: root.stories[root.index].title
             color: Theme.storyInk
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: 30
         }
@@ -291,6 +291,7 @@ PageType {
             text: root.stories[root.index].body
             color: Theme.storyBody
             font.family: Theme.bodyFont
+            font.weight: Font.Normal
             font.pixelSize: 15
             lineHeightMode: Text.FixedHeight
             lineHeight: 23

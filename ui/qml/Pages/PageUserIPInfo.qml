@@ -45,9 +45,10 @@ PageType {
         x: 40
         y: 125
         width: 320
-        text: qsTr("Your IP Information").toUpperCase()
+        text: AppLanguage.upperCase(qsTr("Your IP Information"), AppLanguage.current)
         color: Theme.groundCaption
         font.family: Theme.bodyFont
+        font.weight: Font.Normal
         font.pixelSize: 13
     }
 
@@ -96,6 +97,7 @@ PageType {
                         text: infoRow.modelData.title
                         color: Theme.cardText
                         font.family: Theme.bodyFont
+                        font.weight: Font.Normal
                         font.pixelSize: 17
                     }
 
@@ -111,6 +113,7 @@ PageType {
                         verticalAlignment: Text.AlignVCenter
                         color: Theme.cardValueText
                         font.family: Theme.bodyFont
+                        font.weight: Font.Normal
                         font.pixelSize: 17
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 12
