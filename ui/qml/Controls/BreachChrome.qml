@@ -51,9 +51,12 @@ Item {
     width: parent ? parent.width : 400
     height: 30
 
+    // Anchored, so that back and close change sides in Arabic and Persian; back then points right.
     RoundButton {
         objectName: "breachBackButton"
-        x: 22
+        anchors.left: parent.left
+        anchors.leftMargin: 22
+        rotation: LayoutMirroring.enabled ? 180 : 0
         source: "qrc:/images/back-arrow.svg"
         label: qsTr("Back")
         onClicked: root.back()
@@ -79,7 +82,8 @@ Item {
 
     RoundButton {
         objectName: "breachCloseButton"
-        x: root.width - 22 - width
+        anchors.right: parent.right
+        anchors.rightMargin: 22
         source: "qrc:/images/breach-xmark.svg"
         label: qsTr("Close")
         onClicked: PageController.goToPage(PageEnum.PageMain)

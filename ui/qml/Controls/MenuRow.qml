@@ -74,6 +74,8 @@ Item {
             width: parent.width
             text: root.title
             textFormat: Text.PlainText
+            // Set, so that it mirrors: a Latin name keeps to the reading side in Arabic too.
+            horizontalAlignment: Text.AlignLeft
             color: root.titleColor
             font.family: Theme.bodyFont
             font.weight: Font.Normal
@@ -101,6 +103,7 @@ Item {
                 width: parent.width - dot.width - parent.spacing
                 text: root.subtitle
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 color: root.subtitleColor
                 font.family: Theme.bodyFont
                 font.weight: Font.Normal

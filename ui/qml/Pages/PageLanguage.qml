@@ -129,7 +129,9 @@ PageType {
 
     RoundChip {
         objectName: "languageBack"
-        x: 22
+        // Anchored, so that it changes sides with the close chip in Arabic and Persian.
+        anchors.left: parent.left
+        anchors.leftMargin: 22
         y: 45
         glyph: "chevronLeft"
         onClicked: PageController.goToPage(PageEnum.PageMenuMain)

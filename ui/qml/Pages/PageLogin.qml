@@ -192,7 +192,9 @@ PageType {
         id: backChip
 
         objectName: "backChip"
-        x: 22
+        // Anchored, so that it sits on the reading side's start in Arabic and Persian.
+        anchors.left: parent.left
+        anchors.leftMargin: 22
         y: 45
         glyph: "chevronLeft"
         visible: root.stackView !== null && root.stackView.depth > 1

@@ -316,7 +316,8 @@ PageType {
         border.color: Theme.serverPillEdge
 
         Image {
-            x: 10
+            anchors.left: parent.left
+            anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             width: 30
             height: 30
@@ -344,7 +345,8 @@ PageType {
             anchors.verticalCenter: parent.verticalCenter
             width: 22
             height: 12.4
-            rotation: 90
+            // Forward points to the reading side's end.
+            rotation: LayoutMirroring.enabled ? -90 : 90
             source: "qrc:/images/pill-chevron.svg"
             color: Theme.serverPillChevron
         }

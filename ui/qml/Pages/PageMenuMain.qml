@@ -204,12 +204,15 @@ PageType {
         width: parent ? parent.width : 0
         height: 36
 
+        // Anchored and aligned explicitly, so that both mirror in Arabic and Persian.
         Text {
             id: infoTitle
 
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             width: parent.width / 2 - 16
             anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignLeft
             color: Theme.menuSecondary
             font.family: Theme.bodyFont
             font.weight: Font.Normal
@@ -218,8 +221,10 @@ PageType {
         }
 
         Text {
-            x: infoTitle.x + infoTitle.width + 8
-            width: parent.width - 16 - x
+            anchors.left: infoTitle.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             visible: !parent.loading
             text: parent.value
@@ -321,7 +326,9 @@ PageType {
                     Image {
                         id: connectionFlag
 
-                        x: 16
+                        // Anchored, so that Arabic and Persian mirror the card.
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         width: 44
                         height: 44
@@ -332,8 +339,10 @@ PageType {
                     }
 
                     Column {
-                        x: connectionFlag.x + connectionFlag.width + 14
-                        width: parent.width - x - 16
+                        anchors.left: connectionFlag.right
+                        anchors.leftMargin: 14
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
 
@@ -341,6 +350,7 @@ PageType {
                             width: parent.width
                             text: root.currentServer.title || ""
                             textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignLeft
                             color: Theme.menuText
                             font.family: Theme.bodyFont
                             font.pixelSize: 17
@@ -349,6 +359,7 @@ PageType {
                         }
 
                         Row {
+                            anchors.left: parent.left
                             spacing: 6
 
                             Rectangle {
@@ -382,6 +393,7 @@ PageType {
                         }
 
                         Text {
+                            anchors.left: parent.left
                             text: root.stealth ? "WireGuard Stealth" : "WireGuard"
                             color: Theme.menuSecondary
                             font.family: Theme.bodyFont

@@ -243,7 +243,11 @@ PageType {
                     radius: parent.radius
                     color: Theme.storyInk
                     visible: capsule.progress > 0
-                    transform: Scale { xScale: capsule.progress }
+                    // Fills from the reading side: from the right in Arabic and Persian.
+                    transform: Scale {
+                        origin.x: capsule.LayoutMirroring.enabled ? capsule.width : 0
+                        xScale: capsule.progress
+                    }
                 }
             }
         }
