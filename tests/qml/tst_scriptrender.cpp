@@ -139,6 +139,15 @@ void TestScriptRender::signedIn_data()
         QTest::addRow("breach-%s-detail", language)
             << language << int(PageLoader::PageDataBreach) << State::Disconnected << 0.0 << true;
     }
+    // The other pages in the longest languages and from the right.
+    for (const char *language : { "ar", "de", "ru" }) {
+        QTest::addRow("servers-%s", language)
+            << language << int(PageLoader::PageServers) << State::Disconnected << 0.0 << false;
+        QTest::addRow("ipinfo-%s", language)
+            << language << int(PageLoader::PageUserIPInfo) << State::Disconnected << 0.0 << false;
+        QTest::addRow("language-%s", language)
+            << language << int(PageLoader::PageLanguage) << State::Disconnected << 0.0 << false;
+    }
 }
 
 void TestScriptRender::signedIn()
@@ -170,12 +179,18 @@ void TestScriptRender::signedIn()
             QTRY_VERIFY(m_session->settled());
         }
     }
-    for (const char *name : { "menuFlickable", "breachFlickable" }) {
-        if (QQuickItem *flickable = m_session->child(QString::fromLatin1(name))) {
-            const qreal range = flickable->property("contentHeight").toReal() - flickable->height();
-            flickable->setProperty("contentY", qMax(0.0, range * scroll));
+    const auto scrollTo = [this, scroll] {
+        for (const char *name : { "menuFlickable", "breachFlickable" }) {
+            if (QQuickItem *flickable = m_session->child(QString::fromLatin1(name))) {
+                const qreal range = flickable->property("contentHeight").toReal() - flickable->height();
+                flickable->setProperty("contentY", qMax(0.0, range * scroll));
+            }
         }
-    }
+    };
+    scrollTo();
+    // Once more after the late blocks (check times, the scanner's answer) have grown the page.
+    QTest::qWait(300);
+    scrollTo();
     save();
     drive(State::Disconnected);
 }

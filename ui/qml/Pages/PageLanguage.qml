@@ -76,8 +76,10 @@ PageType {
                                 : entryMouse.containsMouse ? Theme.menuRowHover : "transparent"
                         }
 
+                        // Anchored, so that the name and the check mark change sides in Arabic and Persian.
                         Text {
-                            x: 16
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             text: entry.modelData.name
                             color: Theme.menuText

@@ -58,8 +58,10 @@ PageType {
             onClicked: row.picked()
 
             // The file frames the flag's disc with 22 px of clear border; only the disc is shown.
+            // Anchored, so that the flag and the heart change sides in Arabic and Persian.
             Image {
-                x: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20

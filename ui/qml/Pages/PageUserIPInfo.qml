@@ -79,10 +79,12 @@ PageType {
                     width: parent.width
                     height: 44
 
+                    // Anchored, so that the row reads from the right in Arabic and Persian.
                     MenuGlyph {
                         id: glyph
 
-                        x: 10
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
                         width: 20
                         height: 20
@@ -92,7 +94,8 @@ PageType {
                     Text {
                         id: title
 
-                        x: glyph.x + glyph.width + 6
+                        anchors.left: glyph.right
+                        anchors.leftMargin: 6
                         anchors.verticalCenter: parent.verticalCenter
                         text: infoRow.modelData.title
                         color: Theme.cardText
@@ -103,8 +106,10 @@ PageType {
 
                     Text {
                         objectName: "ipValue" + infoRow.index
-                        x: title.x + title.width + 8
-                        width: parent.width - 10 - x
+                        anchors.left: title.right
+                        anchors.leftMargin: 8
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
                         height: parent.height
                         visible: !root.loading
                         text: root.values[infoRow.index]
