@@ -179,8 +179,8 @@ void TestPageLanguage::openPageFollowsTheScriptAtOnce()
         return found;
     };
     QVERIFY2(!lightTexts().isEmpty(), "the English page has light texts");
-    for (const PageLoader::PageEnum page :
-        { PageLoader::PageMain, PageLoader::PageMenuMain, PageLoader::PageDataBreach, PageLoader::PageServers }) {
+    for (const PageLoader::PageEnum page : { PageLoader::PageMain, PageLoader::PageMenuMain, PageLoader::PageDataBreach,
+             PageLoader::PageServers, PageLoader::PageUserIPInfo, PageLoader::PageLanguage }) {
         language()->setLanguage(QStringLiteral("en"));
         QVERIFY(openPage(page));
         for (const char *code : { "ar", "fa" }) {
