@@ -4,7 +4,10 @@
 #include "globe/markerart.h"
 
 #include <QEasingCurve>
+#include <QHoverEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -88,7 +91,10 @@ void GlobeView::setSelectedAddress(const QString &address)
         rebuildPlaces();
         return;
     }
-    centreOnPlace(selectedPlaceIndex(), true);
+    // A tour in progress brings the view home by itself.
+    if (!m_tour.busy())
+        centreOnPlace(selectedPlaceIndex(), true);
+    scheduleTour();
     update();
     updateOverlay();
 }
@@ -154,14 +160,18 @@ void GlobeView::setActive(bool active)
         m_inertia = false;
         m_idleTimer.stop();
         // Every running animation ends at once at its target.
-        for (AnimatedValue *value : { &m_latitude, &m_longitude, &m_zoom, &m_tourFade })
+        for (AnimatedValue *value : { &m_latitude, &m_longitude, &m_zoom, &m_tour.fade() })
             value->duration = 0;
         m_frameTimer.stop();
+        // Covered, the tour would only run timers nobody sees; a request still waiting stays.
+        m_tour.cancel();
         updateHover(QPointF(), false);
     }
     emit activeChanged();
     update();
     updateOverlay();
+    if (active)
+        scheduleTour();
 }
 
 void GlobeView::setReduceMotion(bool reduce)
@@ -169,7 +179,22 @@ void GlobeView::setReduceMotion(bool reduce)
     if (m_reduceMotion == reduce)
         return;
     m_reduceMotion = reduce;
+    // Still means still: no recentring later and no tour, but what already runs finishes.
+    if (reduce) {
+        m_idleTimer.stop();
+        m_tour.cancel(true);
+    }
     emit reduceMotionChanged();
+}
+
+void GlobeView::playFavouritesTour(double delay)
+{
+    m_tour.request(delay);
+}
+
+void GlobeView::scheduleTour()
+{
+    m_tour.schedule();
 }
 
 void GlobeView::clearFlagCache()
@@ -277,6 +302,8 @@ void GlobeView::stopMotion()
     m_idleTimer.stop();
     const double t = now();
     jumpTo(m_latitude.valueAt(t), m_longitude.valueAt(t), m_zoom.valueAt(t));
+    // The user took the globe over: a tour ends where the view now is.
+    m_tour.cancel();
 }
 
 bool GlobeView::onScreen() const
@@ -292,13 +319,28 @@ void GlobeView::stopWhileHidden()
     m_inertia = false;
     m_idleTimer.stop();
     m_frameTimer.stop();
+    m_tour.cancel();
+}
+
+void GlobeView::startIdleTimer()
+{
+    if (!m_reduceMotion && isShown())
+        m_idleTimer.start();
+}
+
+void GlobeView::startFling(double latitudeVelocity, double longitudeVelocity)
+{
+    m_inertia = true;
+    m_latitudeVelocity = latitudeVelocity;
+    m_longitudeVelocity = longitudeVelocity;
+    startFrameTimer();
 }
 
 void GlobeView::startFrameTimer()
 {
     // Hidden or minimised, nothing ticks: the animated values follow the clock, so the next frame
     // shown is where the motion would be anyway.
-    if (m_frameTimer.isActive() || !m_active || !onScreen())
+    if (m_frameTimer.isActive() || !m_active || m_reduceMotion || !onScreen())
         return;
     m_lastFrameTime = now();
     m_frameTimer.start();
@@ -383,6 +425,7 @@ void GlobeView::rebuildPlaces()
         m_hoveredAddress.clear();
     if (hadPlaces != !m_places.isEmpty())
         emit placesChanged();
+    scheduleTour();
     update();
     updateOverlay();
 }
@@ -406,15 +449,13 @@ void GlobeView::onFrame()
         } else {
             // The fling has died out: recentre on the selected place a little later.
             m_inertia = false;
-            m_idleTimer.start();
+            startIdleTimer();
         }
     }
 
-    bool keepRunning = m_inertia || t - m_hoverChangeTime < 0.15 || t - m_selectedMarkerAppearTime < 0.35;
-    for (const AnimatedValue *value : { &m_latitude, &m_longitude, &m_zoom, &m_tourFade })
+    bool keepRunning = m_inertia || t - m_hoverChangeTime < 0.15 || m_tour.markersAnimating(t);
+    for (const AnimatedValue *value : { &m_latitude, &m_longitude, &m_zoom, &m_tour.fade() })
         keepRunning = keepRunning || value->isAnimating(t);
-    for (auto it = m_pinnedPlaces.cbegin(); it != m_pinnedPlaces.cend() && !keepRunning; ++it)
-        keepRunning = t - it.value() < 0.35;
 
     update();
     updateOverlay();
@@ -504,17 +545,88 @@ void GlobeView::updateHover(const QPointF &point, bool inside)
     if (address != m_hoveredAddress) {
         m_previousHoveredAddress = m_hoveredAddress;
         m_hoveredAddress = address;
-        m_hoverChangeTime = now();
+        // Held still, the marker grows at once instead of over 0.12 s.
+        m_hoverChangeTime = m_reduceMotion ? now() - 1 : now();
         startFrameTimer();
         update();
         updateOverlay();
     }
+    // A drag keeps its closed hand.
+    if (m_input.pressed())
+        return;
     if (hit >= 0)
         setCursor(Qt::PointingHandCursor);
     else if (inside && isOverGlobe(point))
         setCursor(Qt::OpenHandCursor);
     else
         setCursor(Qt::ArrowCursor);
+}
+
+bool GlobeView::contains(const QPointF &point) const
+{
+    // Beside the globe and its markers, presses, wheel turns and hover reach the items below.
+    return isVisible() && m_active && !m_places.isEmpty() && point.y() >= 0 && point.y() <= m_areaHeight
+        && point.x() >= 0 && point.x() <= width() && isOverGlobe(point);
+}
+
+void GlobeView::mousePressEvent(QMouseEvent *event)
+{
+    m_input.press(event);
+}
+
+void GlobeView::mouseMoveEvent(QMouseEvent *event)
+{
+    m_input.move(event);
+}
+
+void GlobeView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_input.release(event);
+}
+
+void GlobeView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_input.doubleClick(event);
+}
+
+void GlobeView::mouseUngrabEvent()
+{
+    m_input.ungrab();
+}
+
+void GlobeView::wheelEvent(QWheelEvent *event)
+{
+    m_input.wheel(event);
+}
+
+void GlobeView::hoverEnterEvent(QHoverEvent *event)
+{
+    updateHover(event->position(), true);
+}
+
+void GlobeView::hoverMoveEvent(QHoverEvent *event)
+{
+    updateHover(event->position(), true);
+}
+
+void GlobeView::hoverLeaveEvent(QHoverEvent *)
+{
+    updateHover(QPointF(), false);
+}
+
+bool GlobeView::event(QEvent *event)
+{
+    if (event->type() == QEvent::NativeGesture && m_input.nativeGesture(static_cast<QNativeGestureEvent *>(event)))
+        return true;
+    return QQuickPaintedItem::event(event);
+}
+
+bool GlobeView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Installed on the window, so the globe's keys work wherever the focus is.
+    if (watched == m_window && event->type() == QEvent::KeyPress && m_input.keyPress(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QQuickPaintedItem::eventFilter(watched, event);
 }
 
 void GlobeView::attachWindow(QQuickWindow *window)
@@ -531,6 +643,8 @@ void GlobeView::attachWindow(QQuickWindow *window)
         connect(m_window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
             if (visibility == QWindow::Hidden || visibility == QWindow::Minimized)
                 stopWhileHidden();
+            else
+                scheduleTour();
         });
     }
 }
@@ -539,8 +653,11 @@ void GlobeView::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemSceneChange) {
         attachWindow(value.window);
-    } else if (change == ItemVisibleHasChanged && !value.boolValue) {
-        stopWhileHidden();
+    } else if (change == ItemVisibleHasChanged) {
+        if (value.boolValue)
+            scheduleTour();
+        else
+            stopWhileHidden();
     }
     QQuickPaintedItem::itemChange(change, value);
 }
@@ -581,9 +698,11 @@ void GlobeView::paint(QPainter *painter)
 
     const int selected = selectedPlaceIndex();
     QList<GlobeMarker> markers;
-    if (m_touring) {
+    const bool touring = m_tour.touring();
+    const QHash<QString, double> &pinned = m_tour.pinnedPlaces();
+    if (touring) {
         for (int i = 0; i < m_places.size(); ++i) {
-            if (i == selected || !m_pinnedPlaces.contains(m_places.at(i).address))
+            if (i == selected || !pinned.contains(m_places.at(i).address))
                 continue;
             const ProjectedPoint p = view.project(m_places.at(i).point);
             if (p.depth > 0)
@@ -617,11 +736,10 @@ void GlobeView::paint(QPainter *painter)
     const double fade = clamp01((zoom - 1.05) * 4);
     for (const GlobeMarker &marker : markers) {
         const GlobePlace &place = m_places.at(marker.index);
-        double opacity = m_touring ? m_tourFade.valueAt(t) : fade * marker.opacity;
+        double opacity = touring ? m_tour.fade().valueAt(t) : fade * marker.opacity;
         double scale = hoverScale(place.address);
-        if (m_touring) {
-            const double pin
-                = easeOutCurve().valueForProgress(clamp01((t - m_pinnedPlaces.value(place.address)) / 0.3));
+        if (touring) {
+            const double pin = easeOutCurve().valueForProgress(clamp01((t - pinned.value(place.address)) / 0.3));
             opacity *= pin;
             scale *= pin;
         }
@@ -645,13 +763,14 @@ void GlobeView::paint(QPainter *painter)
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
-    if (selected >= 0 && !m_selectedMarkerHidden) {
+    if (selected >= 0 && !m_tour.selectedMarkerHidden()) {
         const GlobePlace &place = m_places.at(selected);
         const ProjectedPoint p = view.project(place.point);
         if (p.depth > 0) {
             double opacity = std::min(8 * p.depth + 0.2, 1.0);
-            if (m_selectedMarkerAppearTime >= 0)
-                opacity *= easeOutCurve().valueForProgress(clamp01((t - m_selectedMarkerAppearTime) / 0.3));
+            const double appeared = m_tour.selectedMarkerAppearTime();
+            if (appeared >= 0)
+                opacity *= easeOutCurve().valueForProgress(clamp01((t - appeared) / 0.3));
             drawMarker(painter, place, QPointF(p.x, p.y), 30, opacity, hoverScale(place.address));
         }
     }

@@ -2,6 +2,8 @@
 
 #include "globe/animatedvalue.h"
 #include "globe/dotcanvas.h"
+#include "globe/globeinput.h"
+#include "globe/globetour.h"
 #include "globe/spheremaths.h"
 
 #include <QAbstractItemModel>
@@ -91,11 +93,17 @@ public:
     QPointF homePoint() const { return m_homePoint; }
     bool homeOnFront() const { return m_homeOnFront; }
     double selectedFlagSize() const { return 30; }
-    bool touring() const { return m_touring; }
+    bool touring() const { return m_tour.touring(); }
     bool hoverShown() const { return m_hoverShown; }
     QString hoveredTitle() const { return m_hoveredTitle; }
     QString hoveredFlag() const { return m_hoveredFlag; }
     QPointF labelPoint() const { return m_labelPoint; }
+
+    // Asks for the favourites tour to start no sooner than `delay` seconds from now, once the
+    // globe is shown with a selected place and a favourite; refused under reduced motion.
+    Q_INVOKABLE void playFavouritesTour(double delay);
+    void scheduleTour();
+    const GlobeTour &tour() const { return m_tour; }
 
     // The view's state, for the input and the tour built on it.
     const QList<GlobePlace> &places() const { return m_places; }
@@ -114,6 +122,14 @@ public:
     void flyTo(const SpherePoint &point, double zoom, double duration);
     void stopMotion();
     void startFrameTimer();
+    void updateOverlay();
+    // Arms the recentring on the selected place, unless the view is held still or unseen.
+    void startIdleTimer();
+    // Carries a released drag on at these speeds (degrees per second), decaying.
+    void startFling(double latitudeVelocity, double longitudeVelocity);
+    bool inertia() const { return m_inertia; }
+    // The view can move: active, visible and in a window that is shown.
+    bool isShown() const { return m_active && onScreen(); }
     bool frameTimerActive() const { return m_frameTimer.isActive(); }
     bool idleTimerActive() const { return m_idleTimer.isActive(); }
     AnimatedValue &latitudeValue() { return m_latitude; }
@@ -121,9 +137,14 @@ public:
     AnimatedValue &zoomValue() { return m_zoom; }
 
     // Hit testing and hover, on the markers as painted.
+    bool contains(const QPointF &point) const override;
     int placeAt(const QPointF &point) const;
     bool isOverGlobe(const QPointF &point) const;
     void updateHover(const QPointF &point, bool inside);
+    QString hoveredAddress() const { return m_hoveredAddress; }
+    QPointF lastHoverPoint() const { return m_lastHoverPoint; }
+    bool hoverInside() const { return m_hoverInside; }
+    const GlobeInput &input() const { return m_input; }
 
     // Painting, on the render thread.
     void paint(QPainter *painter) override;
@@ -150,12 +171,22 @@ signals:
     void menuRequested(const QString &title, const QString &address, bool favourite);
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+    void wheelEvent(QWheelEvent *event) override;
+    void hoverEnterEvent(QHoverEvent *event) override;
+    void hoverMoveEvent(QHoverEvent *event) override;
+    void hoverLeaveEvent(QHoverEvent *event) override;
 
 private:
     void rebuildPlaces();
     void onFrame();
-    void updateOverlay();
     void clearFlagCache();
     bool onScreen() const;
     void attachWindow(QQuickWindow *window);
@@ -198,12 +229,8 @@ private:
     QString m_previousHoveredAddress;
     double m_hoverChangeTime = -1;
 
-    // What the favourites tour shows; the tour itself drives these.
-    bool m_touring = false;
-    bool m_selectedMarkerHidden = false;
-    double m_selectedMarkerAppearTime = -1;
-    QHash<QString, double> m_pinnedPlaces;
-    AnimatedValue m_tourFade = AnimatedValue::at(1);
+    GlobeInput m_input { *this };
+    GlobeTour m_tour { *this };
 
     bool m_hasHome = false;
     QPointF m_homePoint;

@@ -9,6 +9,7 @@
 #include "servicestandin.h"
 #include "standinprocess.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QSignalSpy>
@@ -51,9 +52,19 @@ private:
         QVERIFY2(m_worker->wait(3000), "the worker did not stop");
     }
 
+    // Delivers every signal the worker has emitted so far: a lost pipe reports both its error and
+    // its disconnection, and the second "Disconnected" must not land in the next step's list.
+    void drainWorker()
+    {
+        QMetaObject::invokeMethod(
+            m_connection, [] {}, Qt::BlockingQueuedConnection);
+        QCoreApplication::sendPostedEvents(m_receiver.get());
+    }
+
     // A session on a fresh service after the old one died: every remote-object call reaches it.
     void connectFullyTo(const ServiceStandIn &service)
     {
+        drainWorker();
         m_states.clear();
         m_errors.clear();
         connectToVpn();
@@ -69,6 +80,7 @@ private:
     // With the service gone, a connect fails at once instead of after the pipe's retries.
     void connectFailsAtOnce()
     {
+        drainWorker();
         m_states.clear();
         m_errors.clear();
         connectToVpn();
@@ -283,6 +295,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             auto dying = startService(arguments);
             QVERIFY2(dying, "the service stand-in did not start");
+            drainWorker();
             m_states.clear();
             if (moment == QLatin1String("activation")) {
                 connectToVpn();

@@ -56,8 +56,10 @@ private slots:
 
         const QString body = eventRequests().at(0).toObject().value("body").toString();
         QVERIFY2(!body.contains("alice", Qt::CaseInsensitive), "the user name left the machine");
+        // A copy: a range over a member of a temporary list would read freed memory.
+        const QJsonArray batch = batches().at(0);
         QStringList ids;
-        for (const QJsonValue &event : batches().at(0))
+        for (const QJsonValue &event : batch)
             ids << event.toObject().value("user_id").toString();
         QCOMPARE(ids, (QStringList { aliceDigest, QString(), aliceDigest }));
     }

@@ -1,5 +1,4 @@
-#include "globe/globedata.h"
-#include "globe/globeview.h"
+#include "globefixture.h"
 
 #include <QPainter>
 #include <QPicture>
@@ -8,45 +7,9 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+using namespace GlobeFixture;
+
 namespace {
-
-struct Server
-{
-    QString title;
-    QString address;
-    QString flag;
-    bool favourite = false;
-};
-
-// A catalogue in the roles the server model publishes, placed by the shipped tables.
-std::unique_ptr<QStandardItemModel> catalogue(const QList<Server> &servers)
-{
-    auto model = std::make_unique<QStandardItemModel>();
-    model->setItemRoleNames({ { Qt::UserRole + 1, "title" }, { Qt::UserRole + 2, "address" },
-        { Qt::UserRole + 3, "filenameFlag" }, { Qt::UserRole + 5, "favourite" } });
-    for (const Server &server : servers) {
-        auto *item = new QStandardItem;
-        item->setData(server.title, Qt::UserRole + 1);
-        item->setData(server.address, Qt::UserRole + 2);
-        item->setData(server.flag, Qt::UserRole + 3);
-        item->setData(server.favourite, Qt::UserRole + 5);
-        model->appendRow(item);
-    }
-    return model;
-}
-
-const Server paris { "France - Paris", "fr-par-01.vpn.marlune.test", "France.png" };
-const Server tokyo { "Japan - Tokyo", "127.0.0.5", "Japan.png" };
-const Server frankfurt { "Germany - Frankfurt", "127.0.0.2", "Germany.png" };
-const Server frankfurt2 { "Germany - Frankfurt 2", "de-fra-02.vpn.marlune.test", "Germany.png" };
-const Server sydney { "Australia - Sydney", "au-syd-01.vpn.marlune.test", "Australia.png" };
-
-SpherePoint pointOf(const Server &server)
-{
-    QString flag = server.flag;
-    flag.chop(4);
-    return *locateServer(server.title, server.address, flag);
-}
 
 // The view longitude at latitude 0 that puts a point at the given depth, east of the centre.
 double longitudeForDepth(const SpherePoint &point, double depth)
