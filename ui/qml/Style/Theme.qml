@@ -10,10 +10,10 @@ QtObject {
     readonly property string bodyFont: "Open Sans"
     // Titles, state words, buttons and the error line.
     readonly property string titleFont: "Oswald"
-    // Arabic and Persian join their letters: the desktop has no light Arabic face, a light fallback
-    // mixes faces inside a word, and letter spacing tears the joins apart. Read from the language,
-    // so that an open page follows a switch at once.
-    readonly property bool arabicScript: AppLanguage.current === "ar" || AppLanguage.current === "fa"
+    // Arabic and Persian, the right-to-left languages here, join their letters: the desktop has no
+    // light Arabic face, a light fallback mixes faces inside a word, and letter spacing tears the
+    // joins apart. A binding, so that an open page follows a switch of language at once.
+    readonly property bool arabicScript: Qt.application.layoutDirection === Qt.RightToLeft
     readonly property int lightWeight: arabicScript ? Font.Normal : Font.Light
     readonly property int mainWashHeight: 231
 
