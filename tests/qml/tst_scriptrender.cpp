@@ -18,9 +18,9 @@
 
 using State = Vpn::ConnectionState;
 
-// The main, menu, breach and login pages drawn under a real display in the right-to-left, the CJK
-// and the longest languages, saved for review under the build folder: every glyph present, the
-// right-to-left ones mirrored, the long words inside their boxes.
+// The pages drawn under a real display in the right-to-left, the CJK and the longest languages
+// (and the stories in Turkish, for its capitals), saved for review under the build folder: every
+// glyph present, the right-to-left ones mirrored, the long words inside their boxes.
 class TestScriptRender : public QObject
 {
     Q_OBJECT
@@ -219,7 +219,7 @@ void TestScriptRender::stories_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("story");
-    for (const char *language : { "ar", "ja" }) {
+    for (const char *language : { "ar", "de", "ja", "ru", "tr" }) {
         for (int story = 0; story < 6; ++story)
             QTest::addRow("stories-%s-%d", language, story + 1) << language << story;
     }
