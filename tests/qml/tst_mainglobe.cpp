@@ -355,7 +355,8 @@ void TestMainGlobe::hoverLabelShowsMarkupAsText()
     QQuickItem *label = m_session->child(QStringLiteral("hoverLabel"));
     QTRY_VERIFY(label->isVisible());
     QQuickItem *text = m_session->child(QStringLiteral("hoverTitle"));
-    QCOMPARE(text->property("text").toString(), title);
+    // Shown in capitals, as every title of the page.
+    QCOMPARE(text->property("text").toString().compare(title, Qt::CaseInsensitive), 0);
     QCOMPARE(text->property("textFormat").toInt(), 0); // Text.PlainText
     // Every character of the title takes room: none went into markup. The label stays on the page.
     QVERIFY2(text->property("implicitWidth").toDouble() > 14 * 0.3 * title.size(),
@@ -365,7 +366,7 @@ void TestMainGlobe::hoverLabelShowsMarkupAsText()
         qPrintable(QStringLiteral("%1 to %2").arg(shown.left()).arg(shown.right())));
     // The server pill under the globe shows the same title as text, too.
     QQuickItem *pillTitle = m_session->child(QStringLiteral("serverTitle"));
-    QCOMPARE(pillTitle->property("text").toString(), title);
+    QCOMPARE(pillTitle->property("text").toString().compare(title, Qt::CaseInsensitive), 0);
     QCOMPARE(pillTitle->property("textFormat").toInt(), 0);
     // For review: the label over the globe.
     const QString artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + "/artifacts";
@@ -385,7 +386,8 @@ void TestMainGlobe::hoverLabelShowsMarkupAsText()
     QList<QQuickItem *> rows;
     const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
         for (QQuickItem *child : item->childItems()) {
-            if (child->objectName() == QLatin1String("rowTitle") && child->property("text").toString() == title)
+            if (child->objectName() == QLatin1String("rowTitle")
+                && child->property("text").toString().compare(title, Qt::CaseInsensitive) == 0)
                 rows.append(child);
             collect(child);
         }

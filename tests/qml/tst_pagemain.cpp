@@ -173,7 +173,8 @@ void TestPageMain::statesShowShieldWordAndCapsule()
 
     QCOMPARE(mainPage()->findChild<QQuickItem *>("shieldImage")->property("source").toUrl().toString(), shield);
     QCOMPARE(text("stateWord"), word);
-    QCOMPARE(text("capsuleLabel"), capsule);
+    // Shown in capitals.
+    QCOMPARE(text("capsuleLabel"), capsule.toUpper());
     QCOMPARE(pageState.count(), pageStateChanges ? 1 : 0);
     if (probe)
         QVERIFY2((trayChanged.count() > 0) == pageStateChanges,
@@ -301,7 +302,7 @@ void TestPageMain::serverPicks()
         (QJsonObject { { "server", address }, { "favorite", servers->isFavourite(address) } }));
     QCOMPARE(m_session->events("connect_button_pressed").last()["source"].toString(), QStringLiteral("server_pick"));
     QCOMPARE(m_session->settings()->value("servername").toString(), name);
-    QCOMPARE(text("serverTitle"), name);
+    QCOMPARE(text("serverTitle"), name.toUpper());
 }
 
 void TestPageMain::connectShortcutNeedsAServer()

@@ -113,14 +113,13 @@ Item {
                     objectName: "hoverTitle"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, block.width - 16 - 6 - 12 - 16 - 6)
-                    text: globe.hoveredTitle
+                    text: AppLanguage.upperCase(globe.hoveredTitle, AppLanguage.current)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Theme.globeLabelText
                     font.family: Theme.titleFont
                     font.weight: Theme.lightWeight
                     font.pixelSize: 14
-                    font.capitalization: Font.AllUppercase
                 }
             }
         }

@@ -340,7 +340,8 @@ PageType {
         border.color: Theme.serverPillEdge
 
         Image {
-            x: 10
+            anchors.left: parent.left
+            anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             width: 30
             height: 30
@@ -355,14 +356,13 @@ PageType {
             width: parent.width - 96
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: root.currentTitle
+            text: AppLanguage.upperCase(root.currentTitle, AppLanguage.current)
             // Titles come from the account API: shown as they are, never as markup.
             textFormat: Text.PlainText
             color: Theme.serverPillText
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: 18
-            font.capitalization: Font.AllUppercase
         }
 
         TintedImage {
@@ -371,7 +371,8 @@ PageType {
             anchors.verticalCenter: parent.verticalCenter
             width: 22
             height: 12.4
-            rotation: 90
+            // Forward points to the reading side's end.
+            rotation: LayoutMirroring.enabled ? -90 : 90
             source: "qrc:/images/pill-chevron.svg"
             color: Theme.serverPillChevron
         }
@@ -404,12 +405,11 @@ PageType {
         Text {
             objectName: "capsuleLabel"
             anchors.centerIn: parent
-            text: root.showsConnect ? qsTr("Connect") : qsTr("Disconnect")
+            text: AppLanguage.upperCase(root.showsConnect ? qsTr("Connect") : qsTr("Disconnect"), AppLanguage.current)
             color: root.showsConnect ? Theme.mainConnectLabel : Theme.mainDisconnectLabel
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: 20
-            font.capitalization: Font.AllUppercase
         }
 
         MouseArea {
