@@ -1,4 +1,5 @@
 #include "app/marluneapplication.h"
+#include "connection/servermodel.h"
 #include "connection/vpnconnection.h"
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
@@ -11,6 +12,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 using State = Vpn::ConnectionState;
 
@@ -42,6 +44,7 @@ private slots:
     void siteAddresses();
     void runningTime();
     void footerFollowsTheUpdater();
+    void favouriteTipShowsMarkupAsText();
     // Last: the session stays signed out.
     void signOutWhileConnected();
 
@@ -315,6 +318,48 @@ void TestPageMenu::signOutWhileConnected()
     QTRY_COMPARE(m_session->currentPath(), m_session->storiesPath());
     QCOMPARE(m_session->stack()->property("depth").toInt(), 1);
     QTRY_VERIFY2(!m_session->stories()->property("paused").toBool(), "the uncovered stories play again");
+}
+
+// A favourite's title comes from the account API: its tool tip shows markup as text, so that an
+// image tag in a title loads nothing.
+void TestPageMenu::favouriteTipShowsMarkupAsText()
+{
+    auto *servers = qobject_cast<ServerModel *>(m_session->harness().contextObject(QStringLiteral("ServerModel")));
+    QVERIFY(servers);
+    const QList<ServerItem> before = servers->items();
+    QJsonArray catalogue;
+    QStringList favourites;
+    for (const ServerItem &item : before) {
+        catalogue.append(
+            QJsonObject { { "title", item.title }, { "address", item.address }, { "flag", item.filenameFlag } });
+        if (servers->isFavourite(item.address))
+            favourites << item.address;
+    }
+    const QString title = QStringLiteral("<b>Chile</b> <img src=\"http://127.0.0.1:9/pixel.png\"> - Atlantis");
+    QJsonArray withMarkup = catalogue;
+    withMarkup.append(QJsonObject { { "title", title }, { "address", "198.51.100.7" }, { "flag", "Chile.png" } });
+    servers->setItems(withMarkup);
+    servers->setFavourites({ QStringLiteral("198.51.100.7") });
+
+    // The tip belongs to the favourite's delegate, which the strip parents only visually.
+    const std::function<QObject *(QQuickItem *)> findTip = [&findTip, &title](QQuickItem *item) -> QObject * {
+        QObject *tip = item->findChild<QObject *>(QStringLiteral("favouriteTip"), Qt::FindDirectChildrenOnly);
+        if (tip && tip->property("text").toString() == title)
+            return tip;
+        for (QQuickItem *child : item->childItems())
+            if (QObject *found = findTip(child))
+                return found;
+        return nullptr;
+    };
+    QObject *tip = nullptr;
+    QTRY_VERIFY((tip = findTip(page())));
+    auto *content = tip->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    QCOMPARE(content->property("text").toString(), title);
+    QCOMPARE(content->property("textFormat").toInt(), int(Qt::PlainText));
+
+    servers->setItems(catalogue);
+    servers->setFavourites(favourites);
 }
 
 int main(int argc, char **argv)

@@ -575,9 +575,22 @@ PageType {
                                 }
                             }
 
-                            ToolTip.visible: favouriteMouse.containsMouse
-                            ToolTip.delay: 600
-                            ToolTip.text: favourite.title
+                            ToolTip {
+                                id: favouriteTip
+
+                                objectName: "favouriteTip"
+                                visible: favouriteMouse.containsMouse
+                                delay: 600
+                                text: favourite.title
+                                // The title comes from the account API: shown as it is, never as markup.
+                                contentItem: Text {
+                                    text: favouriteTip.text
+                                    textFormat: Text.PlainText
+                                    font: favouriteTip.font
+                                    wrapMode: Text.Wrap
+                                    color: favouriteTip.palette.toolTipText
+                                }
+                            }
                         }
                     }
                 }
