@@ -3,12 +3,16 @@
 # side by side in one run, on the default renderer (OpenGL, Mesa's llvmpipe without a GPU) and on
 # the software one: the first frame and the memory at start, and the CPU, the frames drawn and the
 # wake-ups over 10 s for the intro stories playing, the login page at rest, the main page
-# disconnected and connected, the server list, the breach scanner with a report and while a check
-# runs, and the window hidden over the stories and over the main page. The bare window is measured
+# disconnected and connected (the globe breathing its cord), the server list, the breach scanner with
+# a report and while a check runs, and the window hidden over the stories, the login page and the
+# connected main page. The bare window is measured
 # still and with one small animation, the yardstick of a page at rest. Runs under Xvfb (the xcb
 # platform, as on a desktop).
 #
 #   scripts/benchmark-rendering.sh [build folder with the tests, default build/tests] [start-up runs, default 3]
+#
+# MARLUNE_BENCHMARK_ONLY=<regular expression> measures only the client's rows whose label matches
+# (the bare window's rows always run), e.g. MARLUNE_BENCHMARK_ONLY="main page".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -194,24 +198,30 @@ def at_rest(argv, env_extra, wait_ready):
     run.stop()
     return 100.0 * (cpu1 - cpu0) / MEASURE, frames1 - frames0, wake1 - wake0, rss
 
+only = re.compile(os.environ.get("MARLUNE_BENCHMARK_ONLY", ""))
 renderers = [("default (OpenGL)", {}), ("software", {"QT_QUICK_BACKEND": "software"})]
 for name, env_extra in renderers:
     bare_ms, bare_mib = start_up([bare], env_extra)
     client_ms, client_mib = start_up([client], env_extra)
-    rows = [
+    bare_rows = [
         ("bare window, still", at_rest([bare], env_extra, False)),
         ("bare window, one animation", at_rest([bare, "spin"], env_extra, False)),
         ("bare window, one at 60 Hz", at_rest([bare, "paced"], env_extra, False)),
-        ("intro stories playing", at_rest([driver, "stories"], env_extra, True)),
-        ("intro stories, window hidden", at_rest([driver, "stories-hidden"], env_extra, True)),
-        ("login page at rest", at_rest([driver, "login"], env_extra, True)),
-        ("main page, disconnected", at_rest([driver, "main-disconnected"], env_extra, True)),
-        ("main page, connected", at_rest([driver, "main-connected"], env_extra, True)),
-        ("server list at rest", at_rest([driver, "servers"], env_extra, True)),
-        ("breach scanner, found", at_rest([driver, "breach-found"], env_extra, True)),
-        ("breach scanner, checking", at_rest([driver, "breach-checking"], env_extra, True)),
-        ("window hidden", at_rest([driver, "hidden"], env_extra, True)),
     ]
+    client_rows = [
+        ("intro stories playing", "stories"),
+        ("intro stories, window hidden", "stories-hidden"),
+        ("login page at rest", "login"),
+        ("main page, disconnected", "main-disconnected"),
+        ("main page, connected", "main-connected"),
+        ("main page, connected, hidden", "main-hidden"),
+        ("server list at rest", "servers"),
+        ("breach scanner, found", "breach-found"),
+        ("breach scanner, checking", "breach-checking"),
+        ("window hidden", "hidden"),
+    ]
+    rows = bare_rows + [(label, at_rest([driver, scenario], env_extra, True))
+                        for label, scenario in client_rows if only.search(label)]
     # The yardstick is the paced animation: what one small animation costs on a 60 Hz desktop.
     yardstick = max(rows[2][1][0], 0.1)
     print(f"\nRenderer: {name}")
@@ -221,6 +231,15 @@ for name, env_extra in renderers:
     print(f"{'over %d s after %d s' % (MEASURE, SETTLE):34}{'CPU %':>8}{'ratio':>8}{'frames':>8}{'wakeups':>9}{'MiB':>8}")
     for label, (cpu, frames, wake, rss) in rows:
         print(f"{label:34}{cpu:8.1f}{cpu / yardstick:8.2f}{frames:8d}{wake:9d}{rss:8.1f}")
+    measured = dict(rows)
+    shown, hidden = measured.get("main page, connected"), measured.get("main page, connected, hidden")
+    if shown and hidden:
+        # The signed-in window at a glance: the globe on the main page, connected.
+        print(f"{'main page with the globe':34}{'client':>10}{'bare':>10}{'ratio':>8}")
+        print(f"{'  first frame at start (ms)':34}{client_ms:10.0f}{bare_ms:10.0f}{client_ms / bare_ms:8.2f}")
+        print(f"{'  memory after sign-in (MiB)':34}{shown[3]:10.1f}{bare_mib:10.1f}{'+%.1f' % (shown[3] - bare_mib):>8}")
+        print(f"{'  CPU shown, connected (%)':34}{shown[0]:10.1f}{yardstick:10.1f}{shown[0] / yardstick:8.2f}")
+        print(f"{'  CPU hidden, connected (%)':34}{hidden[0]:10.1f}{yardstick:10.1f}{hidden[0] / yardstick:8.2f}")
 print("\nratio: CPU over the bare window with one animation at 60 Hz; first frame over the bare window's;"
       " memory: client minus bare window.")
 PY

@@ -3,7 +3,8 @@
 
 Checks every translations/marlune_*.ts: no message unfinished, empty or vanished from the sources;
 the same placeholders (%1, %L1, %n) as the source text; an accelerator (&) wherever the source has
-one; and lrelease compiles the catalogue without an error.
+one; a right-to-left text that opens with a Latin word starts with a right-to-left mark (else the
+line reads left to right); and lrelease compiles the catalogue without an error.
 """
 
 import glob
@@ -17,6 +18,17 @@ import xml.etree.ElementTree as ET
 PLACEHOLDER = re.compile(r"%L?\d+|%n")
 # An ampersand that marks an accelerator: before a letter, not "&&" and not an entity.
 ACCELERATOR = re.compile(r"(?<!&)&(?![&#]|[a-z]+;)\w")
+RIGHT_TO_LEFT = ("ar", "fa")
+# The first strong character after the placeholders and marks that decide nothing.
+FIRST_STRONG = re.compile(r"^(?:%L?\d+|%n|[^A-Za-z\u0590-\u08FF\u200F])*([A-Za-z\u0590-\u08FF\u200F])")
+ARABIC_SCRIPT = re.compile(r"[\u0600-\u06FF]")
+
+
+def readsLeftToRight(text):
+    """True for a right-to-left sentence that Qt would lay out from the left: its first strong
+    character is Latin (placeholders are filled with numbers, names or words of the language)."""
+    first = FIRST_STRONG.match(text)
+    return bool(first and first.group(1).isascii() and ARABIC_SCRIPT.search(text))
 
 
 def lrelease():
@@ -29,6 +41,7 @@ def lrelease():
 def check(path, faults):
     tree = ET.parse(path)
     language = tree.getroot().get("language", os.path.basename(path))
+    right_to_left = language.split("_")[0] in RIGHT_TO_LEFT
     for context in tree.getroot().findall("context"):
         name = context.findtext("name")
         for message in context.findall("message"):
@@ -47,6 +60,8 @@ def check(path, faults):
                     faults.append(f"{where}: placeholders differ in {text!r}")
                 elif ACCELERATOR.search(source) and not ACCELERATOR.search(text):
                     faults.append(f"{where}: accelerator lost in {text!r}")
+                elif right_to_left and readsLeftToRight(text):
+                    faults.append(f"{where}: opens with a Latin word but no right-to-left mark: {text!r}")
     return language
 
 

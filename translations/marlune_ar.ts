@@ -1295,7 +1295,7 @@
     </message>
     <message>
         <source>Plain WireGuard, the least overhead.</source>
-        <translation>WireGuard العادي، بأقل عبء.</translation>
+        <translation>‏WireGuard العادي، بأقل عبء.</translation>
     </message>
     <message>
         <source>Cryptographic ID</source>
@@ -1403,7 +1403,7 @@
     </message>
     <message>
         <source>Marlune on your other devices</source>
-        <translation>Marlune على أجهزتك الأخرى</translation>
+        <translation>‏Marlune على أجهزتك الأخرى</translation>
     </message>
     <message>
         <source>Less</source>
@@ -1902,7 +1902,7 @@
     </message>
     <message>
         <source>%1 %2 is currently the newest version available.</source>
-        <translation>%1 %2 هو أحدث إصدار متاح حاليًا.</translation>
+        <translation>‏%1 %2 هو أحدث إصدار متاح حاليًا.</translation>
     </message>
     <message>
         <source>Update Error!</source>

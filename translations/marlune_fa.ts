@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Marlune could not reach the server. Check your internet connection and try again.</source>
-        <translation>Marlune نتوانست به سرور دسترسی پیدا کند. اتصال اینترنت خود را بررسی کنید و دوباره تلاش کنید.</translation>
+        <translation>‏Marlune نتوانست به سرور دسترسی پیدا کند. اتصال اینترنت خود را بررسی کنید و دوباره تلاش کنید.</translation>
     </message>
 </context>
 <context>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Credit card CVV</source>
-        <translation>CVV کارت اعتباری</translation>
+        <translation>‏CVV کارت اعتباری</translation>
     </message>
     <message>
         <source>Credit cards</source>
@@ -1285,7 +1285,7 @@
     </message>
     <message>
         <source>Plain WireGuard, the least overhead.</source>
-        <translation>WireGuard ساده، با کمترین سربار.</translation>
+        <translation>‏WireGuard ساده، با کمترین سربار.</translation>
     </message>
     <message>
         <source>Cryptographic ID</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>Marlune on your other devices</source>
-        <translation>Marlune در دستگاه‌های دیگر شما</translation>
+        <translation>‏Marlune در دستگاه‌های دیگر شما</translation>
     </message>
     <message>
         <source>Less</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>%1 %2 is now available; you have %3. Would you like to download it now?</source>
-        <translation>%1 %2 اکنون در دسترس است؛ نسخهٔ شما %3 است. می‌خواهید همین حالا دانلودش کنید؟</translation>
+        <translation>‏%1 %2 اکنون در دسترس است؛ نسخهٔ شما %3 است. می‌خواهید همین حالا دانلودش کنید؟</translation>
     </message>
     <message>
         <source>Install Update</source>
@@ -1892,7 +1892,7 @@
     </message>
     <message>
         <source>%1 %2 is currently the newest version available.</source>
-        <translation>%1 %2 در حال حاضر تازه‌ترین نسخهٔ موجود است.</translation>
+        <translation>‏%1 %2 در حال حاضر تازه‌ترین نسخهٔ موجود است.</translation>
     </message>
     <message>
         <source>Update Error!</source>
@@ -1908,11 +1908,11 @@
     </message>
     <message>
         <source>%1 %2 could not be downloaded. Please try again later.</source>
-        <translation>%1 %2 دانلود نشد. لطفاً بعداً دوباره تلاش کنید.</translation>
+        <translation>‏%1 %2 دانلود نشد. لطفاً بعداً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>%1 %2 دانلود شد، اما همان فایلی نیست که ناشرش امضا کرده است، بنابراین نصب نشد. هیچ چیزی در این رایانه تغییر نکرد.</translation>
+        <translation>‏%1 %2 دانلود شد، اما همان فایلی نیست که ناشرش امضا کرده است، بنابراین نصب نشد. هیچ چیزی در این رایانه تغییر نکرد.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,16 @@ QString pluralText(const QString &translated, const char *source, int n, const c
     return QString::fromUtf8(n == 1 ? singular : plural).arg(n);
 }
 
+// The locale's long date without its weekday and with the month's short name, so that each language
+// writes the day its own way: "Mar 3, 2024", "3. März 2024", "3 мар. 2024 г.", "2024年3月3日".
+QString dayPattern(const QLocale &locale)
+{
+    static const QRegularExpression weekday(QStringLiteral("d{4}[,\u060C]?\\s*"));
+    static const QRegularExpression trailingComma(QStringLiteral("[,\u060C]$"));
+    QString pattern = locale.dateFormat(QLocale::LongFormat).remove(weekday).trimmed().remove(trailingComma);
+    return pattern.replace(QLatin1String("MMMM"), QLatin1String("MMM"));
+}
+
 bool matchesAny(const QStringList &names, const QString &pattern)
 {
     const QRegularExpression expression(pattern, QRegularExpression::CaseInsensitiveOption);
@@ -248,19 +258,20 @@ QString timeText(const QDateTime &date)
 QString dayText(const QDate &date)
 {
     const QLocale locale;
-    const QString format = locale.dateFormat(QLocale::ShortFormat).trimmed();
-    QString pattern = QStringLiteral("d MMM yyyy");
-    if (format.startsWith(QLatin1Char('M')))
-        pattern = QStringLiteral("MMM d, yyyy");
-    else if (format.startsWith(QLatin1Char('y')))
-        pattern = QStringLiteral("yyyy MMM d");
-    return locale.toString(date, pattern);
+    return locale.toString(date, dayPattern(locale));
 }
 
 QString monthText(const QString &day)
 {
     const QDate date = parseDay(day);
-    return date.isValid() ? QLocale().toString(date, QStringLiteral("MMM yyyy")) : day;
+    if (!date.isValid())
+        return day;
+    const QLocale locale;
+    // Where the year leads ("2024年3月3日"), the month reads as the date up to its day.
+    const QString pattern = dayPattern(locale);
+    if (pattern.startsWith(QLatin1Char('y')) && pattern.contains(QLatin1Char('d')))
+        return locale.toString(date, pattern.left(pattern.indexOf(QLatin1Char('d'))));
+    return locale.toString(date, QStringLiteral("MMM yyyy"));
 }
 
 QString longDayText(const QString &day)

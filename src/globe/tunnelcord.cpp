@@ -23,6 +23,9 @@ constexpr double springDamping = 6;
 constexpr double longestStep = 1.0 / 30;
 constexpr int tubeSegments = 160;
 constexpr int headSegments = 24;
+// Steps of the breath that a settled cord keeps a picture for: the tube's width then moves by a
+// fifth of a pixel a step.
+constexpr int breathSteps = 16;
 
 // The quadratic Bezier from start over control to end.
 QPointF pointOnCord(QPointF start, QPointF control, QPointF end, double u)
@@ -163,6 +166,8 @@ void TunnelCord::updateRunning()
         return;
     }
     m_tickTimer.stop();
+    // A still cord needs one picture, not one for each step of the breath.
+    m_settled.clear();
     if (!qFuzzyCompare(m_breath, 0.5)) {
         m_breath = 0.5;
         emit breathChanged();
@@ -232,6 +237,25 @@ void TunnelCord::paintAt(QPainter *painter, double t) const
     }
 
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    QImage image;
+    double strength = 1;
+    if (shape.reveal < 1) {
+        image = drawCord(shape, colour, alpha, m_breath, ratio);
+    } else {
+        // A settled cord changes only with the breath and the pulse: its picture at full strength
+        // is kept for each step of the breath, and the pulse becomes the picture's opacity.
+        image = settledCord(shape, colour, ratio);
+        strength = alpha;
+    }
+
+    painter->save();
+    painter->setOpacity(shape.opacity * strength);
+    painter->drawImage(QRectF(shape.bounds), image);
+    painter->restore();
+}
+
+QImage TunnelCord::drawCord(const Shape &shape, const QColor &colour, double alpha, double breath, double ratio) const
+{
     QImage image(
         qCeil(shape.bounds.width() * ratio), qCeil(shape.bounds.height() * ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -244,8 +268,9 @@ void TunnelCord::paintAt(QPainter *painter, double t) const
     const QPointF end = shape.end;
     if (shape.reveal < 1) {
         // The green band runs over the blue cord from the shield to the place.
-        drawTube(&cordPainter, start, shape.middle, end, 1, colorFor(QStringLiteral("blue"), blueFallback), 0.75);
-        drawTube(&cordPainter, start, shape.middle, end, shape.reveal, colour, alpha);
+        drawTube(
+            &cordPainter, start, shape.middle, end, 1, colorFor(QStringLiteral("blue"), blueFallback), 0.75, breath);
+        drawTube(&cordPainter, start, shape.middle, end, shape.reveal, colour, alpha, breath);
 
         const QPointF control = controlPoint(start, shape.middle, end);
         const double headStart = std::max(shape.reveal - 0.22, 0.0);
@@ -260,7 +285,7 @@ void TunnelCord::paintAt(QPainter *painter, double t) const
         headGlow.setColorAt(1, colour);
         cordPainter.strokePath(head, QPen(QBrush(headGlow), 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     } else {
-        drawTube(&cordPainter, start, shape.middle, end, 1, colour, alpha);
+        drawTube(&cordPainter, start, shape.middle, end, 1, colour, alpha, breath);
     }
 
     // The cord never covers the shield (the cut breathes with it) nor the place's flag marker.
@@ -268,20 +293,33 @@ void TunnelCord::paintAt(QPainter *painter, double t) const
     cordPainter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     cordPainter.setPen(Qt::NoPen);
     cordPainter.setBrush(Qt::black);
-    const double shieldCut = (m_breath * 0.04 + 0.99) * halfShield - 2;
+    const double shieldCut = (breath * 0.04 + 0.99) * halfShield - 2;
     cordPainter.drawEllipse(start, shieldCut, shieldCut);
     if (m_serverShowsFlag)
         cordPainter.drawEllipse(end, m_serverFlagSize / 2, m_serverFlagSize / 2);
     cordPainter.end();
-
-    painter->save();
-    painter->setOpacity(shape.opacity);
-    painter->drawImage(QRectF(shape.bounds), image);
-    painter->restore();
+    return image;
 }
 
-void TunnelCord::drawTube(
-    QPainter *painter, QPointF start, QPointF middle, QPointF end, double reveal, QColor colour, double alpha) const
+QImage TunnelCord::settledCord(Shape shape, const QColor &colour, double ratio) const
+{
+    // A spring at rest still creeps by fractions of a pixel; nobody sees less than a sixteenth.
+    shape.middle = QPointF(std::round(shape.middle.x() * 16) / 16, std::round(shape.middle.y() * 16) / 16);
+    const SettledKey key { shape.bounds, shape.start, shape.middle, shape.end, colour.rgba(), ratio, m_serverShowsFlag,
+        m_serverFlagSize, m_shield.width() };
+    if (!(key == m_settledKey) || m_settled.isEmpty()) {
+        m_settledKey = key;
+        m_settled = QList<QImage>(breathSteps + 1);
+    }
+    const int step = std::clamp(qRound(m_breath * breathSteps), 0, breathSteps);
+    QImage &picture = m_settled[step];
+    if (picture.isNull())
+        picture = drawCord(shape, colour, 1, double(step) / breathSteps, ratio);
+    return picture;
+}
+
+void TunnelCord::drawTube(QPainter *painter, QPointF start, QPointF middle, QPointF end, double reveal, QColor colour,
+    double alpha, double breath) const
 {
     // Drawn apart, so that the alpha ramp and the reveal shape this tube alone.
     QPaintDevice *device = painter->device();
@@ -295,7 +333,7 @@ void TunnelCord::drawTube(
     const QPointF control = controlPoint(start, middle, end);
     const QPointF span = end - start;
     const double length = std::max(1.0, std::hypot(span.x(), span.y()));
-    const double halfWidth = m_shield.width() * 0.5 * 0.87 * (m_breath * 0.04 + 0.99);
+    const double halfWidth = m_shield.width() * 0.5 * 0.87 * (breath * 0.04 + 0.99);
     const double narrowing = 1.65 * halfWidth;
     const double faintEnd = std::min(0.86 * narrowing / length, 0.95);
     colour.setAlpha(255);

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <QRect>
@@ -76,8 +78,10 @@ private:
     void onTick();
     void tickAt(double t);
     void paintAt(QPainter *painter, double t) const;
+    QImage drawCord(const Shape &shape, const QColor &colour, double alpha, double breath, double ratio) const;
+    QImage settledCord(Shape shape, const QColor &colour, double ratio) const;
     void drawTube(QPainter *painter, QPointF start, QPointF middle, QPointF end, double reveal, QColor colour,
-        double alpha) const;
+        double alpha, double breath) const;
 
     double now() const;
     Shape shapeAt(double t) const;
@@ -107,4 +111,26 @@ private:
     double m_bulgeStart = -1;
     // The area handed to the scene graph last, so that moving the cord also clears where it was.
     QRect m_repaintedBounds;
+
+    // What a settled cord's pictures were drawn for; they are made and read only in paint().
+    struct SettledKey
+    {
+        QRect bounds;
+        QPointF start;
+        QPointF middle;
+        QPointF end;
+        QRgb colour = 0;
+        double ratio = 1;
+        bool flag = true;
+        double flagSize = 0;
+        double shieldWidth = 0;
+        bool operator==(const SettledKey &other) const
+        {
+            return bounds == other.bounds && start == other.start && middle == other.middle && end == other.end
+                && colour == other.colour && ratio == other.ratio && flag == other.flag && flagSize == other.flagSize
+                && shieldWidth == other.shieldWidth;
+        }
+    };
+    mutable SettledKey m_settledKey;
+    mutable QList<QImage> m_settled;
 };

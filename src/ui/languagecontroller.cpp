@@ -130,6 +130,11 @@ void LanguageController::setLanguage(const QString &code)
     apply();
 }
 
+QString LanguageController::upperCase(const QString &text, const QString &code) const
+{
+    return localeFor(supportedLanguages().contains(code) ? code : m_current).toUpper(text);
+}
+
 void LanguageController::apply()
 {
     const QString chosen = language();

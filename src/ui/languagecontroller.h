@@ -31,6 +31,9 @@ public:
 
     Q_INVOKABLE QString nativeName(const QString &code) const;
     Q_INVOKABLE void setLanguage(const QString &code);
+    // The text in capitals as the language writes them (Turkish "i" becomes "İ"). The language is
+    // passed in, usually AppLanguage.current, so that a binding follows a change of language.
+    Q_INVOKABLE QString upperCase(const QString &text, const QString &code) const;
 
     static QStringList supportedLanguages();
     static QString desktopLanguage();

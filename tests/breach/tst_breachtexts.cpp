@@ -313,9 +313,15 @@ void TestBreachTexts::days_data()
     QTest::newRow("day first") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "2024-03-08"
                                << "Mar 2024"
                                << "8 Mar 2024";
-    QTest::newRow("year first") << QLocale(QLocale::Swedish, QLocale::Sweden) << "2024-03-08"
-                                << "mars 2024"
-                                << "2024 mars 8";
+    QTest::newRow("day with a full stop") << QLocale(QLocale::German, QLocale::Germany) << "2024-03-08"
+                                          << QString::fromUtf8("März 2024") << QString::fromUtf8("8. März 2024");
+    QTest::newRow("year sign after the year") << QLocale(QLocale::Russian, QLocale::Russia) << "2024-03-08"
+                                              << QString::fromUtf8("мар. 2024") << QString::fromUtf8("8 мар. 2024 г.");
+    QTest::newRow("weekday last") << QLocale(QLocale::Turkish, QLocale::Turkey) << "2024-03-08"
+                                  << "Mar 2024"
+                                  << "8 Mar 2024";
+    QTest::newRow("year first") << QLocale(QLocale::Japanese, QLocale::Japan) << "2024-03-08"
+                                << QString::fromUtf8("2024年3月") << QString::fromUtf8("2024年3月8日");
     QTest::newRow("not a day") << us << "2024-3-8"
                                << "2024-3-8"
                                << "2024-3-8";

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -88,6 +89,7 @@ private slots:
     void hiddenCordComesBackStraight();
     void tickRunsOnlyWhileMovingAndVisible();
     void movedCordLeavesNoTrace();
+    void keptPictureFollowsEveryChange();
 
 private:
     static QImage render(const TunnelCord &cord, double t);
@@ -433,6 +435,33 @@ void TestTunnelCord::movedCordLeavesNoTrace()
     QCOMPARE(moved.pixelColor(oldThread.toPoint()), QColor(Qt::white));
     const QPointF newThread = onCurve(shieldCentre, (shieldCentre + otherPlace) / 2, otherPlace, 0.8);
     QVERIFY2(strongestAround(moved, newThread).lightness() < 128, "the moved cord is not drawn");
+}
+
+// A settled cord keeps its pictures between frames: after any change it must draw as a new cord
+// made with the same values does.
+void TestTunnelCord::keptPictureFollowsEveryChange()
+{
+    TunnelCord cord;
+    placeCord(cord);
+    cord.setState(2);
+    const QImage before = render(cord, 1.0);
+    QVERIFY(!isBlank(before));
+
+    TunnelCord fresh;
+    placeCord(fresh);
+    fresh.setState(2);
+    const auto change = [&](const std::function<void(TunnelCord &)> &apply) {
+        apply(cord);
+        apply(fresh);
+        return render(cord, 1.0) == render(fresh, 1.0);
+    };
+    QVERIFY2(change([](TunnelCord &c) { c.setState(1); }), "colour");
+    QVERIFY2(change([](TunnelCord &c) { c.setServer(QPointF(330, 120)); }), "place");
+    QVERIFY2(change([](TunnelCord &c) { c.setServerShowsFlag(false); }), "flag");
+    QVERIFY2(change([](TunnelCord &c) { c.setServerFlagSize(44); }), "flag size");
+    QVERIFY2(change([](TunnelCord &c) { c.setColors({ { "blue", "#FF0000" } }); }), "theme colours");
+    QVERIFY2(change([](TunnelCord &c) { c.setShield(QRectF(100, 300, 200, 200)); }), "shield");
+    QVERIFY(render(cord, 1.0) != before);
 }
 
 QTEST_MAIN(TestTunnelCord)

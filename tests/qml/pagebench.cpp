@@ -16,15 +16,16 @@ using State = Vpn::ConnectionState;
 // account API stand-in, and the worker's signals played as the tests play them. Prints "READY" once
 // the state is reached and then idles until it is ended.
 //
-//   marlune_pagebench stories|stories-hidden|login|main-disconnected|main-connected|servers|hidden|
-//                     breach-found|breach-checking
+//   marlune_pagebench stories|stories-hidden|login|main-disconnected|main-connected|main-hidden|servers|
+//                     hidden|breach-found|breach-checking
 int main(int argc, char **argv)
 {
     MarluneApplication app(argc, argv);
     const QString scenario = QCoreApplication::arguments().value(1);
     const QStringList known = { QStringLiteral("stories"), QStringLiteral("stories-hidden"), QStringLiteral("login"),
-        QStringLiteral("main-disconnected"), QStringLiteral("main-connected"), QStringLiteral("servers"),
-        QStringLiteral("hidden"), QStringLiteral("breach-found"), QStringLiteral("breach-checking") };
+        QStringLiteral("main-disconnected"), QStringLiteral("main-connected"), QStringLiteral("main-hidden"),
+        QStringLiteral("servers"), QStringLiteral("hidden"), QStringLiteral("breach-found"),
+        QStringLiteral("breach-checking") };
     if (!known.contains(scenario)) {
         std::fprintf(stderr, "usage: marlune_pagebench %s\n", qPrintable(known.join('|')));
         return 2;
@@ -45,7 +46,7 @@ int main(int argc, char **argv)
         return 1;
 
     VpnConnection *connection = session.harness().vpnConnection();
-    if (scenario == QLatin1String("main-connected")) {
+    if (scenario == QLatin1String("main-connected") || scenario == QLatin1String("main-hidden")) {
         for (State state : { State::Preparing, State::Connecting, State::Connected })
             emit connection->connectionStateChanged(state);
     }

@@ -1,5 +1,6 @@
 #include "app/marluneapplication.h"
 #include "connection/vpnconnection.h"
+#include "core/applicationsettingsmodel.h"
 #include "pagesession.h"
 #include "privatesessionbus.h"
 #include "standinprocess.h"
@@ -173,6 +174,8 @@ void TestFrameCount::reducedMotionHoldsTheLoginPageStill()
 
 void TestFrameCount::mainPageAtRestDrawsNothing()
 {
+    // The page without the globe: over the globe the cord breathes while the page is seen.
+    m_session->settings()->update(QStringLiteral("mainscreenglobe"), 0);
     m_session->typeCredentials(PageSession::demoUser, PageSession::demoPassword);
     m_session->click(m_session->child(QStringLiteral("loginButton")));
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));

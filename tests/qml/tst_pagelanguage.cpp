@@ -9,10 +9,12 @@
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
+#include <QFont>
 #include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,6 +38,9 @@ private slots:
     void languageAppliesAtOnceWithoutReload();
     void systemDefaultClearsTheChoice();
     void pickingTheCheckedLanguageChangesNothing();
+    void openPageFollowsTheScriptAtOnce();
+    void capitalsFollowTheLanguage_data();
+    void capitalsFollowTheLanguage();
     void breachTextsComeFromTheCatalogues_data();
     void breachTextsComeFromTheCatalogues();
     void ipPageWaitsForTheAnswer();
@@ -52,6 +57,7 @@ private:
 void TestPageLanguage::initTestCase()
 {
     PageSession::prepareProcess(m_app);
+    m_app.loadFonts();
     m_session = std::make_unique<PageSession>();
     QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
@@ -148,6 +154,72 @@ void TestPageLanguage::pickingTheCheckedLanguageChangesNothing()
     QSignalSpy changed(language(), &LanguageController::languageChanged);
     m_session->click(m_session->child(QStringLiteral("language_fr")));
     QCOMPARE(changed.count(), 0);
+}
+
+// Arabic script joins only in a regular face and without letter spacing; the page already open
+// must follow the switch, not only the pages built after it.
+void TestPageLanguage::openPageFollowsTheScriptAtOnce()
+{
+    QVERIFY(openPage(PageLoader::PageMain));
+    const auto lightTexts = [this] {
+        QStringList found;
+        QList<QQuickItem *> items { m_session->harness().window()->contentItem() };
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeLast();
+            items.append(item->childItems());
+            if (!item->inherits("QQuickText") || item->property("text").toString().isEmpty())
+                continue;
+            const QFont font = item->property("font").value<QFont>();
+            if (font.weight() < QFont::Normal || font.letterSpacing() != 0)
+                found << QStringLiteral("%1 (weight %2, spacing %3)")
+                             .arg(item->property("text").toString())
+                             .arg(font.weight())
+                             .arg(font.letterSpacing());
+        }
+        return found;
+    };
+    QVERIFY2(!lightTexts().isEmpty(), "the English page has light texts");
+    for (const PageLoader::PageEnum page : { PageLoader::PageMain, PageLoader::PageMenuMain, PageLoader::PageDataBreach,
+             PageLoader::PageServers, PageLoader::PageUserIPInfo, PageLoader::PageLanguage }) {
+        language()->setLanguage(QStringLiteral("en"));
+        QVERIFY(openPage(page));
+        for (const char *code : { "ar", "fa" }) {
+            language()->setLanguage(QString::fromLatin1(code));
+            const QStringList light = lightTexts();
+            QVERIFY2(light.isEmpty(),
+                qPrintable(QStringLiteral("%1 on %2: %3").arg(code, m_session->currentPath(), light.join(", "))));
+        }
+    }
+    QVERIFY(openPage(PageLoader::PageMain));
+    language()->setLanguage(QStringLiteral("de"));
+    QCOMPARE(m_session->child(QStringLiteral("capsuleLabel"))->property("font").value<QFont>().weight(), QFont::Light);
+}
+
+void TestPageLanguage::capitalsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("capitals");
+    QTest::newRow("English") << "en"
+                             << "CONNECT";
+    QTest::newRow("Turkish dotted capital I") << "tr" << QString::fromUtf8("BAĞLAN");
+    QTest::newRow("German") << "de"
+                            << "VERBINDEN";
+}
+
+void TestPageLanguage::capitalsFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, capitals);
+    QVERIFY(openPage(PageLoader::PageMain));
+    language()->setLanguage(code);
+    QCOMPARE(m_session->child(QStringLiteral("capsuleLabel"))->property("text").toString(), capitals);
+    // A name from the server list, untranslated, takes the language's capitals too.
+    const QString title = m_session->currentPage()->property("currentTitle").toString();
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(m_session->child(QStringLiteral("serverTitle"))->property("text").toString(),
+        language()->upperCase(title, code));
+    QCOMPARE(language()->upperCase(QStringLiteral("Berlin - Izmir"), code),
+        code == QLatin1String("tr") ? QString::fromUtf8("BERLİN - IZMİR") : QStringLiteral("BERLIN - IZMIR"));
 }
 
 void TestPageLanguage::breachTextsComeFromTheCatalogues_data()

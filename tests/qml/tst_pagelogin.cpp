@@ -96,7 +96,12 @@ void TestPageLogin::automaticSignIn()
     // Nobody saw the stories under the automatic sign-in: they stay paused and report nothing.
     QVERIFY2(m_session->stories(), "the stories are not at the bottom of the stack");
     QVERIFY(m_session->stories()->property("paused").toBool());
-    QVERIFY2(m_session->stories()->property("elapsed").toDouble() < 0.1, "the covered stories did not stay paused");
+    // Paused from the moment they were covered: a loaded machine may let a few frames pass before
+    // that, never the whole sign-in.
+    const double frozenAt = m_session->stories()->property("elapsed").toDouble();
+    QVERIFY2(frozenAt < 1.0, "the covered stories ran during the sign-in");
+    QTest::qWait(200);
+    QCOMPARE(m_session->stories()->property("elapsed").toDouble(), frozenAt);
     QCOMPARE(m_session->events(QStringLiteral("intro_story_viewed")).size(), 0);
 }
 

@@ -41,6 +41,7 @@ private slots:
     void statesShowShieldWordAndCapsule_data();
     void statesShowShieldWordAndCapsule();
     void errorLineClearsOnTheNextAttempt();
+    void errorLineNeverCoversThePill_data();
     void errorLineNeverCoversThePill();
     void windowButtonsBrightOnlyInTheLightTheme_data();
     void windowButtonsBrightOnlyInTheLightTheme();
@@ -172,7 +173,8 @@ void TestPageMain::statesShowShieldWordAndCapsule()
 
     QCOMPARE(mainPage()->findChild<QQuickItem *>("shieldImage")->property("source").toUrl().toString(), shield);
     QCOMPARE(text("stateWord"), word);
-    QCOMPARE(text("capsuleLabel"), capsule);
+    // Shown in capitals.
+    QCOMPARE(text("capsuleLabel"), capsule.toUpper());
     QCOMPARE(pageState.count(), pageStateChanges ? 1 : 0);
     if (probe)
         QVERIFY2((trayChanged.count() > 0) == pageStateChanges,
@@ -195,10 +197,20 @@ void TestPageMain::errorLineClearsOnTheNextAttempt()
     QVERIFY2(!errorLine->isVisible(), "the next attempt must clear the error line");
 }
 
-// Every error text, the longest ones wrapping to more lines, stays clear of the server pill, which
-// in turn stays clear of the capsule.
+// Every error text, the longest ones wrapping to more lines, stays clear of the server pill and the
+// capsule: above the pill without the globe, between the pill and the capsule with it.
+void TestPageMain::errorLineNeverCoversThePill_data()
+{
+    QTest::addColumn<bool>("globe");
+    QTest::newRow("without the globe") << false;
+    QTest::newRow("with the globe") << true;
+}
+
 void TestPageMain::errorLineNeverCoversThePill()
 {
+    QFETCH(bool, globe);
+    m_session->settings()->update(QStringLiteral("mainscreenglobe"), globe ? 1 : 0);
+    QTRY_COMPARE(mainPage()->property("showsGlobe").toBool(), globe);
     QQuickItem *errorLine = mainPage()->findChild<QQuickItem *>("errorLine");
     QQuickItem *pill = mainPage()->findChild<QQuickItem *>("serverPill");
     QQuickItem *capsule = mainPage()->findChild<QQuickItem *>("connectCapsule");
@@ -216,17 +228,24 @@ void TestPageMain::errorLineNeverCoversThePill()
         const QRectF line = errorLine->mapRectToItem(mainPage(), errorLine->boundingRect());
         const QRectF pillRect = pill->mapRectToItem(mainPage(), pill->boundingRect());
         const QRectF capsuleRect = capsule->mapRectToItem(mainPage(), capsule->boundingRect());
-        QVERIFY2(line.bottom() <= pillRect.top(),
-            qPrintable(QStringLiteral("%1: the error line ends at %2, the pill begins at %3")
+        const bool clear = globe ? line.top() >= pillRect.bottom() && line.bottom() <= capsuleRect.top()
+                                 : line.bottom() <= pillRect.top() && pillRect.bottom() <= capsuleRect.top();
+        QVERIFY2(clear,
+            qPrintable(QStringLiteral("%1: the error line spans %2 to %3, the pill %4 to %5, the capsule from %6")
                            .arg(codes.key(i))
+                           .arg(line.top())
                            .arg(line.bottom())
-                           .arg(pillRect.top())));
-        QVERIFY2(pillRect.bottom() <= capsuleRect.top(), codes.key(i));
+                           .arg(pillRect.top())
+                           .arg(pillRect.bottom())
+                           .arg(capsuleRect.top())));
+        QVERIFY2(capsuleRect.bottom() <= mainPage()->height(), codes.key(i));
         mostLines = std::max(mostLines, errorLine->property("lineCount").toInt());
     }
     QVERIFY2(mostLines >= 2, "no error text wrapped: the test shows nothing");
     drive(State::Preparing);
-    QCOMPARE(pill->y(), 410.0);
+    QCOMPARE(pill->y(), globe ? 523.0 : 410.0);
+    QCOMPARE(capsule->y(), globe ? 610.0 : 575.0);
+    m_session->settings()->update(QStringLiteral("mainscreenglobe"), 1);
 }
 
 void TestPageMain::windowButtonsBrightOnlyInTheLightTheme_data()
@@ -283,7 +302,7 @@ void TestPageMain::serverPicks()
         (QJsonObject { { "server", address }, { "favorite", servers->isFavourite(address) } }));
     QCOMPARE(m_session->events("connect_button_pressed").last()["source"].toString(), QStringLiteral("server_pick"));
     QCOMPARE(m_session->settings()->value("servername").toString(), name);
-    QCOMPARE(text("serverTitle"), name);
+    QCOMPARE(text("serverTitle"), name.toUpper());
 }
 
 void TestPageMain::connectShortcutNeedsAServer()

@@ -1,6 +1,7 @@
 #include "app/marluneapplication.h"
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
+#include "globe/globeview.h"
 #include "pagesession.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
@@ -98,6 +99,11 @@ void TestPageRender::showMainPage()
     QTRY_VERIFY(m_session->settled());
     // A typed sign-in fires the confetti; the screenshots show the page, not the celebration.
     QTRY_VERIFY_WITH_TIMEOUT(m_session->harness().item("loginConfetti")->property("burst").isNull(), 15000);
+    // Nor the favourites tour that follows it: the globe rests on the selected place.
+    auto *globe = qobject_cast<GlobeView *>(m_session->child(QStringLiteral("globeView")));
+    QVERIFY(globe);
+    QTRY_VERIFY_WITH_TIMEOUT(globe->touring(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!globe->touring() && !globe->frameTimerActive(), 40000);
 }
 
 void TestPageRender::shadersCompileAndDraw_data()
@@ -170,11 +176,12 @@ void TestPageRender::shadersCompileAndDraw()
                            .arg(point.y())
                            .arg(image.pixelColor(point).name(), colours.at(i).name())));
     }
-    // Qt 6.4 leaves an effect with its own vertex shader reporting Uncompiled (1) while it draws;
-    // a shader that cannot load reports Error (2) and logs a warning, which fails the test.
+    // Qt 6.4 leaves an effect with its own vertex shader, or with a shader another effect of the
+    // window loaded first (the main page's halo), reporting Uncompiled (1) while it draws; a shader
+    // that cannot load reports Error (2) and logs a warning, which fails the test.
     const int status = shaderEffect->property("status").toInt();
-    const bool ownVertexShader = QTest::currentDataTag() == QByteArray("drifting mesh");
-    QVERIFY2(ownVertexShader ? status != 2 : status == 0, qPrintable(shaderEffect->property("log").toString()));
+    const bool reportsUncompiled = QTest::currentDataTag() != QByteArray("connection wave");
+    QVERIFY2(reportsUncompiled ? status != 2 : status == 0, qPrintable(shaderEffect->property("log").toString()));
 }
 
 void TestPageRender::waveRunsOnlyAfterComingUp()
@@ -203,6 +210,12 @@ void TestPageRender::meshDriftsOnlyWhileConnecting()
 {
     showMainPage();
     QQuickItem *mesh = m_session->child("mainMesh");
+    // Over the globe the mesh holds still, even while connecting.
+    drive(State::Connecting);
+    const double underGlobe = mesh->property("time").toDouble();
+    QTest::qWait(300);
+    QCOMPARE(mesh->property("time").toDouble(), underGlobe);
+    m_session->settings()->update(QStringLiteral("mainscreenglobe"), 0);
     drive(State::Disconnected);
     const double still = mesh->property("time").toDouble();
     QTest::qWait(150);
@@ -214,6 +227,7 @@ void TestPageRender::meshDriftsOnlyWhileConnecting()
         QTest::qWait(300);
         QCOMPARE(mesh->property("time").toDouble(), still);
         drive(State::Disconnected);
+        m_session->settings()->update(QStringLiteral("mainscreenglobe"), 1);
         return;
     }
     QTRY_VERIFY2(mesh->property("time").toDouble() > still + 0.1, "the mesh must drift while connecting");
@@ -222,6 +236,7 @@ void TestPageRender::meshDriftsOnlyWhileConnecting()
     QTest::qWait(150);
     QCOMPARE(mesh->property("time").toDouble(), stopped);
     drive(State::Disconnected);
+    m_session->settings()->update(QStringLiteral("mainscreenglobe"), 1);
 }
 
 void TestPageRender::showPage(int theme, int page)
@@ -283,9 +298,11 @@ void TestPageRender::pagesAreComplete()
     drive(State::Disconnected);
     const QColor ground = theme == 2 ? QColor("#0B1030") : QColor("#FFFFFF");
     QImage image;
-    // The wash at the top is drawn and differs from the ground.
-    QTRY_VERIFY2(drawnShare(image = frame(), QRect(150, 50, 100, 20), ground) > 0.9,
-        qPrintable(QStringLiteral("no wash at the top: %1").arg(image.pixelColor(200, 60).name())));
+    // The wash at the top is drawn and differs from the ground; over the globe, beside it.
+    const bool globe = m_session->currentPage()->property("showsGlobe").toBool();
+    const QRect wash = page == PageLoader::PageMain && globe ? QRect(20, 100, 50, 20) : QRect(150, 50, 100, 20);
+    QTRY_VERIFY2(drawnShare(image = frame(), wash, ground) > 0.9,
+        qPrintable(QStringLiteral("no wash at the top: %1").arg(image.pixelColor(wash.center()).name())));
 
     for (qsizetype index = 0; index < items.size(); ++index) {
         QQuickItem *item = m_session->child(items.at(index));
@@ -361,6 +378,13 @@ void TestPageRender::screenshots()
     QTRY_VERIFY2(nearGround((image = frame()).pixelColor(20, 680)) || page == PageLoader::PageLogin,
         qPrintable(image.pixelColor(20, 680).name()));
     QTest::qWait(400);
+    if (page == PageLoader::PageMain) {
+        // The page as it settles: the wave of a tunnel coming up has run out and the cord's green
+        // band has reached the place.
+        QQuickItem *wave = m_session->child(QStringLiteral("connectionWave"));
+        QTRY_VERIFY_WITH_TIMEOUT(!wave->property("running").toBool(), 5000);
+        QTest::qWait(600);
+    }
     QVERIFY2(m_session->harness().item("loginConfetti")->property("burst").isNull(), "confetti over the page");
     image = frame();
     const QString file
@@ -369,7 +393,9 @@ void TestPageRender::screenshots()
     if (page == PageLoader::PageMain && theme == 1) {
         // The capsule's fill tells the connect look from the disconnect look.
         const QColor expected(state == State::Connected ? "#E59B9B" : "#53C990");
-        QCOMPARE(image.pixelColor(80, 600).name(), expected.name());
+        QQuickItem *capsule = m_session->child(QStringLiteral("connectCapsule"));
+        const QPoint inside = capsule->mapToScene(QPointF(30, capsule->height() / 2)).toPoint();
+        QCOMPARE(image.pixelColor(inside).name(), expected.name());
     }
     if (page == PageLoader::PageServers)
         emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);

@@ -183,7 +183,7 @@ void TestPageServers::noMatchShowsOnlyTheEmptyText()
     QVERIFY(!item("pinnedDivider")->isVisible());
     QQuickItem *empty = item("emptyText");
     QVERIFY(empty->isVisible());
-    QCOMPARE(empty->property("text").toString(), QStringLiteral("No servers match your search."));
+    QCOMPARE(empty->property("text").toString(), QStringLiteral("NO SERVERS MATCH YOUR SEARCH."));
 
     // Without favourites nothing is pinned, and neither is the divider.
     search(QString());
@@ -256,7 +256,7 @@ void TestPageServers::pickSelectsTheServerAndCloses()
     QCOMPARE(servers()->getCurrentServer().value("title").toString(), QStringLiteral("Germany - Frankfurt"));
     QCOMPARE(m_session->events("server_changed").size(), changed + 1);
     QCOMPARE(m_session->events("connect_button_pressed").last()["source"].toString(), QStringLiteral("server_pick"));
-    QCOMPARE(m_session->child("serverTitle")->property("text").toString(), QStringLiteral("Germany - Frankfurt"));
+    QCOMPARE(m_session->child("serverTitle")->property("text").toString(), QStringLiteral("GERMANY - FRANKFURT"));
 }
 
 void TestPageServers::pickOfTheCurrentServerOnlyCloses()

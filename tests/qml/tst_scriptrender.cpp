@@ -18,9 +18,9 @@
 
 using State = Vpn::ConnectionState;
 
-// The main, menu, breach and login pages drawn under a real display in the right-to-left and
-// the CJK languages, saved for review under the build folder: every glyph present, the
-// right-to-left ones mirrored.
+// The pages drawn under a real display in the right-to-left, the CJK and the longest languages
+// (and the stories in Turkish, for its capitals), saved for review under the build folder: every
+// glyph present, the right-to-left ones mirrored, the long words inside their boxes.
 class TestScriptRender : public QObject
 {
     Q_OBJECT
@@ -124,20 +124,31 @@ void TestScriptRender::signedIn_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<State>("state");
     QTest::addColumn<qreal>("scroll");
-    QTest::addColumn<bool>("detail");
-    for (const char *language : { "ar", "fa", "ja", "zh" }) {
+    // The breach page pushed over the scanner's: "detail", "list" or none.
+    QTest::addColumn<QString>("pushed");
+    for (const char *language : { "ar", "de", "fa", "ja", "ru", "zh" }) {
         QTest::addRow("main-%s", language)
-            << language << int(PageLoader::PageMain) << State::Disconnected << 0.0 << false;
+            << language << int(PageLoader::PageMain) << State::Disconnected << 0.0 << QString();
         QTest::addRow("main-%s-connected", language)
-            << language << int(PageLoader::PageMain) << State::Connected << 0.0 << false;
+            << language << int(PageLoader::PageMain) << State::Connected << 0.0 << QString();
         for (qreal scroll : { 0.0, 0.5, 1.0 })
             QTest::addRow("menu-%s-%d", language, int(scroll * 100))
-                << language << int(PageLoader::PageMenuMain) << State::Connected << scroll << false;
+                << language << int(PageLoader::PageMenuMain) << State::Connected << scroll << QString();
         for (qreal scroll : { 0.0, 1.0 })
             QTest::addRow("breach-%s-%d", language, int(scroll * 100))
-                << language << int(PageLoader::PageDataBreach) << State::Disconnected << scroll << false;
-        QTest::addRow("breach-%s-detail", language)
-            << language << int(PageLoader::PageDataBreach) << State::Disconnected << 0.0 << true;
+                << language << int(PageLoader::PageDataBreach) << State::Disconnected << scroll << QString();
+        for (const char *pushed : { "detail", "list" })
+            QTest::addRow("breach-%s-%s", language, pushed)
+                << language << int(PageLoader::PageDataBreach) << State::Disconnected << 0.0 << pushed;
+    }
+    // The other pages in the longest languages and from the right.
+    for (const char *language : { "ar", "de", "ru" }) {
+        QTest::addRow("servers-%s", language)
+            << language << int(PageLoader::PageServers) << State::Disconnected << 0.0 << QString();
+        QTest::addRow("ipinfo-%s", language)
+            << language << int(PageLoader::PageUserIPInfo) << State::Disconnected << 0.0 << QString();
+        QTest::addRow("language-%s", language)
+            << language << int(PageLoader::PageLanguage) << State::Disconnected << 0.0 << QString();
     }
 }
 
@@ -147,7 +158,7 @@ void TestScriptRender::signedIn()
     QFETCH(int, page);
     QFETCH(State, state);
     QFETCH(qreal, scroll);
-    QFETCH(bool, detail);
+    QFETCH(QString, pushed);
 
     setLanguage(language);
     drive(State::Disconnected);
@@ -162,20 +173,29 @@ void TestScriptRender::signedIn()
     if (page == PageLoader::PageDataBreach) {
         QTRY_VERIFY_WITH_TIMEOUT(m_session->child(QStringLiteral("breachNextDetails")), 10000);
         QTRY_VERIFY(m_session->child(QStringLiteral("breachNextDetails"))->isVisible());
-        if (detail) {
+        if (pushed == QLatin1String("detail")) {
             QQuickItem *breach = m_session->currentPage();
             const QString name = breach->property("nextBreach").toMap().value(QStringLiteral("name")).toString();
             QVERIFY(!name.isEmpty());
             QMetaObject::invokeMethod(breach, "openBreach", Q_ARG(QVariant, name));
             QTRY_VERIFY(m_session->settled());
+        } else if (pushed == QLatin1String("list")) {
+            QMetaObject::invokeMethod(m_session->child(QStringLiteral("breachAllLink")), "clicked");
+            QTRY_VERIFY(m_session->settled());
         }
     }
-    for (const char *name : { "menuFlickable", "breachFlickable" }) {
-        if (QQuickItem *flickable = m_session->child(QString::fromLatin1(name))) {
-            const qreal range = flickable->property("contentHeight").toReal() - flickable->height();
-            flickable->setProperty("contentY", qMax(0.0, range * scroll));
+    const auto scrollTo = [this, scroll] {
+        for (const char *name : { "menuFlickable", "breachFlickable" }) {
+            if (QQuickItem *flickable = m_session->child(QString::fromLatin1(name))) {
+                const qreal range = flickable->property("contentHeight").toReal() - flickable->height();
+                flickable->setProperty("contentY", qMax(0.0, range * scroll));
+            }
         }
-    }
+    };
+    scrollTo();
+    // Once more after the late blocks (check times, the scanner's answer) have grown the page.
+    QTest::qWait(300);
+    scrollTo();
     save();
     drive(State::Disconnected);
 }
@@ -183,7 +203,7 @@ void TestScriptRender::signedIn()
 void TestScriptRender::login_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : { "ar", "fa", "ja", "zh" })
+    for (const char *language : { "ar", "de", "fa", "ja", "ru", "zh" })
         QTest::addRow("login-%s", language) << language;
 }
 
@@ -199,7 +219,7 @@ void TestScriptRender::stories_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("story");
-    for (const char *language : { "ar", "ja" }) {
+    for (const char *language : { "ar", "de", "ja", "ru", "tr" }) {
         for (int story = 0; story < 6; ++story)
             QTest::addRow("stories-%s-%d", language, story + 1) << language << story;
     }

@@ -37,6 +37,7 @@ Rectangle {
         elide: Text.ElideRight
         color: root.sensitive ? Theme.breachRed : Theme.breachChipInk
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: root.size
     }
 }

@@ -51,9 +51,12 @@ Item {
     width: parent ? parent.width : 400
     height: 30
 
+    // Anchored, so that back and close change sides in Arabic and Persian; back then points right.
     RoundButton {
         objectName: "breachBackButton"
-        x: 22
+        anchors.left: parent.left
+        anchors.leftMargin: 22
+        rotation: LayoutMirroring.enabled ? 180 : 0
         source: "qrc:/images/back-arrow.svg"
         label: qsTr("Back")
         onClicked: root.back()
@@ -63,7 +66,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 64
         anchors.rightMargin: 64
-        text: root.title
+        text: AppLanguage.upperCase(root.title, AppLanguage.current)
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -74,13 +77,13 @@ Item {
         font.family: "Open Sans"
         font.weight: Font.DemiBold
         font.pixelSize: 14
-        font.capitalization: Font.AllUppercase
-        font.letterSpacing: 0.4
+        font.letterSpacing: Theme.letterSpacing(0.4)
     }
 
     RoundButton {
         objectName: "breachCloseButton"
-        x: root.width - 22 - width
+        anchors.right: parent.right
+        anchors.rightMargin: 22
         source: "qrc:/images/breach-xmark.svg"
         label: qsTr("Close")
         onClicked: PageController.goToPage(PageEnum.PageMain)

@@ -22,40 +22,48 @@ Item {
     Accessible.name: text
     Accessible.onPressAction: root.clicked()
 
+    // Anchored, so that the row reads from the right in Arabic and Persian.
     Text {
         id: label
 
-        x: 16
-        width: valueText.x - 16 - 10
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.right: valueText.left
+        anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.breachInk
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: 14
     }
 
     Text {
         id: valueText
 
-        x: chevron.x - (root.value !== "" ? 10 : 0) - width
+        anchors.right: chevron.left
+        anchors.rightMargin: root.value !== "" ? 10 : 0
         anchors.verticalCenter: parent.verticalCenter
         text: root.value
         textFormat: Text.PlainText
         color: Theme.breachSecondary
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: 13
     }
 
     TintedImage {
         id: chevron
 
-        x: root.width - (root.expandable ? 18 : 16) - width
+        anchors.right: parent.right
+        anchors.rightMargin: root.expandable ? 18 : 16
         anchors.verticalCenter: parent.verticalCenter
         width: 7
         height: 12
-        rotation: root.expandable ? (root.open ? -90 : 90) : 0
+        // Forward points to the reading side's end.
+        rotation: root.expandable ? (root.open ? -90 : 90) : (root.LayoutMirroring.enabled ? 180 : 0)
         source: "qrc:/images/breach-chevron.svg"
         color: Theme.breachSecondary
     }

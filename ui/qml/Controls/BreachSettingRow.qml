@@ -19,7 +19,9 @@ Item {
     Column {
         id: texts
 
-        x: 16
+        // Anchored and aligned explicitly, so that the row reads from the right in Arabic and Persian.
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - 40 - toggle.width
         spacing: 1
@@ -28,9 +30,11 @@ Item {
             width: parent.width
             text: root.text
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: Theme.breachInk
             font.family: "Open Sans"
+            font.weight: Font.Normal
             font.pixelSize: 14
         }
 
@@ -39,9 +43,11 @@ Item {
             visible: root.hint !== ""
             text: root.hint
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: Theme.breachSecondary
             font.family: "Open Sans"
+            font.weight: Font.Normal
             font.pixelSize: 11
         }
     }
@@ -50,7 +56,8 @@ Item {
         id: toggle
 
         objectName: root.objectName !== "" ? root.objectName + "Switch" : ""
-        x: root.width - 16 - width
+        anchors.right: parent.right
+        anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         checked: root.checked
         onToggled: root.toggled()

@@ -12,7 +12,11 @@ Item {
     width: parent ? parent.width : 0
     height: Math.max(label.implicitHeight, 17)
 
+    // Anchored, so that the tick leads the line from the right in Arabic and Persian.
     TintedImage {
+        id: tick
+
+        anchors.left: parent.left
         y: Math.max(0, (root.size * 1.36 - 17) / 2)
         width: 17
         height: 17
@@ -23,14 +27,17 @@ Item {
     Text {
         id: label
 
-        x: 27
-        width: root.width - 27
+        anchors.left: tick.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
         text: root.text
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
         lineHeight: 1.08
         color: Theme.breachInk
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: root.size
     }
 }

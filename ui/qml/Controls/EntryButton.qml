@@ -43,12 +43,11 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         visible: !root.busy
-        text: root.text
+        text: AppLanguage.upperCase(root.text, AppLanguage.current)
         color: root.primary ? Theme.entryPrimaryLabel : Theme.entrySecondaryText
         font.family: Theme.titleFont
         font.weight: Theme.lightWeight
         font.pixelSize: 16
-        font.capitalization: Font.AllUppercase
     }
 
     Shape {

@@ -9,9 +9,11 @@ Item {
     width: parent ? parent.width : 0
     height: 1
 
+    // Anchored, so that the inset moves to the right in Arabic and Persian.
     Rectangle {
-        x: parent.inset
-        width: parent.width - parent.inset
+        anchors.left: parent.left
+        anchors.leftMargin: parent.inset
+        anchors.right: parent.right
         height: 1
         color: Theme.menuCardEdge
     }

@@ -25,7 +25,8 @@ Rectangle {
         anchors.centerIn: parent
         width: 14
         height: 14
-        name: root.glyph
+        // Back points to the reading side's start: right in Arabic and Persian.
+        name: root.glyph === "chevronLeft" && root.LayoutMirroring.enabled ? "chevronRight" : root.glyph
         color: Theme.chipGlyph
         lineWidth: 1.8
     }

@@ -98,12 +98,11 @@ StoryScene {
     Text {
         x: root.leftLane - width / 2
         y: root.wallTop - 12 * root.s - height
-        text: qsTr("VPN block")
+        text: AppLanguage.upperCase(qsTr("VPN block"), AppLanguage.current)
         color: Theme.storyWarning
         font.family: Theme.bodyFont
         font.weight: Font.DemiBold
-        font.capitalization: Font.AllUppercase
-        font.letterSpacing: 1.2
+        font.letterSpacing: Theme.letterSpacing(1.2)
         font.pixelSize: Math.max(1, 11 * Math.max(root.s, 0.9))
         opacity: StoryMath.ramp(root.t, 0.2, 0.5)
     }
@@ -320,6 +319,7 @@ StoryScene {
             text: qsTr("VPN")
             color: Theme.storySlateText
             font.family: "Oswald"
+            font.weight: Theme.lightWeight
             font.pixelSize: Math.max(1, 17 * root.s)
         }
 

@@ -49,6 +49,7 @@ PageType {
         wrapMode: Text.Wrap
         color: Theme.breachSecondary
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: 12
     }
 
@@ -115,6 +116,7 @@ PageType {
                         elide: Text.ElideRight
                         color: Theme.breachSecondary
                         font.family: "Open Sans"
+                        font.weight: Font.Normal
                         font.pixelSize: 15
                     }
                 }
@@ -169,6 +171,7 @@ PageType {
                             textFormat: Text.PlainText
                             color: Theme.breachSecondary
                             font.family: "Open Sans"
+                            font.weight: Font.Normal
                             font.pixelSize: 15
                         }
 
@@ -184,6 +187,7 @@ PageType {
                             wrapMode: Text.WrapAnywhere
                             color: Theme.breachInk
                             font.family: "Open Sans"
+                            font.weight: Font.Normal
                             font.pixelSize: 15
                         }
 
@@ -235,6 +239,7 @@ PageType {
                     color: Theme.breachInk
                     linkColor: Theme.breachButton
                     font.family: "Open Sans"
+                    font.weight: Font.Normal
                     font.pixelSize: 15
                     onLinkActivated: function (link) { root.openLink(link) }
 
@@ -284,6 +289,7 @@ PageType {
                 wrapMode: Text.Wrap
                 color: Theme.breachSecondary
                 font.family: "Open Sans"
+                font.weight: Font.Normal
                 font.pixelSize: 13
             }
 

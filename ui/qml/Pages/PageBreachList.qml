@@ -21,6 +21,7 @@ PageType {
         wrapMode: Text.Wrap
         color: Theme.breachSecondary
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: 11
     }
 
@@ -82,8 +83,12 @@ PageType {
                         width: parent ? parent.width : 0
                         height: Math.max(34, texts.height) + 18
 
+                        // Anchored, so that the row reads from the right in Arabic and Persian.
                         BreachLetterTile {
-                            x: 16
+                            id: tile
+
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             side: 34
                             name: row.modelData.title
@@ -92,12 +97,15 @@ PageType {
                         Column {
                             id: texts
 
-                            x: 62
-                            width: month.x - 8 - x
+                            anchors.left: tile.right
+                            anchors.leftMargin: 12
+                            anchors.right: month.left
+                            anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 1
 
                             Row {
+                                anchors.left: parent.left
                                 spacing: 6
 
                                 Text {
@@ -127,11 +135,13 @@ PageType {
                                 width: parent.width
                                 text: BreachScanner.dataLine(row.modelData.data_classes)
                                 textFormat: Text.PlainText
+                                horizontalAlignment: Text.AlignLeft
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
                                 color: Theme.breachSecondary
                                 font.family: "Open Sans"
+                                font.weight: Font.Normal
                                 font.pixelSize: 11
                             }
                         }
@@ -139,30 +149,34 @@ PageType {
                         Text {
                             id: month
 
-                            x: chevron.x - 8 - width
+                            anchors.right: chevron.left
+                            anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
                             text: BreachScanner.monthText(row.modelData.breach_date)
                             textFormat: Text.PlainText
                             color: Theme.breachSecondary
                             font.family: "Open Sans"
+                            font.weight: Font.Normal
                             font.pixelSize: 11
                         }
 
                         TintedImage {
                             id: chevron
 
-                            x: row.width - 16 - width
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             width: 7
                             height: 12
+                            rotation: row.LayoutMirroring.enabled ? 180 : 0
                             source: "qrc:/images/breach-chevron.svg"
                             color: Theme.breachSecondary
                         }
 
                         Rectangle {
-                            x: texts.x
+                            anchors.left: texts.left
+                            anchors.right: parent.right
                             anchors.bottom: parent.bottom
-                            width: row.width - x
                             height: 1
                             visible: row.index < root.breaches.length - 1
                             color: Theme.breachEdge

@@ -90,6 +90,7 @@ PageType {
         wrapMode: Text.Wrap
         color: Theme.breachSecondary
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: 11
     }
 
@@ -99,6 +100,7 @@ PageType {
         wrapMode: Text.Wrap
         color: Theme.breachInk
         font.family: "Open Sans"
+        font.weight: Font.Normal
         font.pixelSize: 13
     }
 
@@ -257,6 +259,7 @@ PageType {
                             horizontalAlignment: Text.AlignHCenter
                             color: Theme.breachSecondary
                             font.family: "Open Sans"
+                            font.weight: Font.Normal
                             font.pixelSize: 13
                         }
                     }
@@ -275,7 +278,7 @@ PageType {
                     font.family: "Oswald"
                     font.weight: Theme.lightWeight
                     font.pixelSize: 22
-                    font.letterSpacing: 0.2
+                    font.letterSpacing: Theme.letterSpacing(0.2)
                 }
 
                 Text {
@@ -288,6 +291,7 @@ PageType {
                     elide: Text.ElideMiddle
                     color: Theme.breachSecondary
                     font.family: "Open Sans"
+                    font.weight: Font.Normal
                     font.pixelSize: 12
                 }
 
@@ -320,6 +324,7 @@ PageType {
                     wrapMode: Text.Wrap
                     color: Theme.breachSecondary
                     font.family: "Open Sans"
+                    font.weight: Font.Normal
                     font.pixelSize: 11
                 }
 
@@ -335,6 +340,7 @@ PageType {
                     lineHeight: 1.1
                     color: Theme.breachSecondary
                     font.family: "Open Sans"
+                    font.weight: Font.Normal
                     font.pixelSize: 12
                 }
 
@@ -383,6 +389,7 @@ PageType {
                                 textFormat: Text.PlainText
                                 color: Theme.breachSecondary
                                 font.family: "Open Sans"
+                                font.weight: Font.Normal
                                 font.pixelSize: 12
                             }
                         }

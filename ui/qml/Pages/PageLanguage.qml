@@ -76,12 +76,15 @@ PageType {
                                 : entryMouse.containsMouse ? Theme.menuRowHover : "transparent"
                         }
 
+                        // Anchored, so that the name and the check mark change sides in Arabic and Persian.
                         Text {
-                            x: 16
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             text: entry.modelData.name
                             color: Theme.menuText
                             font.family: Theme.bodyFont
+                            font.weight: Font.Normal
                             font.pixelSize: 14
                         }
 
@@ -128,7 +131,9 @@ PageType {
 
     RoundChip {
         objectName: "languageBack"
-        x: 22
+        // Anchored, so that it changes sides with the close chip in Arabic and Persian.
+        anchors.left: parent.left
+        anchors.leftMargin: 22
         y: 45
         glyph: "chevronLeft"
         onClicked: PageController.goToPage(PageEnum.PageMenuMain)

@@ -106,12 +106,11 @@ PageType {
         y: 304
         height: 30
         verticalAlignment: Text.AlignVCenter
-        text: qsTr("Login")
+        text: AppLanguage.upperCase(qsTr("Login"), AppLanguage.current)
         color: Theme.loginTitle
         font.family: Theme.titleFont
         font.weight: Theme.lightWeight
         font.pixelSize: 24
-        font.capitalization: Font.AllUppercase
     }
 
     component Field: Rectangle {
@@ -193,7 +192,9 @@ PageType {
         id: backChip
 
         objectName: "backChip"
-        x: 22
+        // Anchored, so that it sits on the reading side's start in Arabic and Persian.
+        anchors.left: parent.left
+        anchors.leftMargin: 22
         y: 45
         glyph: "chevronLeft"
         visible: root.stackView !== null && root.stackView.depth > 1
@@ -248,6 +249,7 @@ PageType {
                 lineHeight: 1.15
                 color: Theme.cardText
                 font.family: Theme.bodyFont
+                font.weight: Font.Normal
                 font.pixelSize: 14
             }
 

@@ -19,9 +19,9 @@ PageType {
     property bool wasComingUp: false
     readonly property bool globeWanted: ApplicationSettings.mainscreenglobe === undefined
         || Number(ApplicationSettings.mainscreenglobe) === 1
-    // The globe block is not part of the page yet, so the page keeps the layout without the globe.
-    readonly property bool showsGlobe: false
-    readonly property real breath: 0.5
+    // Without places the globe exists but stays hidden, and the page keeps its layout without it.
+    readonly property bool showsGlobe: globeWanted && globeBlock.item !== null && globeBlock.item.globe.hasPlaces
+    readonly property real breath: globeBlock.item !== null ? globeBlock.item.cord.breath : 0.5
     readonly property int cordState: tunnelState === ConnectionState.Connected ? 2 : (tunnelComingUp ? 1 : 0)
     readonly property var currentServer: ServerModel.currentServer
     readonly property string currentTitle: currentServer.title || ""
@@ -121,6 +121,16 @@ PageType {
         }
     }
 
+    // A sign-in the user typed (not the automatic one at start) shows the favourites on the globe.
+    Connections {
+        target: PageController
+
+        function onUserLoggedIn() {
+            if (globeBlock.item !== null)
+                globeBlock.item.globe.playFavouritesTour(PageController.reduceMotion ? 0 : 3)
+        }
+    }
+
     Connections {
         target: ApplicationSettings
 
@@ -179,6 +189,20 @@ PageType {
             height: Theme.mainWashHeight
             colors: Theme.meshMain
             animating: root.tunnelComingUp && !root.showsGlobe && root.onScreen
+        }
+    }
+
+    Loader {
+        id: globeBlock
+
+        objectName: "globeBlock"
+        anchors.fill: parent
+        active: root.globeWanted
+        visible: root.showsGlobe
+        sourceComponent: MainGlobe {
+            shieldRect: Qt.rect(shield.x, shield.y, shield.width, shield.height)
+            cordState: root.cordState
+            shown: root.onScreen && root.showsGlobe
         }
     }
 
@@ -316,7 +340,8 @@ PageType {
         border.color: Theme.serverPillEdge
 
         Image {
-            x: 10
+            anchors.left: parent.left
+            anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             width: 30
             height: 30
@@ -331,12 +356,13 @@ PageType {
             width: parent.width - 96
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: root.currentTitle
+            text: AppLanguage.upperCase(root.currentTitle, AppLanguage.current)
+            // Titles come from the account API: shown as they are, never as markup.
+            textFormat: Text.PlainText
             color: Theme.serverPillText
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: 18
-            font.capitalization: Font.AllUppercase
         }
 
         TintedImage {
@@ -345,7 +371,8 @@ PageType {
             anchors.verticalCenter: parent.verticalCenter
             width: 22
             height: 12.4
-            rotation: 90
+            // Forward points to the reading side's end.
+            rotation: LayoutMirroring.enabled ? -90 : 90
             source: "qrc:/images/pill-chevron.svg"
             color: Theme.serverPillChevron
         }
@@ -365,7 +392,8 @@ PageType {
 
         objectName: "connectCapsule"
         x: 50
-        y: root.showsGlobe ? 610 : 575
+        // Over the globe the error line sits between the pill and the capsule, which makes room for it.
+        y: root.showsGlobe ? 610 + errorLine.extraHeight : 575
         width: 300
         height: 50
         radius: height / 2
@@ -377,12 +405,11 @@ PageType {
         Text {
             objectName: "capsuleLabel"
             anchors.centerIn: parent
-            text: root.showsConnect ? qsTr("Connect") : qsTr("Disconnect")
+            text: AppLanguage.upperCase(root.showsConnect ? qsTr("Connect") : qsTr("Disconnect"), AppLanguage.current)
             color: root.showsConnect ? Theme.mainConnectLabel : Theme.mainDisconnectLabel
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: 20
-            font.capitalization: Font.AllUppercase
         }
 
         MouseArea {

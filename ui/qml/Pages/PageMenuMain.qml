@@ -167,6 +167,7 @@ PageType {
             anchors.centerIn: parent
             color: Theme.menuText
             font.family: Theme.bodyFont
+            font.weight: Font.Normal
             font.pixelSize: 13
         }
 
@@ -203,21 +204,27 @@ PageType {
         width: parent ? parent.width : 0
         height: 36
 
+        // Anchored and aligned explicitly, so that both mirror in Arabic and Persian.
         Text {
             id: infoTitle
 
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             width: parent.width / 2 - 16
             anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignLeft
             color: Theme.menuSecondary
             font.family: Theme.bodyFont
+            font.weight: Font.Normal
             font.pixelSize: 13
             elide: Text.ElideRight
         }
 
         Text {
-            x: infoTitle.x + infoTitle.width + 8
-            width: parent.width - 16 - x
+            anchors.left: infoTitle.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             visible: !parent.loading
             text: parent.value
@@ -225,6 +232,7 @@ PageType {
             horizontalAlignment: Text.AlignRight
             color: Theme.menuText
             font.family: Theme.bodyFont
+            font.weight: Font.Normal
             font.pixelSize: 13
             elide: Text.ElideRight
         }
@@ -318,7 +326,9 @@ PageType {
                     Image {
                         id: connectionFlag
 
-                        x: 16
+                        // Anchored, so that Arabic and Persian mirror the card.
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         width: 44
                         height: 44
@@ -329,8 +339,10 @@ PageType {
                     }
 
                     Column {
-                        x: connectionFlag.x + connectionFlag.width + 14
-                        width: parent.width - x - 16
+                        anchors.left: connectionFlag.right
+                        anchors.leftMargin: 14
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
 
@@ -338,6 +350,7 @@ PageType {
                             width: parent.width
                             text: root.currentServer.title || ""
                             textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignLeft
                             color: Theme.menuText
                             font.family: Theme.bodyFont
                             font.pixelSize: 17
@@ -346,6 +359,7 @@ PageType {
                         }
 
                         Row {
+                            anchors.left: parent.left
                             spacing: 6
 
                             Rectangle {
@@ -363,6 +377,7 @@ PageType {
                                 text: root.stateTitle(root.connectionState)
                                 color: root.connected ? Theme.menuText : Theme.menuSecondary
                                 font.family: Theme.bodyFont
+                                font.weight: Font.Normal
                                 font.pixelSize: 13
                             }
 
@@ -372,14 +387,17 @@ PageType {
                                 text: "· " + Traffic.formatDuration(root.now - Traffic.connectedSince)
                                 color: Theme.menuSecondary
                                 font.family: Theme.bodyFont
+                                font.weight: Font.Normal
                                 font.pixelSize: 13
                             }
                         }
 
                         Text {
+                            anchors.left: parent.left
                             text: root.stealth ? "WireGuard Stealth" : "WireGuard"
                             color: Theme.menuSecondary
                             font.family: Theme.bodyFont
+                            font.weight: Font.Normal
                             font.pixelSize: 12
                         }
                     }
@@ -431,6 +449,7 @@ PageType {
                                         text: modelData.label
                                         color: Theme.menuSecondary
                                         font.family: Theme.bodyFont
+                                        font.weight: Font.Normal
                                         font.pixelSize: 12
                                     }
                                 }
@@ -448,6 +467,7 @@ PageType {
                                     text: qsTr("%1 this session").arg(Traffic.formatBytes(modelData.total))
                                     color: Theme.menuSecondary
                                     font.family: Theme.bodyFont
+                                    font.weight: Font.Normal
                                     font.pixelSize: 12
                                 }
                             }
@@ -539,6 +559,7 @@ PageType {
                                 elide: Text.ElideRight
                                 color: favourite.current ? Theme.menuText : Theme.menuSecondary
                                 font.family: Theme.bodyFont
+                                font.weight: Font.Normal
                                 font.pixelSize: 11
                             }
 
@@ -606,6 +627,7 @@ PageType {
                             text: choice.modelData ? "WireGuard Stealth" : "WireGuard"
                             color: Theme.menuText
                             font.family: Theme.bodyFont
+                            font.weight: Font.Normal
                             font.pixelSize: 13
                         }
 
@@ -726,6 +748,7 @@ PageType {
                         text: qsTr("Disconnect to change these settings.")
                         color: Theme.menuSecondary
                         font.family: Theme.bodyFont
+                        font.weight: Font.Normal
                         font.pixelSize: 11
                         wrapMode: Text.Wrap
                     }
@@ -782,6 +805,7 @@ PageType {
                             text: BreachScanner.unreviewedCount
                             color: Theme.buttonText
                             font.family: Theme.bodyFont
+                            font.weight: Font.Normal
                             font.pixelSize: 11
                             font.bold: true
                         }
@@ -931,6 +955,7 @@ PageType {
                                                           : AppLanguage.nativeName(AppLanguage.language)
                         color: Theme.menuSecondary
                         font.family: Theme.bodyFont
+                        font.weight: Font.Normal
                         font.pixelSize: 13
                     }
 
@@ -1076,6 +1101,7 @@ PageType {
                     text: "v" + ApplicationSettings.appversion
                     color: Theme.footerText
                     font.family: Theme.bodyFont
+                    font.weight: Font.Normal
                     font.pixelSize: 12
                 }
             }

@@ -58,8 +58,10 @@ PageType {
             onClicked: row.picked()
 
             // The file frames the flag's disc with 22 px of clear border; only the disc is shown.
+            // Anchored, so that the flag and the heart change sides in Arabic and Persian.
             Image {
-                x: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
@@ -74,15 +76,15 @@ PageType {
                 anchors.fill: parent
                 anchors.leftMargin: 40
                 anchors.rightMargin: 40
-                text: row.title
+                text: AppLanguage.upperCase(row.title, AppLanguage.current)
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 color: row.labelColor
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Theme.lightWeight
                 font.pixelSize: 14
-                font.capitalization: Font.AllUppercase
             }
 
             MouseArea {
@@ -304,12 +306,11 @@ PageType {
                     y: 40
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: qsTr("No servers match your search.")
+                    text: AppLanguage.upperCase(qsTr("No servers match your search."), AppLanguage.current)
                     color: Theme.serverListEmptyText
-                    font.family: "Oswald"
+                    font.family: Theme.titleFont
                     font.weight: Theme.lightWeight
                     font.pixelSize: 14
-                    font.capitalization: Font.AllUppercase
                 }
             }
 

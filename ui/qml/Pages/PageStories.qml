@@ -243,7 +243,11 @@ PageType {
                     radius: parent.radius
                     color: Theme.storyInk
                     visible: capsule.progress > 0
-                    transform: Scale { xScale: capsule.progress }
+                    // Fills from the reading side: from the right in Arabic and Persian.
+                    transform: Scale {
+                        origin.x: capsule.LayoutMirroring.enabled ? capsule.width : 0
+                        xScale: capsule.progress
+                    }
                 }
             }
         }
@@ -279,7 +283,7 @@ PageType {
             wrapMode: Text.WordWrap
             text: root.stories[root.index].title
             color: Theme.storyInk
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: 30
         }
@@ -291,6 +295,7 @@ PageType {
             text: root.stories[root.index].body
             color: Theme.storyBody
             font.family: Theme.bodyFont
+            font.weight: Font.Normal
             font.pixelSize: 15
             lineHeightMode: Text.FixedHeight
             lineHeight: 23

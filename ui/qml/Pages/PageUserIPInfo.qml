@@ -45,9 +45,10 @@ PageType {
         x: 40
         y: 125
         width: 320
-        text: qsTr("Your IP Information").toUpperCase()
+        text: AppLanguage.upperCase(qsTr("Your IP Information"), AppLanguage.current)
         color: Theme.groundCaption
         font.family: Theme.bodyFont
+        font.weight: Font.Normal
         font.pixelSize: 13
     }
 
@@ -78,10 +79,12 @@ PageType {
                     width: parent.width
                     height: 44
 
+                    // Anchored, so that the row reads from the right in Arabic and Persian.
                     MenuGlyph {
                         id: glyph
 
-                        x: 10
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
                         width: 20
                         height: 20
@@ -91,18 +94,22 @@ PageType {
                     Text {
                         id: title
 
-                        x: glyph.x + glyph.width + 6
+                        anchors.left: glyph.right
+                        anchors.leftMargin: 6
                         anchors.verticalCenter: parent.verticalCenter
                         text: infoRow.modelData.title
                         color: Theme.cardText
                         font.family: Theme.bodyFont
+                        font.weight: Font.Normal
                         font.pixelSize: 17
                     }
 
                     Text {
                         objectName: "ipValue" + infoRow.index
-                        x: title.x + title.width + 8
-                        width: parent.width - 10 - x
+                        anchors.left: title.right
+                        anchors.leftMargin: 8
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
                         height: parent.height
                         visible: !root.loading
                         text: root.values[infoRow.index]
@@ -111,6 +118,7 @@ PageType {
                         verticalAlignment: Text.AlignVCenter
                         color: Theme.cardValueText
                         font.family: Theme.bodyFont
+                        font.weight: Font.Normal
                         font.pixelSize: 17
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 12

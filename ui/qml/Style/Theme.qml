@@ -10,9 +10,11 @@ QtObject {
     readonly property string bodyFont: "Open Sans"
     // Titles, state words, buttons and the error line.
     readonly property string titleFont: "Oswald"
-    // Arabic and Persian have no light face among the desktop's fonts, and the light fallback
-    // breaks the letters' joining: those languages get the regular weight.
-    readonly property int lightWeight: Qt.application.layoutDirection === Qt.RightToLeft ? Font.Normal : Font.Light
+    // Arabic and Persian, the right-to-left languages here, join their letters: the desktop has no
+    // light Arabic face, a light fallback mixes faces inside a word, and letter spacing tears the
+    // joins apart. A binding, so that an open page follows a switch of language at once.
+    readonly property bool arabicScript: Qt.application.layoutDirection === Qt.RightToLeft
+    readonly property int lightWeight: arabicScript ? Font.Normal : Font.Light
     readonly property int mainWashHeight: 231
 
     readonly property color navy: "#202B51"
@@ -220,5 +222,10 @@ QtObject {
         "idle": "#1F1F1F",
         "blue": "#6B9EFC",
         "green": "#53C990"
+    }
+
+    // Tracking for Latin capitals; none where letters join.
+    function letterSpacing(spacing) {
+        return arabicScript ? 0 : spacing
     }
 }

@@ -1,0 +1,487 @@
+#include "app/marluneapplication.h"
+#include "connection/servermodel.h"
+#include "connection/vpnconnection.h"
+#include "core/applicationsettingsmodel.h"
+#include "globe/globeview.h"
+#include "globe/tunnelcord.h"
+#include "pagesession.h"
+#include "privatesessionbus.h"
+#include "standinprocess.h"
+#include "ui/pagecontroller.h"
+#include "ui/pageloader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMenu>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+using State = Vpn::ConnectionState;
+
+// The globe on the main page in the real window, signed in to the account API stand-in, with the
+// desktop's animation switch read from a stand-in of its portal: when the globe shows, what its
+// menu and its label do, the tour after a typed sign-in, and that nothing of it runs unseen.
+class TestMainGlobe : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestMainGlobe(MarluneApplication &app)
+        : m_app(app)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void globeFollowsTheSettingAndTheCatalogue_data();
+    void globeFollowsTheSettingAndTheCatalogue();
+    void cordFollowsTheConnection_data();
+    void cordFollowsTheConnection();
+    void clickOnAPlaceConnects();
+    void placeMenuTogglesTheFavourite_data();
+    void placeMenuTogglesTheFavourite();
+    void hoverLabelShowsMarkupAsText_data();
+    void hoverLabelShowsMarkupAsText();
+    void tourAfterATypedSignIn_data();
+    void tourAfterATypedSignIn();
+    void nothingRunsUnseen();
+
+private:
+    QQuickItem *mainPage() const { return m_session->currentPage(); }
+    GlobeView *globe() const;
+    TunnelCord *cord() const;
+    ServerModel *servers() const;
+    void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
+    void setDesktopAnimations(bool on);
+    void signInByTyping();
+    // A place on the front of the globe, away from every other place, other than the selected one.
+    int lonePlace() const;
+    QPoint scenePointOf(int place) const;
+    void waitForStillGlobe();
+    int framesOverTwoSeconds();
+
+    MarluneApplication &m_app;
+    PrivateSessionBus m_bus;
+    std::unique_ptr<StandInProcess> m_portal;
+    std::unique_ptr<PageSession> m_session;
+    QJsonArray m_catalogue;
+    std::atomic<int> m_frames { 0 };
+};
+
+void TestMainGlobe::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs a real display (xvfb-run with the xcb platform)");
+    QVERIFY2(m_bus.start(), qPrintable(m_bus.error()));
+    setDesktopAnimations(true);
+    PageSession::prepareProcess(m_app);
+    m_app.loadFonts();
+    m_session = std::make_unique<PageSession>();
+    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_VERIFY(m_session->settled());
+    QVERIFY(!m_session->harness().pageController()->reduceMotion());
+    for (const ServerItem &item : servers()->items())
+        m_catalogue.append(
+            QJsonObject { { "title", item.title }, { "address", item.address }, { "flag", item.filenameFlag } });
+    connect(
+        m_session->harness().window(), &QQuickWindow::frameSwapped, this, [this] { ++m_frames; }, Qt::DirectConnection);
+}
+
+void TestMainGlobe::init()
+{
+    m_session->harness().takeWarnings();
+    drive(State::Disconnected);
+}
+
+void TestMainGlobe::cleanup()
+{
+    const QStringList warnings = m_session->harness().takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+GlobeView *TestMainGlobe::globe() const
+{
+    return qobject_cast<GlobeView *>(m_session->child(QStringLiteral("globeView")));
+}
+
+TunnelCord *TestMainGlobe::cord() const
+{
+    return qobject_cast<TunnelCord *>(m_session->child(QStringLiteral("tunnelCord")));
+}
+
+ServerModel *TestMainGlobe::servers() const
+{
+    return qobject_cast<ServerModel *>(m_session->harness().contextObject(QStringLiteral("ServerModel")));
+}
+
+void TestMainGlobe::setDesktopAnimations(bool on)
+{
+    m_portal.reset();
+    m_portal = std::make_unique<StandInProcess>(
+        QStringLiteral(MARLUNE_DESKTOP_PORTAL), QStringList { QStringLiteral("0"), on ? "true" : "false" });
+    QVERIFY2(m_portal->start(), qPrintable(m_portal->output()));
+    // The client asks the desktop again each time it becomes active.
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+}
+
+void TestMainGlobe::signInByTyping()
+{
+    QVERIFY(m_session->backToLogin());
+    m_session->typeCredentials(PageSession::demoUser, PageSession::demoPassword);
+    m_session->click(m_session->child(QStringLiteral("loginButton")));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_VERIFY(m_session->settled());
+}
+
+int TestMainGlobe::lonePlace() const
+{
+    const GlobeView *view = globe();
+    const SphereView sphere = view->currentView();
+    const QList<GlobePlace> &places = view->places();
+    for (int i = 0; i < places.size(); ++i) {
+        const ProjectedPoint p = sphere.project(places.at(i).point);
+        if (i == view->selectedPlaceIndex() || p.depth < 0.4)
+            continue;
+        bool alone = true;
+        for (int j = 0; j < places.size() && alone; ++j) {
+            const ProjectedPoint q = sphere.project(places.at(j).point);
+            alone = j == i || q.depth <= 0 || std::hypot(p.x - q.x, p.y - q.y) > 40;
+        }
+        if (alone)
+            return i;
+    }
+    return -1;
+}
+
+QPoint TestMainGlobe::scenePointOf(int place) const
+{
+    const ProjectedPoint p = globe()->currentView().project(globe()->places().at(place).point);
+    return globe()->mapToScene(QPointF(p.x, p.y)).toPoint();
+}
+
+void TestMainGlobe::waitForStillGlobe()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!globe()->frameTimerActive() && !globe()->touring(), 30000);
+}
+
+int TestMainGlobe::framesOverTwoSeconds()
+{
+    m_frames = 0;
+    QTest::qWait(2000);
+    return m_frames;
+}
+
+void TestMainGlobe::globeFollowsTheSettingAndTheCatalogue_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<bool>("places");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("switched on") << QVariant(1) << true << true << true;
+    QTest::newRow("switched on, as text") << QVariant(QStringLiteral("1")) << true << true << true;
+    QTest::newRow("switched off") << QVariant(0) << true << false << false;
+    QTest::newRow("switched on, no places") << QVariant(1) << false << true << false;
+}
+
+void TestMainGlobe::globeFollowsTheSettingAndTheCatalogue()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(bool, places);
+    QFETCH(bool, exists);
+    QFETCH(bool, shown);
+    m_session->settings()->update(QStringLiteral("mainscreenglobe"), setting);
+    if (!places) {
+        servers()->setItems({});
+        emit servers()->currentServerChanged();
+    }
+
+    // An inactive loader lets its items go at the next turn of the event loop.
+    QTRY_COMPARE(globe() != nullptr, exists);
+    QCOMPARE(cord() != nullptr, exists);
+    QCOMPARE(mainPage()->property("showsGlobe").toBool(), shown);
+    if (exists)
+        QCOMPARE(globe()->isVisible(), shown);
+    // The layout with the globe puts the shield under it; the mesh then holds still.
+    QQuickItem *shield = m_session->child(QStringLiteral("shield"));
+    QCOMPARE(shield->y(), shown ? 291.0 : 131.0);
+    QCOMPARE(shield->width(), shown ? 180.0 : 200.0);
+    QCOMPARE(m_session->child(QStringLiteral("shieldImage"))->isVisible(), !shown);
+    drive(State::Connecting);
+    QCOMPARE(m_session->child(QStringLiteral("mainMesh"))->property("animating").toBool(), !shown);
+
+    servers()->setItems(m_catalogue);
+    servers()->selectServerByName(QStringLiteral("Austria - Vienna"));
+    m_session->settings()->update(QStringLiteral("mainscreenglobe"), 1);
+    QVERIFY(mainPage()->property("showsGlobe").toBool());
+}
+
+void TestMainGlobe::cordFollowsTheConnection_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<int>("cordState");
+    QTest::newRow("disconnected") << State::Disconnected << 0;
+    QTest::newRow("preparing") << State::Preparing << 1;
+    QTest::newRow("reconnecting") << State::Reconnecting << 1;
+    QTest::newRow("connected") << State::Connected << 2;
+    QTest::newRow("disconnecting") << State::Disconnecting << 0;
+    QTest::newRow("error") << State::Error << 0;
+}
+
+void TestMainGlobe::cordFollowsTheConnection()
+{
+    QFETCH(State, state);
+    QFETCH(int, cordState);
+    waitForStillGlobe();
+    drive(state);
+    TunnelCord *line = cord();
+    QCOMPARE(line->state(), cordState);
+    QVERIFY(line->moving());
+    QVERIFY(line->cordShown());
+    // From the shield's centre to the selected place's flag.
+    QQuickItem *shield = m_session->child(QStringLiteral("shield"));
+    QCOMPARE(line->shield(), QRectF(shield->x(), shield->y(), shield->width(), shield->height()));
+    QCOMPARE(line->server(), globe()->homePoint());
+    QCOMPARE(line->serverShowsFlag(), globe()->homeOnFront());
+    QCOMPARE(line->serverFlagSize(), 30.0);
+    // The halo breathes with the cord.
+    QTRY_VERIFY(!qFuzzyCompare(mainPage()->property("breath").toDouble(), 0.5));
+    QCOMPARE(mainPage()->property("breath").toDouble(), line->breath());
+}
+
+void TestMainGlobe::clickOnAPlaceConnects()
+{
+    servers()->selectServerByName(QStringLiteral("Austria - Vienna"));
+    waitForStillGlobe();
+    const int place = lonePlace();
+    QVERIFY2(place >= 0, "no place on the front of the globe stands alone");
+    const QString title = globe()->places().at(place).title;
+    const int pressed = m_session->events(QStringLiteral("connect_button_pressed")).size();
+
+    QTest::mouseClick(m_session->harness().window(), Qt::LeftButton, {}, scenePointOf(place));
+
+    QTRY_COMPARE(servers()->getCurrentServer().value("title").toString(), title);
+    QCOMPARE(m_session->events(QStringLiteral("connect_button_pressed")).size(), pressed + 1);
+    QCOMPARE(m_session->events(QStringLiteral("connect_button_pressed")).last()["source"].toString(),
+        QStringLiteral("server_pick"));
+    // The globe turns to the new place, and the cord follows it there.
+    QCOMPARE(globe()->selectedAddress(), servers()->getCurrentServer().value("address").toString());
+    waitForStillGlobe();
+    QCOMPARE(cord()->server(), globe()->homePoint());
+
+    // The current server's own place changes nothing.
+    const int after = m_session->events(QStringLiteral("connect_button_pressed")).size();
+    QTest::mouseClick(m_session->harness().window(), Qt::LeftButton, {}, scenePointOf(globe()->selectedPlaceIndex()));
+    QTest::qWait(100);
+    QCOMPARE(m_session->events(QStringLiteral("connect_button_pressed")).size(), after);
+    QCOMPARE(servers()->getCurrentServer().value("title").toString(), title);
+    servers()->selectServerByName(QStringLiteral("Austria - Vienna"));
+}
+
+void TestMainGlobe::placeMenuTogglesTheFavourite_data()
+{
+    QTest::addColumn<bool>("favourite");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("add") << false << "Add to favourites";
+    QTest::newRow("remove") << true << "Remove from favourites";
+}
+
+void TestMainGlobe::placeMenuTogglesTheFavourite()
+{
+    QFETCH(bool, favourite);
+    QFETCH(QString, entry);
+    const QString address = QStringLiteral("127.0.0.2");
+    if (servers()->isFavourite(address) != favourite)
+        servers()->toggleFavourite(address);
+    const int place = globe()->placeIndexOf(address);
+    QVERIFY(place >= 0);
+    QCOMPARE(globe()->places().at(place).favourite, favourite);
+    const QString title = globe()->places().at(place).title;
+
+    // What a right click on the place asks for; the menu is the desktop's own.
+    emit globe()->menuRequested(title, address, favourite);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions.at(0)->text(), title);
+    QVERIFY(!actions.at(0)->isEnabled());
+    QVERIFY(actions.at(1)->isSeparator());
+    QCOMPARE(actions.at(2)->text(), entry);
+    actions.at(2)->trigger();
+    menu->close();
+
+    QCOMPARE(servers()->isFavourite(address), !favourite);
+    // The place gains or loses its heart.
+    QCOMPARE(globe()->places().at(globe()->placeIndexOf(address)).favourite, !favourite);
+}
+
+void TestMainGlobe::hoverLabelShowsMarkupAsText_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("light") << 1;
+    QTest::newRow("dark") << 2;
+}
+
+void TestMainGlobe::hoverLabelShowsMarkupAsText()
+{
+    QFETCH(int, theme);
+    m_session->settings()->update(QStringLiteral("theme"), theme);
+    // A title from the account API holding markup, the first server of its place.
+    const QString title = QStringLiteral("<b>Chile</b> <img src=\"http://127.0.0.1:9/pixel.png\"> - &amp; Atlantis");
+    QJsonArray catalogue = m_catalogue;
+    catalogue.prepend(
+        QJsonObject { { "title", title }, { "address", "198.51.100.7" }, { "flag", "https://cdn.invalid/Chile.png" } });
+    servers()->setItems(catalogue);
+    QVERIFY(servers()->selectServerByName(title));
+    waitForStillGlobe();
+    const int place = globe()->selectedPlaceIndex();
+    QVERIFY(place >= 0);
+    QCOMPARE(globe()->places().at(place).title, title);
+
+    QTest::mouseMove(m_session->harness().window(), scenePointOf(place));
+    QQuickItem *label = m_session->child(QStringLiteral("hoverLabel"));
+    QTRY_VERIFY(label->isVisible());
+    QQuickItem *text = m_session->child(QStringLiteral("hoverTitle"));
+    // Shown in capitals, as every title of the page.
+    QCOMPARE(text->property("text").toString().compare(title, Qt::CaseInsensitive), 0);
+    QCOMPARE(text->property("textFormat").toInt(), 0); // Text.PlainText
+    // Every character of the title takes room: none went into markup. The label stays on the page.
+    QVERIFY2(text->property("implicitWidth").toDouble() > 14 * 0.3 * title.size(),
+        qPrintable(QString::number(text->property("implicitWidth").toDouble())));
+    const QRectF shown = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    QVERIFY2(shown.left() >= 0 && shown.right() <= mainPage()->width(),
+        qPrintable(QStringLiteral("%1 to %2").arg(shown.left()).arg(shown.right())));
+    // The server pill under the globe shows the same title as text, too.
+    QQuickItem *pillTitle = m_session->child(QStringLiteral("serverTitle"));
+    QCOMPARE(pillTitle->property("text").toString().compare(title, Qt::CaseInsensitive), 0);
+    QCOMPARE(pillTitle->property("textFormat").toInt(), 0);
+    // For review: the label over the globe.
+    const QString artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + "/artifacts";
+    QVERIFY(QDir().mkpath(artifacts));
+    const QString file = QStringLiteral("%1/globe-hover-%2.png").arg(artifacts, QTest::currentDataTag());
+    QVERIFY2(m_session->harness().window()->grabWindow().save(file), qPrintable(file));
+
+    QTest::mouseMove(m_session->harness().window(), QPoint(200, 690));
+    QTRY_VERIFY(!label->isVisible());
+
+    // And so does its row in the server list.
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageServers, false);
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageServers));
+    QTRY_VERIFY(m_session->settled());
+    QTRY_VERIFY(m_session->child(QStringLiteral("rowTitle")));
+    // The rows a list view makes are children in the visual tree only.
+    QList<QQuickItem *> rows;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("rowTitle")
+                && child->property("text").toString().compare(title, Qt::CaseInsensitive) == 0)
+                rows.append(child);
+            collect(child);
+        }
+    };
+    collect(m_session->currentPage());
+    QVERIFY2(!rows.isEmpty(), "the server list shows no row of the server");
+    for (QQuickItem *row : std::as_const(rows))
+        QCOMPARE(row->property("textFormat").toInt(), 0);
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    servers()->setItems(m_catalogue);
+    servers()->selectServerByName(QStringLiteral("Austria - Vienna"));
+    m_session->settings()->update(QStringLiteral("theme"), 1);
+}
+
+void TestMainGlobe::tourAfterATypedSignIn_data()
+{
+    QTest::addColumn<bool>("motion");
+    QTest::newRow("motion") << true;
+    QTest::newRow("reduced motion") << false;
+}
+
+void TestMainGlobe::tourAfterATypedSignIn()
+{
+    QFETCH(bool, motion);
+    setDesktopAnimations(motion);
+    QCOMPARE(m_session->harness().pageController()->reduceMotion(), !motion);
+    signInByTyping();
+    QSignalSpy touring(globe(), &GlobeView::touringChanged);
+    if (motion) {
+        // The tour starts three seconds after the sign-in, while the confetti still falls; the cord
+        // hides until it ends.
+        QTRY_VERIFY_WITH_TIMEOUT(globe()->touring(), 8000);
+        QVERIFY(!cord()->cordShown());
+        QTRY_VERIFY_WITH_TIMEOUT(!globe()->touring(), 40000);
+        QVERIFY(cord()->cordShown());
+    } else {
+        QTest::qWait(4500);
+        QCOMPARE(touring.count(), 0);
+    }
+    setDesktopAnimations(true);
+}
+
+// Hidden, covered or under reduced motion, no timer of the globe or the cord runs and the window
+// draws nothing; shown with motion, the cord breathes.
+void TestMainGlobe::nothingRunsUnseen()
+{
+    QQuickWindow *window = m_session->harness().window();
+    // The page's own items: the lookups by name search the page on top.
+    QPointer<GlobeView> view = globe();
+    QPointer<TunnelCord> line = cord();
+    QQuickItem *page = mainPage();
+    drive(State::Preparing);
+    drive(State::Connected);
+    waitForStillGlobe();
+    QVERIFY(view && line);
+    QVERIFY(line->moving());
+    QVERIFY(framesOverTwoSeconds() > 10);
+
+    window->hide();
+    QTRY_VERIFY(!window->isExposed());
+    QVERIFY(!line->moving());
+    QVERIFY(!view->active());
+    QCOMPARE(line->breath(), 0.5);
+    QTest::qWait(200);
+    QCOMPARE(framesOverTwoSeconds(), 0);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(line->moving());
+
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageServers, false);
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageServers));
+    QTRY_VERIFY(m_session->settled());
+    QVERIFY(!line->moving());
+    QVERIFY(!view->active());
+    QVERIFY(!view->frameTimerActive() && !view->idleTimerActive());
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_VERIFY(line->moving());
+
+    setDesktopAnimations(false);
+    QVERIFY(!line->moving());
+    QCOMPARE(page->property("breath").toDouble(), 0.5);
+    QTest::qWait(200);
+    QCOMPARE(framesOverTwoSeconds(), 0);
+    setDesktopAnimations(true);
+    QVERIFY(line->moving());
+}
+
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    TestMainGlobe test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainglobe.moc"

@@ -1,0 +1,150 @@
+import QtQuick
+import Qt.labs.platform 1.1 as Native
+import Qt5Compat.GraphicalEffects
+import Globe 1.0
+
+import ".."
+
+// The globe block of the main page: the globe of server places, the cord from the shield to the
+// selected place, the name of the place under the pointer and the menu of a place.
+Item {
+    id: block
+
+    // The page's shield, in this item's coordinates.
+    property rect shieldRect
+    // 0 disconnected, 1 coming up, 2 connected.
+    property int cordState: 0
+    // The page is seen and shows the globe: only then does anything of the block move.
+    property bool shown: false
+    property string pathToCountryFlags: "qrc:/images/countryFlags/"
+
+    property alias globe: globe
+    property alias cord: cord
+
+    GlobeView {
+        id: globe
+
+        objectName: "globeView"
+        anchors.fill: parent
+        servers: ServerModel
+        selectedAddress: ServerModel.currentServer.address !== undefined ? ServerModel.currentServer.address : ""
+        centre: Qt.point(width / 2, 150)
+        radius: 106
+        areaHeight: 313
+        dark: Theme.dark
+        active: block.shown
+        reduceMotion: PageController.reduceMotion
+        colors: Theme.globeColors
+
+        onPlaceChosen: (title) => PageController.selectServer(true, title)
+        onMenuRequested: (title, address, favourite) => {
+            placeMenu.address = address
+            placeTitle.text = title
+            favouriteItem.text = favourite ? qsTr("Remove from favourites") : qsTr("Add to favourites")
+            placeMenu.open()
+        }
+    }
+
+    TunnelCord {
+        id: cord
+
+        objectName: "tunnelCord"
+        anchors.fill: parent
+        shield: block.shieldRect
+        server: globe.homePoint
+        serverShowsFlag: globe.homeOnFront
+        serverFlagSize: globe.selectedFlagSize
+        state: block.cordState
+        dark: Theme.dark
+        moving: block.shown && !PageController.reduceMotion
+        // The tour shows the favourites without the cord.
+        cordShown: globe.hasHome && !globe.touring
+        colors: Theme.cordColors
+    }
+
+    Item {
+        id: hoverLabel
+
+        objectName: "hoverLabel"
+        visible: globe.hoverShown
+        width: pill.width
+        height: pill.height
+        // A long title keeps its label inside the page.
+        x: Math.round(Math.max(8, Math.min(block.width - width - 8, globe.labelPoint.x - width / 2)))
+        y: Math.round(globe.labelPoint.y - height / 2)
+
+        DropShadow {
+            anchors.fill: pill
+            source: pill
+            radius: 8
+            samples: 17
+            verticalOffset: 2
+            color: Theme.globeLabelShadow
+        }
+
+        Rectangle {
+            id: pill
+
+            width: labelRow.implicitWidth + 6 + 12
+            height: 28
+            radius: 14
+            color: Theme.globeLabel
+
+            Row {
+                id: labelRow
+
+                x: 6
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+
+                Image {
+                    width: 16
+                    height: 16
+                    source: globe.hoveredFlag !== "" ? block.pathToCountryFlags + globe.hoveredFlag : ""
+                    // The flag's disc, without the margin and the shadow drawn in the file.
+                    sourceClipRect: Qt.rect(22, 22, 212, 212)
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    mipmap: true
+                }
+
+                // Server titles come from the account API: shown as they are, never as markup.
+                Text {
+                    objectName: "hoverTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, block.width - 16 - 6 - 12 - 16 - 6)
+                    text: AppLanguage.upperCase(globe.hoveredTitle, AppLanguage.current)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Theme.globeLabelText
+                    font.family: Theme.titleFont
+                    font.weight: Theme.lightWeight
+                    font.pixelSize: 14
+                }
+            }
+        }
+    }
+
+    Native.Menu {
+        id: placeMenu
+
+        property string address
+
+        objectName: "placeMenu"
+
+        Native.MenuItem {
+            id: placeTitle
+
+            enabled: false
+        }
+
+        Native.MenuSeparator {}
+
+        Native.MenuItem {
+            id: favouriteItem
+
+            objectName: "favouriteItem"
+            onTriggered: ServerModel.toggleFavourite(placeMenu.address)
+        }
+    }
+}
