@@ -35,8 +35,12 @@ StoryScene {
         return hitY + (cy + 30 * s - hitY) * StoryMath.ramp(time, 3.3, 3.8)
     }
 
-    // The scanner sweeps and the traffic climbs to the end: full frames throughout.
-    restsAt: StoryMath.duration
+    // The wall and the lanes are built by 0.7 s; past that their bindings need not follow the clock.
+    readonly property real buildTime: Math.min(t, 0.7)
+
+    // The last quick beat, the apps lighting up, is over by 4.45 s. What moves on from there, the
+    // scanner's soft glow, the climbing traffic and the rings, is smooth at the resting rate.
+    restsAt: 4.45
 
     // The apps at the top, lit one after another from the right once the stealth packet is through.
     Repeater {
@@ -111,7 +115,8 @@ StoryScene {
             readonly property int row: index < 17 ? 0 : 1
             readonly property int column: row === 0 ? index - 8 : index - 17 - 8
             readonly property real centerX: root.cx + (column + 0.5 * row) * 38 * root.s
-            readonly property real drop: StoryMath.ramp(root.t, 0.05 + 0.025 * Math.abs(column) + 0.1 * row,
+            readonly property real drop: StoryMath.ramp(root.buildTime,
+                                                         0.05 + 0.025 * Math.abs(column) + 0.1 * row,
                                                          0.4 + 0.025 * Math.abs(column) + 0.1 * row)
             readonly property real edge: StoryMath.clamp((root.sceneWidth / 2 - Math.abs(centerX - root.cx))
                                                          / (0.12 * root.sceneWidth), 0, 1)
@@ -205,7 +210,7 @@ StoryScene {
             height: width
             radius: width / 2
             color: Theme.storyLane
-            opacity: StoryMath.ramp(root.t, 0.1, 0.4)
+            opacity: StoryMath.ramp(root.buildTime, 0.1, 0.4)
         }
     }
 
