@@ -26,6 +26,9 @@ constexpr int headSegments = 24;
 // Steps of the breath that a settled cord keeps a picture for: the tube's width then moves by a
 // fifth of a pixel a step.
 constexpr int breathSteps = 16;
+// A settled cord's pulse in steps of its opacity: 1/48 is under what the eye tells apart in a slow
+// pulse, and spares the repaints of the ticks that would change nothing.
+constexpr int pulseSteps = 48;
 
 // The quadratic Bezier from start over control to end.
 QPointF pointOnCord(QPointF start, QPointF control, QPointF end, double u)
@@ -207,7 +210,12 @@ void TunnelCord::tickAt(double t)
         m_springVelocityY
             += ((target.y() - m_springPoint.y()) * springStiffness - m_springVelocityY * springDamping) * dt;
         m_springPoint += QPointF(m_springVelocityX, m_springVelocityY) * dt;
-        requestRepaint();
+        // A settled cord's frame changes only in steps; a tick that changes none repaints nothing.
+        const FrameKey frame = frameKeyAt(t);
+        if (!frame.settled || !(frame == m_lastFrame)) {
+            requestRepaint();
+            m_lastFrame = frame;
+        }
     }
     m_lastTickTime = t;
 }
@@ -223,19 +231,8 @@ void TunnelCord::paintAt(QPainter *painter, double t) const
     if (shape.bounds.isEmpty())
         return;
 
-    QColor colour;
-    double alpha = 0;
-    if (m_state == 1) {
-        colour = colorFor(QStringLiteral("blue"), blueFallback);
-        alpha = m_moving ? 0.55 + 0.45 * (0.5 + 0.5 * std::sin(2 * M_PI * 1.4 * t)) : 0.8;
-    } else if (m_state == 2) {
-        colour = colorFor(QStringLiteral("green"), greenFallback);
-        alpha = m_moving ? 0.75 + 0.25 * (0.5 + 0.5 * std::sin(2 * M_PI * t / 1.8)) : 0.9;
-    } else {
-        colour = colorFor(QStringLiteral("idle"), m_dark ? blueFallback : lightIdleFallback);
-        alpha = m_dark ? 0.75 : 0.7;
-    }
-
+    const QColor colour = colourNow();
+    const double alpha = alphaAt(t);
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     QImage image;
     double strength = 1;
@@ -245,13 +242,60 @@ void TunnelCord::paintAt(QPainter *painter, double t) const
         // A settled cord changes only with the breath and the pulse: its picture at full strength
         // is kept for each step of the breath, and the pulse becomes the picture's opacity.
         image = settledCord(shape, colour, ratio);
-        strength = alpha;
+        strength = double(pulseStep(alpha)) / pulseSteps;
     }
 
     painter->save();
     painter->setOpacity(shape.opacity * strength);
     painter->drawImage(QRectF(shape.bounds), image);
     painter->restore();
+}
+
+QColor TunnelCord::colourNow() const
+{
+    if (m_state == 1)
+        return colorFor(QStringLiteral("blue"), blueFallback);
+    if (m_state == 2)
+        return colorFor(QStringLiteral("green"), greenFallback);
+    return colorFor(QStringLiteral("idle"), m_dark ? blueFallback : lightIdleFallback);
+}
+
+double TunnelCord::alphaAt(double t) const
+{
+    if (m_state == 1)
+        return m_moving ? 0.55 + 0.45 * (0.5 + 0.5 * std::sin(2 * M_PI * 1.4 * t)) : 0.8;
+    if (m_state == 2)
+        return m_moving ? 0.75 + 0.25 * (0.5 + 0.5 * std::sin(2 * M_PI * t / 1.8)) : 0.9;
+    return m_dark ? 0.75 : 0.7;
+}
+
+int TunnelCord::breathStep() const
+{
+    return std::clamp(qRound(m_breath * breathSteps), 0, breathSteps);
+}
+
+int TunnelCord::pulseStep(double alpha)
+{
+    return std::clamp(qRound(alpha * pulseSteps), 0, pulseSteps);
+}
+
+QPointF TunnelCord::settledMiddle(QPointF middle)
+{
+    // A spring at rest still creeps by fractions of a pixel; nobody sees less than a sixteenth.
+    return QPointF(std::round(middle.x() * 16) / 16, std::round(middle.y() * 16) / 16);
+}
+
+TunnelCord::FrameKey TunnelCord::frameKeyAt(double t) const
+{
+    const Shape shape = shapeAt(t);
+    FrameKey key;
+    key.settled = shape.reveal >= 1;
+    key.bounds = shape.bounds;
+    key.middle = settledMiddle(shape.middle);
+    key.opacity = shape.opacity;
+    key.breathStep = breathStep();
+    key.pulseStep = pulseStep(alphaAt(t));
+    return key;
 }
 
 QImage TunnelCord::drawCord(const Shape &shape, const QColor &colour, double alpha, double breath, double ratio) const
@@ -303,15 +347,14 @@ QImage TunnelCord::drawCord(const Shape &shape, const QColor &colour, double alp
 
 QImage TunnelCord::settledCord(Shape shape, const QColor &colour, double ratio) const
 {
-    // A spring at rest still creeps by fractions of a pixel; nobody sees less than a sixteenth.
-    shape.middle = QPointF(std::round(shape.middle.x() * 16) / 16, std::round(shape.middle.y() * 16) / 16);
+    shape.middle = settledMiddle(shape.middle);
     const SettledKey key { shape.bounds, shape.start, shape.middle, shape.end, colour.rgba(), ratio, m_serverShowsFlag,
         m_serverFlagSize, m_shield.width() };
     if (!(key == m_settledKey) || m_settled.isEmpty()) {
         m_settledKey = key;
         m_settled = QList<QImage>(breathSteps + 1);
     }
-    const int step = std::clamp(qRound(m_breath * breathSteps), 0, breathSteps);
+    const int step = breathStep();
     QImage &picture = m_settled[step];
     if (picture.isNull())
         picture = drawCord(shape, colour, 1, double(step) / breathSteps, ratio);
@@ -447,6 +490,8 @@ QColor TunnelCord::colorFor(const QString &key, QColor fallback) const
 
 void TunnelCord::requestRepaint()
 {
+    // Whatever asked for this may have changed the frame in a way its key does not hold.
+    m_lastFrame = FrameKey();
     // Only the cord's box goes back to the scene graph, together with the box it left.
     const QRect bounds = shapeAt(now()).bounds;
     const QRect area = m_repaintedBounds.united(bounds);

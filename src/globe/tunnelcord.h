@@ -74,6 +74,22 @@ private:
         QRect bounds; // empty when nothing is drawn
     };
 
+    // What a settled frame shows, in the steps it is drawn in; an unsettled frame is never equal.
+    struct FrameKey
+    {
+        bool settled = false;
+        QRect bounds;
+        QPointF middle;
+        double opacity = -1;
+        int breathStep = -1;
+        int pulseStep = -1;
+        bool operator==(const FrameKey &other) const
+        {
+            return settled && other.settled && bounds == other.bounds && middle == other.middle
+                && opacity == other.opacity && breathStep == other.breathStep && pulseStep == other.pulseStep;
+        }
+    };
+
     void updateRunning();
     void onTick();
     void tickAt(double t);
@@ -83,6 +99,12 @@ private:
     void drawTube(QPainter *painter, QPointF start, QPointF middle, QPointF end, double reveal, QColor colour,
         double alpha, double breath) const;
 
+    QColor colourNow() const;
+    double alphaAt(double t) const;
+    int breathStep() const;
+    static int pulseStep(double alpha);
+    static QPointF settledMiddle(QPointF middle);
+    FrameKey frameKeyAt(double t) const;
     double now() const;
     Shape shapeAt(double t) const;
     double bulgeProgress(double t) const;
@@ -111,6 +133,8 @@ private:
     double m_bulgeStart = -1;
     // The area handed to the scene graph last, so that moving the cord also clears where it was.
     QRect m_repaintedBounds;
+    // The settled frame the last tick asked the scene graph for.
+    FrameKey m_lastFrame;
 
     // What a settled cord's pictures were drawn for; they are made and read only in paint().
     struct SettledKey

@@ -90,6 +90,8 @@ private slots:
     void tickRunsOnlyWhileMovingAndVisible();
     void movedCordLeavesNoTrace();
     void keptPictureFollowsEveryChange();
+    void settledTicksRepaintOnlyChanges_data();
+    void settledTicksRepaintOnlyChanges();
 
 private:
     static QImage render(const TunnelCord &cord, double t);
@@ -462,6 +464,46 @@ void TestTunnelCord::keptPictureFollowsEveryChange()
     QVERIFY2(change([](TunnelCord &c) { c.setColors({ { "blue", "#FF0000" } }); }), "theme colours");
     QVERIFY2(change([](TunnelCord &c) { c.setShield(QRectF(100, 300, 200, 200)); }), "shield");
     QVERIFY(render(cord, 1.0) != before);
+}
+
+void TestTunnelCord::settledTicksRepaintOnlyChanges_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("disconnected") << 0;
+    QTest::newRow("connected") << 2;
+}
+
+// A settled cord asks for a repaint only when its frame changes, and a tick it lets pass never
+// hides a change: over one whole breath, equal frame keys always paint equal pictures.
+void TestTunnelCord::settledTicksRepaintOnlyChanges()
+{
+    QFETCH(int, state);
+    TunnelCord cord;
+    placeCord(cord);
+    cord.setState(state);
+    cord.setMoving(true);
+    double t = 20;
+    for (int i = 0; i < 300; ++i, t += 1.0 / 30)
+        cord.tickAt(t);
+
+    TunnelCord::FrameKey last = cord.frameKeyAt(t);
+    QImage lastPicture = render(cord, t);
+    int changes = 0;
+    const int ticks = 132;
+    for (int i = 0; i < ticks; ++i) {
+        t += 1.0 / 30;
+        cord.tickAt(t);
+        const TunnelCord::FrameKey key = cord.frameKeyAt(t);
+        const QImage picture = render(cord, t);
+        if (key == last)
+            QVERIFY2(picture == lastPicture, qPrintable(QStringLiteral("a passed tick at %1 s hid a change").arg(t)));
+        else
+            ++changes;
+        last = key;
+        lastPicture = picture;
+    }
+    qInfo("%d of %d ticks repaint", changes, ticks);
+    QVERIFY2(changes < ticks * 3 / 4, "a settled cord repaints on nearly every tick");
 }
 
 QTEST_MAIN(TestTunnelCord)
