@@ -1,9 +1,8 @@
 #include "app/marluneapplication.h"
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
+#include "desktopportal.h"
 #include "pagesession.h"
-#include "privatesessionbus.h"
-#include "standinprocess.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
@@ -42,12 +41,10 @@ private:
     // Frames swapped over the next two seconds; the mesh's clock must not move in that time either.
     int framesOverTwoSeconds(QQuickItem *mesh = nullptr);
     bool shaders() const;
-    void setDesktopAnimations(bool on);
     QQuickItem *loginMesh() const;
 
     MarluneApplication &m_app;
-    PrivateSessionBus m_bus;
-    std::unique_ptr<StandInProcess> m_portal;
+    DesktopPortal m_portal;
     std::unique_ptr<PageSession> m_session;
     std::atomic<int> m_frames { 0 };
 };
@@ -56,8 +53,7 @@ void TestFrameCount::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    QVERIFY2(m_bus.start(), qPrintable(m_bus.error()));
-    setDesktopAnimations(true);
+    QVERIFY2(m_portal.start(true), qPrintable(m_portal.error()));
     PageSession::prepareProcess(m_app);
     m_app.loadFonts();
     m_session = std::make_unique<PageSession>();
@@ -74,16 +70,6 @@ void TestFrameCount::cleanup()
 {
     const QStringList warnings = m_session->harness().takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-}
-
-void TestFrameCount::setDesktopAnimations(bool on)
-{
-    m_portal.reset();
-    m_portal = std::make_unique<StandInProcess>(
-        QStringLiteral(MARLUNE_DESKTOP_PORTAL), QStringList { QStringLiteral("0"), on ? "true" : "false" });
-    QVERIFY2(m_portal->start(), qPrintable(m_portal->output()));
-    // The client asks the desktop again each time it becomes active.
-    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
 }
 
 bool TestFrameCount::shaders() const
@@ -164,11 +150,11 @@ void TestFrameCount::hiddenWindowDrawsNothing()
 
 void TestFrameCount::reducedMotionHoldsTheLoginPageStill()
 {
-    setDesktopAnimations(false);
+    QVERIFY2(m_portal.setAnimations(false), qPrintable(m_portal.error()));
     QVERIFY(m_session->harness().pageController()->reduceMotion());
     QTest::qWait(200);
     QCOMPARE(framesOverTwoSeconds(loginMesh()), 0);
-    setDesktopAnimations(true);
+    QVERIFY2(m_portal.setAnimations(true), qPrintable(m_portal.error()));
     QVERIFY(!m_session->harness().pageController()->reduceMotion());
 }
 

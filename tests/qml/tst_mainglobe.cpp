@@ -2,11 +2,10 @@
 #include "connection/servermodel.h"
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
+#include "desktopportal.h"
 #include "globe/globeview.h"
 #include "globe/tunnelcord.h"
 #include "pagesession.h"
-#include "privatesessionbus.h"
-#include "standinprocess.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
@@ -64,7 +63,6 @@ private:
     TunnelCord *cord() const;
     ServerModel *servers() const;
     void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
-    void setDesktopAnimations(bool on);
     void signInByTyping();
     // A place on the front of the globe, away from every other place, other than the selected one.
     int lonePlace() const;
@@ -73,8 +71,7 @@ private:
     int framesOverTwoSeconds();
 
     MarluneApplication &m_app;
-    PrivateSessionBus m_bus;
-    std::unique_ptr<StandInProcess> m_portal;
+    DesktopPortal m_portal;
     std::unique_ptr<PageSession> m_session;
     QJsonArray m_catalogue;
     std::atomic<int> m_frames { 0 };
@@ -84,8 +81,7 @@ void TestMainGlobe::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    QVERIFY2(m_bus.start(), qPrintable(m_bus.error()));
-    setDesktopAnimations(true);
+    QVERIFY2(m_portal.start(true), qPrintable(m_portal.error()));
     PageSession::prepareProcess(m_app);
     m_app.loadFonts();
     m_session = std::make_unique<PageSession>();
@@ -125,16 +121,6 @@ TunnelCord *TestMainGlobe::cord() const
 ServerModel *TestMainGlobe::servers() const
 {
     return qobject_cast<ServerModel *>(m_session->harness().contextObject(QStringLiteral("ServerModel")));
-}
-
-void TestMainGlobe::setDesktopAnimations(bool on)
-{
-    m_portal.reset();
-    m_portal = std::make_unique<StandInProcess>(
-        QStringLiteral(MARLUNE_DESKTOP_PORTAL), QStringList { QStringLiteral("0"), on ? "true" : "false" });
-    QVERIFY2(m_portal->start(), qPrintable(m_portal->output()));
-    // The client asks the desktop again each time it becomes active.
-    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
 }
 
 void TestMainGlobe::signInByTyping()
@@ -413,7 +399,7 @@ void TestMainGlobe::tourAfterATypedSignIn_data()
 void TestMainGlobe::tourAfterATypedSignIn()
 {
     QFETCH(bool, motion);
-    setDesktopAnimations(motion);
+    QVERIFY2(m_portal.setAnimations(motion), qPrintable(m_portal.error()));
     QCOMPARE(m_session->harness().pageController()->reduceMotion(), !motion);
     signInByTyping();
     QSignalSpy touring(globe(), &GlobeView::touringChanged);
@@ -428,7 +414,7 @@ void TestMainGlobe::tourAfterATypedSignIn()
         QTest::qWait(4500);
         QCOMPARE(touring.count(), 0);
     }
-    setDesktopAnimations(true);
+    QVERIFY2(m_portal.setAnimations(true), qPrintable(m_portal.error()));
 }
 
 // Hidden, covered or under reduced motion, no timer of the globe or the cord runs and the window
@@ -468,12 +454,12 @@ void TestMainGlobe::nothingRunsUnseen()
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
     QTRY_VERIFY(line->moving());
 
-    setDesktopAnimations(false);
+    QVERIFY2(m_portal.setAnimations(false), qPrintable(m_portal.error()));
     QVERIFY(!line->moving());
     QCOMPARE(page->property("breath").toDouble(), 0.5);
     QTest::qWait(200);
     QCOMPARE(framesOverTwoSeconds(), 0);
-    setDesktopAnimations(true);
+    QVERIFY2(m_portal.setAnimations(true), qPrintable(m_portal.error()));
     QVERIFY(line->moving());
 }
 
