@@ -39,7 +39,8 @@ Item {
         onPlaceChosen: (title) => PageController.selectServer(true, title)
         onMenuRequested: (title, address, favourite) => {
             placeMenu.address = address
-            placeTitle.text = title
+            // A menu reads a lone "&" as a shortcut mark; titles such as "Bosnia & Herzegovina" keep theirs.
+            placeTitle.text = title.replace(/&/g, "&&")
             favouriteItem.text = favourite ? qsTr("Remove from favourites") : qsTr("Add to favourites")
             placeMenu.open()
         }
