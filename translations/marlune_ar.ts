@@ -719,12 +719,12 @@
     <message numerus="yes">
         <source>Found in %n breach(es)</source>
         <translation>
-            <numerusform>موجود في %n تسريب</numerusform>
-            <numerusform>موجود في %n تسريب</numerusform>
-            <numerusform>موجود في %n تسريبين</numerusform>
-            <numerusform>موجود في %n تسريبات</numerusform>
-            <numerusform>موجود في %n تسريبًا</numerusform>
-            <numerusform>موجود في %n تسريب</numerusform>
+            <numerusform>لم يُعثر عليه في أي تسريب</numerusform>
+            <numerusform>موجود في تسريب واحد</numerusform>
+            <numerusform>موجود في تسريبين</numerusform>
+            <numerusform>موجود في %Ln تسريبات</numerusform>
+            <numerusform>موجود في %Ln تسريبًا</numerusform>
+            <numerusform>موجود في %Ln تسريب</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -760,19 +760,19 @@
     </message>
     <message>
         <source>today at %1</source>
-        <translation>اليوم عند %1</translation>
+        <translation>اليوم الساعة %1</translation>
     </message>
     <message>
         <source>tomorrow at %1</source>
-        <translation>غدًا عند %1</translation>
+        <translation>غدًا الساعة %1</translation>
     </message>
     <message>
         <source>yesterday at %1</source>
-        <translation>أمس عند %1</translation>
+        <translation>أمس الساعة %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation>%1 عند %2</translation>
+        <translation>%1 الساعة %2</translation>
     </message>
     <message>
         <source>Last check: %1</source>
@@ -948,23 +948,23 @@
     <name>PageController</name>
     <message>
         <source>&amp;Status: Disconnected</source>
-        <translation>ال&amp;حالة: غير متصل</translation>
+        <translation>الحالة: غير متصل (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Status: Connected</source>
-        <translation>ال&amp;حالة: متصل</translation>
+        <translation>الحالة: متصل (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation>&amp;قطع الاتصال</translation>
+        <translation>قطع الاتصال (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation>ا&amp;تصال</translation>
+        <translation>اتصال (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Show Marlune</source>
-        <translation>إ&amp;ظهار Marlune</translation>
+        <translation>إظهار Marlune (&amp;S)</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -972,11 +972,11 @@
     </message>
     <message>
         <source>Check for &amp;Updates...</source>
-        <translation>البحث عن ت&amp;حديثات…</translation>
+        <translation>البحث عن تحديثات (&amp;U)…</translation>
     </message>
     <message>
         <source>&amp;Quit Marlune</source>
-        <translation>إ&amp;نهاء Marlune</translation>
+        <translation>إنهاء Marlune (&amp;Q)</translation>
     </message>
     <message>
         <source>Recent</source>
@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>Next check possible at %1</source>
-        <translation>يمكن الفحص التالي عند %1</translation>
+        <translation>يمكن إجراء الفحص التالي بدءًا من %1</translation>
     </message>
     <message>
         <source>Once an hour</source>

@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>The first check runs by %1. You can also check now.</source>
-        <translation>Die erste Prüfung läuft bis %1. Du kannst auch jetzt schon prüfen.</translation>
+        <translation>Die erste Prüfung erfolgt spätestens %1. Du kannst auch jetzt schon prüfen.</translation>
     </message>
     <message>
         <source>The first check runs within a day. You can also check now.</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>Connecting</source>
-        <translation>Verbinde</translation>
+        <translation>Verbindung wird hergestellt</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -831,11 +831,11 @@
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation>Trenne</translation>
+        <translation>Verbindung wird getrennt</translation>
     </message>
     <message>
         <source>Reconnecting</source>
-        <translation>Verbinde neu</translation>
+        <translation>Verbindung wird wiederhergestellt</translation>
     </message>
 </context>
 <context>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Alle Datenlecks mit %1</translation>
+        <translation>Alle Datenlecks für %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>

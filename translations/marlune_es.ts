@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Todas las filtraciones con %1</translation>
+        <translation>Todas las filtraciones en las que aparece %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -1303,7 +1303,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Desconéctate para cambiar estos ajustes.</translation>
+        <translation>Desconecta la VPN para cambiar estos ajustes.</translation>
     </message>
     <message>
         <source>Auto Connect</source>
@@ -1473,7 +1473,7 @@
     </message>
     <message>
         <source>Works where other VPNs get blocked</source>
-        <translation>Funciona donde otras VPN se bloquean</translation>
+        <translation>Funciona donde bloquean a otras VPN</translation>
     </message>
     <message>
         <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>

@@ -938,23 +938,23 @@
     <name>PageController</name>
     <message>
         <source>&amp;Status: Disconnected</source>
-        <translation>&amp;وضعیت: قطع</translation>
+        <translation>وضعیت: قطع‌شده (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Status: Connected</source>
-        <translation>&amp;وضعیت: متصل</translation>
+        <translation>وضعیت: متصل (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation>قطع ا&amp;تصال</translation>
+        <translation>قطع اتصال (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation>&amp;اتصال</translation>
+        <translation>اتصال (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Show Marlune</source>
-        <translation>&amp;نمایش Marlune</translation>
+        <translation>نمایش Marlune (&amp;S)</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -962,11 +962,11 @@
     </message>
     <message>
         <source>Check for &amp;Updates...</source>
-        <translation>بررسی &amp;به‌روزرسانی…</translation>
+        <translation>بررسی به‌روزرسانی (&amp;U)…</translation>
     </message>
     <message>
         <source>&amp;Quit Marlune</source>
-        <translation>&amp;خروج از Marlune</translation>
+        <translation>خروج از Marlune (&amp;Q)</translation>
     </message>
     <message>
         <source>Recent</source>
@@ -1186,7 +1186,7 @@
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>قطع</translation>
+        <translation>قطع‌شده</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>قطع</translation>
+        <translation>قطع‌شده</translation>
     </message>
     <message>
         <source>Free trial</source>
@@ -1827,7 +1827,7 @@
     <name>StoryConnectScene</name>
     <message>
         <source>Disconnected</source>
-        <translation>قطع</translation>
+        <translation>قطع‌شده</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -1923,7 +1923,7 @@
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>قطع</translation>
+        <translation>قطع‌شده</translation>
     </message>
     <message>
         <source>Preparing</source>

@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Toutes les fuites avec %1</translation>
+        <translation>Toutes les fuites concernant %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -1271,7 +1271,7 @@
     </message>
     <message>
         <source>%1 this session</source>
-        <translation>%1 cette session</translation>
+        <translation>%1 pendant cette session</translation>
     </message>
     <message>
         <source>Favourites</source>
@@ -1303,7 +1303,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Déconnectez-vous pour modifier ces paramètres.</translation>
+        <translation>Déconnectez le VPN pour modifier ces paramètres.</translation>
     </message>
     <message>
         <source>Auto Connect</source>

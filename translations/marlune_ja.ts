@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>to review</source>
-        <translation>件 未確認</translation>
+        <translation>未確認</translation>
     </message>
     <message>
         <source>all reviewed</source>
@@ -1527,7 +1527,7 @@
     </message>
     <message>
         <source>existing user?</source>
-        <translation>すでにアカウントをお持ちですか?</translation>
+        <translation>すでにアカウントをお持ちですか？</translation>
     </message>
 </context>
 <context>

@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation>%1 i inne (%2)</translation>
+        <translation>%1 oraz jeszcze %2</translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>

@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan sızıntılardır.</translation>
+        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan ihlallerdir.</translation>
     </message>
     <message>
         <source>Reviewed</source>
@@ -908,14 +908,14 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>İhlal Tarayıcısı</translation>
+        <translation>Veri İhlali Tarayıcısı</translation>
     </message>
 </context>
 <context>
     <name>PageBreachList</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan sızıntılardır.</translation>
+        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan ihlallerdir.</translation>
     </message>
     <message>
         <source>All breaches</source>
@@ -931,7 +931,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>İhlal Tarayıcısı</translation>
+        <translation>Veri İhlali Tarayıcısı</translation>
     </message>
 </context>
 <context>
@@ -1057,15 +1057,15 @@
     </message>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan sızıntılardır.</translation>
+        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan ihlallerdir.</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>İnternet bağlantısı yok. Cihaz çevrimiçi olduğunda tarayıcı görünür.</translation>
+        <translation>İnternet bağlantısı yok. Cihaz çevrimiçi olduğunda ihlal tarayıcısı görünür.</translation>
     </message>
     <message>
         <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>Tarayıcı yanıt vermedi. Birazdan yeniden deneyin.</translation>
+        <translation>İhlal tarayıcısı yanıt vermedi. Birazdan yeniden deneyin.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -1073,11 +1073,11 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>İhlal Tarayıcısı</translation>
+        <translation>Veri İhlali Tarayıcısı</translation>
     </message>
     <message>
         <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Marlune hizmetiniz etkin olduğu sürece tarayıcı, e-posta adresinizi bilinen veri ihlallerine karşı izler.</translation>
+        <translation>Marlune hizmetiniz etkin olduğu sürece ihlal tarayıcısı, e-posta adresinizi bilinen veri ihlallerine karşı izler.</translation>
     </message>
     <message>
         <source>Switch on</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>İhlal Tarayıcısı</translation>
+        <translation>Veri İhlali Tarayıcısı</translation>
     </message>
     <message>
         <source>Threat Protection</source>
@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
-        <translation>Yerleşik İhlal Tarayıcısı, adresinizin bilinen bir sızıntıda yer alıp almadığını kontrol eder.</translation>
+        <translation>Yerleşik Veri İhlali Tarayıcısı, adresinizin bilinen bir veri ihlalinde yer alıp almadığını kontrol eder.</translation>
     </message>
     <message>
         <source>One account, 10 devices</source>
