@@ -87,7 +87,7 @@ def check(path, faults):
             wanted = placeholders(source)
             for text in forms:
                 found = placeholders(text)
-                if plural and "%n" not in found:
+                if plural and "%n" in wanted and "%n" not in found:
                     found = sorted(found + ["%n"])
                 if not text.strip() and source.strip():
                     faults.append(f"{where}: empty")

@@ -719,7 +719,7 @@
     <message numerus="yes">
         <source>Found in %n breach(es)</source>
         <translation>
-            <numerusform>لم يُعثر عليه في أي تسريب</numerusform>
+            <numerusform>موجود في %Ln تسريب</numerusform>
             <numerusform>موجود في تسريب واحد</numerusform>
             <numerusform>موجود في تسريبين</numerusform>
             <numerusform>موجود في %Ln تسريبات</numerusform>
@@ -730,12 +730,12 @@
     <message numerus="yes">
         <source>%n breach(es) not reviewed</source>
         <translation>
-            <numerusform>%n تسريب لم تتم مراجعته</numerusform>
-            <numerusform>%n تسريب لم تتم مراجعته</numerusform>
-            <numerusform>%n تسريبان لم تتم مراجعتهما</numerusform>
-            <numerusform>%n تسريبات لم تتم مراجعتها</numerusform>
-            <numerusform>%n تسريبًا لم تتم مراجعته</numerusform>
-            <numerusform>%n تسريب لم تتم مراجعته</numerusform>
+            <numerusform>%Ln تسريب لم تتم مراجعته</numerusform>
+            <numerusform>تسريب واحد لم تتم مراجعته</numerusform>
+            <numerusform>تسريبان لم تتم مراجعتهما</numerusform>
+            <numerusform>%Ln تسريبات لم تتم مراجعتها</numerusform>
+            <numerusform>%Ln تسريبًا لم تتم مراجعته</numerusform>
+            <numerusform>%Ln تسريب لم تتم مراجعته</numerusform>
         </translation>
     </message>
     <message>
@@ -844,6 +844,17 @@
     <message>
         <source>Reconnecting</source>
         <translation>جارٍ إعادة الاتصال</translation>
+    </message>
+</context>
+<context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>إزالة من المفضلة</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>إضافة إلى المفضلة</translation>
     </message>
 </context>
 <context>
@@ -1102,10 +1113,6 @@
         <translation>التالي للمراجعة · 1 من %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 حساب</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>وضع علامة كمُراجَع</translation>
     </message>
@@ -1144,6 +1151,17 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>رسالة بريد إلكتروني عندما يظهر عنوانك في تسريب جديد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 حساب</numerusform>
+            <numerusform>%1 · %2 حساب</numerusform>
+            <numerusform>%1 · %2 حساب</numerusform>
+            <numerusform>%1 · %2 حسابات</numerusform>
+            <numerusform>%1 · %2 حسابًا</numerusform>
+            <numerusform>%1 · %2 حساب</numerusform>
+        </translation>
     </message>
 </context>
 <context>

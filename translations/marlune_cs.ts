@@ -841,6 +841,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Odebrat z oblíbených</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Přidat do oblíbených</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1096,10 +1107,6 @@
         <translation>Další k prohlédnutí · 1 z %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 účtů</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Označit jako prohlédnuté</translation>
     </message>
@@ -1138,6 +1145,14 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>E-mail, když se vaše adresa objeví v novém úniku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 účet</numerusform>
+            <numerusform>%1 · %2 účty</numerusform>
+            <numerusform>%1 · %2 účtů</numerusform>
+        </translation>
     </message>
 </context>
 <context>

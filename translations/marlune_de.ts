@@ -839,6 +839,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1094,10 +1105,6 @@
         <translation>Als Nächstes · 1 von %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 Konten</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Als erledigt markieren</translation>
     </message>
@@ -1136,6 +1143,13 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Eine E-Mail, wenn deine Adresse in einem neuen Datenleck auftaucht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 Konto</numerusform>
+            <numerusform>%1 · %2 Konten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1094,10 +1105,6 @@
         <translation>Por revisar · 1 de %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 cuentas</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Marcar como revisada</translation>
     </message>
@@ -1136,6 +1143,13 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Un correo cuando tu dirección aparezca en una nueva filtración.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 cuenta</numerusform>
+            <numerusform>%1 · %2 cuentas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -837,6 +837,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>حذف از موردعلاقه‌ها</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>افزودن به موردعلاقه‌ها</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1092,10 +1103,6 @@
         <translation>بعدی برای بررسی · 1 از %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 حساب</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>علامت‌گذاری به‌عنوان بررسی‌شده</translation>
     </message>
@@ -1134,6 +1141,12 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>ایمیلی وقتی نشانی شما در نشتی تازه دیده شود.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 حساب</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1094,10 +1105,6 @@
         <translation>À examiner · 1 sur %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 comptes</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Marquer comme examinée</translation>
     </message>
@@ -1136,6 +1143,13 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Un e-mail quand votre adresse apparaît dans une nouvelle fuite.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 compte</numerusform>
+            <numerusform>%1 · %2 comptes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Usuń z ulubionych</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Dodaj do ulubionych</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1096,10 +1107,6 @@
         <translation>Następny do przejrzenia · 1 z %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 kont</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Oznacz jako przejrzany</translation>
     </message>
@@ -1138,6 +1145,14 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>E-mail, gdy twój adres pojawi się w nowym wycieku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 konto</numerusform>
+            <numerusform>%1 · %2 konta</numerusform>
+            <numerusform>%1 · %2 kont</numerusform>
+        </translation>
     </message>
 </context>
 <context>

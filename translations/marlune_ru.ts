@@ -841,6 +841,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Удалить из избранного</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1096,10 +1107,6 @@
         <translation>Следующая · 1 из %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 аккаунтов</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Отметить как просмотренную</translation>
     </message>
@@ -1138,6 +1145,14 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Письмо, если ваш адрес появится в новой утечке.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 аккаунт</numerusform>
+            <numerusform>%1 · %2 аккаунта</numerusform>
+            <numerusform>%1 · %2 аккаунтов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

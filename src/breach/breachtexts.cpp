@@ -252,7 +252,9 @@ QString timeText(const QDateTime &date)
 {
     if (!date.isValid())
         return QString();
-    return QLocale().toString(date.toLocalTime().time(), QLocale::ShortFormat);
+    // Joined by no-break spaces, so that a line never breaks between "12:35" and "PM".
+    QString text = QLocale().toString(date.toLocalTime().time(), QLocale::ShortFormat);
+    return text.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
 }
 
 QString dayText(const QDate &date)

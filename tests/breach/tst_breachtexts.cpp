@@ -63,6 +63,8 @@ private slots:
     void days();
     void relativeTimes_data();
     void relativeTimes();
+    void timeStaysOnOneLine_data();
+    void timeStaysOnOneLine();
     void checkTimes();
 
 private:
@@ -354,10 +356,31 @@ void TestBreachTexts::relativeTimes()
 {
     QFETCH(QDateTime, date);
     QFETCH(QString, text);
-    // The locale's own short time, in local time (UTC here).
-    const QString time = date.isValid() ? QLocale().toString(date.time(), QLocale::ShortFormat) : QString();
+    // The locale's own short time, in local time (UTC here), held on one line.
+    const QString time = date.isValid()
+        ? QLocale().toString(date.time(), QLocale::ShortFormat).replace(QLatin1Char(' '), QChar(QChar::Nbsp))
+        : QString();
     QCOMPARE(BreachTexts::relativeText(date, m_now), date.isValid() ? text.arg(time) : QString());
     QCOMPARE(BreachTexts::timeText(date), time);
+}
+
+void TestBreachTexts::timeStaysOnOneLine_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("English, after noon") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                         << QStringLiteral("12:35\u00A0PM");
+    QTest::newRow("German, no mark") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("12:35");
+}
+
+void TestBreachTexts::timeStaysOnOneLine()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, time);
+    QLocale::setDefault(locale);
+    const QString text = BreachTexts::timeText(QDateTime(QDate(2026, 12, 16), QTime(12, 35), Qt::UTC));
+    QCOMPARE(text, time);
+    QVERIFY2(!text.contains(QLatin1Char(' ')), qPrintable(text));
 }
 
 void TestBreachTexts::checkTimes()
