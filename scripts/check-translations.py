@@ -23,7 +23,7 @@ PLACEHOLDER = re.compile(r"%L?\d+|%n")
 ACCELERATOR = re.compile(r"(?<!&)&(?![&#]|[a-z]+;)\w")
 RIGHT_TO_LEFT = ("ar", "fa")
 # The first strong character after the placeholders and marks that decide nothing.
-FIRST_STRONG = re.compile(r"^(?:%L?\d+|%n|[^A-Za-z\u0590-\u08FF\u200F])*([A-Za-z\u0590-\u08FF\u200F])")
+FIRST_STRONG = re.compile(r"^(?:%L?\d+|%L?n|[^A-Za-z\u0590-\u08FF\u200F])*([A-Za-z\u0590-\u08FF\u200F])")
 ARABIC_SCRIPT = re.compile(r"[\u0600-\u06FF]")
 ARABIC_LETTER = re.compile(r"[\u0620-\u064A\u066E-\u06D3\u06D5\u06FA-\u06FF]")
 # Letters that join only the letter before them (alef, dal, reh, waw and their kin) or none (hamza).
