@@ -1110,7 +1110,7 @@
     </message>
     <message>
         <source>Next to review · 1 of %1</source>
-        <translation>التالي للمراجعة · 1 من %1</translation>
+        <translation>التالي للمراجعة · ١ من %1</translation>
     </message>
     <message>
         <source>Mark as reviewed</source>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>6-month plan</source>
-        <translation>خطة 6 أشهر</translation>
+        <translation>خطة ٦ أشهر</translation>
     </message>
     <message>
         <source>Yearly plan</source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>3-year plan</source>
-        <translation>خطة 3 سنوات</translation>
+        <translation>خطة ٣ سنوات</translation>
     </message>
     <message>
         <source>Paid plan</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>%1 this session</source>
-        <translation>%1 في هذه الجلسة</translation>
+        <translation>‏%1 في هذه الجلسة</translation>
     </message>
     <message>
         <source>Favourites</source>
@@ -1507,7 +1507,7 @@
     </message>
     <message>
         <source>100+ locations</source>
-        <translation>أكثر من 100 موقع</translation>
+        <translation>أكثر من ١٠٠ موقع</translation>
     </message>
     <message>
         <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
@@ -1531,7 +1531,7 @@
     </message>
     <message>
         <source>One account, 10 devices</source>
-        <translation>حساب واحد، 10 أجهزة</translation>
+        <translation>حساب واحد، ١٠ أجهزة</translation>
     </message>
     <message>
         <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
@@ -1539,11 +1539,11 @@
     </message>
     <message>
         <source>Trusted since 2010</source>
-        <translation>موثوق منذ 2010</translation>
+        <translation>موثوق منذ ٢٠١٠</translation>
     </message>
     <message>
         <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
-        <translation>استخدم أكثر من 1,000,000 شخص Marlune. والآن جاء دورك.</translation>
+        <translation>استخدم أكثر من ١٬٠٠٠٬٠٠٠ شخص Marlune. والآن جاء دورك.</translation>
     </message>
     <message>
         <source>%1 of %2</source>

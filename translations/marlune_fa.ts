@@ -719,13 +719,13 @@
     <message numerus="yes">
         <source>Found in %n breach(es)</source>
         <translation>
-            <numerusform>در %n نشت یافت شد</numerusform>
+            <numerusform>در %Ln نشت یافت شد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n breach(es) not reviewed</source>
         <translation>
-            <numerusform>%n نشت بررسی‌نشده</numerusform>
+            <numerusform>%Ln نشت بررسی‌نشده</numerusform>
         </translation>
     </message>
     <message>
@@ -1096,11 +1096,11 @@
     </message>
     <message>
         <source>Check now</source>
-        <translation>بررسی کن</translation>
+        <translation>اکنون بررسی کنید</translation>
     </message>
     <message>
         <source>Next to review · 1 of %1</source>
-        <translation>بعدی برای بررسی · 1 از %1</translation>
+        <translation>بعدی برای بررسی · ۱ از %1</translation>
     </message>
     <message>
         <source>Mark as reviewed</source>
@@ -1282,7 +1282,7 @@
     </message>
     <message>
         <source>%1 this session</source>
-        <translation>%1 در این نشست</translation>
+        <translation>‏%1 در این نشست</translation>
     </message>
     <message>
         <source>Favourites</source>

@@ -1,6 +1,7 @@
 #include "breach/breachtexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTest>
 #include <QTranslator>
 
@@ -62,6 +63,8 @@ void TestShippedCatalogues::scannerTexts()
     QFETCH(QString, notReviewed);
     QFETCH(QString, passwordManagerTip);
 
+    // The language's locale too, as the language controller sets it: its digits write the counts.
+    QLocale::setDefault(QLocale(code));
     QTranslator catalogue;
     QVERIFY(catalogue.load(QStringLiteral(":/translations/marlune_%1.qm").arg(code)));
     QCoreApplication::installTranslator(&catalogue);

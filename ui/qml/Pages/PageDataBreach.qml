@@ -471,7 +471,7 @@ PageType {
                 BreachLinkRow {
                     objectName: "breachAllLink"
                     text: qsTr("All breaches")
-                    value: String(root.breaches.length)
+                    value: BreachScanner.fullNumber(root.breaches.length)
                     separator: true
                     onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml")
                 }
