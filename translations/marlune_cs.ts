@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation>%1 a další (%2)</translation>
+        <translation>%1 a ještě %2</translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>
@@ -1240,7 +1240,7 @@
     </message>
     <message>
         <source>Free trial</source>
-        <translation>Zkušební verze zdarma</translation>
+        <translation>Zkušební období zdarma</translation>
     </message>
     <message>
         <source>Monthly plan</source>
@@ -1264,7 +1264,7 @@
     </message>
     <message>
         <source>Trial ends %1</source>
-        <translation>Zkušební verze končí %1</translation>
+        <translation>Zkušební období končí %1</translation>
     </message>
     <message>
         <source>Paid until %1</source>
@@ -1320,7 +1320,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Chcete-li tato nastavení změnit, odpojte se.</translation>
+        <translation>Chcete-li tato nastavení změnit, odpojte VPN.</translation>
     </message>
     <message>
         <source>Auto Connect</source>
@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
-        <translation>Používejte stejný účet v telefonu, tabletu, počítači i televizi, a to všude současně.</translation>
+        <translation>Používejte stejný účet v telefonu, tabletu, počítači i televizi – na všech zároveň.</translation>
     </message>
     <message>
         <source>Trusted since 2010</source>

@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>Connecting</source>
-        <translation>Verbindung wird hergestellt</translation>
+        <translation>Wird verbunden</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -831,11 +831,11 @@
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation>Verbindung wird getrennt</translation>
+        <translation>Wird getrennt</translation>
     </message>
     <message>
         <source>Reconnecting</source>
-        <translation>Verbindung wird wiederhergestellt</translation>
+        <translation>Wird neu verbunden</translation>
     </message>
 </context>
 <context>
@@ -1194,11 +1194,11 @@
     <name>PageMain</name>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Trenne...</translation>
+        <translation>Wird getrennt...</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -1225,11 +1225,11 @@
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Trenne...</translation>
+        <translation>Wird getrennt...</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -1847,7 +1847,7 @@
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -1947,7 +1947,7 @@
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -1955,11 +1955,11 @@
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Trenne...</translation>
+        <translation>Wird getrennt...</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Verbinde neu...</translation>
+        <translation>Wird neu verbunden...</translation>
     </message>
     <message>
         <source>Error</source>

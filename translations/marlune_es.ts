@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>The first check runs by %1. You can also check now.</source>
-        <translation>La primera comprobación se hará antes de %1. También puedes comprobar ahora.</translation>
+        <translation>La primera comprobación se hará, como tarde, %1. También puedes comprobar ahora.</translation>
     </message>
     <message>
         <source>The first check runs within a day. You can also check now.</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>no checks</source>
-        <translation>sin controles</translation>
+        <translation>sin comprobaciones</translation>
     </message>
     <message>
         <source>Automatic checks are off. Switch them on to have your e-mail address checked every day.</source>

@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>The first check runs by %1. You can also check now.</source>
-        <translation>La première vérification a lieu d&apos;ici %1. Vous pouvez aussi vérifier maintenant.</translation>
+        <translation>La première vérification aura lieu au plus tard %1. Vous pouvez aussi vérifier maintenant.</translation>
     </message>
     <message>
         <source>The first check runs within a day. You can also check now.</source>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>The result shows here in a few seconds to a few minutes.</source>
-        <translation>Le résultat s&apos;affiche ici d&apos;ici quelques secondes à quelques minutes.</translation>
+        <translation>Le résultat s&apos;affichera ici dans quelques secondes ou quelques minutes.</translation>
     </message>
     <message>
         <source>not checked yet</source>
@@ -1531,7 +1531,7 @@
     </message>
     <message>
         <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
-        <translation>Plus de 1&#xa0;000&#xa0;000 de personnes ont utilisé Marlune. À vous de jouer.</translation>
+        <translation>Plus de 1 000 000 personnes ont utilisé Marlune. À vous de jouer.</translation>
     </message>
     <message>
         <source>%1 of %2</source>

@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Tutte le violazioni con %1</translation>
+        <translation>Tutte le violazioni relative a %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>Nasconde che il traffico è una VPN. Consigliato.</translation>
+        <translation>Nasconde che il traffico passa da una VPN. Consigliato.</translation>
     </message>
     <message>
         <source>Plain WireGuard, the least overhead.</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Disconnettiti per modificare queste impostazioni.</translation>
+        <translation>Disconnetti la VPN per modificare queste impostazioni.</translation>
     </message>
     <message>
         <source>Auto Connect</source>

@@ -1410,7 +1410,7 @@
     </message>
     <message>
         <source>Less</source>
-        <translation>閉じる</translation>
+        <translation>折りたたむ</translation>
     </message>
     <message>
         <source>More</source>
@@ -1508,7 +1508,7 @@
     </message>
     <message>
         <source>Was your email in a data breach?</source>
-        <translation>あなたのメールアドレスは漏えいしていませんか?</translation>
+        <translation>あなたのメールアドレスは漏えいしていませんか？</translation>
     </message>
     <message>
         <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>

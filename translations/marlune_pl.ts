@@ -1320,7 +1320,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Rozłącz się, aby zmienić te ustawienia.</translation>
+        <translation>Rozłącz VPN, aby zmienić te ustawienia.</translation>
     </message>
     <message>
         <source>Auto Connect</source>

@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Todos os vazamentos com %1</translation>
+        <translation>Todos os vazamentos do endereço %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Desconecte para alterar essas configurações.</translation>
+        <translation>Desconecte a VPN para alterar essas configurações.</translation>
     </message>
     <message>
         <source>Auto Connect</source>

@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Select your plan</source>
-        <translation>PLANINIZI SEÇİN</translation>
+        <translation>Planınızı seçin</translation>
     </message>
     <message>
         <source>existing user?</source>
@@ -1855,7 +1855,7 @@
     <name>StoryStealthScene</name>
     <message>
         <source>VPN block</source>
-        <translation>VPN ENGELİ</translation>
+        <translation>VPN engeli</translation>
     </message>
     <message>
         <source>VPN</source>

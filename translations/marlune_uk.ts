@@ -1320,7 +1320,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Щоб змінити ці налаштування, відключіться.</translation>
+        <translation>Щоб змінити ці налаштування, відключіть VPN.</translation>
     </message>
     <message>
         <source>Auto Connect</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Works where other VPNs get blocked</source>
-        <translation>Працює там, де інші VPN блокують</translation>
+        <translation>Працює там, де інші VPN блокуються</translation>
     </message>
     <message>
         <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
