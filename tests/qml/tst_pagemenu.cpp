@@ -328,11 +328,14 @@ void TestPageMenu::scrolledRowsStayClearOfTheChips_data()
     QTest::addColumn<double>("share");
     const QStringList menuChips { QStringLiteral("menuClose") };
     const QStringList languageChips { QStringLiteral("languageBack"), QStringLiteral("languageClose") };
-    QTest::newRow("menu, middle") << false << "menuFlickable" << "menuBand" << menuChips << 0.5;
-    QTest::newRow("menu, end") << false << "menuFlickable" << "menuBand" << menuChips << 1.0;
-    QTest::newRow("language page, middle")
-        << true << "languageFlickable" << "languageBand" << languageChips << 0.5;
-    QTest::newRow("language page, end") << true << "languageFlickable" << "languageBand" << languageChips << 1.0;
+    QTest::newRow("menu, middle") << false << "menuFlickable"
+                                  << "menuBand" << menuChips << 0.5;
+    QTest::newRow("menu, end") << false << "menuFlickable"
+                               << "menuBand" << menuChips << 1.0;
+    QTest::newRow("language page, middle") << true << "languageFlickable"
+                                           << "languageBand" << languageChips << 0.5;
+    QTest::newRow("language page, end") << true << "languageFlickable"
+                                        << "languageBand" << languageChips << 1.0;
 }
 
 // Scrolled anywhere, no part of a row that can still be clicked lies under a chip at the top: the
@@ -395,8 +398,8 @@ void TestPageMenu::aClickOnTheBandReachesNoRow()
     QQuickItem *toggle = child(QStringLiteral("globeRowSwitch"));
     QQuickItem *flickable = child(QStringLiteral("menuFlickable"));
     QVERIFY(toggle && flickable);
-    const QPointF at = toggle->mapToItem(flickable->property("contentItem").value<QQuickItem *>(),
-        QPointF(0, toggle->height() / 2));
+    const QPointF at
+        = toggle->mapToItem(flickable->property("contentItem").value<QQuickItem *>(), QPointF(0, toggle->height() / 2));
     // Its middle at the chip's middle (y 60 in the window, 16 below the list's top).
     flickable->setProperty("contentY", at.y() - 16);
     QTRY_VERIFY(child(QStringLiteral("menuBand"))->isVisible());
