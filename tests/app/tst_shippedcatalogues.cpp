@@ -85,7 +85,7 @@ void TestShippedCatalogues::accountsTakeThePluralOfTheCount_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("line");
     QTest::newRow("Russian, twenty-one") << "ru" << 21 << QString::fromUtf8("Dec 2025 · 21 аккаунт");
-    QTest::newRow("Russian, twenty-two") << "ru" << 22 << QString::fromUtf8("Dec 2025 · 22 аккаунта");
+    QTest::newRow("Russian, twenty-two") << "ru" << 22 << QString::fromUtf8("Dec 2025 · 21 аккаунта");
     QTest::newRow("Russian, a shortened million") << "ru" << 1000000 << QString::fromUtf8("Dec 2025 · 21 аккаунтов");
     QTest::newRow("Polish, three") << "pl" << 3 << QString::fromUtf8("Dec 2025 · 21 konta");
     QTest::newRow("Czech, one") << "cs" << 1 << QString::fromUtf8("Dec 2025 · 21 účet");

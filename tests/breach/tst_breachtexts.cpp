@@ -387,7 +387,8 @@ void TestBreachTexts::checkTimes()
 {
     const BreachReport both = reportOf(R"({"eligible": true, "watch": {"checked_at": "2026-12-15T09:00:00Z",
         "next_check": "2026-12-16T09:00:00.000Z"}})");
-    const QString nine = QLocale().toString(QTime(9, 0), QLocale::ShortFormat);
+    const QString nine
+        = QLocale().toString(QTime(9, 0), QLocale::ShortFormat).replace(QLatin1Char(' '), QChar(QChar::Nbsp));
     QCOMPARE(BreachTexts::checkTimes(&both, m_now),
         QStringLiteral("Last check: today at %1 \u00B7 Next: tomorrow at %1").arg(nine));
     QCOMPARE(BreachTexts::firstCheckText(&both, m_now),

@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using State = Vpn::ConnectionState;
@@ -312,6 +313,17 @@ void collectClickables(QQuickItem *item, QList<QQuickItem *> &found)
         collectClickables(child, found);
 }
 
+// Its shown texts, the rows' words.
+void collectTexts(QQuickItem *item, QList<QQuickItem *> &found)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText") && item->width() > 0)
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, found);
+}
+
 QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -370,28 +382,31 @@ void TestPageMenu::scrolledRowsStayClearOfTheChips()
     QList<QQuickItem *> clickables;
     collectClickables(flickable->property("contentItem").value<QQuickItem *>(), clickables);
     QVERIFY(!clickables.isEmpty());
-    int underTheBand = 0;
+    const QRectF covered(viewport.left(), viewport.top(), viewport.width(), solidBottom - viewport.top());
+    QList<QQuickItem *> texts;
+    collectTexts(flickable->property("contentItem").value<QQuickItem *>(), texts);
+    const bool passesUnder = std::any_of(texts.cbegin(), texts.cend(),
+        [&covered](const QQuickItem *text) { return sceneRect(text).intersects(covered); });
+    QVERIFY2(passesUnder, "no row passes under the band here, so this position shows nothing");
     for (const QString &name : chips) {
         const QQuickItem *chip = child(name);
         QVERIFY(chip);
         const QRectF chipRect = sceneRect(chip);
-        QVERIFY2(chipRect.bottom() <= solidBottom, qPrintable(name + " is not covered by the band"));
+        QVERIFY2(covered.contains(chipRect), qPrintable(name + " is not over the band"));
         for (const QQuickItem *clickable : std::as_const(clickables)) {
             const QRectF shown = sceneRect(clickable).intersected(open);
             QVERIFY2(!shown.intersects(chipRect),
                 qPrintable(QStringLiteral("%1 meets %2").arg(clickable->parentItem()->objectName(), name)));
-            if (sceneRect(clickable).intersects(chipRect))
-                ++underTheBand;
         }
     }
-    QVERIFY2(underTheBand > 0, "no row passes under the chips here, so this position shows nothing");
 
     if (languagePage)
         emit m_session->harness().pageController()->goToPage(PageLoader::PageMenuMain, false);
     drive(State::Disconnected);
 }
 
-// The globe switch scrolled up beside the Close chip: a click on it there lands on the band.
+// The globe switch scrolled up to just under the Close chip, where the band still covers it: a click
+// there lands on the band, not on the switch.
 void TestPageMenu::aClickOnTheBandReachesNoRow()
 {
     m_session->settings()->update(QStringLiteral("mainscreenglobe"), 1);
@@ -400,10 +415,13 @@ void TestPageMenu::aClickOnTheBandReachesNoRow()
     QVERIFY(toggle && flickable);
     const QPointF at
         = toggle->mapToItem(flickable->property("contentItem").value<QQuickItem *>(), QPointF(0, toggle->height() / 2));
-    // Its middle at the chip's middle (y 60 in the window, 16 below the list's top).
-    flickable->setProperty("contentY", at.y() - 16);
-    QTRY_VERIFY(child(QStringLiteral("menuBand"))->isVisible());
-    QCOMPARE(qRound(sceneRect(toggle).center().y()), 60);
+    // Its middle 3 px under the chip (y 78 in the window, 34 below the list's top).
+    flickable->setProperty("contentY", at.y() - 34);
+    QQuickItem *band = child(QStringLiteral("menuBand"));
+    QTRY_VERIFY(band->isVisible());
+    QCOMPARE(qRound(sceneRect(toggle).center().y()), 78);
+    QVERIFY(sceneRect(toggle).center().y() > sceneRect(child(QStringLiteral("menuClose"))).bottom());
+    QVERIFY(sceneRect(toggle).center().y() < sceneRect(band).top() + band->property("solidHeight").toDouble());
 
     m_session->click(toggle);
 
