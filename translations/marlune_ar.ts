@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>&amp;Show Marlune</source>
-        <translation>إظهار Marlune (&amp;S)</translation>
+        <translation>إظهار Marlune ‏(&amp;S)</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>&amp;Quit Marlune</source>
-        <translation>إنهاء Marlune (&amp;Q)</translation>
+        <translation>إنهاء Marlune ‏(&amp;Q)</translation>
     </message>
     <message>
         <source>Recent</source>
@@ -1110,7 +1110,7 @@
     </message>
     <message>
         <source>Next to review · 1 of %1</source>
-        <translation>التالي للمراجعة · ١ من %1</translation>
+        <translation>التالي للمراجعة – ١ من %1</translation>
     </message>
     <message>
         <source>Mark as reviewed</source>
@@ -1155,12 +1155,12 @@
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>
         <translation>
-            <numerusform>%1 · %2 حساب</numerusform>
-            <numerusform>%1 · %2 حساب</numerusform>
-            <numerusform>%1 · %2 حساب</numerusform>
-            <numerusform>%1 · %2 حسابات</numerusform>
-            <numerusform>%1 · %2 حسابًا</numerusform>
-            <numerusform>%1 · %2 حساب</numerusform>
+            <numerusform>%1 – %2 حساب</numerusform>
+            <numerusform>%1 – %2 حساب</numerusform>
+            <numerusform>%1 – %2 حساب</numerusform>
+            <numerusform>%1 – %2 حسابات</numerusform>
+            <numerusform>%1 – %2 حسابًا</numerusform>
+            <numerusform>%1 – %2 حساب</numerusform>
         </translation>
     </message>
 </context>

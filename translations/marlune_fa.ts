@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>&amp;Show Marlune</source>
-        <translation>نمایش Marlune (&amp;S)</translation>
+        <translation>نمایش Marlune ‏(&amp;S)</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>&amp;Quit Marlune</source>
-        <translation>خروج از Marlune (&amp;Q)</translation>
+        <translation>خروج از Marlune ‏(&amp;Q)</translation>
     </message>
     <message>
         <source>Recent</source>
@@ -1100,7 +1100,7 @@
     </message>
     <message>
         <source>Next to review · 1 of %1</source>
-        <translation>بعدی برای بررسی · ۱ از %1</translation>
+        <translation>بعدی برای بررسی – ۱ از %1</translation>
     </message>
     <message>
         <source>Mark as reviewed</source>
@@ -1145,7 +1145,7 @@
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>
         <translation>
-            <numerusform>%1 · %2 حساب</numerusform>
+            <numerusform>%1 – %2 حساب</numerusform>
         </translation>
     </message>
 </context>

@@ -317,7 +317,10 @@ QString checkTimes(const BreachReport *report, const QDateTime &now)
     const QDateTime nextCheck = parseInstant(report->nextCheck);
     if (nextCheck.isValid())
         parts.append(tr("Next: %1").arg(relativeText(nextCheck, now)));
-    return parts.join(QStringLiteral(" \u00B7 "));
+    // Where the language writes its zero as a dot (Arabic, Persian), a dot between two times would
+    // read as a digit: there a dash joins them.
+    const bool zeroIsADot = QLocale().zeroDigit() != QLatin1String("0");
+    return parts.join(zeroIsADot ? QStringLiteral(" \u2013 ") : QStringLiteral(" \u00B7 "));
 }
 
 QString firstCheckText(const BreachReport *report, const QDateTime &now)

@@ -90,7 +90,7 @@ void TestShippedCatalogues::accountsTakeThePluralOfTheCount_data()
     QTest::newRow("Polish, three") << "pl" << 3 << QString::fromUtf8("Dec 2025 · 21 konta");
     QTest::newRow("Czech, one") << "cs" << 1 << QString::fromUtf8("Dec 2025 · 21 účet");
     QTest::newRow("Ukrainian, eleven") << "uk" << 11 << QString::fromUtf8("Dec 2025 · 21 облікових записів");
-    QTest::newRow("Arabic, five") << "ar" << 5 << QString::fromUtf8("Dec 2025 · 21 حسابات");
+    QTest::newRow("Arabic, five") << "ar" << 5 << QString::fromUtf8("Dec 2025 – 21 حسابات");
     QTest::newRow("German, one") << "de" << 1 << QString::fromUtf8("Dec 2025 · 21 Konto");
 }
 

@@ -63,6 +63,7 @@ private slots:
     void days();
     void relativeTimes_data();
     void relativeTimes();
+    void checkTimesInArabic();
     void timeStaysOnOneLine_data();
     void timeStaysOnOneLine();
     void checkTimes();
@@ -362,6 +363,16 @@ void TestBreachTexts::relativeTimes()
         : QString();
     QCOMPARE(BreachTexts::relativeText(date, m_now), date.isValid() ? text.arg(time) : QString());
     QCOMPARE(BreachTexts::timeText(date), time);
+}
+
+// Arabic writes its zero as a dot: a dash, never a middle dot, stands between its two times.
+void TestBreachTexts::checkTimesInArabic()
+{
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const BreachReport both = reportOf(R"({"eligible": true, "watch": {"checked_at": "2026-12-15T09:00:00Z",
+        "next_check": "2026-12-16T09:00:00.000Z"}})");
+    const QString text = BreachTexts::checkTimes(&both, m_now);
+    QVERIFY2(text.contains(QStringLiteral(" \u2013 ")) && !text.contains(QChar(0x00B7)), qPrintable(text));
 }
 
 void TestBreachTexts::timeStaysOnOneLine_data()

@@ -386,9 +386,10 @@ PageType {
                             Text {
                                 objectName: "menuDuration"
                                 visible: root.connected && Traffic.connected
-                                // Read from the right in Arabic and Persian, so that the dot
-                                // stays between the state word and the time.
-                                text: (LayoutMirroring.enabled ? "\u200F\u00B7 " : "\u00B7 ")
+                                // Read from the right in Arabic and Persian, so that the mark stays
+                                // between the state word and the time; a dash there, as their zero
+                                // is a dot itself.
+                                text: (LayoutMirroring.enabled ? "\u200F\u2013 " : "\u00B7 ")
                                       + Traffic.formatDuration(root.now - Traffic.connectedSince)
                                 color: Theme.menuSecondary
                                 font.family: Theme.bodyFont
