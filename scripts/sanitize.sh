@@ -77,7 +77,10 @@ else
 fi
 
 supp=$PWD/$build
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=0"
+# Debian's Qt has no frame pointers: the fast unwinder would stop at the first Qt frame, leaving the
+# leak suppressions nothing narrower than a module to match. Sixteen frames reach the Qt function
+# that made each allocation.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=0:fast_unwind_on_malloc=0:malloc_context_size=16"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1"
 # Qt is not built with ThreadSanitizer: what its own code reads and writes is left out (its locks
