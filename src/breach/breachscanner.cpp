@@ -197,7 +197,9 @@ void BreachScanner::clear()
 QVariantMap BreachScanner::breach(const QString &name) const
 {
     const BreachRecord *found = m_report ? findBreach(*m_report, name) : nullptr;
-    return found ? breachToMap(*found) : QVariantMap();
+    if (!found)
+        return QVariantMap();
+    return breachToMap(*found, m_safeDescriptions.value(found - m_report->breaches.constData()));
 }
 
 QString BreachScanner::foundIn(int count) const
@@ -450,8 +452,9 @@ void BreachScanner::setReport(const std::optional<BreachReport> &report)
 {
     if (!report && !m_report)
         return;
+    m_safeDescriptions = report ? safeDescriptions(*report, heldReport(), m_safeDescriptions) : QStringList();
     m_report = report;
-    m_reportMap = m_report ? reportToMap(*m_report) : QVariantMap();
+    m_reportMap = m_report ? reportToMap(*m_report, m_safeDescriptions) : QVariantMap();
     emit reportChanged();
     emit checkWaitsUntilChanged();
     scheduleWakeUp();

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -182,6 +183,8 @@ private:
     int m_nextRequestId = 1;
     quint64 m_generation = 0;
     std::optional<BreachReport> m_report;
+    // The report's descriptions sanitised once as it arrived, in breach order.
+    QStringList m_safeDescriptions;
     QVariantMap m_reportMap;
     bool m_isLoading = false;
     bool m_isSaving = false;
