@@ -51,6 +51,7 @@ private slots:
     void linksCardOpensOneSectionAtATime();
     void detailPageFollowsTheReview();
     void chipShowsMarkupLiterally();
+    void longListBuildsOnlyTheRowsInView();
     void screenshots_data();
     void screenshots();
 
@@ -64,6 +65,8 @@ private:
     void showState(const QString &state);
     void openScannerPage();
     void openDetail(const QString &name);
+    // The list of every breach over the scanner page, with a report of that many made-up breaches.
+    QQuickItem *openLongList(int count);
 
     MarluneApplication &m_app;
     std::unique_ptr<PageSession> m_session;
@@ -126,7 +129,8 @@ void TestPageBreach::resetStandIn(const QJsonObject &scenario)
 {
     QJsonObject full { { "breaches", QJsonValue::Null }, { "breaches_status", QJsonValue::Null },
         { "breach_status", QJsonValue::Null }, { "breach_empty", QJsonValue::Null },
-        { "breach_eligible", QJsonValue::Null }, { "breach_check_seconds", QJsonValue::Null } };
+        { "breach_eligible", QJsonValue::Null }, { "breach_check_seconds", QJsonValue::Null },
+        { "breach_count", QJsonValue::Null } };
     for (auto it = scenario.begin(); it != scenario.end(); ++it)
         full.insert(it.key(), it.value());
     QVERIFY(m_session->accountApi().setScenario(full));
@@ -426,6 +430,94 @@ void TestPageBreach::chipShowsMarkupLiterally()
     QCOMPARE(label->property("text").toString(), QStringLiteral("&lt;b&gt;Names&lt;/b&gt; &amp; more <b>3</b>"));
 }
 
+QQuickItem *TestPageBreach::openLongList(int count)
+{
+    openScannerPage();
+    resetStandIn({ { "breach_count", count } });
+    scanner()->refresh();
+    if (!QTest::qWaitFor([&] { return scanner()->report()["breaches"].toList().size() == count; }, 30000))
+        return nullptr;
+    QQuickItem *link = child("breachAllLink");
+    if (!link || !QTest::qWaitFor([&] { return link->isVisible(); }, 10000))
+        return nullptr;
+    click(link);
+    if (!QTest::qWaitFor([&] { return m_session->currentPath().isEmpty() && m_session->settled(); }, 30000))
+        return nullptr;
+    return m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable"));
+}
+
+// Ten thousand breaches: the list builds the rows in view and a few more, not one per breach, and
+// scrolls to its true end, where the last row, the pill and the footer show as in a short list.
+void TestPageBreach::longListBuildsOnlyTheRowsInView()
+{
+    constexpr int count = 10000;
+    QQuickItem *list = openLongList(count);
+    QVERIFY2(list, "the list of 10,000 breaches did not open");
+    // The rows are the content item's children (the delegate model gives them no object parent).
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    auto builtRows = [content] {
+        int built = 0;
+        for (QQuickItem *item : content->childItems())
+            built += item->objectName().startsWith(QLatin1String("breachRow")) && item->isVisible();
+        return built;
+    };
+    auto row = [content](int index) -> QQuickItem * {
+        for (QQuickItem *item : content->childItems()) {
+            if (item->objectName() == QStringLiteral("breachRow%1").arg(index) && item->isVisible())
+                return item;
+        }
+        return nullptr;
+    };
+    auto title = [](QQuickItem *row) {
+        return row->findChild<QQuickItem *>(QStringLiteral("breachRowTitle"))->property("text").toString();
+    };
+    QVERIFY2(builtRows() > 5 && builtRows() < 60,
+        qPrintable(QStringLiteral("%1 rows built for a view of about twelve").arg(builtRows())));
+    QVERIFY(row(0));
+    QCOMPARE(title(row(0)), QStringLiteral("Service 1"));
+
+    // The end: the view's bottom edge meets the footer's, with the last row above the pill.
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QTRY_VERIFY(row(count - 1));
+    QQuickItem *last = row(count - 1);
+    QCOMPARE(title(last), QStringLiteral("Service %1").arg(count));
+    auto *footer = list->property("footerItem").value<QQuickItem *>();
+    QVERIFY(footer);
+    const qreal contentY = list->property("contentY").toReal();
+    QCOMPARE(footer->y() + footer->height() - contentY, list->height());
+    QCOMPARE(last->y() + last->height(), footer->y());
+    QQuickItem *footnote = footer->findChild<QQuickItem *>(QStringLiteral("breachFootnote"));
+    QVERIFY(footnote);
+    QCOMPARE(footnote->mapToItem(list, QPointF(0, footnote->height())).y(), list->height() - 24);
+    QVERIFY2(builtRows() < 60, qPrintable(QStringLiteral("%1 rows built at the end").arg(builtRows())));
+    // The list cannot scroll past its end.
+    list->setProperty("contentY", contentY + 500);
+    QTRY_VERIFY(list->property("contentY").toReal() <= contentY + 0.5);
+
+    // The answer to "Mark all as reviewed" updates the rows where they are.
+    QQuickItem *markAll = footer->findChild<QQuickItem *>(QStringLiteral("breachMarkAll"));
+    QVERIFY(markAll && markAll->isVisible());
+    QTRY_VERIFY(!list->property("moving").toBool());
+    click(markAll);
+    QTRY_VERIFY_WITH_TIMEOUT(!markAll->isVisible(), 30000);
+    QVERIFY(!last->findChild<QQuickItem *>(QStringLiteral("breachRowDot"))->isVisible());
+    QCOMPARE(row(count - 1), last);
+
+    click(m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachBackButton")));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
+    QTRY_VERIFY(m_session->settled());
+    // The demo report again; a request the scanner page sent as it came back may still bring the
+    // long one.
+    resetStandIn({});
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            scanner()->refresh();
+            return scanner()->report()["breaches"].toList().size() == 2;
+        },
+        30000));
+}
+
 void TestPageBreach::screenshots_data()
 {
     QTest::addColumn<int>("theme");
@@ -438,6 +530,8 @@ void TestPageBreach::screenshots_data()
                 << theme << QString::fromLatin1(state) << false;
         QTest::addRow("breach-%s-detail", name) << theme << QStringLiteral("found") << true;
         QTest::addRow("breach-%s-list", name) << theme << QStringLiteral("found") << false;
+        QTest::addRow("breach-%s-list-10000", name) << theme << QStringLiteral("found") << false;
+        QTest::addRow("breach-%s-list-10000-end", name) << theme << QStringLiteral("found") << false;
     }
 }
 
@@ -449,22 +543,33 @@ void TestPageBreach::screenshots()
     QFETCH(QString, state);
     QFETCH(bool, detail);
     m_session->settings()->update(QStringLiteral("theme"), theme);
+    const QByteArray tag = QTest::currentDataTag();
+    const bool longList = tag.contains("-list-10000");
     openScannerPage();
     showState(state);
     if (detail)
         openDetail("Quillfeather");
-    if (QByteArray(QTest::currentDataTag()).endsWith("-list")) {
+    if (tag.endsWith("-list")) {
         click(child("breachAllLink"));
         QTRY_VERIFY(m_session->settled());
     }
-    // Each shot shows its page from the top, wherever the tests before left it.
-    if (QQuickItem *flickable = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable")))
-        flickable->setProperty("contentY", 0);
+    if (longList)
+        QVERIFY2(openLongList(10000), "the list of 10,000 breaches did not open");
+    // Each shot shows its page from the top, wherever the tests before left it; the long list's
+    // second shot its end.
+    if (QQuickItem *flickable = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable"))) {
+        if (tag.endsWith("-end"))
+            QMetaObject::invokeMethod(flickable, "positionViewAtEnd");
+        else
+            flickable->setProperty("contentY", flickable->property("originY"));
+    }
     QTest::qWait(400);
     const QImage image = m_session->harness().window()->grabWindow();
     const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
     QVERIFY2(image.save(file), qPrintable("cannot save " + file));
     emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    if (longList)
+        resetStandIn({});
 }
 
 int main(int argc, char **argv)

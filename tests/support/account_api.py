@@ -29,6 +29,8 @@ The four breach paths share the route name "breaches"; besides:
   "breaches_redirect": a URL; every breach path is answered with 307 to it
   "breach_status": the watch's status in place of the report's ("new", "error", ...)
   "breach_empty": true: the report lists no breaches
+  "breach_count": N: the report lists N made-up breaches in place of the fixture's (every third
+                  reviewed), as a heavily breached address would see
 POST /__breaches/reset sets the breach report back to the fixture.
 
 --salt and --access-key make the stand-in check the subscription digest and the access key
@@ -164,6 +166,27 @@ def utc_text(moment):
     return time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(moment))
 
 
+MADE_UP_CLASSES = ["Email addresses", "Passwords", "Usernames", "IP addresses", "Names", "Phone numbers",
+                   "Physical addresses", "Dates of birth", "Security questions and answers"]
+
+
+def made_up_breaches(count):
+    breaches = []
+    for i in range(count):
+        # Rows of one and of two lines of data classes, as real reports mix them.
+        classes = MADE_UP_CLASSES[i % 3:i % 3 + (2 if i % 2 else 6)]
+        breaches.append({
+            "name": f"Breach{i + 1:05d}",
+            "title": f"Service {i + 1}",
+            "breach_date": f"{2024 - i % 15}-{i % 12 + 1:02d}-01",
+            "pwn_count": 1000 + i,
+            "data_classes": classes,
+            "description": f"Service {i + 1} lost <b>{1000 + i}</b> accounts.",
+            "acknowledged_at": "2025-01-01T00:00:00Z" if i % 3 == 2 else "",
+        })
+    return breaches
+
+
 class BreachWatch:
     """The demo account's breach report, with a check that runs for a while on the server."""
 
@@ -192,6 +215,9 @@ class BreachWatch:
                 found["found_at"] = utc_text(now)
                 found["acknowledged_at"] = ""
                 self.breaches.insert(0, found)
+        count = scenario.get("breach_count")
+        if isinstance(count, int) and count > 0 and len(self.breaches) != count:
+            self.breaches = made_up_breaches(count)
         eligible = scenario.get("breach_eligible", True) is not False
         breaches = self.breaches if eligible and not scenario.get("breach_empty") else []
         classes = {}
