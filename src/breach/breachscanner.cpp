@@ -202,6 +202,16 @@ QVariantMap BreachScanner::breach(const QString &name) const
     return breachToMap(*found, m_safeDescriptions.value(found - m_report->breaches.constData()));
 }
 
+int BreachScanner::breachCount() const
+{
+    return m_report ? int(m_report->breaches.size()) : 0;
+}
+
+QVariantMap BreachScanner::breachAt(int index) const
+{
+    return m_reportMap.value(QStringLiteral("breaches")).toList().value(index).toMap();
+}
+
 QString BreachScanner::foundIn(int count) const
 {
     return BreachTexts::foundIn(count);

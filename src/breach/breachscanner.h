@@ -104,6 +104,10 @@ public:
     Q_INVOKABLE void markAllReviewed();
     Q_INVOKABLE void clear();
     Q_INVOKABLE QVariantMap breach(const QString &name) const;
+    // One row of the report's breaches, and how many there are: a long list reads the rows it shows
+    // instead of the whole report, which QML would copy at every read.
+    Q_INVOKABLE int breachCount() const;
+    Q_INVOKABLE QVariantMap breachAt(int index) const;
     Q_INVOKABLE QString foundIn(int count) const;
     Q_INVOKABLE QString notReviewedCount(int count) const;
     Q_INVOKABLE QString dataClassName(const QString &name) const;

@@ -322,7 +322,7 @@ void TestPageBreach::checkFindsABreachAndTheUserReviewsIt()
     QTRY_COMPARE(m_session->currentPath(), QString());
     QTRY_VERIFY(m_session->settled());
     QQuickItem *list = m_session->currentPage();
-    QCOMPARE(list->property("breaches").toList().size(), 3);
+    QCOMPARE(list->property("breachCount").toInt(), 3);
     QQuickItem *markAll = list->findChild<QQuickItem *>("breachMarkAll");
     QVERIFY(markAll->isVisible());
     click(markAll);

@@ -6,9 +6,11 @@ import ".."
 PageType {
     id: root
 
-    readonly property var report: BreachScanner.report
-    readonly property var breaches: report.breaches || []
-    readonly property string email: report.email || ""
+    // The address the report watches, given by the page that opens this one. The rows are read one
+    // by one: the whole report as one QML value would be copied at every read, which with
+    // thousands of breaches holds the window.
+    property string email: ""
+    readonly property int breachCount: (BreachScanner.hasReport, BreachScanner.breachCount())
     readonly property int unreviewedCount: BreachScanner.unreviewedCount
 
     component Footer: Text {
@@ -73,7 +75,7 @@ PageType {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         reuseItems: true
-        model: root.breaches.length
+        model: root.breachCount
 
         header: Item {
             width: list.width
@@ -130,7 +132,7 @@ PageType {
             id: row
 
             required property int index
-            readonly property var breach: root.breaches[index] || ({})
+            readonly property var breach: (BreachScanner.hasReport, BreachScanner.breachAt(index))
             readonly property bool unreviewed: !breach.isReviewed
 
             objectName: "breachRow" + index

@@ -460,7 +460,7 @@ PageType {
                     text: qsTr("All breaches")
                     value: String(root.breaches.length)
                     separator: true
-                    onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml")
+                    onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml", { "email": root.email })
                 }
 
                 BreachLinkRow {
