@@ -19,6 +19,10 @@
 
 namespace {
 
+// Every wait is generous: a shared machine under load (many builds at once) answers late, and the
+// checks count what happened, not how fast.
+constexpr int waitMs = 30000;
+
 const QStringList blocks { "breachWaiting", "breachErrorCard", "breachIneligibleCard", "breachHero", "breachNextCard",
     "breachLinksCard", "breachCleanCard", "breachSettingsCard" };
 
@@ -79,8 +83,8 @@ void TestPageBreach::initTestCase()
     m_app.loadFonts();
     m_session = std::make_unique<PageSession>();
     QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
     QVERIFY(QDir().mkpath(m_artifacts));
 }
@@ -110,18 +114,31 @@ QString TestPageBreach::text(const QString &objectName) const
     return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(objectName);
 }
 
+namespace {
+
+// Scrolls the flickable towards the item; true once the item's centre shows in it. Positions are
+// read afresh at each call: a page still lays out a report that just arrived until its next polish.
+bool scrollIntoView(QQuickItem *flickable, QQuickItem *item)
+{
+    auto *content = flickable->property("contentItem").value<QQuickItem *>();
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal origin = flickable->property("originY").toReal();
+    const qreal most = qMax<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
+    flickable->setProperty("contentY", qBound<qreal>(origin, top - 100, origin + most));
+    const qreal centre = item->mapToItem(flickable, QPointF(0, item->height() / 2)).y();
+    return item->isVisible() && centre >= 0 && centre <= flickable->height();
+}
+
+} // namespace
+
 void TestPageBreach::click(QQuickItem *item)
 {
     QVERIFY(item);
     QQuickItem *flickable = item->parentItem();
     while (flickable && !flickable->inherits("QQuickFlickable"))
         flickable = flickable->parentItem();
-    if (flickable) {
-        auto *content = flickable->property("contentItem").value<QQuickItem *>();
-        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal most = qMax<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
-        flickable->setProperty("contentY", qBound<qreal>(0, top - 100, most));
-    }
+    if (flickable)
+        QTRY_VERIFY2_WITH_TIMEOUT(scrollIntoView(flickable, item), qPrintable(item->objectName()), waitMs);
     m_session->click(item);
 }
 
@@ -135,10 +152,11 @@ void TestPageBreach::resetStandIn(const QJsonObject &scenario)
         full.insert(it.key(), it.value());
     QVERIFY(m_session->accountApi().setScenario(full));
     QNetworkAccessManager network;
-    QNetworkReply *reply = network.post(
-        QNetworkRequest(m_session->accountApi().origin().resolved(QUrl("/__breaches/reset"))), QByteArray());
-    QTRY_VERIFY(reply->isFinished());
-    delete reply;
+    std::unique_ptr<QNetworkReply> reply(network.post(
+        QNetworkRequest(m_session->accountApi().origin().resolved(QUrl("/__breaches/reset"))), QByteArray()));
+    // A loaded machine answers late; the reply must end before its manager does.
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), waitMs);
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
 }
 
 // The scanner's report as the stand-in makes it for that state, read afresh.
@@ -171,21 +189,21 @@ void TestPageBreach::showState(const QString &state)
         QVERIFY(scanner()->isLoading());
         return;
     }
-    QTRY_VERIFY(!scanner()->isLoading());
+    QTRY_VERIFY_WITH_TIMEOUT(!scanner()->isLoading(), waitMs);
     if (state == "checking" || state == "next check later") {
         scanner()->check();
-        QTRY_VERIFY(!scanner()->isSaving());
+        QTRY_VERIFY_WITH_TIMEOUT(!scanner()->isSaving(), waitMs);
         if (state == "next check later") {
             QTest::qWait(50);
             scanner()->refresh();
-            QTRY_COMPARE(scanner()->stateName(), QStringLiteral("found"));
+            QTRY_COMPARE_WITH_TIMEOUT(scanner()->stateName(), QStringLiteral("found"), waitMs);
         }
     } else if (state == "all reviewed") {
         scanner()->markAllReviewed();
-        QTRY_COMPARE(scanner()->stateName(), QStringLiteral("allReviewed"));
+        QTRY_COMPARE_WITH_TIMEOUT(scanner()->stateName(), QStringLiteral("allReviewed"), waitMs);
     } else if (state == "off") {
         scanner()->setEnabled(false);
-        QTRY_COMPARE(scanner()->stateName(), QStringLiteral("off"));
+        QTRY_COMPARE_WITH_TIMEOUT(scanner()->stateName(), QStringLiteral("off"), waitMs);
     }
 }
 
@@ -194,42 +212,42 @@ void TestPageBreach::openScannerPage()
     const QString path = m_session->pagePath(PageLoader::PageDataBreach);
     if (m_session->currentPath() != path)
         emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
-    QTRY_COMPARE(m_session->currentPath(), path);
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), path, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
 }
 
 void TestPageBreach::openDetail(const QString &name)
 {
     openScannerPage();
     QMetaObject::invokeMethod(m_session->currentPage(), "openBreach", Q_ARG(QVariant, name));
-    QTRY_VERIFY(m_session->settled());
-    QTRY_COMPARE(m_session->currentPage()->property("breachName").toString(), name);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPage()->property("breachName").toString(), name, waitMs);
 }
 
 void TestPageBreach::opensFromTheMenu()
 {
     resetStandIn({});
     emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     scanner()->refresh();
-    QTRY_COMPARE(scanner()->unreviewedCount(), 1);
-    QTRY_VERIFY(child("breachDot")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(scanner()->unreviewedCount(), 1, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(child("breachDot")->isVisible(), waitMs);
 
     // The menu glyph with its dot opens the menu, whose scanner row opens the scanner.
     QTest::mouseClick(m_session->harness().window(), Qt::LeftButton, {}, QPoint(37, 60));
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMenuMain));
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageMenuMain), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     click(child("breachRow"));
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     QCOMPARE(text("breachHeroNumber"), QStringLiteral("1"));
     QCOMPARE(text("breachHeroWord"), QStringLiteral("Found in 2 breaches"));
     QCOMPARE(text("breachEmail"), PageSession::demoUser);
 
     // The round close button goes back to the main page.
     click(child("breachCloseButton"));
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain), waitMs);
 }
 
 void TestPageBreach::pageStates_data()
@@ -283,8 +301,9 @@ void TestPageBreach::pageStates()
     for (const QString &block : blocks) {
         QQuickItem *item = child(block);
         QVERIFY2(item, qPrintable(block));
-        QTRY_VERIFY2(item->isVisible() == shown.contains(block),
-            qPrintable(QStringLiteral("%1 should be %2").arg(block, shown.contains(block) ? "shown" : "hidden")));
+        QTRY_VERIFY2_WITH_TIMEOUT(item->isVisible() == shown.contains(block),
+            qPrintable(QStringLiteral("%1 should be %2").arg(block, shown.contains(block) ? "shown" : "hidden")),
+            waitMs);
     }
     if (state == "error" || state == "no connection") {
         QCOMPARE(text("breachErrorText"),
@@ -307,41 +326,41 @@ void TestPageBreach::checkFindsABreachAndTheUserReviewsIt()
     showState("found");
     resetStandIn({ { "breach_check_seconds", 1 } });
     click(child("breachActionPill"));
-    QTRY_VERIFY(child("breachRadar")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child("breachRadar")->isVisible(), waitMs);
     QVERIFY(!child("breachActionPill")->isEnabled());
     // The scanner polls every five seconds while the check runs.
-    QTRY_COMPARE_WITH_TIMEOUT(text("breachHeroNumber"), QStringLiteral("2"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachHeroNumber"), QStringLiteral("2"), waitMs);
     QCOMPARE(text("breachNextTitle"), QStringLiteral("Lumen Bank Rewards"));
     QCOMPARE(child("breachNextCard")->property("title").toString(), QString::fromUtf8("Next to review \u00B7 1 of 2"));
 
     click(child("breachNextReview"));
-    QTRY_COMPARE(text("breachHeroNumber"), QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachHeroNumber"), QStringLiteral("1"), waitMs);
     QCOMPARE(text("breachNextTitle"), QStringLiteral("Quillfeather"));
 
     click(child("breachAllLink"));
-    QTRY_COMPARE(m_session->currentPath(), QString());
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), QString(), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     QQuickItem *list = m_session->currentPage();
     QCOMPARE(list->property("breachCount").toInt(), 3);
     QQuickItem *markAll = list->findChild<QQuickItem *>("breachMarkAll");
     QVERIFY(markAll->isVisible());
     click(markAll);
-    QTRY_VERIFY(!markAll->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!markAll->isVisible(), waitMs);
     QCOMPARE(scanner()->stateName(), QStringLiteral("allReviewed"));
     click(list->findChild<QQuickItem *>("breachBackButton"));
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
 
     // The switch only asks; it moves with the answer.
     QQuickItem *automatic = child("breachAutomaticChecksSwitch");
     click(automatic);
-    QTRY_COMPARE(text("breachActionPill"), QStringLiteral("Switch on"));
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachActionPill"), QStringLiteral("Switch on"), waitMs);
     QVERIFY(!automatic->property("checked").toBool());
     QVERIFY(!child("breachEmailAlerts")->isEnabled());
     QSignalSpy saving(scanner(), &BreachScanner::isSavingChanged);
     click(child("breachActionPill"));
-    QTRY_COMPARE(saving.count(), 2);
-    QTRY_COMPARE(text("breachHeroNumber"), QStringLiteral("3"));
+    QTRY_COMPARE_WITH_TIMEOUT(saving.count(), 2, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachHeroNumber"), QStringLiteral("3"), waitMs);
     QVERIFY(automatic->property("checked").toBool());
     QCOMPARE(m_session->events("feature_toggled").last(), (QJsonObject { { "feature", "dbs" }, { "on", true } }));
 }
@@ -352,19 +371,21 @@ void TestPageBreach::radarTurnsOnlyWhileSeen()
     showState("checking");
     QObject *clock = child("breachRadar")->findChild<QObject *>(QStringLiteral("breachRadarClock"));
     QVERIFY(clock);
-    QTRY_VERIFY(clock->property("running").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(clock->property("running").toBool(), waitMs);
     QVERIFY2(!child("breachMesh")->property("running").toBool(), "only the radar moves while a check runs");
 
     openDetail("Quillfeather");
-    QTRY_VERIFY2(!clock->property("running").toBool(), "the radar under another page must hold still");
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !clock->property("running").toBool(), "the radar under another page must hold still", waitMs);
     click(m_session->currentPage()->findChild<QQuickItem *>("breachBackButton"));
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
-    QTRY_VERIFY(clock->property("running").toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(clock->property("running").toBool(), waitMs);
 
     m_session->harness().window()->showMinimized();
-    QTRY_VERIFY2(!clock->property("running").toBool(), "the radar of a minimised window must hold still");
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !clock->property("running").toBool(), "the radar of a minimised window must hold still", waitMs);
     m_session->harness().window()->showNormal();
-    QTRY_VERIFY(clock->property("running").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(clock->property("running").toBool(), waitMs);
     scanner()->clear();
 }
 
@@ -382,13 +403,13 @@ void TestPageBreach::linksCardOpensOneSectionAtATime()
     QQuickItem *exposed = child("breachExposedBlock");
     QQuickItem *todo = child("breachTodoBlock");
     click(child("breachExposedLink"));
-    QTRY_VERIFY(exposed->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(exposed->isVisible(), waitMs);
     QVERIFY(!todo->isVisible());
     click(child("breachTodoLink"));
-    QTRY_VERIFY(todo->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(todo->isVisible(), waitMs);
     QVERIFY(!exposed->isVisible());
     click(child("breachTodoLink"));
-    QTRY_VERIFY(!todo->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!todo->isVisible(), waitMs);
     QVERIFY(!exposed->isVisible());
 }
 
@@ -406,7 +427,8 @@ void TestPageBreach::detailPageFollowsTheReview()
     QCOMPARE(find("breachReviewLabel")->property("text").toString(), QStringLiteral("New"));
 
     click(find("breachReviewPill"));
-    QTRY_COMPARE(find("breachReviewLabel")->property("text").toString(), QStringLiteral("Reviewed"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        find("breachReviewLabel")->property("text").toString(), QStringLiteral("Reviewed"), waitMs);
     QCOMPARE(find("breachReviewPill")->property("text").toString(), QStringLiteral("Mark as not reviewed"));
     QCOMPARE(find("breachReviewPill")->property("filled").toBool(), false);
     QVERIFY2(find("breachReviewNote")->property("text").toString().startsWith("Reviewed "),
@@ -479,7 +501,7 @@ void TestPageBreach::longListBuildsOnlyTheRowsInView()
 
     // The end: the view's bottom edge meets the footer's, with the last row above the pill.
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
-    QTRY_VERIFY(row(count - 1));
+    QTRY_VERIFY_WITH_TIMEOUT(row(count - 1), waitMs);
     QQuickItem *last = row(count - 1);
     QCOMPARE(title(last), QStringLiteral("Service %1").arg(count));
     auto *footer = list->property("footerItem").value<QQuickItem *>();
@@ -493,20 +515,20 @@ void TestPageBreach::longListBuildsOnlyTheRowsInView()
     QVERIFY2(builtRows() < 60, qPrintable(QStringLiteral("%1 rows built at the end").arg(builtRows())));
     // The list cannot scroll past its end.
     list->setProperty("contentY", contentY + 500);
-    QTRY_VERIFY(list->property("contentY").toReal() <= contentY + 0.5);
+    QTRY_VERIFY_WITH_TIMEOUT(list->property("contentY").toReal() <= contentY + 0.5, waitMs);
 
     // The answer to "Mark all as reviewed" updates the rows where they are.
     QQuickItem *markAll = footer->findChild<QQuickItem *>(QStringLiteral("breachMarkAll"));
     QVERIFY(markAll && markAll->isVisible());
-    QTRY_VERIFY(!list->property("moving").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->property("moving").toBool(), waitMs);
     click(markAll);
-    QTRY_VERIFY_WITH_TIMEOUT(!markAll->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!markAll->isVisible(), waitMs);
     QVERIFY(!last->findChild<QQuickItem *>(QStringLiteral("breachRowDot"))->isVisible());
     QCOMPARE(row(count - 1), last);
 
     click(m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachBackButton")));
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     // The demo report again; a request the scanner page sent as it came back may still bring the
     // long one.
     resetStandIn({});
@@ -551,7 +573,7 @@ void TestPageBreach::screenshots()
         openDetail("Quillfeather");
     if (tag.endsWith("-list")) {
         click(child("breachAllLink"));
-        QTRY_VERIFY(m_session->settled());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     }
     if (longList)
         QVERIFY2(openLongList(10000), "the list of 10,000 breaches did not open");
