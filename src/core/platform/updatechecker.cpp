@@ -56,7 +56,8 @@ QString reserveFreePath(const QString &folder, const QString &fileName, QString 
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return path;
-        if (!QFileInfo::exists(path)) {
+        // A link to nowhere holds the name too.
+        if (const QFileInfo taken(path); !taken.exists() && !taken.isSymLink()) {
             error = file.errorString();
             return {};
         }
