@@ -345,6 +345,7 @@ void TestPageBreach::checkFindsABreachAndTheUserReviewsIt()
     QQuickItem *markAll = list->findChild<QQuickItem *>("breachMarkAll");
     QVERIFY(markAll->isVisible());
     click(markAll);
+    QTRY_COMPARE_WITH_TIMEOUT(scanner()->unreviewedCount(), 0, waitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!markAll->isVisible(), waitMs);
     QCOMPARE(scanner()->stateName(), QStringLiteral("allReviewed"));
     click(list->findChild<QQuickItem *>("breachBackButton"));
@@ -522,6 +523,7 @@ void TestPageBreach::longListBuildsOnlyTheRowsInView()
     QVERIFY(markAll && markAll->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!list->property("moving").toBool(), waitMs);
     click(markAll);
+    QTRY_COMPARE_WITH_TIMEOUT(scanner()->unreviewedCount(), 0, waitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!markAll->isVisible(), waitMs);
     QVERIFY(!last->findChild<QQuickItem *>(QStringLiteral("breachRowDot"))->isVisible());
     QCOMPARE(row(count - 1), last);
