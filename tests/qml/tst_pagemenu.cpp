@@ -9,6 +9,7 @@
 #include "ui/pageloader.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +46,7 @@ private slots:
     void runningTime();
     void footerFollowsTheUpdater();
     void favouriteTipShowsMarkupAsText();
+    void favouritesBlockFollowsThePins();
     // Last: the session stays signed out.
     void signOutWhileConnected();
 
@@ -360,6 +362,44 @@ void TestPageMenu::favouriteTipShowsMarkupAsText()
 
     servers->setItems(catalogue);
     servers->setFavourites(favourites);
+}
+
+// The block lists the pinned servers in the catalogue's order and is gone when none is pinned.
+void TestPageMenu::favouritesBlockFollowsThePins()
+{
+    auto *servers = qobject_cast<ServerModel *>(m_session->harness().contextObject(QStringLiteral("ServerModel")));
+    QVERIFY(servers);
+    const QList<ServerItem> catalogue = servers->items();
+    QVERIFY2(catalogue.size() >= 3, "the stand-in's catalogue has fewer than three servers");
+    QStringList before;
+    for (const ServerItem &item : catalogue) {
+        if (servers->isFavourite(item.address))
+            before << item.address;
+    }
+    QQuickItem *block = child(QStringLiteral("favouritesBlock"));
+    QVERIFY(block);
+
+    servers->setFavourites({ catalogue.at(2).address, catalogue.at(0).address, catalogue.at(1).address });
+    QTRY_VERIFY2(block->isVisible(), "three favourites pinned, and no block");
+    QVERIFY2(block->height() > 0, "the block takes no room in the menu");
+    // The rows, from left to right; the strip makes them as it lays itself out.
+    const auto shownTitles = [block] {
+        QMap<qreal, QString> rows;
+        const std::function<void(QQuickItem *)> collect = [&collect, &rows](QQuickItem *item) {
+            if (item->property("title").isValid() && item->property("filenameFlag").isValid() && item->isVisible())
+                rows.insert(item->x(), item->property("title").toString());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(block);
+        return rows.values();
+    };
+    QTRY_COMPARE(shownTitles(), (QStringList { catalogue.at(0).title, catalogue.at(1).title, catalogue.at(2).title }));
+
+    servers->setFavourites({});
+    QTRY_VERIFY2(!block->isVisible(), "no favourite pinned, and the block still shows");
+
+    servers->setFavourites(before);
 }
 
 int main(int argc, char **argv)

@@ -490,7 +490,8 @@ PageType {
             MenuCard {
                 objectName: "favouritesBlock"
                 title: qsTr("Favourites")
-                visible: favourites.count > 0
+                // The filter model has no count of its own; the strip counts its rows.
+                visible: favouriteStrip.count > 0
 
                 Item {
                     width: parent.width
@@ -508,8 +509,6 @@ PageType {
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         model: ServerFilterModel {
-                            id: favourites
-
                             sourceModel: ServerModel
                             favouritesOnly: true
                         }
