@@ -254,12 +254,13 @@ void TestConnectionRoad::unresolvableHostIsNeverActivated()
 
     m_controller->connectButtonPressed(QStringLiteral("button"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!m_errors.isEmpty(), 60000);
+    // The attempt ends one way or the other; the lookup may take its time.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_errors.isEmpty() || m_states.contains(State::Connected), 60000);
+    QVERIFY2(!m_states.contains(State::Connected), "the window showed Connected with no tunnel");
     QTRY_COMPARE(m_controller->getCurrentConnectionState(), State::Disconnected);
     QCOMPARE(m_errors.first(), ErrorCode::ApiConfigEmptyError);
     QVERIFY2(
         m_controller->lastErrorText().endsWith(QStringLiteral("(1102)")), qPrintable(m_controller->lastErrorText()));
-    QVERIFY2(!m_states.contains(State::Connected), "the window showed Connected with no tunnel");
     // Anything the service might still answer would come now.
     QTest::qWait(500);
     QVERIFY2(!m_states.contains(State::Connected), "the window showed Connected with no tunnel");
