@@ -395,6 +395,23 @@ void TestPageMenu::favouritesBlockFollowsThePins()
         return rows.values();
     };
     QTRY_COMPARE(shownTitles(), (QStringList { catalogue.at(0).title, catalogue.at(1).title, catalogue.at(2).title }));
+    // A label wraps between words only: a name too long for its row is elided, never cut in two.
+    QStringList labels;
+    QStringList cut;
+    const std::function<void(QQuickItem *)> checkLabels = [&checkLabels, &labels, &cut](QQuickItem *item) {
+        const QString text = item->property("text").toString();
+        if (item->property("lineCount").isValid() && item->property("maximumLineCount").toInt() == 2
+            && !text.isEmpty()) {
+            labels << text;
+            if (!text.contains(QLatin1Char(' ')) && item->property("lineCount").toInt() != 1)
+                cut << text;
+        }
+        for (QQuickItem *child : item->childItems())
+            checkLabels(child);
+    };
+    checkLabels(block);
+    QCOMPARE(labels.size(), 3);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ") + " broken inside a word"));
 
     servers->setFavourites({});
     QTRY_VERIFY2(!block->isVisible(), "no favourite pinned, and the block still shows");

@@ -553,7 +553,7 @@ PageType {
                                 text: root.shortName(favourite.title)
                                 textFormat: Text.PlainText
                                 horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
+                                wrapMode: Text.WordWrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
                                 color: favourite.current ? Theme.menuText : Theme.menuSecondary
