@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>The first check runs by %1. You can also check now.</source>
-        <translation>Die erste Prüfung läuft bis %1. Du kannst auch jetzt schon prüfen.</translation>
+        <translation>Die erste Prüfung erfolgt spätestens %1. Du kannst auch jetzt schon prüfen.</translation>
     </message>
     <message>
         <source>The first check runs within a day. You can also check now.</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>Connecting</source>
-        <translation>Verbinde</translation>
+        <translation>Wird verbunden</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -831,11 +831,22 @@
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation>Trenne</translation>
+        <translation>Wird getrennt</translation>
     </message>
     <message>
         <source>Reconnecting</source>
-        <translation>Verbinde neu</translation>
+        <translation>Wird neu verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -925,7 +936,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Alle Datenlecks mit %1</translation>
+        <translation>Alle Datenlecks für %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -1094,10 +1105,6 @@
         <translation>Als Nächstes · 1 von %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 Konten</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Als erledigt markieren</translation>
     </message>
@@ -1136,6 +1143,13 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Eine E-Mail, wenn deine Adresse in einem neuen Datenleck auftaucht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 Konto</numerusform>
+            <numerusform>%1 · %2 Konten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1180,11 +1194,11 @@
     <name>PageMain</name>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Trenne...</translation>
+        <translation>Wird getrennt...</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -1211,11 +1225,11 @@
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Trenne...</translation>
+        <translation>Wird getrennt...</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -1833,7 +1847,7 @@
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -1933,7 +1947,7 @@
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -1941,11 +1955,11 @@
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Trenne...</translation>
+        <translation>Wird getrennt...</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Verbinde neu...</translation>
+        <translation>Wird neu verbunden...</translation>
     </message>
     <message>
         <source>Error</source>
