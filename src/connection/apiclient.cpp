@@ -342,6 +342,7 @@ void ApiClient::requestIpData()
         previous->abort();
     if (m_ipDeadline.hasExpired()) {
         m_ipRetryTimer->stop();
+        emit userIPDataUnavailable();
         return;
     }
 
