@@ -273,7 +273,7 @@ for name, label, env_extra in renderers:
         return median(a[key] / max(b[key], 0.1) for a, b in zip(samples[scenario], samples[against]))
 
     print(f"\nRenderer: {label}, medians of {runs} interleaved runs")
-    head = f"{'figure':46}{'client':>10}{'bare':>9}{'1 anim':>9}{'x anim':>8}{'fps':>7}{'wake/s':>8}{'load':>7}"
+    head = f"{'figure':52}{'client':>10}{'bare':>9}{'1 anim':>9}{'x anim':>8}{'fps':>7}{'wake/s':>8}{'load':>7}"
     print(head)
     print("-" * len(head))
     # The yardstick: one small animation at a desktop's 60 frames a second.
@@ -282,17 +282,17 @@ for name, label, env_extra in renderers:
     for title, key in (("bare window, still", "still"), ("bare window, one animation", "paced"),
                        ("bare window, animator unpaced", "spin")):
         rows = samples[key]
-        print(f"{title + ' (CPU %)':46}{median(r['cpu'] for r in rows):10.1f}{still:9.1f}{spin:9.1f}"
+        print(f"{title + ' (CPU %)':52}{median(r['cpu'] for r in rows):10.1f}{still:9.1f}{spin:9.1f}"
               f"{ratio(key, 'cpu', 'paced'):8.2f}{median(r['fps'] for r in rows):7.1f}"
               f"{median(r['wake'] for r in rows):8.0f}{median(r['load'] for r in rows):7.1f}")
     for title, scenario in client_rows:
         rows = samples[scenario]
-        print(f"{title + ' (CPU %)':46}{median(r['cpu'] for r in rows):10.1f}{still:9.1f}{spin:9.1f}"
+        print(f"{title + ' (CPU %)':52}{median(r['cpu'] for r in rows):10.1f}{still:9.1f}{spin:9.1f}"
               f"{ratio(scenario, 'cpu', 'paced'):8.2f}{median(r['fps'] for r in rows):7.1f}"
               f"{median(r['wake'] for r in rows):8.0f}{median(r['load'] for r in rows):7.1f}")
     client_ms, bare_ms = median(starts["client"]), median(starts["bare"])
     frame_ratio = median(c / b for c, b in zip(starts["client"], starts["bare"]))
-    print(f"{'first frame after exec (ms)':46}{client_ms:10.0f}{bare_ms:9.0f}{'':9}{'x bare':>8}{frame_ratio:7.2f}"
+    print(f"{'first frame after exec (ms)':52}{client_ms:10.0f}{bare_ms:9.0f}{'':9}{'x bare':>8}{frame_ratio:7.2f}"
           f"{'':8}{median(starts['load']):7.1f}")
     bare_rss = median(s["rss"] for s in samples["still"])
     for title, scenario in (("RSS signed in, main page with globe (MiB)", "main-connected"),
@@ -300,7 +300,7 @@ for name, label, env_extra in renderers:
         if scenario in samples:
             rows = samples[scenario]
             client_rss = median(r["rss"] for r in rows)
-            print(f"{title:46}{client_rss:10.1f}{bare_rss:9.1f}{'':9}{'+ bare':>8}{client_rss - bare_rss:7.1f}"
+            print(f"{title:52}{client_rss:10.1f}{bare_rss:9.1f}{'':9}{'+ bare':>8}{client_rss - bare_rss:7.1f}"
                   f"{'':8}{median(r['load'] for r in rows):7.1f}")
 print("\nclient: the client's figure; bare: the bare window still; 1 anim: the bare window with one small"
       " rotation at 60 frames a second;\nx anim: the client's CPU over the one-animation window's in the same round (median"
