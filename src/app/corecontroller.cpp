@@ -20,6 +20,8 @@
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <memory>
+#include <optional>
 
 CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine,
     QObject *parent, const Hosts &hosts)
@@ -128,16 +130,25 @@ void CoreController::initControllers()
 std::function<QPair<QString, QString>()> CoreController::credentialsProvider(
     const QSharedPointer<ApplicationSettingsModel> &settings)
 {
-    return [settings]() -> QPair<QString, QString> {
+    // Decrypting and parsing the cached reply is costly for a large one, and the scanner asks at
+    // every request: its pair is read once after each change of the reply and kept.
+    auto kept = std::make_shared<std::optional<QPair<QString, QString>>>();
+    const auto forget = [kept] { kept->reset(); };
+    QObject::connect(settings.get(), &ApplicationSettingsModel::serverSettingsChanged, settings.get(), forget);
+    QObject::connect(settings.get(), &ApplicationSettingsModel::loggedOut, settings.get(), forget);
+    return [settings, kept]() -> QPair<QString, QString> {
         const QString storedUser = settings->value(QStringLiteral("username")).toString();
         if (storedUser.isEmpty())
             return {};
-        const QJsonObject reply = settings->loadServerSettings().object();
-        const QString user = reply.value(QLatin1String("username")).toString();
-        const QString password = reply.value(QLatin1String("password")).toString();
-        if (user.isEmpty() || password.isEmpty())
+        if (!*kept) {
+            const QJsonObject reply = settings->loadServerSettings().object();
+            *kept = qMakePair(
+                reply.value(QLatin1String("username")).toString(), reply.value(QLatin1String("password")).toString());
+        }
+        const QPair<QString, QString> &replyPair = **kept;
+        if (replyPair.first.isEmpty() || replyPair.second.isEmpty())
             return { storedUser, settings->value(QStringLiteral("password")).toString() };
-        return { user, password };
+        return replyPair;
     };
 }
 

@@ -155,6 +155,38 @@ private slots:
         settings->update("username", QString());
     }
 
+    // The cached reply's pair is read once and kept: a file written behind the store's back is not
+    // read again, a new sign-in's reply and a sign-out are followed.
+    void credentialsAreKeptUntilTheReplyChanges()
+    {
+        const auto reply = [](const QString &user, const QString &password) {
+            return QJsonDocument(QJsonObject { { "username", user }, { "password", password } });
+        };
+        const auto writeBehindTheStoresBack = [&reply](const QString &user) {
+            ApplicationSettingsModel other;
+            QVERIFY(other.updateServerSettings(reply(user, "other-secret")));
+        };
+        auto settings = QSharedPointer<ApplicationSettingsModel>::create();
+        settings->update("username", "demo@marlune.test");
+        settings->update("password", "demo-password");
+        QVERIFY(settings->updateServerSettings(reply("vpn-user", "vpn-secret")));
+        const auto provider = CoreController::credentialsProvider(settings);
+        QCOMPARE(provider(), qMakePair(QString("vpn-user"), QString("vpn-secret")));
+
+        writeBehindTheStoresBack("unseen-user");
+        QCOMPARE(provider(), qMakePair(QString("vpn-user"), QString("vpn-secret")));
+
+        QVERIFY(settings->updateServerSettings(reply("renewed-user", "renewed-secret")));
+        QCOMPARE(provider(), qMakePair(QString("renewed-user"), QString("renewed-secret")));
+
+        settings->logout();
+        QCOMPARE(provider(), (QPair<QString, QString>()));
+        writeBehindTheStoresBack("next-user");
+        settings->update("username", "next@marlune.test");
+        QCOMPARE(provider(), qMakePair(QString("next-user"), QString("other-secret")));
+        settings->update("username", QString());
+    }
+
     // Signing out clears the scanner; switching its watch is an analytics event.
     void breachScannerIsWired()
     {

@@ -426,7 +426,10 @@ PageType {
     TintedImage {
         id: menuGlyph
 
-        x: 25
+        objectName: "menuButton"
+        // Anchored, so that the menu and IP buttons change sides in Arabic and Persian.
+        anchors.left: parent.left
+        anchors.leftMargin: 25
         y: 50
         width: 25
         height: 21
@@ -435,7 +438,7 @@ PageType {
 
         Rectangle {
             objectName: "breachDot"
-            x: menuGlyph.width - 5
+            x: menuGlyph.LayoutMirroring.enabled ? 5 - width : menuGlyph.width - 5
             y: -6
             width: 11
             height: 11
@@ -456,7 +459,9 @@ PageType {
     }
 
     Item {
-        x: 348
+        objectName: "ipButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 22
         y: 45
         width: 30
         height: 30
