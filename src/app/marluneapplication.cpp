@@ -12,6 +12,7 @@
 #include "ui/pageloader.h"
 #include "ui/serverfiltermodel.h"
 #include "ui/windowcorners.h"
+#include "ui/windowexposure.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -91,6 +92,8 @@ void MarluneApplication::registerQmlTypes()
     qmlRegisterUncreatableMetaObject(
         PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum", QString::fromLatin1(onlyEnums));
     qmlRegisterType<WindowCorners>("WindowShape", 1, 0, "WindowCorners");
+    qmlRegisterUncreatableType<WindowExposure>(
+        "WindowShape", 1, 0, "WindowExposure", QStringLiteral("Error: only attached to an item"));
     qmlRegisterType<ServerFilterModel>("ServerFilter", 1, 0, "ServerFilterModel");
     qmlRegisterType<GlobeView>("Globe", 1, 0, "GlobeView");
     qmlRegisterType<TunnelCord>("Globe", 1, 0, "TunnelCord");

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 #include <atomic>
@@ -363,7 +364,11 @@ void TestMainGlobe::hoverLabelShowsMarkupAsText()
     // For review: the label over the globe.
     const QString artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + "/artifacts";
     QVERIFY(QDir().mkpath(artifacts));
-    const QString file = QStringLiteral("%1/globe-hover-%2.png").arg(artifacts, QTest::currentDataTag());
+    // The label's shadow is a picture on every renderer: one screenshot each.
+    const bool software
+        = m_session->harness().window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const QString file = QStringLiteral("%1/globe-hover-%2%3.png")
+                             .arg(artifacts, QTest::currentDataTag(), software ? "-software" : "");
     QVERIFY2(m_session->harness().window()->grabWindow().save(file), qPrintable(file));
 
     QTest::mouseMove(m_session->harness().window(), QPoint(200, 690));
