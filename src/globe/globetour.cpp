@@ -34,7 +34,8 @@ QStringList GlobeTour::plannedStops(const QList<GlobePlace> &places, int homeInd
     const GlobePlace &home = places.at(homeIndex);
     QStringList stops;
     for (const GlobePlace &place : places) {
-        if (place.favourite && place.address != home.address)
+        // A place without an address cannot be found again by it, so it is no stop.
+        if (place.favourite && !place.address.isEmpty() && place.address != home.address)
             stops.append(place.address);
     }
     if (stops.isEmpty() && !home.favourite)
@@ -121,8 +122,11 @@ void GlobeTour::start()
     }
     m_requested = false;
     m_stopPoints.clear();
-    for (const QString &address : std::as_const(m_stops))
-        m_stopPoints.append(places.at(m_view.placeIndexOf(address)).point);
+    for (const QString &address : std::as_const(m_stops)) {
+        const int at = m_view.placeIndexOf(address);
+        if (at >= 0)
+            m_stopPoints.append(places.at(at).point);
+    }
 
     m_touring = true;
     m_selectedMarkerHidden = true;

@@ -220,6 +220,9 @@ int GlobeView::selectedPlaceIndex() const
 
 int GlobeView::placeIndexOf(const QString &address) const
 {
+    // Nothing hovered or selected is the empty address; a server without one is never found by it.
+    if (address.isEmpty())
+        return -1;
     for (int i = 0; i < m_places.size(); ++i) {
         if (m_places.at(i).address == address)
             return i;
@@ -935,7 +938,7 @@ void GlobeView::paintPlaceDots(QPainter *painter, const SphereView &view, const 
         const ProjectedPoint p = view.project(m_places.at(i).point);
         if (p.depth <= 0.05)
             continue;
-        const bool hovered = m_places.at(i).address == m_hoveredAddress;
+        const bool hovered = !m_hoveredAddress.isEmpty() && m_places.at(i).address == m_hoveredAddress;
         const double b = 0.65 * p.depth + 0.35;
         const QPointF at(p.x, p.y);
         painter->setBrush(withAlpha(place, (hovered ? 0.4 : 0.22) * b));

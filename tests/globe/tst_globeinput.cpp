@@ -83,6 +83,7 @@ private slots:
     void keysTurnAndZoom_data();
     void keysTurnAndZoom();
     void returnChoosesTheHoveredPlace();
+    void aServerWithoutAnAddressIsNeverHovered();
     void textFieldsKeepTheirKeys();
     void hoverShowsAndHidesTheLabel();
     void stillUnderReducedMotion();
@@ -404,6 +405,28 @@ void TestGlobeInput::returnChoosesTheHoveredPlace()
     QVERIFY(near(m_view->zoomValue().to, 1));
     QVERIFY(near(m_view->latitudeValue().to, 0.8 * vectorLatitude(GlobeFixture::pointOf(sydney))));
     QVERIFY(!m_view->idleTimerActive());
+}
+
+void TestGlobeInput::aServerWithoutAnAddressIsNeverHovered()
+{
+    // Nothing hovered is the empty address, which must not find the place of a server that has none.
+    const Server rome { "Italy - Rome", QString(), "Italy.png" };
+    m_scene = std::make_unique<Scene>();
+    QVERIFY(m_scene->show({ rome, paris, madrid }, madrid));
+    m_view = m_scene->view;
+    m_view->jumpTo(44, 8, 1);
+    QVERIFY(m_view->currentView().project(GlobeFixture::pointOf(rome)).depth > 0.5);
+    QSignalSpy choices(m_view, &GlobeView::placeChosen);
+    auto *sink = new KeySink(m_scene->window.contentItem(), false);
+    sink->forceActiveFocus();
+
+    QTest::mouseMove(&m_scene->window, QPoint(390, 690));
+    m_view->jumpTo(44, 9, 1);
+    QVERIFY(!m_view->hoverShown());
+    QVERIFY(m_view->hoveredTitle().isEmpty());
+    QTest::keyClick(&m_scene->window, Qt::Key_Return);
+    QCOMPARE(sink->keys, (QList<int> { Qt::Key_Return }));
+    QCOMPARE(choices.size(), 0);
 }
 
 void TestGlobeInput::textFieldsKeepTheirKeys()
