@@ -351,70 +351,24 @@ void GlobeView::startFrameTimer()
 
 void GlobeView::rebuildPlaces()
 {
-    QList<GlobePlace> places;
+    QList<GlobeServer> servers;
     if (m_servers) {
         const QHash<int, QByteArray> roles = m_servers->roleNames();
         const int titleRole = roles.key("title", -1);
         const int addressRole = roles.key("address", -1);
         const int flagRole = roles.key("filenameFlag", -1);
         const int favouriteRole = roles.key("favourite", -1);
-
-        struct Candidate
-        {
-            GlobePlace place;
-            std::optional<SpherePoint> point;
-        };
-        std::vector<Candidate> candidates;
         const int rows = m_servers->rowCount();
-        candidates.reserve(size_t(std::max(rows, 0)));
+        servers.reserve(std::max(rows, 0));
         for (int row = 0; row < rows; ++row) {
             const QModelIndex index = m_servers->index(row, 0);
-            Candidate candidate;
-            candidate.place.title = index.data(titleRole).toString();
-            candidate.place.address = index.data(addressRole).toString();
-            QString flag = index.data(flagRole).toString();
-            if (flag.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-                flag.chop(4);
-            candidate.place.flagName = flag;
-            candidate.place.favourite = index.data(favouriteRole).toBool();
-            candidate.point = locateServer(candidate.place.title, candidate.place.address, flag);
-            candidates.push_back(std::move(candidate));
-        }
-
-        // Favourites first, so that a favourite represents its cell whenever the cell has one.
-        QSet<QString> cells;
-        for (bool favourites : { true, false }) {
-            for (const Candidate &candidate : candidates) {
-                if (!candidate.point || candidate.place.favourite != favourites)
-                    continue;
-                const QString key = halfDegreeCellKey(*candidate.point);
-                if (cells.contains(key))
-                    continue;
-                cells.insert(key);
-                GlobePlace place = candidate.place;
-                place.point = *candidate.point;
-                places.append(place);
-            }
-        }
-        for (const Candidate &candidate : candidates) {
-            if (!candidate.point)
-                continue;
-            int nearest = -1;
-            double best = -2;
-            for (int i = 0; i < places.size(); ++i) {
-                const double d = places.at(i).point.dot(*candidate.point);
-                if (d > best) {
-                    best = d;
-                    nearest = i;
-                }
-            }
-            if (nearest >= 0)
-                places[nearest].memberAddresses.insert(candidate.place.address);
+            servers.append({ index.data(titleRole).toString(), index.data(addressRole).toString(),
+                index.data(flagRole).toString(), index.data(favouriteRole).toBool() });
         }
     }
 
     const bool hadPlaces = !m_places.isEmpty();
-    m_places = places;
+    m_places = buildGlobePlaces(servers);
 
     if (!m_initialViewSet && !m_places.isEmpty()) {
         m_initialViewSet = true;

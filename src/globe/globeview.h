@@ -2,6 +2,7 @@
 
 #include "globe/animatedvalue.h"
 #include "globe/dotcanvas.h"
+#include "globe/globedata.h"
 #include "globe/globeinput.h"
 #include "globe/globetour.h"
 #include "globe/spheremaths.h"
@@ -17,17 +18,6 @@
 #include <QVariantMap>
 
 class QQuickWindow;
-
-// One place of the globe: one or more servers at one half-degree cell, shown by the first of them.
-struct GlobePlace
-{
-    QString address;
-    QString title;
-    QString flagName; // without ".png"
-    SpherePoint point;
-    bool favourite = false;
-    QSet<QString> memberAddresses;
-};
 
 // One flag marker chosen for a frame.
 struct GlobeMarker
