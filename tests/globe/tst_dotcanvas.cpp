@@ -1,5 +1,5 @@
 #include "globe/dotcanvas.h"
-#include "globe/globeview.h"
+#include "globe/globepainter.h"
 #include "globe/markerart.h"
 
 #include <QImage>
@@ -26,7 +26,7 @@ private slots:
     {
         QFETCH(double, zoom);
         QFETCH(double, alpha);
-        QVERIFY(std::abs(GlobeView::borderAlphaAt(zoom) - alpha) < 1e-12);
+        QVERIFY(std::abs(GlobePainter::borderAlphaAt(zoom) - alpha) < 1e-12);
     }
 
     void overlappingSegmentsKeepTheMaximum()

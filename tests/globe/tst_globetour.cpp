@@ -41,7 +41,7 @@ struct Targets
 
 Targets targetsOf(GlobeView &view)
 {
-    return { view.latitudeValue().to, view.longitudeValue().to, view.zoomValue().to };
+    return { view.camera().latitude().to, view.camera().longitude().to, view.camera().zoom().to };
 }
 
 } // namespace
