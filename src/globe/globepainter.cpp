@@ -359,17 +359,18 @@ void GlobePainter::paintLand(QPainter *painter, const SphereView &view, const Gl
     const QSize size(device->width(), device->height());
     const double s = transform.m11();
     m_canvas.beginFrame(size);
+    m_dots.clear();
     for (const SpherePoint &dot : dots) {
         const ProjectedPoint p = view.project(dot);
         if (p.depth <= landRimDepth || !bounds.contains(p.x, p.y))
             continue;
         const double radius = (dotDepthGrowth * p.depth + dotBaseSize) * maxRadius;
-        m_canvas.blendDot(transform.map(QPointF(p.x, p.y)), radius * s, land, dotDepthAlpha * p.depth + baseAlpha);
+        m_dots.push_back({ transform.map(QPointF(p.x, p.y)), radius * s, dotDepthAlpha * p.depth + baseAlpha });
     }
+    m_segments.clear();
     if (bordersAlpha > 0) {
         const QRectF edges
             = QRectF(0, 0, size.width(), size.height()).adjusted(-borderSlack, -borderSlack, borderSlack, borderSlack);
-        QRect segments;
         for (const std::vector<SpherePoint> &line : borderLines()) {
             bool previousVisible = false;
             QPointF previous;
@@ -381,13 +382,13 @@ void GlobePainter::paintLand(QPainter *painter, const SphereView &view, const Gl
                 }
                 const QPointF q = transform.map(QPointF(p.x, p.y));
                 if (previousVisible && (edges.contains(previous) || edges.contains(q)))
-                    m_canvas.rasterSegment(previous, q, borderWidth / 2 * s, segments);
+                    m_segments.push_back({ previous, q });
                 previous = q;
                 previousVisible = true;
             }
         }
-        m_canvas.compositeCoverage(segments, land, bordersAlpha);
     }
+    m_canvas.drawLand(m_dots, m_segments, borderWidth / 2 * s, land, bordersAlpha);
     m_canvas.endFrame(painter);
 }
 

@@ -56,6 +56,8 @@ private:
 
     GlobePalette m_palette = GlobePalette::resolve({}, false);
     DotCanvas m_canvas;
+    std::vector<DotCanvas::Dot> m_dots; // this frame's, kept to spare an allocation per frame
+    std::vector<DotCanvas::Segment> m_segments;
     QImage m_sphereImage; // the halo, body and rim of the last view scale, at device pixels
     QRect m_sphereArea;
     QTransform m_sphereTransform;
