@@ -29,13 +29,17 @@ void DotCanvas::beginFrame(const QSize &size)
     m_dirty = QRect();
 }
 
-void DotCanvas::blend(int x, int y, const Rgb &color, int a)
+namespace {
+
+// The colour over a premultiplied pixel at alpha a (0..255), in integers as the whole canvas blends.
+inline void blendPixel(QRgb &pixel, int red, int green, int blue, int a)
 {
-    QRgb &pixel = m_pixels[size_t(y) * size_t(m_stride) + size_t(x)];
     const int keep = 255 - a;
-    pixel = qRgba((qRed(pixel) * keep + color.red * a) / 255, (qGreen(pixel) * keep + color.green * a) / 255,
-        (qBlue(pixel) * keep + color.blue * a) / 255, a + qAlpha(pixel) * keep / 255);
+    pixel = qRgba((qRed(pixel) * keep + red * a) / 255, (qGreen(pixel) * keep + green * a) / 255,
+        (qBlue(pixel) * keep + blue * a) / 255, a + qAlpha(pixel) * keep / 255);
 }
+
+} // namespace
 
 QRect DotCanvas::dotBox(const QPointF &q, double r) const
 {
@@ -60,13 +64,14 @@ void DotCanvas::blendDotRows(const QPointF &q, double r, const Rgb &color, doubl
     const double reach = (r + 0.5) * (r + 0.5);
     for (int y = box.top(); y <= box.bottom(); ++y) {
         const double dy = y + 0.5 - q.y();
+        QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
         for (int x = box.left(); x <= box.right(); ++x) {
             const double dx = x + 0.5 - q.x();
             const double distance2 = dx * dx + dy * dy;
             if (distance2 >= reach)
                 continue;
             const double cover = std::min(r + 0.5 - std::sqrt(distance2), 1.0);
-            blend(x, y, color, int(cover * alpha * 255 + 0.5));
+            blendPixel(line[x], color.red, color.green, color.blue, int(cover * alpha * 255 + 0.5));
         }
     }
 }
@@ -147,10 +152,11 @@ void DotCanvas::compositeRows(const QRect &area, const Rgb &color, double alpha)
     const int width = m_image.width();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         quint8 *row = m_coverage.data() + size_t(y) * size_t(width);
+        QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
         for (int x = area.left(); x <= area.right(); ++x) {
             if (row[x] == 0)
                 continue;
-            blend(x, y, color, int(row[x] * alpha + 0.5));
+            blendPixel(line[x], color.red, color.green, color.blue, int(row[x] * alpha + 0.5));
             row[x] = 0;
         }
     }

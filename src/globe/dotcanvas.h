@@ -61,7 +61,6 @@ private:
         int green;
         int blue;
     };
-    void blend(int x, int y, const Rgb &color, int a);
     QRect dotBox(const QPointF &q, double r) const;
     void blendDotRows(const QPointF &q, double r, const Rgb &color, double alpha, const QRect &box);
     void rasterSegmentRows(const QPointF &a, const QPointF &b, double w, QRect &dirty, int top, int bottom);
