@@ -188,11 +188,15 @@ void DotCanvas::drawLand(const std::vector<Dot> &dots, const std::vector<Segment
     const int height = m_image.height();
     const int bands = int(std::clamp<qint64>(work / pixelsPerBand, 1, std::min(m_maxBands, std::max(height, 1))));
 
+    // The bands share the rows the dots cover evenly; the rows above and below go to the first and the last.
+    const int spanTop = m_dirty.isEmpty() ? 0 : m_dirty.top();
+    const int span = m_dirty.isEmpty() ? height : m_dirty.height();
+    const auto edge = [&](int index) {
+        return index <= 0 ? 0 : index >= bands ? height : spanTop + int(qint64(span) * index / bands);
+    };
     std::vector<QRect> areas(static_cast<size_t>(bands));
     const auto band = [&](int index) {
-        const int top = height * index / bands;
-        const int bottom = height * (index + 1) / bands - 1;
-        drawBand(dots, boxes, segments, w, rgb, borderAlpha, top, bottom, areas[size_t(index)]);
+        drawBand(dots, boxes, segments, w, rgb, borderAlpha, edge(index), edge(index + 1) - 1, areas[size_t(index)]);
     };
     for (int index = 1; index < bands; ++index)
         m_pool.start([&band, index] { band(index); });
