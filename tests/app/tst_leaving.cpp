@@ -268,7 +268,10 @@ void TestLeaving::displayLossIsNoCrash()
     xserver.kill();
     QVERIFY(xserver.waitForFinished(10000));
     QVERIFY2(m_client->finish(60000), "the client kept running without its display");
-    QVERIFY2(m_client->process().exitStatus() == QProcess::NormalExit, qPrintable(m_client->log()));
+    // The log's end says where the client went down.
+    if (m_client->process().exitStatus() != QProcess::NormalExit)
+        qWarning().noquote() << "signal" << m_client->process().exitCode() << m_client->log().right(3000);
+    QVERIFY2(m_client->process().exitStatus() == QProcess::NormalExit, "the client crashed without its display");
     QCOMPARE(m_client->process().exitCode(), 0);
     QVERIFY2(m_client->log().contains("The display connection was lost"), qPrintable(m_client->log()));
 
