@@ -143,9 +143,22 @@ def jumps(ring):
     return [k for k, ((x0, _), (x1, _)) in enumerate(zip(ring, ring[1:] + ring[:1])) if abs(x1 - x0) >= 180]
 
 
+def unwrapped(ring):
+    """The ring with its longitudes made continuous: each jump across the date line moves the rest
+    of the ring by 360 degrees, so a ring cut there (Chukotka, Wrangel Island) is whole again."""
+    points, shift = [ring[0]], 0.0
+    for (x0, _), (x1, y1) in zip(ring, ring[1:]):
+        if x1 - x0 >= 180:
+            shift -= 360.0
+        elif x0 - x1 >= 180:
+            shift += 360.0
+        points.append((x1 + shift, y1))
+    return points
+
+
 def ring_crossings(ring, rows):
-    """For each row of a grid of `rows` latitude bands, the longitudes where one ring crosses the
-    band's centre line."""
+    """For each row of a grid of `rows` latitude bands, the sorted longitudes where one ring crosses
+    the band's centre line; a ring that crosses the date line has them outside -180 to 180."""
     crossings = [[] for _ in range(rows)]
     step = 180.0 / rows
     cut = jumps(ring)
@@ -156,6 +169,8 @@ def ring_crossings(ring, rows):
         pole = -90.0 if y0 + y1 < 0 else 90.0
         ring = ring[:k + 1] + [(x0, pole), (x1, pole)] + ring[k + 1:]
         cut = jumps(ring)
+    elif cut:
+        ring, cut = unwrapped(ring), []
     for k, ((x0, y0), (x1, y1)) in enumerate(zip(ring, ring[1:] + ring[:1])):
         if y0 == y1 or k in cut:
             continue
@@ -166,34 +181,24 @@ def ring_crossings(ring, rows):
             lat = 90.0 - (i + 0.5) * step
             if low <= lat < high:
                 crossings[i].append(x0 + (lat - y0) * (x1 - x0) / (y1 - y0))
-    # A ring cut at the date line misses its crossing there: on the side nearer to its own.
-    for row in crossings:
+    for i, row in enumerate(crossings):
         if len(row) % 2:
-            row.append(-180.0 if 180.0 + min(row) < 180.0 - max(row) else 180.0)
-    return crossings
-
-
-def row_crossings(rings, rows):
-    """Per row, the sorted crossings of all rings (even-odd filling between pairs)."""
-    crossings = [[] for _ in range(rows)]
-    for ring in rings:
-        for row, found in zip(crossings, ring_crossings(ring, rows)):
-            row.extend(found)
-    for row in crossings:
+            sys.exit("a ring crosses row %d an odd number of times" % i)
         row.sort()
     return crossings
 
 
 def land_mask(rings, rows, columns):
-    mask = []
-    for row in row_crossings(rings, rows):
-        cells = [False] * columns
-        for start, end in zip(row[0::2], row[1::2]):
-            for j in range(columns):
-                lon = -180.0 + (j + 0.5) * 360.0 / columns
-                if start <= lon < end:
-                    cells[j] = True
-        mask.append(cells)
+    """Even-odd filling: each ring turns over the cells between its pairs of crossings, so a hole
+    (a lake, an inland sea) is water again. A span past the date line goes on at the other edge."""
+    centres = [-180.0 + (j + 0.5) * 360.0 / columns for j in range(columns)]
+    mask = [[False] * columns for _ in range(rows)]
+    for ring in rings:
+        for cells, row in zip(mask, ring_crossings(ring, rows)):
+            for start, end in zip(row[0::2], row[1::2]):
+                for j, lon in enumerate(centres):
+                    if start <= lon < end or start <= lon + 360.0 < end or start <= lon - 360.0 < end:
+                        cells[j] = not cells[j]
     return mask
 
 
@@ -303,8 +308,12 @@ def main():
     with open(os.path.join(atlas, "countries-50m.json")) as file:
         countries = json.load(file)
     country_arcs = decode_arcs(countries)
-    shapes = {geometry["id"]: polygons_of(geometry, country_arcs)
-              for geometry in countries["objects"]["countries"]["geometries"] if geometry.get("id")}
+    # Some ids name several features (Australia and its Ashmore and Cartier Islands): keep them all,
+    # so that the point lands in the largest part.
+    shapes = {}
+    for geometry in countries["objects"]["countries"]["geometries"]:
+        if geometry.get("id"):
+            shapes.setdefault(geometry["id"], []).extend(polygons_of(geometry, country_arcs))
     with open(ISO_CODES, encoding="utf-8") as file:
         iso = json.load(file)["3166-1"]
     rows = []

@@ -12,7 +12,7 @@
 #include <QTest>
 
 // The globe drawn by the scene graph under a real display, in both themes and at three zooms,
-// with the stand-in's catalogue; the screenshots go to <build>/artifacts/.
+// with the stand-in's catalogue, and over the Arctic; the screenshots go to <build>/artifacts/.
 class TestGlobeRender : public QObject
 {
     Q_OBJECT
@@ -21,9 +21,13 @@ private slots:
     void initTestCase();
     void drawsTheCatalogue_data();
     void drawsTheCatalogue();
+    void drawsTheArctic_data();
+    void drawsTheArctic();
     void cleanupTestCase();
 
 private:
+    int markedPixels(const QImage &shot, const SpherePoint &place, QRgb water) const;
+
     TemporaryHome m_home;
     std::unique_ptr<ApplicationSettingsModel> m_settings;
     std::unique_ptr<ServerModel> m_servers;
@@ -98,6 +102,65 @@ void TestGlobeRender::drawsTheCatalogue()
     const QColor flag = shot.pixelColor(int(frankfurt.x * ratio), int(frankfurt.y * ratio));
     QVERIFY2(flag != ground && flag.alpha() == 255, qPrintable(flag.name()));
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+}
+
+void TestGlobeRender::drawsTheArctic_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QPointF>("centre"); // lat, lon
+    QTest::addColumn<QPointF>("land");
+    QTest::addColumn<QPointF>("water");
+    for (bool dark : { false, true }) {
+        const QByteArray theme = dark ? "dark" : "light";
+        QTest::newRow(theme + "-scandinavia") << dark << QPointF(66, 20) << QPointF(67.5, 26) << QPointF(68, 2);
+        QTest::newRow(theme + "-alaska") << dark << QPointF(64, -150) << QPointF(66, -152) << QPointF(58, -178);
+    }
+}
+
+// Lapland and northern Alaska are dotted as land, the Norwegian and Bering Seas stay clear.
+void TestGlobeRender::drawsTheArctic()
+{
+    QFETCH(bool, dark);
+    QFETCH(QPointF, centre);
+    QFETCH(QPointF, land);
+    QFETCH(QPointF, water);
+    m_settings->update(QStringLiteral("theme"), dark ? 2 : 1);
+    m_globe->setSelectedAddress(QString());
+    m_globe->jumpTo(centre.x(), centre.y(), 1.0);
+    QTRY_VERIFY(!m_globe->frameTimerActive());
+
+    QImage shot;
+    QTRY_VERIFY((shot = m_window->grabWindow(), !shot.isNull()));
+    QVERIFY(shot.save(QStringLiteral("%1/globe-arctic-%2.png").arg(m_artifacts, QTest::currentDataTag())));
+    const SpherePoint sea = latLonToVector(water.x(), water.y());
+    const ProjectedPoint seaOnScreen = m_globe->currentView().project(sea);
+    const double ratio = shot.width() / double(m_window->width());
+    const QRgb waterColour = shot.pixel(int(seaOnScreen.x * ratio), int(seaOnScreen.y * ratio));
+    QVERIFY2(markedPixels(shot, latLonToVector(land.x(), land.y()), waterColour) > 4, "no land dots");
+    QCOMPARE(markedPixels(shot, sea, waterColour), 0);
+}
+
+// The pixels within 5 px of a place's point that stand out from the open water's colour (the sphere's
+// shading changes it by a few steps only).
+int TestGlobeRender::markedPixels(const QImage &shot, const SpherePoint &place, QRgb water) const
+{
+    const ProjectedPoint point = m_globe->currentView().project(place);
+    const double ratio = shot.width() / double(m_window->width());
+    int marked = 0;
+    for (int dy = -5; dy <= 5; ++dy) {
+        for (int dx = -5; dx <= 5; ++dx) {
+            const int x = int((point.x + dx) * ratio);
+            const int y = int((point.y + dy) * ratio);
+            if (!shot.rect().contains(x, y))
+                continue;
+            const QRgb pixel = shot.pixel(x, y);
+            const int difference = std::abs(qRed(pixel) - qRed(water)) + std::abs(qGreen(pixel) - qGreen(water))
+                + std::abs(qBlue(pixel) - qBlue(water));
+            if (difference > 48)
+                ++marked;
+        }
+    }
+    return marked;
 }
 
 void TestGlobeRender::cleanupTestCase()
