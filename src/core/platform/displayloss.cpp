@@ -21,7 +21,7 @@ constexpr int threadsThatMayExit = 4;
 // Built before main, so it is destroyed after the hooks have run.
 std::function<void()> leaveWithoutDisplayHook;
 std::atomic<bool> leaving { false };
-pthread_t leavingThread {};
+std::atomic<pthread_t> leavingThread {};
 
 constexpr int faultSignals[] = { SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT };
 constexpr unsigned leaveSeconds = 5;
@@ -31,7 +31,7 @@ constexpr unsigned leaveSeconds = 5;
 // fault of the leave itself ends the process.
 extern "C" void parkFaultingThread(int)
 {
-    if (pthread_equal(pthread_self(), leavingThread))
+    if (pthread_equal(pthread_self(), leavingThread.load()))
         ::_exit(0);
     for (;;)
         ::pause();
@@ -69,7 +69,7 @@ void leaveIfDisplayIsLost(bool exiting)
     if (!leaveWithoutDisplayHook || !displayConnectionBroken())
         return;
     if (leaving.exchange(true)) {
-        if (!exiting || pthread_equal(pthread_self(), leavingThread))
+        if (!exiting || pthread_equal(pthread_self(), leavingThread.load()))
             return;
         for (;;)
             ::pause();
