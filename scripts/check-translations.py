@@ -2,9 +2,12 @@
 """Fails when a translation catalogue is not ready to ship.
 
 Checks every translations/marlune_*.ts: no message unfinished, empty or vanished from the sources;
-the same placeholders (%1, %L1, %n) as the source text; an accelerator (&) wherever the source has
-one; a right-to-left text that opens with a Latin word starts with a right-to-left mark (else the
-line reads left to right); and lrelease compiles the catalogue without an error.
+the same placeholders (%1, %n, each also in its localised form %L1, %Ln) as the source text, though a
+plural form may say its count in words and leave %n out; an accelerator (&) wherever the source has
+one, and never on a letter that joins its neighbour in Arabic script (drawing the underline there
+breaks the word's joined letters apart); a right-to-left text that opens with a Latin word starts
+with a right-to-left mark (else the line reads left to right); and lrelease compiles the catalogue
+without an error.
 """
 
 import glob
@@ -20,8 +23,35 @@ PLACEHOLDER = re.compile(r"%L?\d+|%n")
 ACCELERATOR = re.compile(r"(?<!&)&(?![&#]|[a-z]+;)\w")
 RIGHT_TO_LEFT = ("ar", "fa")
 # The first strong character after the placeholders and marks that decide nothing.
-FIRST_STRONG = re.compile(r"^(?:%L?\d+|%n|[^A-Za-z\u0590-\u08FF\u200F])*([A-Za-z\u0590-\u08FF\u200F])")
+FIRST_STRONG = re.compile(r"^(?:%L?\d+|%L?n|[^A-Za-z\u0590-\u08FF\u200F])*([A-Za-z\u0590-\u08FF\u200F])")
 ARABIC_SCRIPT = re.compile(r"[\u0600-\u06FF]")
+ARABIC_LETTER = re.compile(r"[\u0620-\u064A\u066E-\u06D3\u06D5\u06FA-\u06FF]")
+# Letters that join only the letter before them (alef, dal, reh, waw and their kin) or none (hamza).
+JOINS_NO_FOLLOWER = set("\u0621\u0622\u0623\u0624\u0625\u0627\u0629\u062F\u0630\u0631\u0632\u0648\u0671\u0672"
+                        "\u0673\u0675\u0676\u0677\u06C0\u06C3\u06C4\u06C5\u06C6\u06C7\u06C8\u06C9\u06CA"
+                        "\u06CB\u06CD\u06CF\u06D2\u06D3\u06D5\u06EE\u06EF") | set(chr(c) for c in range(0x0688, 0x069A))
+
+
+def joinsFollower(letter):
+    return bool(ARABIC_LETTER.fullmatch(letter)) and letter not in JOINS_NO_FOLLOWER
+
+
+def marksJoinedLetter(text):
+    """True when an accelerator sits on an Arabic-script letter joined to the letter before or after it."""
+    for mark in ACCELERATOR.finditer(text):
+        before = text[mark.start() - 1] if mark.start() > 0 else ""
+        letter = text[mark.start() + 1]
+        after = text[mark.end()] if mark.end() < len(text) else ""
+        if not ARABIC_LETTER.fullmatch(letter):
+            continue
+        if (before and joinsFollower(before)) or (joinsFollower(letter) and ARABIC_LETTER.fullmatch(after or " ")):
+            return True
+    return False
+
+
+def placeholders(text):
+    """The placeholders of a text, the localised %L1 and %Ln counted as %1 and %n."""
+    return sorted(set(p.replace("%L", "%") for p in PLACEHOLDER.findall(text)))
 
 
 def readsLeftToRight(text):
@@ -52,14 +82,21 @@ def check(path, faults):
             if kind in ("unfinished", "missing", "obsolete", "vanished"):
                 faults.append(f"{where}: {kind}")
                 continue
-            forms = [f.text or "" for f in translation.findall("numerusform")] or [translation.text or ""]
+            plural = translation.findall("numerusform")
+            forms = [f.text or "" for f in plural] or [translation.text or ""]
+            wanted = placeholders(source)
             for text in forms:
+                found = placeholders(text)
+                if plural and "%n" in wanted and "%n" not in found:
+                    found = sorted(found + ["%n"])
                 if not text.strip() and source.strip():
                     faults.append(f"{where}: empty")
-                elif sorted(set(PLACEHOLDER.findall(text))) != sorted(set(PLACEHOLDER.findall(source))):
+                elif found != wanted:
                     faults.append(f"{where}: placeholders differ in {text!r}")
                 elif ACCELERATOR.search(source) and not ACCELERATOR.search(text):
                     faults.append(f"{where}: accelerator lost in {text!r}")
+                elif marksJoinedLetter(text):
+                    faults.append(f"{where}: accelerator inside a joined Arabic-script word in {text!r}")
                 elif right_to_left and readsLeftToRight(text):
                     faults.append(f"{where}: opens with a Latin word but no right-to-left mark: {text!r}")
     return language

@@ -719,23 +719,23 @@
     <message numerus="yes">
         <source>Found in %n breach(es)</source>
         <translation>
-            <numerusform>موجود في %n تسريب</numerusform>
-            <numerusform>موجود في %n تسريب</numerusform>
-            <numerusform>موجود في %n تسريبين</numerusform>
-            <numerusform>موجود في %n تسريبات</numerusform>
-            <numerusform>موجود في %n تسريبًا</numerusform>
-            <numerusform>موجود في %n تسريب</numerusform>
+            <numerusform>موجود في %Ln تسريب</numerusform>
+            <numerusform>موجود في تسريب واحد</numerusform>
+            <numerusform>موجود في تسريبين</numerusform>
+            <numerusform>موجود في %Ln تسريبات</numerusform>
+            <numerusform>موجود في %Ln تسريبًا</numerusform>
+            <numerusform>موجود في %Ln تسريب</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n breach(es) not reviewed</source>
         <translation>
-            <numerusform>%n تسريب لم تتم مراجعته</numerusform>
-            <numerusform>%n تسريب لم تتم مراجعته</numerusform>
-            <numerusform>%n تسريبان لم تتم مراجعتهما</numerusform>
-            <numerusform>%n تسريبات لم تتم مراجعتها</numerusform>
-            <numerusform>%n تسريبًا لم تتم مراجعته</numerusform>
-            <numerusform>%n تسريب لم تتم مراجعته</numerusform>
+            <numerusform>%Ln تسريب لم تتم مراجعته</numerusform>
+            <numerusform>تسريب واحد لم تتم مراجعته</numerusform>
+            <numerusform>تسريبان لم تتم مراجعتهما</numerusform>
+            <numerusform>%Ln تسريبات لم تتم مراجعتها</numerusform>
+            <numerusform>%Ln تسريبًا لم تتم مراجعته</numerusform>
+            <numerusform>%Ln تسريب لم تتم مراجعته</numerusform>
         </translation>
     </message>
     <message>
@@ -760,19 +760,19 @@
     </message>
     <message>
         <source>today at %1</source>
-        <translation>اليوم عند %1</translation>
+        <translation>اليوم الساعة %1</translation>
     </message>
     <message>
         <source>tomorrow at %1</source>
-        <translation>غدًا عند %1</translation>
+        <translation>غدًا الساعة %1</translation>
     </message>
     <message>
         <source>yesterday at %1</source>
-        <translation>أمس عند %1</translation>
+        <translation>أمس الساعة %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation>%1 عند %2</translation>
+        <translation>%1 الساعة %2</translation>
     </message>
     <message>
         <source>Last check: %1</source>
@@ -844,6 +844,17 @@
     <message>
         <source>Reconnecting</source>
         <translation>جارٍ إعادة الاتصال</translation>
+    </message>
+</context>
+<context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>إزالة من المفضلة</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>إضافة إلى المفضلة</translation>
     </message>
 </context>
 <context>
@@ -948,23 +959,23 @@
     <name>PageController</name>
     <message>
         <source>&amp;Status: Disconnected</source>
-        <translation>ال&amp;حالة: غير متصل</translation>
+        <translation>الحالة: غير متصل (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Status: Connected</source>
-        <translation>ال&amp;حالة: متصل</translation>
+        <translation>الحالة: متصل (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation>&amp;قطع الاتصال</translation>
+        <translation>قطع الاتصال (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation>ا&amp;تصال</translation>
+        <translation>اتصال (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Show Marlune</source>
-        <translation>إ&amp;ظهار Marlune</translation>
+        <translation>إظهار Marlune ‏(&amp;S)</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -972,11 +983,11 @@
     </message>
     <message>
         <source>Check for &amp;Updates...</source>
-        <translation>البحث عن ت&amp;حديثات…</translation>
+        <translation>البحث عن تحديثات (&amp;U)…</translation>
     </message>
     <message>
         <source>&amp;Quit Marlune</source>
-        <translation>إ&amp;نهاء Marlune</translation>
+        <translation>إنهاء Marlune ‏(&amp;Q)</translation>
     </message>
     <message>
         <source>Recent</source>
@@ -1059,7 +1070,7 @@
     </message>
     <message>
         <source>Next check possible at %1</source>
-        <translation>يمكن الفحص التالي عند %1</translation>
+        <translation>يمكن إجراء الفحص التالي بدءًا من %1</translation>
     </message>
     <message>
         <source>Once an hour</source>
@@ -1099,11 +1110,7 @@
     </message>
     <message>
         <source>Next to review · 1 of %1</source>
-        <translation>التالي للمراجعة · 1 من %1</translation>
-    </message>
-    <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 حساب</translation>
+        <translation>التالي للمراجعة – ١ من %1</translation>
     </message>
     <message>
         <source>Mark as reviewed</source>
@@ -1144,6 +1151,17 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>رسالة بريد إلكتروني عندما يظهر عنوانك في تسريب جديد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 – %2 حساب</numerusform>
+            <numerusform>%1 – %2 حساب</numerusform>
+            <numerusform>%1 – %2 حساب</numerusform>
+            <numerusform>%1 – %2 حسابات</numerusform>
+            <numerusform>%1 – %2 حسابًا</numerusform>
+            <numerusform>%1 – %2 حساب</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1239,7 +1257,7 @@
     </message>
     <message>
         <source>6-month plan</source>
-        <translation>خطة 6 أشهر</translation>
+        <translation>خطة ٦ أشهر</translation>
     </message>
     <message>
         <source>Yearly plan</source>
@@ -1247,7 +1265,7 @@
     </message>
     <message>
         <source>3-year plan</source>
-        <translation>خطة 3 سنوات</translation>
+        <translation>خطة ٣ سنوات</translation>
     </message>
     <message>
         <source>Paid plan</source>
@@ -1279,7 +1297,7 @@
     </message>
     <message>
         <source>%1 this session</source>
-        <translation>%1 في هذه الجلسة</translation>
+        <translation>‏%1 في هذه الجلسة</translation>
     </message>
     <message>
         <source>Favourites</source>
@@ -1489,7 +1507,7 @@
     </message>
     <message>
         <source>100+ locations</source>
-        <translation>أكثر من 100 موقع</translation>
+        <translation>أكثر من ١٠٠ موقع</translation>
     </message>
     <message>
         <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
@@ -1513,7 +1531,7 @@
     </message>
     <message>
         <source>One account, 10 devices</source>
-        <translation>حساب واحد، 10 أجهزة</translation>
+        <translation>حساب واحد، ١٠ أجهزة</translation>
     </message>
     <message>
         <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
@@ -1521,11 +1539,11 @@
     </message>
     <message>
         <source>Trusted since 2010</source>
-        <translation>موثوق منذ 2010</translation>
+        <translation>موثوق منذ ٢٠١٠</translation>
     </message>
     <message>
         <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
-        <translation>استخدم أكثر من 1,000,000 شخص Marlune. والآن جاء دورك.</translation>
+        <translation>استخدم أكثر من ١٬٠٠٠٬٠٠٠ شخص Marlune. والآن جاء دورك.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -1923,6 +1941,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>نُزّل %1 %2، لكنه ليس الملف الذي وقّعه ناشره، لذا لم يُثبَّت. لم يتغيّر أي شيء على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>التحديث جاهز للتثبيت</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>تم التحقق من %1 %2 وحفظه باسم %3. ثبّته باستخدام مدير الحزم لديك؛ سيُغلق %1 عند إغلاق هذه الرسالة.</translation>
     </message>
 </context>
 <context>

@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation>%1 a další (%2)</translation>
+        <translation>%1 a ještě %2</translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>
@@ -838,6 +838,17 @@
     <message>
         <source>Reconnecting</source>
         <translation>Opětovné připojování</translation>
+    </message>
+</context>
+<context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Odebrat z oblíbených</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Přidat do oblíbených</translation>
     </message>
 </context>
 <context>
@@ -1096,10 +1107,6 @@
         <translation>Další k prohlédnutí · 1 z %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 účtů</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Označit jako prohlédnuté</translation>
     </message>
@@ -1138,6 +1145,14 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>E-mail, když se vaše adresa objeví v novém úniku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 účet</numerusform>
+            <numerusform>%1 · %2 účty</numerusform>
+            <numerusform>%1 · %2 účtů</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1225,7 +1240,7 @@
     </message>
     <message>
         <source>Free trial</source>
-        <translation>Zkušební verze zdarma</translation>
+        <translation>Zkušební období zdarma</translation>
     </message>
     <message>
         <source>Monthly plan</source>
@@ -1249,7 +1264,7 @@
     </message>
     <message>
         <source>Trial ends %1</source>
-        <translation>Zkušební verze končí %1</translation>
+        <translation>Zkušební období končí %1</translation>
     </message>
     <message>
         <source>Paid until %1</source>
@@ -1305,7 +1320,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Chcete-li tato nastavení změnit, odpojte se.</translation>
+        <translation>Chcete-li tato nastavení změnit, odpojte VPN.</translation>
     </message>
     <message>
         <source>Auto Connect</source>
@@ -1511,7 +1526,7 @@
     </message>
     <message>
         <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
-        <translation>Používejte stejný účet v telefonu, tabletu, počítači i televizi, a to všude současně.</translation>
+        <translation>Používejte stejný účet v telefonu, tabletu, počítači i televizi – na všech zároveň.</translation>
     </message>
     <message>
         <source>Trusted since 2010</source>
@@ -1917,6 +1932,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>Verze %2 aplikace %1 byla stažena, ale neodpovídá souboru, který vydavatel podepsal, a proto nebyla nainstalována. V tomto počítači se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Aktualizace je připravena k instalaci</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 byl ověřen a uložen jako %3. Nainstalujte jej pomocí správce balíčků; %1 se ukončí, jakmile zavřete tuto zprávu.</translation>
     </message>
 </context>
 <context>

@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>The first check runs by %1. You can also check now.</source>
-        <translation>Die erste Prüfung läuft bis %1. Du kannst auch jetzt schon prüfen.</translation>
+        <translation>Die erste Prüfung erfolgt spätestens %1. Du kannst auch jetzt schon prüfen.</translation>
     </message>
     <message>
         <source>The first check runs within a day. You can also check now.</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>Connecting</source>
-        <translation>Verbinde</translation>
+        <translation>Wird verbunden</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -831,11 +831,22 @@
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation>Trenne</translation>
+        <translation>Wird getrennt</translation>
     </message>
     <message>
         <source>Reconnecting</source>
-        <translation>Verbinde neu</translation>
+        <translation>Wird neu verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -925,7 +936,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Alle Datenlecks mit %1</translation>
+        <translation>Alle Datenlecks für %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -1094,10 +1105,6 @@
         <translation>Als Nächstes · 1 von %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 Konten</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Als erledigt markieren</translation>
     </message>
@@ -1136,6 +1143,13 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Eine E-Mail, wenn deine Adresse in einem neuen Datenleck auftaucht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 Konto</numerusform>
+            <numerusform>%1 · %2 Konten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1180,11 +1194,11 @@
     <name>PageMain</name>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Trenne...</translation>
+        <translation>Wird getrennt...</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -1211,11 +1225,11 @@
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Trenne...</translation>
+        <translation>Wird getrennt...</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -1833,7 +1847,7 @@
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -1916,6 +1930,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 wurde heruntergeladen, ist aber nicht die Datei, die der Herausgeber signiert hat, und wurde daher nicht installiert. Auf diesem Computer wurde nichts verändert.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Das Update ist bereit zur Installation</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 wurde geprüft und als %3 gespeichert. Installiere es mit deiner Paketverwaltung; %1 wird beendet, wenn du diese Meldung schließt.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>
@@ -1933,7 +1955,7 @@
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -1941,11 +1963,11 @@
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Trenne...</translation>
+        <translation>Wird getrennt...</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Verbinde neu...</translation>
+        <translation>Wird neu verbunden...</translation>
     </message>
     <message>
         <source>Error</source>

@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>The first check runs by %1. You can also check now.</source>
-        <translation>La primera comprobación se hará antes de %1. También puedes comprobar ahora.</translation>
+        <translation>La primera comprobación se hará, como tarde, %1. También puedes comprobar ahora.</translation>
     </message>
     <message>
         <source>The first check runs within a day. You can also check now.</source>
@@ -836,6 +836,17 @@
     <message>
         <source>Reconnecting</source>
         <translation>Reconectando</translation>
+    </message>
+</context>
+<context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Añadir a favoritos</translation>
     </message>
 </context>
 <context>
@@ -925,7 +936,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Todas las filtraciones con %1</translation>
+        <translation>Todas las filtraciones en las que aparece %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -1007,7 +1018,7 @@
     </message>
     <message>
         <source>no checks</source>
-        <translation>sin controles</translation>
+        <translation>sin comprobaciones</translation>
     </message>
     <message>
         <source>Automatic checks are off. Switch them on to have your e-mail address checked every day.</source>
@@ -1094,10 +1105,6 @@
         <translation>Por revisar · 1 de %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 cuentas</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Marcar como revisada</translation>
     </message>
@@ -1136,6 +1143,13 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Un correo cuando tu dirección aparezca en una nueva filtración.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 cuenta</numerusform>
+            <numerusform>%1 · %2 cuentas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1317,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Desconéctate para cambiar estos ajustes.</translation>
+        <translation>Desconecta la VPN para cambiar estos ajustes.</translation>
     </message>
     <message>
         <source>Auto Connect</source>
@@ -1473,7 +1487,7 @@
     </message>
     <message>
         <source>Works where other VPNs get blocked</source>
-        <translation>Funciona donde otras VPN se bloquean</translation>
+        <translation>Funciona donde bloquean a otras VPN</translation>
     </message>
     <message>
         <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
@@ -1915,6 +1929,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 se descargó, pero no es el archivo que firmó su editor, así que no se instaló. No se ha cambiado nada en este equipo.</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>La actualización está lista para instalarse</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 se ha verificado y guardado como %3. Instálalo con tu gestor de paquetes; %1 se cerrará cuando cierres este mensaje.</translation>
     </message>
 </context>
 <context>

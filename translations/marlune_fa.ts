@@ -719,13 +719,13 @@
     <message numerus="yes">
         <source>Found in %n breach(es)</source>
         <translation>
-            <numerusform>در %n نشت یافت شد</numerusform>
+            <numerusform>در %Ln نشت یافت شد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n breach(es) not reviewed</source>
         <translation>
-            <numerusform>%n نشت بررسی‌نشده</numerusform>
+            <numerusform>%Ln نشت بررسی‌نشده</numerusform>
         </translation>
     </message>
     <message>
@@ -837,6 +837,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>حذف از موردعلاقه‌ها</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>افزودن به موردعلاقه‌ها</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -938,23 +949,23 @@
     <name>PageController</name>
     <message>
         <source>&amp;Status: Disconnected</source>
-        <translation>&amp;وضعیت: قطع</translation>
+        <translation>وضعیت: قطع‌شده (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Status: Connected</source>
-        <translation>&amp;وضعیت: متصل</translation>
+        <translation>وضعیت: متصل (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation>قطع ا&amp;تصال</translation>
+        <translation>قطع اتصال (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation>&amp;اتصال</translation>
+        <translation>اتصال (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Show Marlune</source>
-        <translation>&amp;نمایش Marlune</translation>
+        <translation>نمایش Marlune ‏(&amp;S)</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -962,11 +973,11 @@
     </message>
     <message>
         <source>Check for &amp;Updates...</source>
-        <translation>بررسی &amp;به‌روزرسانی…</translation>
+        <translation>بررسی به‌روزرسانی (&amp;U)…</translation>
     </message>
     <message>
         <source>&amp;Quit Marlune</source>
-        <translation>&amp;خروج از Marlune</translation>
+        <translation>خروج از Marlune ‏(&amp;Q)</translation>
     </message>
     <message>
         <source>Recent</source>
@@ -1085,15 +1096,11 @@
     </message>
     <message>
         <source>Check now</source>
-        <translation>بررسی کن</translation>
+        <translation>اکنون بررسی کنید</translation>
     </message>
     <message>
         <source>Next to review · 1 of %1</source>
-        <translation>بعدی برای بررسی · 1 از %1</translation>
-    </message>
-    <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 حساب</translation>
+        <translation>بعدی برای بررسی – ۱ از %1</translation>
     </message>
     <message>
         <source>Mark as reviewed</source>
@@ -1134,6 +1141,12 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>ایمیلی وقتی نشانی شما در نشتی تازه دیده شود.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 – %2 حساب</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1186,7 +1199,7 @@
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>قطع</translation>
+        <translation>قطع‌شده</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -1217,7 +1230,7 @@
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>قطع</translation>
+        <translation>قطع‌شده</translation>
     </message>
     <message>
         <source>Free trial</source>
@@ -1269,7 +1282,7 @@
     </message>
     <message>
         <source>%1 this session</source>
-        <translation>%1 در این نشست</translation>
+        <translation>‏%1 در این نشست</translation>
     </message>
     <message>
         <source>Favourites</source>
@@ -1827,7 +1840,7 @@
     <name>StoryConnectScene</name>
     <message>
         <source>Disconnected</source>
-        <translation>قطع</translation>
+        <translation>قطع‌شده</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -1914,6 +1927,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>‏%1 %2 دانلود شد، اما همان فایلی نیست که ناشرش امضا کرده است، بنابراین نصب نشد. هیچ چیزی در این رایانه تغییر نکرد.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>به‌روزرسانی آمادهٔ نصب است</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 بررسی و با نام %3 ذخیره شد. آن را با مدیر بسته‌های خود نصب کنید؛ با بستن این پیام، %1 بسته می‌شود.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>
@@ -1923,7 +1944,7 @@
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>قطع</translation>
+        <translation>قطع‌شده</translation>
     </message>
     <message>
         <source>Preparing</source>

@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>The first check runs by %1. You can also check now.</source>
-        <translation>La première vérification a lieu d&apos;ici %1. Vous pouvez aussi vérifier maintenant.</translation>
+        <translation>La première vérification aura lieu au plus tard %1. Vous pouvez aussi vérifier maintenant.</translation>
     </message>
     <message>
         <source>The first check runs within a day. You can also check now.</source>
@@ -836,6 +836,17 @@
     <message>
         <source>Reconnecting</source>
         <translation>Reconnexion</translation>
+    </message>
+</context>
+<context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Ajouter aux favoris</translation>
     </message>
 </context>
 <context>
@@ -925,7 +936,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Toutes les fuites avec %1</translation>
+        <translation>Toutes les fuites concernant %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -991,7 +1002,7 @@
     </message>
     <message>
         <source>The result shows here in a few seconds to a few minutes.</source>
-        <translation>Le résultat s&apos;affiche ici d&apos;ici quelques secondes à quelques minutes.</translation>
+        <translation>Le résultat s&apos;affichera ici dans quelques secondes ou quelques minutes.</translation>
     </message>
     <message>
         <source>not checked yet</source>
@@ -1094,10 +1105,6 @@
         <translation>À examiner · 1 sur %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 comptes</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Marquer comme examinée</translation>
     </message>
@@ -1136,6 +1143,13 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Un e-mail quand votre adresse apparaît dans une nouvelle fuite.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 compte</numerusform>
+            <numerusform>%1 · %2 comptes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1285,7 @@
     </message>
     <message>
         <source>%1 this session</source>
-        <translation>%1 cette session</translation>
+        <translation>%1 pendant cette session</translation>
     </message>
     <message>
         <source>Favourites</source>
@@ -1303,7 +1317,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Déconnectez-vous pour modifier ces paramètres.</translation>
+        <translation>Déconnectez le VPN pour modifier ces paramètres.</translation>
     </message>
     <message>
         <source>Auto Connect</source>
@@ -1517,7 +1531,7 @@
     </message>
     <message>
         <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
-        <translation>Plus de 1&#xa0;000&#xa0;000 de personnes ont utilisé Marlune. À vous de jouer.</translation>
+        <translation>Plus de 1 000 000 personnes ont utilisé Marlune. À vous de jouer.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -1915,6 +1929,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 a été téléchargé, mais ce n&apos;est pas le fichier signé par son éditeur&#xa0;: il n&apos;a donc pas été installé. Rien n&apos;a été modifié sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>La mise à jour est prête à être installée</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 a été vérifié et enregistré sous %3. Installez-le avec votre gestionnaire de paquets ; %1 se fermera lorsque vous fermerez ce message.</translation>
     </message>
 </context>
 <context>

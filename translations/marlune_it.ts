@@ -839,6 +839,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -925,7 +936,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Tutte le violazioni con %1</translation>
+        <translation>Tutte le violazioni relative a %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -1094,10 +1105,6 @@
         <translation>Da esaminare · 1 di %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 account</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Segna come esaminata</translation>
     </message>
@@ -1136,6 +1143,13 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Un&apos;e-mail quando il tuo indirizzo compare in una nuova violazione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 account</numerusform>
+            <numerusform>%1 · %2 account</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1283,7 +1297,7 @@
     </message>
     <message>
         <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>Nasconde che il traffico è una VPN. Consigliato.</translation>
+        <translation>Nasconde che il traffico passa da una VPN. Consigliato.</translation>
     </message>
     <message>
         <source>Plain WireGuard, the least overhead.</source>
@@ -1303,7 +1317,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Disconnettiti per modificare queste impostazioni.</translation>
+        <translation>Disconnetti la VPN per modificare queste impostazioni.</translation>
     </message>
     <message>
         <source>Auto Connect</source>
@@ -1915,6 +1929,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 è stato scaricato, ma non è il file firmato dal suo editore, quindi non è stato installato. Su questo computer non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>L&apos;aggiornamento è pronto per l&apos;installazione</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 è stato verificato e salvato come %3. Installalo con il tuo gestore di pacchetti; %1 si chiuderà quando chiudi questo messaggio.</translation>
     </message>
 </context>
 <context>

@@ -702,15 +702,15 @@
     </message>
     <message>
         <source>Not checked yet</source>
-        <translation>未確認</translation>
+        <translation>未チェック</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation>確認中…</translation>
+        <translation>チェック中…</translation>
     </message>
     <message>
         <source>Last check failed, retrying</source>
-        <translation>前回の確認に失敗しました。再試行しています</translation>
+        <translation>前回のチェックに失敗しました。再試行しています</translation>
     </message>
     <message>
         <source>No breaches found</source>
@@ -766,7 +766,7 @@
     </message>
     <message>
         <source>Last check: %1</source>
-        <translation>前回の確認: %1</translation>
+        <translation>前回のチェック: %1</translation>
     </message>
     <message>
         <source>Next: %1</source>
@@ -774,11 +774,11 @@
     </message>
     <message>
         <source>The first check runs by %1. You can also check now.</source>
-        <translation>最初の確認は %1 までに行われます。今すぐ確認することもできます。</translation>
+        <translation>最初のチェックは %1 までに行われます。今すぐチェックすることもできます。</translation>
     </message>
     <message>
         <source>The first check runs within a day. You can also check now.</source>
-        <translation>最初の確認は 1 日以内に行われます。今すぐ確認することもできます。</translation>
+        <translation>最初のチェックは 1 日以内に行われます。今すぐチェックすることもできます。</translation>
     </message>
     <message>
         <source>Change your %1 password, and the password of every other account where you used it.</source>
@@ -837,6 +837,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>お気に入りから削除</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>お気に入りに追加</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -844,7 +855,7 @@
     </message>
     <message>
         <source>Reviewed %1. Only for your own tracking; checks go on as before.</source>
-        <translation>%1 に確認済み。ご自身の管理用で、確認はこれまでどおり続きます。</translation>
+        <translation>%1 に確認済み。ご自身の管理用で、チェックはこれまでどおり続きます。</translation>
     </message>
     <message>
         <source>just now</source>
@@ -981,11 +992,11 @@
     <name>PageDataBreach</name>
     <message>
         <source>checking</source>
-        <translation>確認中</translation>
+        <translation>チェック中</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation>確認中…</translation>
+        <translation>チェック中…</translation>
     </message>
     <message>
         <source>The result shows here in a few seconds to a few minutes.</source>
@@ -993,11 +1004,11 @@
     </message>
     <message>
         <source>not checked yet</source>
-        <translation>未確認</translation>
+        <translation>未チェック</translation>
     </message>
     <message>
         <source>Not checked yet</source>
-        <translation>未確認</translation>
+        <translation>未チェック</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1005,15 +1016,15 @@
     </message>
     <message>
         <source>no checks</source>
-        <translation>確認なし</translation>
+        <translation>チェックなし</translation>
     </message>
     <message>
         <source>Automatic checks are off. Switch them on to have your e-mail address checked every day.</source>
-        <translation>自動確認はオフです。オンにすると、メールアドレスが毎日確認されます。</translation>
+        <translation>自動チェックはオフです。オンにすると、メールアドレスが毎日チェックされます。</translation>
     </message>
     <message>
         <source>Automatic checks are off. Switch them on to have %1 checked every day.</source>
-        <translation>自動確認はオフです。オンにすると、%1 が毎日確認されます。</translation>
+        <translation>自動チェックはオフです。オンにすると、%1 が毎日チェックされます。</translation>
     </message>
     <message>
         <source>breaches</source>
@@ -1025,15 +1036,15 @@
     </message>
     <message>
         <source>check failed</source>
-        <translation>確認に失敗</translation>
+        <translation>チェックに失敗</translation>
     </message>
     <message>
         <source>Last check failed, retrying</source>
-        <translation>前回の確認に失敗しました。再試行しています</translation>
+        <translation>前回のチェックに失敗しました。再試行しています</translation>
     </message>
     <message>
         <source>to review</source>
-        <translation>件 未確認</translation>
+        <translation>未確認</translation>
     </message>
     <message>
         <source>all reviewed</source>
@@ -1041,7 +1052,7 @@
     </message>
     <message>
         <source>Checking your address</source>
-        <translation>アドレスを確認しています</translation>
+        <translation>アドレスをチェックしています</translation>
     </message>
     <message>
         <source>The same setting applies on the Marlune web site and in every Marlune app.</source>
@@ -1049,7 +1060,7 @@
     </message>
     <message>
         <source>Next check possible at %1</source>
-        <translation>次の確認は %1 から可能です</translation>
+        <translation>次のチェックは %1 から可能です</translation>
     </message>
     <message>
         <source>Once an hour</source>
@@ -1085,15 +1096,11 @@
     </message>
     <message>
         <source>Check now</source>
-        <translation>今すぐ確認</translation>
+        <translation>今すぐチェック</translation>
     </message>
     <message>
         <source>Next to review · 1 of %1</source>
         <translation>次に確認 · 1 / %1</translation>
-    </message>
-    <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 アカウント</translation>
     </message>
     <message>
         <source>Mark as reviewed</source>
@@ -1117,15 +1124,15 @@
     </message>
     <message>
         <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>朗報です。お使いのアドレスは既知のデータ漏えいに含まれていません。引き続き確認します。</translation>
+        <translation>朗報です。お使いのアドレスは既知のデータ漏えいに含まれていません。引き続きチェックします。</translation>
     </message>
     <message>
         <source>Automatic checks</source>
-        <translation>自動確認</translation>
+        <translation>自動チェック</translation>
     </message>
     <message>
         <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>確認は毎日行われます。この設定は Marlune の Web サイトとすべての Marlune アプリに共通です。</translation>
+        <translation>チェックは毎日行われます。この設定は Marlune の Web サイトとすべての Marlune アプリに共通です。</translation>
     </message>
     <message>
         <source>E-mail alerts</source>
@@ -1134,6 +1141,12 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>アドレスが新たな漏えいで見つかったときにメールでお知らせします。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 アカウント</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1397,7 +1410,7 @@
     </message>
     <message>
         <source>Less</source>
-        <translation>閉じる</translation>
+        <translation>折りたたむ</translation>
     </message>
     <message>
         <source>More</source>
@@ -1495,11 +1508,11 @@
     </message>
     <message>
         <source>Was your email in a data breach?</source>
-        <translation>あなたのメールアドレスは漏えいしていませんか?</translation>
+        <translation>あなたのメールアドレスは漏えいしていませんか？</translation>
     </message>
     <message>
         <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
-        <translation>内蔵のデータ漏えいスキャナーが、お使いのアドレスが既知の漏えいに含まれていないか確認します。</translation>
+        <translation>内蔵のデータ漏えいスキャナーが、お使いのアドレスが既知の漏えいに含まれていないかチェックします。</translation>
     </message>
     <message>
         <source>One account, 10 devices</source>
@@ -1527,7 +1540,7 @@
     </message>
     <message>
         <source>existing user?</source>
-        <translation>すでにアカウントをお持ちですか?</translation>
+        <translation>すでにアカウントをお持ちですか？</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1926,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 をダウンロードしましたが、発行元が署名したファイルではないため、インストールしませんでした。このコンピューターには何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>アップデートをインストールする準備ができました</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 は検証され、%3 として保存されました。パッケージマネージャーでインストールしてください。このメッセージを閉じると %1 は終了します。</translation>
     </message>
 </context>
 <context>

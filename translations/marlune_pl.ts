@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation>%1 i inne (%2)</translation>
+        <translation>%1 oraz jeszcze %2</translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>
@@ -838,6 +838,17 @@
     <message>
         <source>Reconnecting</source>
         <translation>Ponowne łączenie</translation>
+    </message>
+</context>
+<context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Usuń z ulubionych</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Dodaj do ulubionych</translation>
     </message>
 </context>
 <context>
@@ -1096,10 +1107,6 @@
         <translation>Następny do przejrzenia · 1 z %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 kont</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Oznacz jako przejrzany</translation>
     </message>
@@ -1138,6 +1145,14 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>E-mail, gdy twój adres pojawi się w nowym wycieku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 konto</numerusform>
+            <numerusform>%1 · %2 konta</numerusform>
+            <numerusform>%1 · %2 kont</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1320,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Rozłącz się, aby zmienić te ustawienia.</translation>
+        <translation>Rozłącz VPN, aby zmienić te ustawienia.</translation>
     </message>
     <message>
         <source>Auto Connect</source>
@@ -1917,6 +1932,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>Pobrano wersję %2 aplikacji %1, ale nie jest to plik podpisany przez wydawcę, więc jej nie zainstalowano. Na tym komputerze nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Aktualizacja jest gotowa do instalacji</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 została zweryfikowana i zapisana jako %3. Zainstaluj ją za pomocą menedżera pakietów; %1 zakończy działanie po zamknięciu tego komunikatu.</translation>
     </message>
 </context>
 <context>

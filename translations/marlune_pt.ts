@@ -839,6 +839,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Remover dos favoritos</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Adicionar aos favoritos</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -925,7 +936,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Todos os vazamentos com %1</translation>
+        <translation>Todos os vazamentos do endereço %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -1094,10 +1105,6 @@
         <translation>A revisar · 1 de %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 contas</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Marcar como revisado</translation>
     </message>
@@ -1136,6 +1143,13 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Um e-mail quando seu endereço aparecer em um novo vazamento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 conta</numerusform>
+            <numerusform>%1 · %2 contas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1317,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Desconecte para alterar essas configurações.</translation>
+        <translation>Desconecte a VPN para alterar essas configurações.</translation>
     </message>
     <message>
         <source>Auto Connect</source>
@@ -1915,6 +1929,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>O %1 %2 foi baixado, mas não é o arquivo que o editor assinou, então não foi instalado. Nada foi alterado neste computador.</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>A atualização está pronta para ser instalada</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 foi verificado e guardado como %3. Instale-o com o seu gestor de pacotes; o %1 fecha quando fechar esta mensagem.</translation>
     </message>
 </context>
 <context>

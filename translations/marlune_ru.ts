@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>
-        <translation>Включите двухэтапную проверку в %1, если она там есть.</translation>
+        <translation>Включите двухэтапную аутентификацию в %1, если она там есть.</translation>
     </message>
     <message>
         <source>Change the password of each service listed, and anywhere else you used the same password.</source>
@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>Turn on two-step verification where a service offers it, and use a password manager.</source>
-        <translation>Включайте двухэтапную проверку, где сервис её предлагает, и пользуйтесь менеджером паролей.</translation>
+        <translation>Включите двухэтапную аутентификацию везде, где сервис её предлагает, и пользуйтесь менеджером паролей.</translation>
     </message>
     <message>
         <source>today at %1</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>The first check runs by %1. You can also check now.</source>
-        <translation>Первая проверка пройдёт до %1. Можно проверить и сейчас.</translation>
+        <translation>Первая проверка пройдёт самое позднее %1. Можно проверить и сейчас.</translation>
     </message>
     <message>
         <source>The first check runs within a day. You can also check now.</source>
@@ -838,6 +838,17 @@
     <message>
         <source>Reconnecting</source>
         <translation>Переподключение</translation>
+    </message>
+</context>
+<context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Удалить из избранного</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Добавить в избранное</translation>
     </message>
 </context>
 <context>
@@ -912,7 +923,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>Проверка утечек данных</translation>
+        <translation>Сканер утечек данных</translation>
     </message>
 </context>
 <context>
@@ -927,7 +938,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>Все утечки с %1</translation>
+        <translation>Все утечки с адресом %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -935,7 +946,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>Проверка утечек данных</translation>
+        <translation>Сканер утечек данных</translation>
     </message>
 </context>
 <context>
@@ -1077,7 +1088,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>Проверка утечек данных</translation>
+        <translation>Сканер утечек данных</translation>
     </message>
     <message>
         <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
@@ -1094,10 +1105,6 @@
     <message>
         <source>Next to review · 1 of %1</source>
         <translation>Следующая · 1 из %1</translation>
-    </message>
-    <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 аккаунтов</translation>
     </message>
     <message>
         <source>Mark as reviewed</source>
@@ -1138,6 +1145,14 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Письмо, если ваш адрес появится в новой утечке.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 аккаунт</numerusform>
+            <numerusform>%1 · %2 аккаунта</numerusform>
+            <numerusform>%1 · %2 аккаунтов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1261,7 +1276,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Загрузка</translation>
+        <translation>Скачивание</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -1305,7 +1320,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Отключитесь, чтобы изменить эти настройки.</translation>
+        <translation>Отключите VPN, чтобы изменить эти настройки.</translation>
     </message>
     <message>
         <source>Auto Connect</source>
@@ -1317,7 +1332,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>Проверка утечек данных</translation>
+        <translation>Сканер утечек данных</translation>
     </message>
     <message>
         <source>Threat Protection</source>
@@ -1475,7 +1490,7 @@
     </message>
     <message>
         <source>Works where other VPNs get blocked</source>
-        <translation>Работает там, где другие VPN блокируют</translation>
+        <translation>Работает там, где другие VPN блокируются</translation>
     </message>
     <message>
         <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
@@ -1503,7 +1518,7 @@
     </message>
     <message>
         <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
-        <translation>Встроенная проверка утечек данных выясняет, не попадал ли ваш адрес в известные утечки.</translation>
+        <translation>Встроенный сканер утечек данных проверяет, не попадал ли ваш адрес в известные утечки.</translation>
     </message>
     <message>
         <source>One account, 10 devices</source>
@@ -1917,6 +1932,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 загружен, но это не тот файл, который подписал издатель, поэтому он не установлен. На этом компьютере ничего не изменилось.</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Обновление готово к установке</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 проверен и сохранён как %3. Установите его с помощью менеджера пакетов; %1 закроется, когда вы закроете это сообщение.</translation>
     </message>
 </context>
 <context>

@@ -837,6 +837,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Favorilerden kaldır</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Favorilere ekle</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -868,7 +879,7 @@
     </message>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan sızıntılardır.</translation>
+        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan ihlallerdir.</translation>
     </message>
     <message>
         <source>Reviewed</source>
@@ -908,14 +919,14 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>İhlal Tarayıcısı</translation>
+        <translation>Veri İhlali Tarayıcısı</translation>
     </message>
 </context>
 <context>
     <name>PageBreachList</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan sızıntılardır.</translation>
+        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan ihlallerdir.</translation>
     </message>
     <message>
         <source>All breaches</source>
@@ -931,7 +942,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>İhlal Tarayıcısı</translation>
+        <translation>Veri İhlali Tarayıcısı</translation>
     </message>
 </context>
 <context>
@@ -1057,15 +1068,15 @@
     </message>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan sızıntılardır.</translation>
+        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan ihlallerdir.</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>İnternet bağlantısı yok. Cihaz çevrimiçi olduğunda tarayıcı görünür.</translation>
+        <translation>İnternet bağlantısı yok. Cihaz çevrimiçi olduğunda ihlal tarayıcısı görünür.</translation>
     </message>
     <message>
         <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>Tarayıcı yanıt vermedi. Birazdan yeniden deneyin.</translation>
+        <translation>İhlal tarayıcısı yanıt vermedi. Birazdan yeniden deneyin.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -1073,11 +1084,11 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>İhlal Tarayıcısı</translation>
+        <translation>Veri İhlali Tarayıcısı</translation>
     </message>
     <message>
         <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Marlune hizmetiniz etkin olduğu sürece tarayıcı, e-posta adresinizi bilinen veri ihlallerine karşı izler.</translation>
+        <translation>Marlune hizmetiniz etkin olduğu sürece ihlal tarayıcısı, e-posta adresinizi bilinen veri ihlallerine karşı izler.</translation>
     </message>
     <message>
         <source>Switch on</source>
@@ -1090,10 +1101,6 @@
     <message>
         <source>Next to review · 1 of %1</source>
         <translation>Sıradaki inceleme · 1/%1</translation>
-    </message>
-    <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 hesap</translation>
     </message>
     <message>
         <source>Mark as reviewed</source>
@@ -1134,6 +1141,12 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Adresiniz yeni bir ihlalde görünürse size e-posta gönderilir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 hesap</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1313,7 +1326,7 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>İhlal Tarayıcısı</translation>
+        <translation>Veri İhlali Tarayıcısı</translation>
     </message>
     <message>
         <source>Threat Protection</source>
@@ -1499,7 +1512,7 @@
     </message>
     <message>
         <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
-        <translation>Yerleşik İhlal Tarayıcısı, adresinizin bilinen bir sızıntıda yer alıp almadığını kontrol eder.</translation>
+        <translation>Yerleşik Veri İhlali Tarayıcısı, adresinizin bilinen bir veri ihlalinde yer alıp almadığını kontrol eder.</translation>
     </message>
     <message>
         <source>One account, 10 devices</source>
@@ -1523,7 +1536,7 @@
     </message>
     <message>
         <source>Select your plan</source>
-        <translation>PLANINIZI SEÇİN</translation>
+        <translation>Planınızı seçin</translation>
     </message>
     <message>
         <source>existing user?</source>
@@ -1842,7 +1855,7 @@
     <name>StoryStealthScene</name>
     <message>
         <source>VPN block</source>
-        <translation>VPN ENGELİ</translation>
+        <translation>VPN engeli</translation>
     </message>
     <message>
         <source>VPN</source>
@@ -1913,6 +1926,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 indirildi ancak yayıncısının imzaladığı dosya olmadığı için yüklenmedi. Bu bilgisayarda hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Güncelleme yüklenmeye hazır</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 doğrulandı ve %3 olarak kaydedildi. Paket yöneticinizle yükleyin; bu iletiyi kapattığınızda %1 kapanır.</translation>
     </message>
 </context>
 <context>

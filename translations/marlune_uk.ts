@@ -841,6 +841,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Вилучити з вибраного</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Додати до вибраного</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1096,10 +1107,6 @@
         <translation>Наступний до перегляду · 1 з %1</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · облікових записів: %2</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>Позначити як переглянутий</translation>
     </message>
@@ -1138,6 +1145,14 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>Лист, коли ваша адреса з’явиться в новому витоку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 обліковий запис</numerusform>
+            <numerusform>%1 · %2 облікові записи</numerusform>
+            <numerusform>%1 · %2 облікових записів</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1320,7 @@
     </message>
     <message>
         <source>Disconnect to change these settings.</source>
-        <translation>Щоб змінити ці налаштування, відключіться.</translation>
+        <translation>Щоб змінити ці налаштування, відключіть VPN.</translation>
     </message>
     <message>
         <source>Auto Connect</source>
@@ -1475,7 +1490,7 @@
     </message>
     <message>
         <source>Works where other VPNs get blocked</source>
-        <translation>Працює там, де інші VPN блокують</translation>
+        <translation>Працює там, де інші VPN блокуються</translation>
     </message>
     <message>
         <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
@@ -1917,6 +1932,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 завантажено, але це не той файл, який підписав видавець, тому його не встановлено. На цьому комп’ютері нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Оновлення готове до встановлення</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 перевірено й збережено як %3. Встановіть його за допомогою менеджера пакетів; %1 закриється, коли ви закриєте це повідомлення.</translation>
     </message>
 </context>
 <context>

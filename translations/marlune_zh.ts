@@ -837,6 +837,17 @@
     </message>
 </context>
 <context>
+    <name>MainGlobe</name>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>取消收藏</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>添加到收藏</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1092,10 +1103,6 @@
         <translation>下一项待查看 · 第 1 项，共 %1 项</translation>
     </message>
     <message>
-        <source>%1 · %2 accounts</source>
-        <translation>%1 · %2 个账户</translation>
-    </message>
-    <message>
         <source>Mark as reviewed</source>
         <translation>标记为已查看</translation>
     </message>
@@ -1134,6 +1141,12 @@
     <message>
         <source>An e-mail when your address shows up in a new breach.</source>
         <translation>当您的地址出现在新的泄露中时发送电子邮件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 account(s)</source>
+        <translation>
+            <numerusform>%1 · %2 个账户</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1926,14 @@
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>已下载 %1 %2，但它不是发布者签名的文件，因此未安装。此电脑上没有任何更改。</translation>
+    </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>更新已可安装</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 已通过验证并保存为 %3。请使用软件包管理器安装它；关闭此消息后，%1 将退出。</translation>
     </message>
 </context>
 <context>

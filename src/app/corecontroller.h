@@ -48,8 +48,8 @@ public:
 
     QSharedPointer<ApplicationSettingsModel> settings() const { return m_settings; }
 
-    // The account's (user name, password) for the breach scanner, read afresh at each call: the
-    // cached login reply's, else the stored settings', empty while signed out.
+    // The account's (user name, password) for the breach scanner: the cached login reply's, read
+    // once after each new reply or sign-out, else the stored settings', empty while signed out.
     static std::function<QPair<QString, QString>()> credentialsProvider(
         const QSharedPointer<ApplicationSettingsModel> &settings);
     // After the window is loaded.

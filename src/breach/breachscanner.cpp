@@ -3,11 +3,20 @@
 #include "breach/breachtexts.h"
 #include "core/clientidentity.h"
 #include "core/jsonrequest.h"
+#include "core/replysizecap.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <algorithm>
+
+namespace {
+
+// Every breach path answers with the whole report, about 600 bytes a breach: 10,000 breaches are
+// some 6 MB, and this is far above that.
+constexpr qint64 maximumReplyBytes = qint64(16) << 20;
+
+} // namespace
 
 BreachScanner::BreachScanner(CredentialsProvider credentials, QObject *parent, const QUrl &apiOrigin)
     : QObject(parent)
@@ -300,6 +309,7 @@ void BreachScanner::post(RequestKind kind, const QJsonObject &body, int id)
     const QNetworkRequest request
         = marlune::jsonRequest(marlune::serviceUrl(m_origin, requestPath(kind)), m_transferTimeoutMs);
     QNetworkReply *reply = m_network.post(request, marlune::jsonBody(body, QJsonDocument::Compact));
+    marlune::capReplySize(reply, maximumReplyBytes);
     m_pendingByReply.insert(reply, id);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
 }
@@ -336,9 +346,10 @@ void BreachScanner::onReplyFinished(QNetworkReply *reply)
         return;
     const int id = found.value();
     m_pendingByReply.erase(found);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // An aborted reply is closed and has nothing to read.
-    handleAnswer(id, status, reply->isOpen() ? reply->readAll() : QByteArray());
+    // A reply cut by its cap or its time-out is no answer; an aborted reply is closed and has
+    // nothing to read.
+    const int status = marlune::replyStatus(reply);
+    handleAnswer(id, status, status != 0 && reply->isOpen() ? reply->readAll() : QByteArray());
 }
 
 void BreachScanner::handleAnswer(int id, int status, const QByteArray &body)

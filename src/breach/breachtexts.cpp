@@ -252,7 +252,9 @@ QString timeText(const QDateTime &date)
 {
     if (!date.isValid())
         return QString();
-    return QLocale().toString(date.toLocalTime().time(), QLocale::ShortFormat);
+    // Joined by no-break spaces, so that a line never breaks between "12:35" and "PM".
+    QString text = QLocale().toString(date.toLocalTime().time(), QLocale::ShortFormat);
+    return text.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
 }
 
 QString dayText(const QDate &date)
@@ -315,7 +317,10 @@ QString checkTimes(const BreachReport *report, const QDateTime &now)
     const QDateTime nextCheck = parseInstant(report->nextCheck);
     if (nextCheck.isValid())
         parts.append(tr("Next: %1").arg(relativeText(nextCheck, now)));
-    return parts.join(QStringLiteral(" \u00B7 "));
+    // Where the language writes its zero as a dot (Arabic, Persian), a dot between two times would
+    // read as a digit: there a dash joins them.
+    const bool zeroIsADot = QLocale().zeroDigit() != QLatin1String("0");
+    return parts.join(zeroIsADot ? QStringLiteral(" \u2013 ") : QStringLiteral(" \u00B7 "));
 }
 
 QString firstCheckText(const BreachReport *report, const QDateTime &now)

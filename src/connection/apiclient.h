@@ -67,6 +67,8 @@ signals:
     void loginFailed(QString message);
     void success();
     void userIPDataFetched(QString ipaddress, QString geolocation, QString provider, QString status);
+    // The poll reached its deadline with no answer: what the pages show can no longer be known.
+    void userIPDataUnavailable();
 
 public slots:
     void onReply(QNetworkReply *reply);

@@ -36,6 +36,8 @@ signals:
     void recentsUpdated();
     void darkThemeChanged();
     void loggedOut();
+    // A new login reply was cached.
+    void serverSettingsChanged();
 
 private:
     bool loadAppSettings();

@@ -154,7 +154,13 @@ QString TrafficMonitor::formatDuration(double milliseconds) const
     const qint64 h = s / 3600;
     const qint64 m = (s / 60) % 60;
     const qint64 r = s % 60;
+    // In the language's own digits, as every other figure on the page (Arabic 0:05 is ٠:٠٥).
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto twoDigits = [&locale](qint64 value) {
+        return value < 10 ? locale.zeroDigit() + locale.toString(value) : locale.toString(value);
+    };
     if (h > 0)
-        return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(r, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(m).arg(r, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1:%2:%3").arg(locale.toString(h), twoDigits(m), twoDigits(r));
+    return QStringLiteral("%1:%2").arg(locale.toString(m), twoDigits(r));
 }

@@ -1,6 +1,7 @@
 #include "breach/breachtexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTest>
 #include <QTranslator>
 
@@ -12,6 +13,8 @@ class TestShippedCatalogues : public QObject
 private slots:
     void scannerTexts_data();
     void scannerTexts();
+    void accountsTakeThePluralOfTheCount_data();
+    void accountsTakeThePluralOfTheCount();
 };
 
 void TestShippedCatalogues::scannerTexts_data()
@@ -37,6 +40,15 @@ void TestShippedCatalogues::scannerTexts_data()
                                            << "21 непереглянутий витік"
                                            << "Увімкніть двоетапну перевірку всюди, де сервіс її пропонує, і "
                                               "користуйтеся менеджером паролів.";
+    QTest::newRow("Arabic, one, said in words")
+        << "ar" << 1 << QString::fromUtf8("موجود في تسريب واحد") << QString::fromUtf8("تسريب واحد لم تتم مراجعته")
+        << QString::fromUtf8("فعّل التحقق بخطوتين حيثما توفّره الخدمة، واستخدم مدير كلمات مرور.");
+    QTest::newRow("Arabic, two, said in words")
+        << "ar" << 2 << QString::fromUtf8("موجود في تسريبين") << QString::fromUtf8("تسريبان لم تتم مراجعتهما")
+        << QString::fromUtf8("فعّل التحقق بخطوتين حيثما توفّره الخدمة، واستخدم مدير كلمات مرور.");
+    QTest::newRow("Arabic, five, in Arabic digits")
+        << "ar" << 5 << QString::fromUtf8("موجود في ٥ تسريبات") << QString::fromUtf8("٥ تسريبات لم تتم مراجعتها")
+        << QString::fromUtf8("فعّل التحقق بخطوتين حيثما توفّره الخدمة، واستخدم مدير كلمات مرور.");
     QTest::newRow("Turkish, one form") << "tr" << 2 << "2 ihlalde bulundu"
                                        << "2 incelenmemiş ihlal"
                                        << "Sunan her hizmette iki adımlı doğrulamayı açın ve bir parola yöneticisi "
@@ -51,6 +63,8 @@ void TestShippedCatalogues::scannerTexts()
     QFETCH(QString, notReviewed);
     QFETCH(QString, passwordManagerTip);
 
+    // The language's locale too, as the language controller sets it: its digits write the counts.
+    QLocale::setDefault(QLocale(code));
     QTranslator catalogue;
     QVERIFY(catalogue.load(QStringLiteral(":/translations/marlune_%1.qm").arg(code)));
     QCoreApplication::installTranslator(&catalogue);
@@ -63,6 +77,37 @@ void TestShippedCatalogues::scannerTexts()
     QCOMPARE(open, notReviewed);
     QVERIFY(!tips.isEmpty());
     QCOMPARE(tips.constLast(), passwordManagerTip);
+}
+
+void TestShippedCatalogues::accountsTakeThePluralOfTheCount_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("Russian, twenty-one") << "ru" << 21 << QString::fromUtf8("Dec 2025 · 21 аккаунт");
+    QTest::newRow("Russian, twenty-two") << "ru" << 22 << QString::fromUtf8("Dec 2025 · 21 аккаунта");
+    QTest::newRow("Russian, a shortened million") << "ru" << 1000000 << QString::fromUtf8("Dec 2025 · 21 аккаунтов");
+    QTest::newRow("Polish, three") << "pl" << 3 << QString::fromUtf8("Dec 2025 · 21 konta");
+    QTest::newRow("Czech, one") << "cs" << 1 << QString::fromUtf8("Dec 2025 · 21 účet");
+    QTest::newRow("Ukrainian, eleven") << "uk" << 11 << QString::fromUtf8("Dec 2025 · 21 облікових записів");
+    QTest::newRow("Arabic, five") << "ar" << 5 << QString::fromUtf8("Dec 2025 – 21 حسابات");
+    QTest::newRow("German, one") << "de" << 1 << QString::fromUtf8("Dec 2025 · 21 Konto");
+}
+
+// The page passes the count for the form and fills in the figure (exact or shortened) itself.
+void TestShippedCatalogues::accountsTakeThePluralOfTheCount()
+{
+    QFETCH(QString, code);
+    QFETCH(int, count);
+    QFETCH(QString, line);
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/translations/marlune_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&catalogue);
+    const QString text = QCoreApplication::translate("PageDataBreach", "%1 \u00B7 %2 account(s)", nullptr, count);
+    QCoreApplication::removeTranslator(&catalogue);
+
+    QCOMPARE(text.arg(QStringLiteral("Dec 2025"), QStringLiteral("21")), line);
 }
 
 QTEST_GUILESS_MAIN(TestShippedCatalogues)

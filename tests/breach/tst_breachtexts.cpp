@@ -63,6 +63,9 @@ private slots:
     void days();
     void relativeTimes_data();
     void relativeTimes();
+    void checkTimesInArabic();
+    void timeStaysOnOneLine_data();
+    void timeStaysOnOneLine();
     void checkTimes();
 
 private:
@@ -354,17 +357,49 @@ void TestBreachTexts::relativeTimes()
 {
     QFETCH(QDateTime, date);
     QFETCH(QString, text);
-    // The locale's own short time, in local time (UTC here).
-    const QString time = date.isValid() ? QLocale().toString(date.time(), QLocale::ShortFormat) : QString();
+    // The locale's own short time, in local time (UTC here), held on one line.
+    const QString time = date.isValid()
+        ? QLocale().toString(date.time(), QLocale::ShortFormat).replace(QLatin1Char(' '), QChar(QChar::Nbsp))
+        : QString();
     QCOMPARE(BreachTexts::relativeText(date, m_now), date.isValid() ? text.arg(time) : QString());
     QCOMPARE(BreachTexts::timeText(date), time);
+}
+
+// Arabic writes its zero as a dot: a dash, never a middle dot, stands between its two times.
+void TestBreachTexts::checkTimesInArabic()
+{
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const BreachReport both = reportOf(R"({"eligible": true, "watch": {"checked_at": "2026-12-15T09:00:00Z",
+        "next_check": "2026-12-16T09:00:00.000Z"}})");
+    const QString text = BreachTexts::checkTimes(&both, m_now);
+    QVERIFY2(text.contains(QStringLiteral(" \u2013 ")) && !text.contains(QChar(0x00B7)), qPrintable(text));
+}
+
+void TestBreachTexts::timeStaysOnOneLine_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("English, after noon") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                         << QStringLiteral("12:35\u00A0PM");
+    QTest::newRow("German, no mark") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("12:35");
+}
+
+void TestBreachTexts::timeStaysOnOneLine()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, time);
+    QLocale::setDefault(locale);
+    const QString text = BreachTexts::timeText(QDateTime(QDate(2026, 12, 16), QTime(12, 35), Qt::UTC));
+    QCOMPARE(text, time);
+    QVERIFY2(!text.contains(QLatin1Char(' ')), qPrintable(text));
 }
 
 void TestBreachTexts::checkTimes()
 {
     const BreachReport both = reportOf(R"({"eligible": true, "watch": {"checked_at": "2026-12-15T09:00:00Z",
         "next_check": "2026-12-16T09:00:00.000Z"}})");
-    const QString nine = QLocale().toString(QTime(9, 0), QLocale::ShortFormat);
+    const QString nine
+        = QLocale().toString(QTime(9, 0), QLocale::ShortFormat).replace(QLatin1Char(' '), QChar(QChar::Nbsp));
     QCOMPARE(BreachTexts::checkTimes(&both, m_now),
         QStringLiteral("Last check: today at %1 \u00B7 Next: tomorrow at %1").arg(nine));
     QCOMPARE(BreachTexts::firstCheckText(&both, m_now),

@@ -2,6 +2,8 @@
 // signs an account in through the settings store and analytics, and then does what the test asks.
 //
 //   marlune_crashchild crash <user> <password>       crashes while signed in
+//   marlune_crashchild fault <user> <password>       loads the image plug-ins, then writes through a
+//                                                    null pointer in crashThroughNullPointer()
 //   marlune_crashchild message <user> <password>     writes one report while signed in
 //   marlune_crashchild signinout <user> <password>   a report signed in, signed out, and as "bob"
 //   marlune_crashchild afterclose <user> <password>  closes, then reports and crashes
@@ -11,6 +13,7 @@
 #include "core/platform/crashreportsdk.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QSharedPointer>
 #include <csignal>
 
@@ -19,7 +22,16 @@ void report(const char *text)
 {
     sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", text));
 }
+
+// The compiler cannot see that the address is null, so the write stays a write.
+volatile quintptr nullAddress = 0;
 } // namespace
+
+// Outside the anonymous namespace and never inlined: the test looks for this name in the report.
+Q_NEVER_INLINE void crashThroughNullPointer()
+{
+    *reinterpret_cast<volatile int *>(nullAddress) = 1;
+}
 
 int main(int argc, char **argv)
 {
@@ -39,6 +51,10 @@ int main(int argc, char **argv)
 
     if (mode == "crash") {
         std::raise(SIGSEGV);
+    } else if (mode == "fault") {
+        // Plug-ins loaded after crash reporting started.
+        QImageReader::supportedImageFormats();
+        crashThroughNullPointer();
     } else if (mode == "message") {
         report("signed in");
     } else if (mode == "signinout") {

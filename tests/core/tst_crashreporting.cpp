@@ -1,5 +1,6 @@
 #include "core/platform/crashreportsdk.h"
 #include "core/platform/envelopeuploader.h"
+#include "core/platform/loadedmodules.h"
 #include "logcapture.h"
 #include "standinprocess.h"
 
@@ -7,15 +8,22 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <vector>
 
 namespace {
@@ -47,6 +55,49 @@ std::optional<Envelope> readEnvelope(const QString &path)
         return std::nullopt;
     return Envelope { QJsonDocument::fromJson(lines[0]).object(), QJsonDocument::fromJson(lines[1]).object(),
         QJsonDocument::fromJson(lines[2]).object(), lines[2].size() };
+}
+
+// The GNU build id of an ELF file as binutils reads it, in hex.
+QString buildIdOf(const QString &path)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), { QStringLiteral("--notes"), QStringLiteral("--wide"), path });
+    if (!readelf.waitForFinished(30000))
+        return {};
+    static const QRegularExpression buildId(QStringLiteral("Build ID: ([0-9a-f]+)"));
+    return buildId.match(QString::fromLatin1(readelf.readAllStandardOutput())).captured(1);
+}
+
+quint64 addressOf(const QJsonValue &text)
+{
+    return text.toString().mid(2).toULongLong(nullptr, 16);
+}
+
+// The function that binutils names for each address of an ELF file, with the arguments' types.
+QStringList functionsAt(const QString &path, const QList<quint64> &addresses)
+{
+    QStringList arguments { QStringLiteral("--functions"), QStringLiteral("--demangle"), QStringLiteral("-e"), path };
+    for (const quint64 address : addresses)
+        arguments << QStringLiteral("0x%1").arg(address, 0, 16);
+    QProcess addr2line;
+    addr2line.start(QStringLiteral("addr2line"), arguments);
+    if (!addr2line.waitForFinished(30000))
+        return {};
+    QStringList names;
+    const QStringList lines = QString::fromUtf8(addr2line.readAllStandardOutput()).split(QLatin1Char('\n'));
+    // Two lines for each address: the function, then its file and line.
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+        names << lines[i];
+    return names;
+}
+
+QJsonObject imageNamed(const QJsonArray &images, const std::function<bool(const QString &)> &matches)
+{
+    for (const QJsonValue &image : images) {
+        if (matches(image.toObject().value("code_file").toString()))
+            return image.toObject();
+    }
+    return {};
 }
 
 // A run of a client executable, offscreen, with its standard error collected as it comes.
@@ -174,6 +225,146 @@ private slots:
         QVERIFY(!exception.value("stacktrace").toObject().value("frames").toArray().isEmpty());
         QCOMPARE(event.value("release").toString(), QStringLiteral("marlune-desktop@3.3.0"));
         QCOMPARE(event.value("tags").toObject().value("process").toString(), QStringLiteral("app"));
+    }
+
+    // A crash server finds a frame's function from its address, the base of the image it is in and
+    // the file that the image's build id names: here binutils does, against the unstripped child.
+    void crashReportIsSymbolicated()
+    {
+        skipUnderThreadSanitizer();
+        Child &crashing = startChild(QStringLiteral("fault"));
+        QVERIFY(crashing.finish());
+        QCOMPARE(crashing.process().exitStatus(), QProcess::CrashExit);
+        QCOMPARE(crashing.process().exitCode(), SIGSEGV);
+        Child &next = startChild(QStringLiteral("message"));
+        QVERIFY2(next.finish(), qPrintable(next.log()));
+
+        QJsonObject event;
+        for (const QString &path : files(QStringLiteral("pending"), QStringLiteral("*.envelope"))) {
+            if (readEnvelope(path)->event.value("level").toString() == QLatin1String("fatal"))
+                event = readEnvelope(path)->event;
+        }
+        QVERIFY2(!event.isEmpty(), "no report of the crash");
+        const QJsonArray images = event.value("debug_meta").toObject().value("images").toArray();
+        const QString program = QFileInfo(QStringLiteral(MARLUNE_CRASH_CHILD)).canonicalFilePath();
+        const QJsonObject image = imageNamed(images, [&](const QString &path) { return path == program; });
+        QVERIFY2(!image.isEmpty(), qPrintable("no image of the program among " + QJsonDocument(images).toJson()));
+        QCOMPARE(image.value("type").toString(), QStringLiteral("elf"));
+        const QString buildId = buildIdOf(program);
+        QVERIFY2(!buildId.isEmpty(), "readelf found no build id in the program");
+        QCOMPARE(image.value("code_id").toString(), buildId);
+        QCOMPARE(image.value("debug_id").toString(), LoadedModules::debugId(QByteArray::fromHex(buildId.toLatin1())));
+
+        // An image loaded after crash reporting started has its build id too, from its file.
+        const QJsonObject plugin
+            = imageNamed(images, [](const QString &path) { return path.contains(QLatin1String("/imageformats/")); });
+        QVERIFY2(!plugin.isEmpty(), "no image plug-in among the images");
+        QCOMPARE(plugin.value("code_id").toString(), buildIdOf(plugin.value("code_file").toString()));
+
+        const quint64 base = addressOf(image.value("image_addr"));
+        const quint64 size = quint64(image.value("image_size").toInteger());
+        QList<quint64> addresses;
+        const QJsonArray frames = event.value("exception")
+                                      .toObject()
+                                      .value("values")
+                                      .toArray()
+                                      .at(0)
+                                      .toObject()
+                                      .value("stacktrace")
+                                      .toObject()
+                                      .value("frames")
+                                      .toArray();
+        for (const QJsonValue &frame : frames) {
+            const quint64 address = addressOf(frame.toObject().value("instruction_addr"));
+            if (address >= base && address - base < size)
+                addresses << address - base;
+        }
+        const QStringList functions = functionsAt(program, addresses);
+        QVERIFY2(functions.contains(QStringLiteral("crashThroughNullPointer()")), qPrintable(functions.join(", ")));
+        QVERIFY2(functions.contains(QStringLiteral("main")), qPrintable(functions.join(", ")));
+    }
+
+    // The images of a crash come from its mappings, each at the mapping of its file's start; the
+    // build id read at start, else the file's own while it is the file that was mapped.
+    void crashRecordImages_data()
+    {
+        QTest::addColumn<QByteArray>("modules");
+        QTest::addColumn<QByteArray>("maps");
+        QTest::addColumn<QString>("codeId");
+
+        const QByteArray path
+            = QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+        struct stat status;
+        QCOMPARE(::stat(path.constData(), &status), 0);
+        const QByteArray inode = QByteArray::number(quint64(status.st_ino));
+        const QByteArray mapsDevice
+            = QByteArray::number(major(status.st_dev), 16) + ':' + QByteArray::number(minor(status.st_dev), 16);
+        const QByteArray maps = "7f0000000000-7f0000003000 r--p 00000000 " + mapsDevice + ' ' + inode + "  " + path
+            + "\n7f0000003000-7f0000009000 r-xp 00003000 " + mapsDevice + ' ' + inode + "  " + path
+            + "\n7f0000009000-7f000000a000 rw-p 00009000 " + mapsDevice + ' ' + inode + "  " + path
+            + "\n7f000000a000-7f000000b000 rw-p 00000000 00:00 0\n";
+        const QString ownBuildId = buildIdOf(QString::fromUtf8(path));
+        QVERIFY(!ownBuildId.isEmpty());
+
+        QTest::newRow("loaded before the start")
+            << QByteArray("module 0x7f0000000000 0xa000 00112233445566778899 " + path + '\n') << maps
+            << "00112233445566778899";
+        QTest::newRow("loaded later, its file unchanged") << QByteArray() << maps << ownBuildId;
+        QByteArray replaced = maps;
+        replaced.replace(' ' + inode + ' ', ' ' + QByteArray::number(status.st_ino + 1) + ' ');
+        QTest::newRow("loaded later, its file replaced since") << QByteArray() << replaced << QString();
+    }
+
+    void crashRecordImages()
+    {
+        QFETCH(QByteArray, modules);
+        QFETCH(QByteArray, maps);
+        QFETCH(QString, codeId);
+        const QString database = m_root->filePath("database");
+        QVERIFY(QDir().mkpath(database + "/crashes"));
+        QFile record(database + "/crashes/earlier.crash");
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        // A font the process had mapped, with no code in it, is no image.
+        record.write("marlune-crash 1\nsignal 11\ncode 1\naddress 0x0\nframe 0x7f0000004000\n" + modules
+            + "maps\n7e0000000000-7e0000001000 r--p 00000000 fd:01 99  /usr/share/fonts/a font.ttf\n" + maps);
+        record.close();
+
+        startSdk(database, QByteArray());
+        QCOMPARE(sentry_close(), 0);
+        const QStringList envelopes = QDir(database + "/pending").entryList({ "*.envelope" }, QDir::Files);
+        QCOMPARE(envelopes.size(), 1);
+        const QJsonArray images = readEnvelope(database + "/pending/" + envelopes.constFirst())
+                                      ->event.value("debug_meta")
+                                      .toObject()
+                                      .value("images")
+                                      .toArray();
+        QCOMPARE(images.size(), 1);
+        const QJsonObject image = images.at(0).toObject();
+        QCOMPARE(image.value("code_file").toString(),
+            QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+        QCOMPARE(image.value("image_addr").toString(), QStringLiteral("0x7f0000000000"));
+        QCOMPARE(image.value("image_size").toInteger(), 0xa000);
+        QCOMPARE(image.value("code_id").toString(), codeId);
+        QCOMPARE(image.value("debug_id").toString(), LoadedModules::debugId(QByteArray::fromHex(codeId.toLatin1())));
+    }
+
+    void debugIdOfAnElfImage_data()
+    {
+        QTest::addColumn<QByteArray>("buildId");
+        QTest::addColumn<QString>("debugId");
+
+        QTest::newRow("a SHA-1 build id") << QByteArray::fromHex("f1c3bcc0279865fe3058404b2831d9e64135386c")
+                                          << "c0bcc3f1-9827-fe65-3058-404b2831d9e6";
+        QTest::newRow("a short build id, padded")
+            << QByteArray::fromHex("0123456789abcdef") << "67452301-ab89-efcd-0000-000000000000";
+        QTest::newRow("none") << QByteArray() << QString();
+    }
+
+    void debugIdOfAnElfImage()
+    {
+        QFETCH(QByteArray, buildId);
+        QFETCH(QString, debugId);
+        QCOMPARE(LoadedModules::debugId(buildId), debugId);
     }
 
     void unusableFolderWarnsOnceAndTheClientRuns()
@@ -351,6 +542,125 @@ private slots:
         QCOMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 1);
         QCOMPARE(sentry_close(), 0);
         QCOMPARE(sentry_close(), 1);
+    }
+
+    // What the collector answers decides what becomes of a report: kept for the next start, dropped
+    // for good, or kept with every other until the time the collector asked for, in this run and
+    // the next.
+    void collectorAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("retryAfter");
+        QTest::addColumn<QString>("refusalLine");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("waits");
+        QTest::addColumn<QString>("waitsUntil");
+
+        const QDateTime later = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 7200, Qt::UTC);
+        const QString until = later.toString(Qt::ISODate);
+        const QLocale c = QLocale::c();
+        QTest::newRow("429, Retry-After in seconds") << 429 << "3600" << QString() << true << true << QString();
+        QTest::newRow("429, Retry-After as an HTTP date")
+            << 429 << c.toString(later, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")) << QString() << true << true
+            << until;
+        QTest::newRow("429, Retry-After as an RFC 850 date")
+            << 429 << c.toString(later, QStringLiteral("dddd, dd-MMM-yy HH:mm:ss 'GMT'")) << QString() << true << true
+            << until;
+        QTest::newRow("429, Retry-After as an asctime date")
+            << 429 << c.toString(later, QStringLiteral("ddd MMM d HH:mm:ss yyyy")) << QString() << true << true
+            << until;
+        QTest::newRow("429 without Retry-After") << 429 << QString() << QString() << true << true << QString();
+        QTest::newRow("503, Retry-After in seconds") << 503 << "3600" << QString() << true << true << QString();
+        QTest::newRow("413") << 413 << QString()
+                             << "Crash reporting: the collector refused a report as too large (413), it is dropped:"
+                             << false << false << QString();
+        QTest::newRow("400") << 400 << QString()
+                             << "Crash reporting: the collector refused a report as malformed (400), it is dropped:"
+                             << false << false << QString();
+        QTest::newRow("500") << 500 << QString() << "Crash reporting: the upload of a report failed:" << true << false
+                             << QString();
+    }
+
+    void collectorAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, retryAfter);
+        QFETCH(QString, refusalLine);
+        QFETCH(bool, kept);
+        QFETCH(bool, waits);
+        QFETCH(QString, waitsUntil);
+        const QString waitLine = QStringLiteral("Crash reporting: the collector asked to wait; reports are sent from");
+
+        StandInProcess collector(StandInProcess::python(), { StandInProcess::supportFile("envelope_collector.py") });
+        QVERIFY2(collector.start(), qPrintable(collector.output()));
+        QJsonObject scenario { { "status", status } };
+        if (!retryAfter.isEmpty())
+            scenario.insert("retry_after", retryAfter);
+        QVERIFY(collector.setScenario(scenario));
+        const QString database = m_root->filePath("database");
+        const QByteArray dsn
+            = "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + QByteArray::number(collector.port()) + "/42";
+        const auto pending = [&] { return QDir(database + "/pending").entryList(QDir::Files).size(); };
+
+        LogCapture log;
+        startSdk(database, dsn);
+        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "refused"));
+        QTRY_COMPARE_WITH_TIMEOUT(collector.journal().size(), 1, 10000);
+        if (!refusalLine.isEmpty())
+            QTRY_VERIFY2(log.contains(refusalLine), qPrintable(log.lines().join('\n')));
+        if (waits)
+            QTRY_COMPARE(log.count(waitLine), 1);
+        QTRY_COMPARE(pending(), kept ? 1 : 0);
+        QCOMPARE(sentry_close(), 0);
+
+        // The next start, with the collector taking reports again.
+        QVERIFY(collector.setScenario({ { "status", 200 } }));
+        startSdk(database, dsn);
+        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "after the restart"));
+        if (waits) {
+            QTRY_COMPARE(log.count(waitLine), 2);
+            QCOMPARE(collector.journal().size(), 1);
+            QCOMPARE(pending(), 2);
+            for (const QString &line : log.lines()) {
+                if (line.contains(waitLine) && !waitsUntil.isEmpty())
+                    QVERIFY2(line.endsWith(waitsUntil), qPrintable(line));
+            }
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(pending(), 0, 10000);
+            QStringList sent;
+            for (const QJsonValue &entry : collector.journal()) {
+                const QList<QByteArray> lines = entry.toObject().value("body").toString().toUtf8().split('\n');
+                sent << QJsonDocument::fromJson(lines.value(2))
+                            .object()
+                            .value("message")
+                            .toObject()
+                            .value("formatted")
+                            .toString();
+            }
+            // The first run's try, then this run's, in either order.
+            sent.sort();
+            const QStringList expected = kept ? QStringList { "after the restart", "refused", "refused" }
+                                              : QStringList { "after the restart", "refused" };
+            QCOMPARE(sent, expected);
+        }
+        QCOMPARE(sentry_close(), 0);
+    }
+
+    // A report the collector asked to wait with goes once the time has come, without a restart.
+    void reportsGoOnceTheWaitIsOver()
+    {
+        StandInProcess collector(StandInProcess::python(), { StandInProcess::supportFile("envelope_collector.py") });
+        QVERIFY2(collector.start(), qPrintable(collector.output()));
+        QVERIFY(collector.setScenario({ { "status", 429 }, { "retry_after", "2" } }));
+        const QString database = m_root->filePath("database");
+        startSdk(database,
+            "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + QByteArray::number(collector.port()) + "/42");
+        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "waited"));
+        QTRY_COMPARE_WITH_TIMEOUT(collector.journal().size(), 1, 10000);
+        QVERIFY(collector.setScenario({ { "status", 200 } }));
+        QTRY_COMPARE_WITH_TIMEOUT(collector.journal().size(), 2, 30000);
+        QTRY_COMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 0);
+        QCOMPARE(sentry_close(), 0);
     }
 
 private:

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -34,6 +35,8 @@ private slots:
 
     void screenshots_data();
     void screenshots();
+    void trayScreenshots_data();
+    void trayScreenshots();
 
 private:
     void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
@@ -93,6 +96,47 @@ void TestMenuRender::screenshots_data()
         QTest::addRow("breach-%s", language)
             << 1 << int(PageLoader::PageDataBreach) << State::Connected << language << 0.0;
     }
+    // Right to left, and a script of its own: the menu top, middle and end, the language page scrolled
+    // under its band, the main page, the scanner page and the tray menu, in both themes.
+    for (const char *language : { "ar", "fa", "ja" }) {
+        for (int theme : { 1, 2 }) {
+            const char *name = theme == 1 ? "light" : "dark";
+            for (qreal scroll : { 0.0, 0.5, 1.0 })
+                QTest::addRow("menu-%s-%s-%d", language, name, int(scroll * 100))
+                    << theme << int(PageLoader::PageMenuMain) << State::Connected << language << scroll;
+            QTest::addRow("language-%s-%s-50", language, name)
+                << theme << int(PageLoader::PageLanguage) << State::Disconnected << language << 0.5;
+            QTest::addRow("main-%s-%s", language, name)
+                << theme << int(PageLoader::PageMain) << State::Connected << language << 0.0;
+            QTest::addRow("breach-%s-%s", language, name)
+                << theme << int(PageLoader::PageDataBreach) << State::Connected << language << 0.0;
+        }
+    }
+    for (const char *language : { "de", "ru" })
+        QTest::addRow("main-%s", language) << 1 << int(PageLoader::PageMain) << State::Connected << language << 0.0;
+}
+
+void TestMenuRender::trayScreenshots_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "en", "ar", "fa", "de", "ru", "ja" })
+        QTest::newRow(language) << language;
+}
+
+// The tray menu as the desktop shows it, signed in (with its server block), in each language.
+void TestMenuRender::trayScreenshots()
+{
+    QFETCH(QString, language);
+    qobject_cast<LanguageController *>(m_session->harness().contextObject(QStringLiteral("AppLanguage")))
+        ->setLanguage(language);
+    QMenu *menu = m_session->harness().pageController()->trayMenu();
+    menu->popup(QPoint(200, 200));
+    QTRY_VERIFY(menu->isVisible());
+    QTest::qWait(200);
+    const QImage image = menu->grab().toImage();
+    menu->hide();
+    const QString file = QStringLiteral("%1/tray-%2.png").arg(m_artifacts, language);
+    QVERIFY2(image.save(file), qPrintable("cannot save " + file));
 }
 
 void TestMenuRender::screenshots()
@@ -116,7 +160,10 @@ void TestMenuRender::screenshots()
     // The IP block and page with their answer, as a user sees them a moment later.
     emit m_session->apiClient()->userIPDataFetched(QStringLiteral("203.0.113.7"), QStringLiteral("Vienna, Austria"),
         QStringLiteral("ExampleNet"), QStringLiteral("Unprotected"));
-    if (QQuickItem *flickable = m_session->child(QStringLiteral("menuFlickable"))) {
+    QQuickItem *flickable = m_session->child(QStringLiteral("menuFlickable"));
+    if (!flickable)
+        flickable = m_session->child(QStringLiteral("languageFlickable"));
+    if (flickable) {
         const qreal range = flickable->property("contentHeight").toReal() - flickable->height();
         flickable->setProperty("contentY", range * scroll);
     }

@@ -9,9 +9,12 @@
 #include "ui/pageloader.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using State = Vpn::ConnectionState;
@@ -45,6 +48,10 @@ private slots:
     void runningTime();
     void footerFollowsTheUpdater();
     void favouriteTipShowsMarkupAsText();
+    void favouritesBlockFollowsThePins();
+    void scrolledRowsStayClearOfTheChips_data();
+    void scrolledRowsStayClearOfTheChips();
+    void aClickOnTheBandReachesNoRow();
     // Last: the session stays signed out.
     void signOutWhileConnected();
 
@@ -295,6 +302,136 @@ void TestPageMenu::footerFollowsTheUpdater()
     QVERIFY(child(QStringLiteral("quitButton"))->isVisible());
 }
 
+namespace {
+
+// The items under a page's list that take a click: its mouse areas, as shown and enabled.
+void collectClickables(QQuickItem *item, QList<QQuickItem *> &found)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return;
+    if (item->inherits("QQuickMouseArea"))
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        collectClickables(child, found);
+}
+
+// Its shown texts, the rows' words.
+void collectTexts(QQuickItem *item, QList<QQuickItem *> &found)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText") && item->width() > 0)
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, found);
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+} // namespace
+
+void TestPageMenu::scrolledRowsStayClearOfTheChips_data()
+{
+    QTest::addColumn<bool>("languagePage");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QStringList>("chips");
+    QTest::addColumn<double>("share");
+    const QStringList menuChips { QStringLiteral("menuClose") };
+    const QStringList languageChips { QStringLiteral("languageBack"), QStringLiteral("languageClose") };
+    QTest::newRow("menu, middle") << false << "menuFlickable"
+                                  << "menuBand" << menuChips << 0.5;
+    QTest::newRow("menu, end") << false << "menuFlickable"
+                               << "menuBand" << menuChips << 1.0;
+    QTest::newRow("language page, middle") << true << "languageFlickable"
+                                           << "languageBand" << languageChips << 0.5;
+    QTest::newRow("language page, end") << true << "languageFlickable"
+                                        << "languageBand" << languageChips << 1.0;
+}
+
+// Scrolled anywhere, no part of a row that can still be clicked lies under a chip at the top: the
+// band of the page's ground covers the rows that pass under the chips and takes their clicks.
+void TestPageMenu::scrolledRowsStayClearOfTheChips()
+{
+    QFETCH(bool, languagePage);
+    QFETCH(QString, list);
+    QFETCH(QString, band);
+    QFETCH(QStringList, chips);
+    QFETCH(double, share);
+
+    // Connected, so that the menu is at its longest (its traffic block shows).
+    drive(State::Connected);
+    if (languagePage) {
+        emit m_session->harness().pageController()->goToPage(PageLoader::PageLanguage, false);
+        QTRY_VERIFY(m_session->settled());
+        QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageLanguage));
+    }
+    QQuickItem *flickable = child(list);
+    QQuickItem *cover = child(band);
+    QVERIFY(flickable && cover);
+    const double range = flickable->property("contentHeight").toDouble() - flickable->height();
+    QVERIFY2(range > 20, "the page is not long enough to scroll");
+    flickable->setProperty("contentY", share * range);
+    QTRY_VERIFY(cover->isVisible());
+
+    // Below the band's solid part the rows show and take clicks; above it nothing does.
+    const QRectF viewport = sceneRect(flickable);
+    const double solidBottom = sceneRect(cover).top() + cover->property("solidHeight").toDouble();
+    const QRectF open(viewport.left(), solidBottom, viewport.width(), viewport.bottom() - solidBottom);
+    QList<QQuickItem *> clickables;
+    collectClickables(flickable->property("contentItem").value<QQuickItem *>(), clickables);
+    QVERIFY(!clickables.isEmpty());
+    const QRectF covered(viewport.left(), viewport.top(), viewport.width(), solidBottom - viewport.top());
+    QList<QQuickItem *> texts;
+    collectTexts(flickable->property("contentItem").value<QQuickItem *>(), texts);
+    const bool passesUnder = std::any_of(texts.cbegin(), texts.cend(),
+        [&covered](const QQuickItem *text) { return sceneRect(text).intersects(covered); });
+    QVERIFY2(passesUnder, "no row passes under the band here, so this position shows nothing");
+    for (const QString &name : chips) {
+        const QQuickItem *chip = child(name);
+        QVERIFY(chip);
+        const QRectF chipRect = sceneRect(chip);
+        QVERIFY2(covered.contains(chipRect), qPrintable(name + " is not over the band"));
+        for (const QQuickItem *clickable : std::as_const(clickables)) {
+            const QRectF shown = sceneRect(clickable).intersected(open);
+            QVERIFY2(!shown.intersects(chipRect),
+                qPrintable(QStringLiteral("%1 meets %2").arg(clickable->parentItem()->objectName(), name)));
+        }
+    }
+
+    if (languagePage)
+        emit m_session->harness().pageController()->goToPage(PageLoader::PageMenuMain, false);
+    drive(State::Disconnected);
+}
+
+// The globe switch scrolled up to just under the Close chip, where the band still covers it: a click
+// there lands on the band, not on the switch.
+void TestPageMenu::aClickOnTheBandReachesNoRow()
+{
+    m_session->settings()->update(QStringLiteral("mainscreenglobe"), 1);
+    QQuickItem *toggle = child(QStringLiteral("globeRowSwitch"));
+    QQuickItem *flickable = child(QStringLiteral("menuFlickable"));
+    QVERIFY(toggle && flickable);
+    const QPointF at
+        = toggle->mapToItem(flickable->property("contentItem").value<QQuickItem *>(), QPointF(0, toggle->height() / 2));
+    // Its middle 3 px under the chip (y 78 in the window, 34 below the list's top).
+    flickable->setProperty("contentY", at.y() - 34);
+    QQuickItem *band = child(QStringLiteral("menuBand"));
+    QTRY_VERIFY(band->isVisible());
+    QCOMPARE(qRound(sceneRect(toggle).center().y()), 78);
+    QVERIFY(sceneRect(toggle).center().y() > sceneRect(child(QStringLiteral("menuClose"))).bottom());
+    QVERIFY(sceneRect(toggle).center().y() < sceneRect(band).top() + band->property("solidHeight").toDouble());
+
+    m_session->click(toggle);
+
+    QCOMPARE(m_session->settings()->value(QStringLiteral("mainscreenglobe")).toInt(), 1);
+    QCOMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMenuMain));
+    flickable->setProperty("contentY", 0);
+}
+
 void TestPageMenu::signOutWhileConnected()
 {
     drive(State::Connecting);
@@ -360,6 +497,61 @@ void TestPageMenu::favouriteTipShowsMarkupAsText()
 
     servers->setItems(catalogue);
     servers->setFavourites(favourites);
+}
+
+// The block lists the pinned servers in the catalogue's order and is gone when none is pinned.
+void TestPageMenu::favouritesBlockFollowsThePins()
+{
+    auto *servers = qobject_cast<ServerModel *>(m_session->harness().contextObject(QStringLiteral("ServerModel")));
+    QVERIFY(servers);
+    const QList<ServerItem> catalogue = servers->items();
+    QVERIFY2(catalogue.size() >= 3, "the stand-in's catalogue has fewer than three servers");
+    QStringList before;
+    for (const ServerItem &item : catalogue) {
+        if (servers->isFavourite(item.address))
+            before << item.address;
+    }
+    QQuickItem *block = child(QStringLiteral("favouritesBlock"));
+    QVERIFY(block);
+
+    servers->setFavourites({ catalogue.at(2).address, catalogue.at(0).address, catalogue.at(1).address });
+    QTRY_VERIFY2(block->isVisible(), "three favourites pinned, and no block");
+    QVERIFY2(block->height() > 0, "the block takes no room in the menu");
+    // The rows, from left to right; the strip makes them as it lays itself out.
+    const auto shownTitles = [block] {
+        QMap<qreal, QString> rows;
+        const std::function<void(QQuickItem *)> collect = [&collect, &rows](QQuickItem *item) {
+            if (item->property("title").isValid() && item->property("filenameFlag").isValid() && item->isVisible())
+                rows.insert(item->x(), item->property("title").toString());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(block);
+        return rows.values();
+    };
+    QTRY_COMPARE(shownTitles(), (QStringList { catalogue.at(0).title, catalogue.at(1).title, catalogue.at(2).title }));
+    // A label wraps between words only: a name too long for its row is elided, never cut in two.
+    QStringList labels;
+    QStringList cut;
+    const std::function<void(QQuickItem *)> checkLabels = [&checkLabels, &labels, &cut](QQuickItem *item) {
+        const QString text = item->property("text").toString();
+        if (item->property("lineCount").isValid() && item->property("maximumLineCount").toInt() == 2
+            && !text.isEmpty()) {
+            labels << text;
+            if (!text.contains(QLatin1Char(' ')) && item->property("lineCount").toInt() != 1)
+                cut << text;
+        }
+        for (QQuickItem *child : item->childItems())
+            checkLabels(child);
+    };
+    checkLabels(block);
+    QCOMPARE(labels.size(), 3);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ") + " broken inside a word"));
+
+    servers->setFavourites({});
+    QTRY_VERIFY2(!block->isVisible(), "no favourite pinned, and the block still shows");
+
+    servers->setFavourites(before);
 }
 
 int main(int argc, char **argv)

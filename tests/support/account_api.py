@@ -20,6 +20,8 @@ back to its default), per route name "login", "networkprefs", "geolocate", "stat
   "<route>_body": a body answered with 200 in place of the fixture (any JSON value, or a string
                   sent as it is, e.g. "not json")
   "<route>_redirect": a URL; the route is answered with 307 to it
+  "<route>_bytes": the route's good answer padded to exactly this many bytes (an extra member
+                   "padding"), for the client's caps on the size of a reply
 Shortcuts: "login": "forbidden" (403), "rate_limited" (429).
 The four breach paths share the route name "breaches"; besides:
   "breach_check_seconds": how long a check stays pending (default 3); then it finds
@@ -98,6 +100,14 @@ def answer(route, scenario, body):
     return Reply(200, body)
 
 
+def sized(route, scenario, reply):
+    """The reply padded to the scenario's "<route>_bytes", when it sets one."""
+    size = scenario.get(route + "_bytes")
+    if size is None or reply.action or reply.status != 200 or not isinstance(reply.body, dict):
+        return reply
+    return Reply(reply.status, httpstandin.padded_json(reply.body, int(size)), reply.headers)
+
+
 def is_json_request(request):
     return request.headers.get("content-type", "").startswith("application/json") and isinstance(request.json, dict)
 
@@ -112,12 +122,12 @@ def login(request, scenario):
     given = (request.json.get("username"), request.json.get("password"))
     if given not in credential_pairs():
         return Reply(403, {"error": "wrong user name or password"})
-    return reply
+    return sized("login", scenario, reply)
 
 
 @standin.route("GET", "/networkprefs/")
 def networkprefs(request, scenario):
-    return answer("networkprefs", scenario, ACCOUNT_API["networkprefs"])
+    return sized("networkprefs", scenario, answer("networkprefs", scenario, ACCOUNT_API["networkprefs"]))
 
 
 ACCESS_KEY_FORM = re.compile(r"^[A-Za-z0-9]{47}$")
@@ -134,7 +144,7 @@ def geolocate(request, scenario):
     expected = standin.arguments.access_key
     if not ACCESS_KEY_FORM.match(key) or (expected and key != expected):
         return Reply(401, {"error": "access key refused"})
-    return reply
+    return sized("geolocate", scenario, reply)
 
 
 DIGEST_FORM = re.compile(r"^[0-9a-f]{100}$")
@@ -157,7 +167,7 @@ def status(request, scenario):
         known = username in [name for name, _ in credential_pairs()] and bool(DIGEST_FORM.match(digest))
     if not known:
         return Reply(200, {"status": "invalid_credentials"})
-    return reply
+    return sized("status", scenario, reply)
 
 
 def utc_text(moment):
@@ -256,7 +266,7 @@ def breaches(request, scenario):
         return Reply(400, {"error": "a JSON object is expected"})
     if (request.json.get("username"), request.json.get("password")) not in credential_pairs():
         return Reply(401, {"error": "wrong user name or password"})
-    return breach_watch.answer(request.path, request.json, scenario)
+    return sized("breaches", scenario, breach_watch.answer(request.path, request.json, scenario))
 
 
 @standin.route("POST", "/__breaches/reset")

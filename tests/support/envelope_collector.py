@@ -4,8 +4,8 @@
   POST /api/<project>/envelope/    one envelope (three lines: header, item header, event)
 
 Every envelope lands in the journal (the entry's "body" is its text) and, with --save-dir DIR, in
-DIR as one file per envelope. Scenario: "status" answers with that HTTP status (default 200). The
-demo's DSN is
+DIR as one file per envelope. Scenario: "status" answers with that HTTP status (default 200);
+"retry_after" adds a Retry-After header with that text (seconds or an HTTP date). The demo's DSN is
   http://<32 hex digits>@127.0.0.1:<port>/<project digits>
 """
 
@@ -31,7 +31,9 @@ def envelope(request, scenario):
     if status == 200 and standin.arguments.save_dir:
         with open(os.path.join(standin.arguments.save_dir, f"{uuid.uuid4().hex}.envelope"), "wb") as file:
             file.write(request.body)
-    return Reply(status, {"id": request.body.split(b"\n", 1)[0].decode("utf-8", "replace")} if status == 200 else {})
+    headers = {"Retry-After": str(scenario["retry_after"])} if "retry_after" in scenario else {}
+    return Reply(status, {"id": request.body.split(b"\n", 1)[0].decode("utf-8", "replace")} if status == 200 else {},
+                 headers=headers)
 
 
 if __name__ == "__main__":

@@ -103,6 +103,26 @@ private slots:
         QTest::newRow("beyond any clock") << 1e300 << "277777777777:46:40";
     }
 
+    void formatDurationInTheLanguagesDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("milliseconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Arabic, five seconds") << "ar" << 5000.0 << QString::fromUtf8("٠:٠٥");
+        QTest::newRow("Arabic, an hour, a minute and a second") << "ar" << 3'661'000.0 << QString::fromUtf8("١:٠١:٠١");
+        QTest::newRow("Persian, ten hours") << "fa" << 36'000'000.0 << QString::fromUtf8("۱۰:۰۰:۰۰");
+        QTest::newRow("German, a thousand hours, never grouped") << "de" << 3'600'000'000.0 << "1000:00:00";
+    }
+
+    void formatDurationInTheLanguagesDigits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, milliseconds);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(m_monitor->formatDuration(milliseconds), text);
+    }
+
     void formatDuration()
     {
         QFETCH(double, milliseconds);

@@ -25,6 +25,9 @@ struct Snapshot
     size_t scopeLength;
 };
 Snapshot snapshots[2];
+// Written once, before the handlers are installed: a hundred-odd images of a few hundred bytes each.
+char moduleLines[64 * 1024];
+size_t moduleLinesLength = 0;
 std::atomic<int> currentSnapshot { -1 };
 std::atomic_flag handlerEntered = ATOMIC_FLAG_INIT;
 QMutex snapshotMutex;
@@ -108,6 +111,7 @@ void handleCrash(int signalNumber, siginfo_t *info, void *)
             const int frameCount = backtrace(frames, maximumFrames);
             for (int i = 0; i < frameCount; ++i)
                 writeNumber(fd, "frame ", reinterpret_cast<uintptr_t>(frames[i]), 16);
+            writeAll(fd, moduleLines, moduleLinesLength);
             writeText(fd, "maps\n");
             copyFile(fd, "/proc/self/maps");
             ::close(fd);
@@ -129,7 +133,7 @@ void fillSnapshot(Snapshot &snapshot, const QByteArray &path, const QByteArray &
 
 } // namespace
 
-bool CrashHandler::install(const QByteArray &recordPath, const QByteArray &scope)
+bool CrashHandler::install(const QByteArray &recordPath, const QByteArray &scope, const QByteArray &modules)
 {
     QMutexLocker locker(&snapshotMutex);
     if (currentSnapshot.load() >= 0)
@@ -140,6 +144,11 @@ bool CrashHandler::install(const QByteArray &recordPath, const QByteArray &scope
     backtrace(warmUp, 4);
 
     fillSnapshot(snapshots[0], recordPath, scope);
+    // Whole lines only: what does not fit is left out.
+    moduleLinesLength = size_t(modules.size());
+    if (moduleLinesLength > sizeof(moduleLines))
+        moduleLinesLength = size_t(modules.lastIndexOf('\n', qsizetype(sizeof(moduleLines)) - 1) + 1);
+    std::memcpy(moduleLines, modules.constData(), moduleLinesLength);
     handlerEntered.clear();
 
     alternateStack = ::operator new(alternateStackBytes, std::nothrow);

@@ -2,6 +2,7 @@
 
 #include "core/platform/crashhandler.h"
 #include "core/platform/envelopeuploader.h"
+#include "core/platform/loadedmodules.h"
 #include "core/savefile.h"
 
 #include <QDateTime>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <sys/sysmacros.h>
 
 struct sentry_options_s
 {
@@ -158,6 +160,152 @@ QString signalName(int number)
     return QStringLiteral("signal %1").arg(number);
 }
 
+// One line of /proc/self/maps: "start-end perms offset major:minor inode path".
+struct Mapping
+{
+    quint64 start = 0;
+    quint64 end = 0;
+    quint64 offset = 0;
+    bool executable = false;
+    ModuleFile file;
+    QString path;
+};
+
+std::optional<Mapping> mappingFromLine(const QByteArray &line)
+{
+    QByteArrayList fields;
+    qsizetype position = 0;
+    for (int i = 0; i < 5; ++i) {
+        while (position < line.size() && line.at(position) == ' ')
+            ++position;
+        qsizetype end = line.indexOf(' ', position);
+        if (end < 0)
+            end = line.size();
+        fields.append(line.mid(position, end - position));
+        position = end;
+    }
+    const QByteArrayList range = fields[0].split('-');
+    const QByteArrayList device = fields[3].split(':');
+    if (range.size() != 2 || device.size() != 2 || fields[1].size() != 4)
+        return std::nullopt;
+    bool ok[6] = {};
+    Mapping mapping;
+    mapping.start = range[0].toULongLong(&ok[0], 16);
+    mapping.end = range[1].toULongLong(&ok[1], 16);
+    mapping.offset = fields[2].toULongLong(&ok[2], 16);
+    const unsigned major = device[0].toUInt(&ok[3], 16);
+    const unsigned minor = device[1].toUInt(&ok[4], 16);
+    mapping.file = ModuleFile { quint64(makedev(major, minor)), fields[4].toULongLong(&ok[5]) };
+    if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) || mapping.end <= mapping.start)
+        return std::nullopt;
+    mapping.executable = fields[1].at(2) == 'x';
+    QByteArray path = line.mid(position).trimmed();
+    // A file removed (or replaced by an update) while mapped; what is on disk now is another one.
+    if (path.endsWith(" (deleted)"))
+        path.chop(10);
+    mapping.path = QFile::decodeName(path);
+    return mapping;
+}
+
+// The images among the mappings: a file mapped from its start (its ELF header) with the segments
+// that follow, one of them code. Data files mapped by the process have no code and are left out.
+QList<LoadedModule> imagesInMappings(const QList<Mapping> &mappings)
+{
+    QList<LoadedModule> images;
+    std::optional<LoadedModule> current;
+    bool executable = false;
+    for (const Mapping &mapping : mappings) {
+        if (current && mapping.offset != 0 && mapping.file == current->file && mapping.path == current->path) {
+            current->size = mapping.end - current->base;
+            executable = executable || mapping.executable;
+            continue;
+        }
+        if (current && executable)
+            images.append(*current);
+        current.reset();
+        if (mapping.offset == 0 && mapping.path.startsWith(QLatin1Char('/'))) {
+            current = LoadedModule { mapping.start, mapping.end - mapping.start, mapping.file, {}, mapping.path };
+            executable = mapping.executable;
+        }
+    }
+    if (current && executable)
+        images.append(*current);
+    return images;
+}
+
+// The record's line on a module loaded when crash reporting started:
+// "module <base> <size> <build id or -> <path>".
+QByteArray moduleLine(const LoadedModule &module)
+{
+    return "module 0x" + QByteArray::number(module.base, 16) + " 0x" + QByteArray::number(module.size, 16) + ' '
+        + (module.buildId.isEmpty() ? QByteArray("-") : module.buildId.toHex()) + ' ' + QFile::encodeName(module.path)
+        + '\n';
+}
+
+std::optional<LoadedModule> moduleFromLine(const QByteArray &line)
+{
+    // The path, last, may hold blanks: it is what follows the fourth.
+    qsizetype blank = -1;
+    for (int i = 0; i < 4; ++i) {
+        blank = line.indexOf(' ', blank + 1);
+        if (blank < 0)
+            return std::nullopt;
+    }
+    const QByteArrayList fields = line.left(blank).split(' ');
+    bool baseOk = false;
+    bool sizeOk = false;
+    LoadedModule module;
+    module.base = fields[1].mid(2).toULongLong(&baseOk, 16);
+    module.size = fields[2].mid(2).toULongLong(&sizeOk, 16);
+    if (!baseOk || !sizeOk)
+        return std::nullopt;
+    if (fields[3] != "-")
+        module.buildId = QByteArray::fromHex(fields[3]);
+    module.path = QFile::decodeName(line.mid(blank + 1));
+    return module;
+}
+
+QByteArray moduleLinesOfThisProcess()
+{
+    QByteArray lines;
+    for (const LoadedModule &module : LoadedModules::ofThisProcess()) {
+        if (!module.path.contains(QLatin1Char('\n')))
+            lines += moduleLine(module);
+    }
+    return lines;
+}
+
+// The images at the time of the crash, as its mappings show them; the build id of each is the one
+// read when crash reporting started, or, for an image loaded later, the one in its file when that
+// is still the file that was mapped.
+QJsonArray imagesOfCrash(const QList<Mapping> &mappings, const QList<LoadedModule> &modulesAtStart)
+{
+    QList<LoadedModule> images = imagesInMappings(mappings);
+    if (images.isEmpty())
+        images = modulesAtStart;
+    QJsonArray list;
+    for (LoadedModule &image : images) {
+        const auto known = std::find_if(modulesAtStart.cbegin(), modulesAtStart.cend(),
+            [&image](const LoadedModule &module) { return module.base == image.base && module.path == image.path; });
+        if (known != modulesAtStart.cend()) {
+            image.size = std::max(image.size, known->size);
+            image.buildId = known->buildId;
+        } else {
+            image.buildId = LoadedModules::buildIdOfFile(image.path, image.file);
+        }
+        QJsonObject entry { { QStringLiteral("type"), QStringLiteral("elf") },
+            { QStringLiteral("code_file"), image.path },
+            { QStringLiteral("image_addr"), QStringLiteral("0x%1").arg(image.base, 0, 16) },
+            { QStringLiteral("image_size"), qint64(image.size) } };
+        if (!image.buildId.isEmpty()) {
+            entry.insert(QStringLiteral("code_id"), QString::fromLatin1(image.buildId.toHex()));
+            entry.insert(QStringLiteral("debug_id"), LoadedModules::debugId(image.buildId));
+        }
+        list.append(entry);
+    }
+    return list;
+}
+
 // A crash record of an earlier run as a fatal event; the scope is the one the crash carried.
 std::optional<QJsonObject> eventFromCrashRecord(const QByteArray &record, const QDateTime &time, QJsonObject &scope)
 {
@@ -168,24 +316,16 @@ std::optional<QJsonObject> eventFromCrashRecord(const QByteArray &record, const 
     qint64 code = 0;
     QString address;
     QJsonArray frames;
-    QJsonArray images;
+    QList<Mapping> mappings;
+    QList<LoadedModule> modulesAtStart;
     bool inMaps = false;
     for (const QByteArray &line : lines) {
         if (inMaps) {
-            // "start-end perms offset dev inode path": the code of each loaded file.
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() >= 6 && fields[1].startsWith("r-x") && fields[5].startsWith('/')) {
-                const QList<QByteArray> range = fields[0].split('-');
-                bool startOk = false;
-                bool endOk = false;
-                const quint64 start = range.value(0).toULongLong(&startOk, 16);
-                const quint64 end = range.value(1).toULongLong(&endOk, 16);
-                if (startOk && endOk && end > start)
-                    images.append(QJsonObject { { QStringLiteral("type"), QStringLiteral("elf") },
-                        { QStringLiteral("code_file"), QString::fromUtf8(fields[5]) },
-                        { QStringLiteral("image_addr"), QStringLiteral("0x%1").arg(start, 0, 16) },
-                        { QStringLiteral("image_size"), qint64(end - start) } });
-            }
+            if (const std::optional<Mapping> mapping = mappingFromLine(line))
+                mappings.append(*mapping);
+        } else if (line.startsWith("module ")) {
+            if (const std::optional<LoadedModule> module = moduleFromLine(line))
+                modulesAtStart.append(*module);
         } else if (line.startsWith("scope ")) {
             const QJsonDocument document = QJsonDocument::fromJson(line.mid(6));
             if (document.isObject())
@@ -224,6 +364,7 @@ std::optional<QJsonObject> eventFromCrashRecord(const QByteArray &record, const 
     QJsonObject event { { QStringLiteral("level"), QStringLiteral("fatal") },
         { QStringLiteral("timestamp"), timestamp(time) },
         { QStringLiteral("exception"), QJsonObject { { QStringLiteral("values"), QJsonArray { exception } } } } };
+    const QJsonArray images = imagesOfCrash(mappings, modulesAtStart);
     if (!images.isEmpty())
         event.insert(QStringLiteral("debug_meta"), QJsonObject { { QStringLiteral("images"), images } });
     return event;
@@ -266,7 +407,8 @@ void startUploads(Sdk &state)
     }
     state.uploadThread = std::make_unique<QThread>();
     state.uploadThread->setObjectName(QStringLiteral("Crash reports"));
-    state.uploader = new EnvelopeUploader(state.database + QStringLiteral("/pending"), endpoint, authorization);
+    state.uploader = new EnvelopeUploader(state.database + QStringLiteral("/pending"),
+        state.database + QStringLiteral("/upload_not_before"), endpoint, authorization);
     state.uploader->moveToThread(state.uploadThread.get());
     EnvelopeUploader *uploader = state.uploader;
     QObject::connect(state.uploadThread.get(), &QThread::started, uploader, [uploader] { uploader->uploadPending(); });
@@ -334,7 +476,8 @@ int sentry_init(sentry_options_t *options)
     state.user = {};
     const QByteArray recordPath = QFile::encodeName(
         database + QStringLiteral("/crashes/") + eventIdText(QUuid::createUuid()) + QStringLiteral(".crash"));
-    if (!CrashHandler::install(recordPath, QJsonDocument(scopeOf(state)).toJson(QJsonDocument::Compact)))
+    if (!CrashHandler::install(
+            recordPath, QJsonDocument(scopeOf(state)).toJson(QJsonDocument::Compact), moduleLinesOfThisProcess()))
         return 1;
     state.running = true;
 

@@ -1,21 +1,63 @@
 #include "core/platform/envelopeuploader.h"
 
 #include "core/clientidentity.h"
+#include "core/savefile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTimer>
+#include <algorithm>
+#include <optional>
 
 namespace {
 // An envelope of ours is a few hundred kilobytes at most; a bigger file is not one.
 constexpr qint64 maximumEnvelopeBytes = 4 << 20;
 constexpr int transferTimeoutMs = 30000;
+// A wait asked for without a usable time; a longer one than a day is more likely a fault than a plan.
+constexpr qint64 defaultWaitSeconds = 60;
+constexpr qint64 longestWaitSeconds = 86400;
+
+// The time a "Retry-After" header names: a number of seconds from now, or an HTTP date.
+std::optional<QDateTime> retryAfter(const QByteArray &header, const QDateTime &now)
+{
+    const QString text = QString::fromLatin1(header.trimmed());
+    if (text.isEmpty())
+        return std::nullopt;
+    if (std::all_of(
+            text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
+        bool ok = false;
+        const qint64 seconds = text.toLongLong(&ok);
+        // Only digits: a failed conversion is a number beyond 64 bits, as long as we allow.
+        return now.addSecs(ok ? std::min(seconds, longestWaitSeconds) : longestWaitSeconds);
+    }
+    // The date forms HTTP knows: its own, the obsolete RFC 850 one and asctime's. The day's name,
+    // first, is left out: a two-digit year would not match it.
+    const QString date = text.simplified().section(QLatin1Char(' '), 1);
+    static const char *const formats[]
+        = { "dd MMM yyyy HH:mm:ss 'GMT'", "dd-MMM-yy HH:mm:ss 'GMT'", "MMM d HH:mm:ss yyyy" };
+    for (const char *format : formats) {
+        QDateTime time = QLocale::c().toDateTime(date, QLatin1String(format));
+        if (time.isValid()) {
+            time.setTimeSpec(Qt::UTC);
+            // A two-digit year is of this century.
+            if (time.date().year() < 2000)
+                time = time.addYears(100);
+            return time;
+        }
+    }
+    return std::nullopt;
+}
 } // namespace
 
-EnvelopeUploader::EnvelopeUploader(const QString &pendingFolder, const QUrl &endpoint, const QByteArray &authorization)
+EnvelopeUploader::EnvelopeUploader(
+    const QString &pendingFolder, const QString &waitFile, const QUrl &endpoint, const QByteArray &authorization)
     : m_pendingFolder(pendingFolder)
+    , m_waitFile(waitFile)
     , m_endpoint(endpoint)
     , m_authorization(authorization)
 {
@@ -49,9 +91,19 @@ void EnvelopeUploader::uploadPending()
     if (!m_network) {
         m_network = new QNetworkAccessManager(this);
         m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        m_resumeTimer = new QTimer(this);
+        m_resumeTimer->setSingleShot(true);
+        connect(m_resumeTimer, &QTimer::timeout, this, &EnvelopeUploader::uploadPending);
+        // A wait an earlier run was asked for.
+        QFile file(m_waitFile);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QDateTime time = QDateTime::fromString(QString::fromLatin1(file.read(64)).trimmed(), Qt::ISODate);
+            if (time.isValid() && time > QDateTime::currentDateTimeUtc())
+                waitUntil(time);
+        }
     }
-    // The one in flight picks up the rest when it is done.
-    if (m_busy)
+    // The one in flight picks up the rest when it is done; the end of a wait does too.
+    if (m_busy || m_resumeTimer->isActive())
         return;
 
     const QStringList names
@@ -83,9 +135,39 @@ void EnvelopeUploader::onFinished(QNetworkReply *reply, const QString &path)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
         QFile::remove(path);
+    } else if (status == 413 || status == 400) {
+        // Sent again it would be refused again, at every start.
+        qWarning().noquote() << "Crash reporting: the collector refused a report"
+                             << (status == 413 ? "as too large" : "as malformed")
+                             << QStringLiteral("(%1), it is dropped:").arg(status) << QFileInfo(path).fileName();
+        QFile::remove(path);
+    } else if (status == 429 || (status == 503 && reply->hasRawHeader("Retry-After"))) {
+        // The report stays; it and every other wait for the time asked, across restarts.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDateTime latest = now.addSecs(longestWaitSeconds);
+        QDateTime time = retryAfter(reply->rawHeader("Retry-After"), now).value_or(QDateTime());
+        // "Now" or a time gone by, from a collector that is still refusing, would be a busy loop.
+        if (!time.isValid() || time <= now)
+            time = now.addSecs(defaultWaitSeconds);
+        time = std::min(time, latest);
+        QString error;
+        if (saveFileAtomically(m_waitFile, time.toString(Qt::ISODate).toLatin1(), error) != SaveFailure::None)
+            qWarning().noquote() << "Crash reporting: the time to wait could not be kept:" << error;
+        waitUntil(time);
+        return;
     } else {
         qWarning().noquote() << "Crash reporting: the upload of a report failed:" << reply->errorString();
         m_failed.insert(path);
     }
     uploadPending();
+}
+
+void EnvelopeUploader::waitUntil(const QDateTime &time)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // A clock put back since the wait was asked for must not make it longer than the longest.
+    const qint64 milliseconds = std::clamp<qint64>(now.msecsTo(time), 0, longestWaitSeconds * 1000);
+    qInfo().noquote() << "Crash reporting: the collector asked to wait; reports are sent from"
+                      << now.addMSecs(milliseconds).toString(Qt::ISODate);
+    m_resumeTimer->start(int(milliseconds));
 }

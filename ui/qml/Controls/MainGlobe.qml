@@ -39,8 +39,7 @@ Item {
         onPlaceChosen: (title) => PageController.selectServer(true, title)
         onMenuRequested: (title, address, favourite) => {
             placeMenu.address = address
-            // A menu reads a lone "&" as a shortcut mark; titles such as "Bosnia & Herzegovina" keep theirs.
-            placeTitle.text = title.replace(/&/g, "&&")
+            placeTitle.text = PageController.menuEntryText(title)
             favouriteItem.text = favourite ? qsTr("Remove from favourites") : qsTr("Add to favourites")
             placeMenu.open()
         }

@@ -25,6 +25,18 @@ PageType {
     readonly property bool showsHero: BreachScanner.hasReport && scannerState !== "ineligible"
     readonly property var nextBreach: unreviewed.length > 0 ? unreviewed[0] : ({})
 
+    // "Dec 2025 · 2.4M accounts": the noun takes the plural form of the count. A shortened figure
+    // (2.4M) reads as a number word, which takes the form for many; one under a thousand is exact.
+    // English has no catalogue, so its source text stands for every count: English says one or many.
+    function accountsLine(month, accounts) {
+        const count = accounts < 1000 ? accounts : 1000000
+        const source = "%1 \u00B7 %2 account(s)"
+        let line = qsTr("%1 \u00B7 %2 account(s)", "", count)
+        if (line === source)
+            line = count === 1 ? "%1 \u00B7 %2 account" : "%1 \u00B7 %2 accounts"
+        return line.arg(month).arg(BreachScanner.compactNumber(accounts))
+    }
+
     function heroFor(state, total, toReview, times) {
         switch (state) {
         case "checking":
@@ -42,7 +54,7 @@ PageType {
                            ? qsTr("Automatic checks are off. Switch them on to have your e-mail address checked every day.")
                            : qsTr("Automatic checks are off. Switch them on to have %1 checked every day.").arg(email) }
         case "clean":
-            return { number: "0", label: qsTr("breaches"), ring: Theme.breachRingGreen, fraction: 1,
+            return { number: BreachScanner.fullNumber(0), label: qsTr("breaches"), ring: Theme.breachRingGreen, fraction: 1,
                      numberColor: Theme.breachGreen, word: qsTr("No breaches found"), wordColor: Theme.breachGreen,
                      meta: times }
         case "failed":
@@ -50,15 +62,15 @@ PageType {
                 return { number: "!", label: qsTr("check failed"), ring: Theme.breachEdge, fraction: 0,
                          numberColor: Theme.breachSecondary, word: qsTr("Last check failed, retrying"),
                          wordColor: Theme.breachSecondary, meta: times }
-            return { number: String(toReview), label: qsTr("to review"), ring: Theme.breachRingRed,
+            return { number: BreachScanner.fullNumber(toReview), label: qsTr("to review"), ring: Theme.breachRingRed,
                      fraction: toReview / total, numberColor: toReview > 0 ? Theme.breachRed : Theme.breachHead,
                      word: qsTr("Last check failed, retrying"), wordColor: Theme.breachSecondary, meta: times }
         case "found":
-            return { number: String(toReview), label: qsTr("to review"), ring: Theme.breachRingRed,
+            return { number: BreachScanner.fullNumber(toReview), label: qsTr("to review"), ring: Theme.breachRingRed,
                      fraction: toReview / Math.max(total, 1), numberColor: Theme.breachRed,
                      word: BreachScanner.foundIn(total), wordColor: Theme.breachRed, meta: times }
         default:
-            return { number: String(total), label: qsTr("all reviewed"), ring: Theme.breachRingGreen, fraction: 1,
+            return { number: BreachScanner.fullNumber(total), label: qsTr("all reviewed"), ring: Theme.breachRingGreen, fraction: 1,
                      numberColor: Theme.breachHead, word: BreachScanner.foundIn(total), wordColor: Theme.breachHead,
                      meta: times }
         }
@@ -354,7 +366,7 @@ PageType {
                 width: parent.width
                 visible: root.showsHero && root.breaches.length > 0 && root.scannerState !== "off"
                          && root.unreviewed.length > 0
-                title: qsTr("Next to review \u00B7 1 of %1").arg(root.unreviewed.length)
+                title: qsTr("Next to review \u00B7 1 of %1").arg(BreachScanner.fullNumber(root.unreviewed.length))
 
                 Column {
                     width: parent.width
@@ -384,8 +396,9 @@ PageType {
                             }
 
                             Text {
-                                text: qsTr("%1 \u00B7 %2 accounts").arg(BreachScanner.monthText(root.nextBreach.breach_date || ""))
-                                      .arg(BreachScanner.compactNumber(root.nextBreach.pwn_count || 0))
+                                objectName: "breachNextAccounts"
+                                text: root.accountsLine(BreachScanner.monthText(root.nextBreach.breach_date || ""),
+                                                        root.nextBreach.pwn_count || 0)
                                 textFormat: Text.PlainText
                                 color: Theme.breachSecondary
                                 font.family: "Open Sans"
@@ -458,7 +471,7 @@ PageType {
                 BreachLinkRow {
                     objectName: "breachAllLink"
                     text: qsTr("All breaches")
-                    value: String(root.breaches.length)
+                    value: BreachScanner.fullNumber(root.breaches.length)
                     separator: true
                     onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml")
                 }

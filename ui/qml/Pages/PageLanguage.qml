@@ -9,7 +9,6 @@ import ".."
 PageType {
     id: root
 
-
     Shortcut {
         sequence: "Esc"
         enabled: root.StackView.status === StackView.Active
@@ -17,12 +16,17 @@ PageType {
     }
 
     DriftingMesh {
+        id: pageGround
+
         anchors.fill: parent
         colors: Theme.meshPage
         animating: root.onScreen
     }
 
     Flickable {
+        id: flickable
+
+        objectName: "languageFlickable"
         y: 44
         width: parent.width
         height: parent.height - y
@@ -113,6 +117,15 @@ PageType {
                 }
             }
         }
+    }
+
+    // The list scrolls under the page's ground, never under the title and its chips.
+    ScrollBand {
+        objectName: "languageBand"
+        y: flickable.y
+        width: parent.width
+        ground: pageGround
+        list: flickable
     }
 
     Text {

@@ -288,6 +288,8 @@ PageType {
     }
 
     DriftingMesh {
+        id: pageGround
+
         anchors.fill: parent
         colors: Theme.meshPage
         animating: root.onScreen
@@ -384,7 +386,11 @@ PageType {
                             Text {
                                 objectName: "menuDuration"
                                 visible: root.connected && Traffic.connected
-                                text: "· " + Traffic.formatDuration(root.now - Traffic.connectedSince)
+                                // Read from the right in Arabic and Persian, so that the mark stays
+                                // between the state word and the time; a dash there, as their zero
+                                // is a dot itself.
+                                text: (LayoutMirroring.enabled ? "\u200F\u2013 " : "\u00B7 ")
+                                      + Traffic.formatDuration(root.now - Traffic.connectedSince)
                                 color: Theme.menuSecondary
                                 font.family: Theme.bodyFont
                                 font.weight: Font.Normal
@@ -433,7 +439,10 @@ PageType {
                                 width: (blocks.width - 32 - 12) / 2
                                 spacing: 2
 
+                                // Anchored and aligned, so that the figures read from the right of
+                                // their half in Arabic and Persian.
                                 Row {
+                                    anchors.left: parent.left
                                     spacing: 6
 
                                     MenuGlyph {
@@ -455,6 +464,9 @@ PageType {
                                 }
 
                                 Text {
+                                    objectName: "trafficRate"
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignLeft
                                     text: qsTr("%1/s").arg(Traffic.formatBytes(modelData.rate))
                                     color: Theme.menuText
                                     font.family: Theme.bodyFont
@@ -463,6 +475,8 @@ PageType {
                                 }
 
                                 Text {
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignLeft
                                     visible: Traffic.hasSession
                                     text: qsTr("%1 this session").arg(Traffic.formatBytes(modelData.total))
                                     color: Theme.menuSecondary
@@ -490,7 +504,8 @@ PageType {
             MenuCard {
                 objectName: "favouritesBlock"
                 title: qsTr("Favourites")
-                visible: favourites.count > 0
+                // The filter model has no count of its own; the strip counts its rows.
+                visible: favouriteStrip.count > 0
 
                 Item {
                     width: parent.width
@@ -508,8 +523,6 @@ PageType {
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         model: ServerFilterModel {
-                            id: favourites
-
                             sourceModel: ServerModel
                             favouritesOnly: true
                         }
@@ -554,7 +567,7 @@ PageType {
                                 text: root.shortName(favourite.title)
                                 textFormat: Text.PlainText
                                 horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
+                                wrapMode: Text.WordWrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
                                 color: favourite.current ? Theme.menuText : Theme.menuSecondary
@@ -714,7 +727,8 @@ PageType {
 
                                     Text {
                                         anchors.centerIn: parent
-                                        text: segment.index + 1
+                                        // In the language's digits, again after a change of language.
+                                        text: (AppLanguage.current, Number(segment.index + 1).toLocaleString(Qt.locale(), "f", 0))
                                         color: segment.selected ? Theme.segmentSelectedText : Theme.menuText
                                         font.family: Theme.bodyFont
                                         font.pixelSize: 12
@@ -1119,6 +1133,15 @@ PageType {
                 }
             }
         }
+    }
+
+    // The blocks scroll under the page's ground, never under the Close chip.
+    ScrollBand {
+        objectName: "menuBand"
+        y: flickable.y
+        width: parent.width
+        ground: pageGround
+        list: flickable
     }
 
     RoundChip {

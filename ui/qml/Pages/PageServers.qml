@@ -155,7 +155,9 @@ PageType {
         TintedImage {
             id: searchGlyph
 
-            x: 12.5
+            // Anchored, so that the field reads from the right in Arabic and Persian.
+            anchors.left: parent.left
+            anchors.leftMargin: 12.5
             anchors.verticalCenter: parent.verticalCenter
             width: 19
             height: 19

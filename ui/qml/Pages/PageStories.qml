@@ -275,7 +275,8 @@ PageType {
         spacing: 14
         Accessible.role: Accessible.StaticText
         Accessible.name: root.stories[root.index].title
-        Accessible.description: qsTr("%1 of %2").arg(root.index + 1).arg(root.stories.length)
+        Accessible.description: qsTr("%1 of %2").arg(Number(root.index + 1).toLocaleString(Qt.locale(), "f", 0))
+                                                .arg(Number(root.stories.length).toLocaleString(Qt.locale(), "f", 0))
 
         Text {
             objectName: "storyTitle"
