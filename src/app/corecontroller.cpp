@@ -52,6 +52,12 @@ void CoreController::prepareToQuit()
     m_analytics->flush(2000);
 }
 
+void CoreController::prepareToQuitWithoutEventLoop()
+{
+    m_connectionController->closeConnectionForQuit();
+    m_analytics->saveState();
+}
+
 void CoreController::initModels()
 {
     m_serverModel = QSharedPointer<ServerModel>::create();

@@ -28,8 +28,16 @@
 #include <cstdlib>
 
 namespace {
+
 constexpr char startUrl[] = "qrc:/ui/qml/main.qml";
+
+CoreController::Hosts &peerHosts()
+{
+    static CoreController::Hosts hosts;
+    return hosts;
 }
+
+} // namespace
 
 MarluneApplication::MarluneApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -61,6 +69,11 @@ QString MarluneApplication::instanceServerName()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/MarluneInstance");
+}
+
+void MarluneApplication::setPeerHostsForTesting(const CoreController::Hosts &hosts)
+{
+    peerHosts() = hosts;
 }
 
 void MarluneApplication::startInstanceServer()
@@ -143,7 +156,7 @@ void MarluneApplication::initEngine()
     m_connectionThread.start();
     QMetaObject::invokeMethod(m_vpnConnection.get(), &VpnConnection::closeLeftoverTunnel, Qt::QueuedConnection);
 
-    m_coreController = std::make_unique<CoreController>(m_vpnConnection, m_engine.get(), nullptr);
+    m_coreController = std::make_unique<CoreController>(m_vpnConnection, m_engine.get(), nullptr, peerHosts());
 
     m_engine->load(url);
 
@@ -152,6 +165,17 @@ void MarluneApplication::initEngine()
     auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     if (window && m_coreController->settings()->value(QStringLiteral("startminimized")).toInt() > 0)
         window->showMinimized();
+}
+
+void MarluneApplication::quitWithoutDisplay()
+{
+    // The controllers belong to this thread; the worker's own teardown closes the tunnel, and
+    // stopping it is safe from any thread.
+    if (m_coreController && QThread::currentThread() == thread())
+        m_coreController->prepareToQuitWithoutEventLoop();
+    m_connectionThread.quit();
+    if (!m_connectionThread.wait(3000))
+        qWarning("The connection thread did not stop, leaving without it");
 }
 
 void MarluneApplication::startUpdater()

@@ -106,6 +106,7 @@ ApiClient::ApiClient(const QSharedPointer<ServerModel> &serverModel, const QShar
     connect(&m_ipNetwork, &QNetworkAccessManager::finished, this, &ApiClient::onReply);
     m_ipRetryTimer = new QTimer(this);
     connect(m_ipRetryTimer, &QTimer::timeout, this, &ApiClient::repeatToFetchIPData);
+    connect(m_settings.get(), &ApplicationSettingsModel::loggedOut, this, &ApiClient::forgetAccount);
 }
 
 QUrl ApiClient::defaultApiOrigin()
@@ -247,6 +248,13 @@ void ApiClient::takeLoginReply(const QJsonObject &reply)
     m_awgsettings = reply.value(QLatin1String("awgsettings")).toObject();
     m_awg2settings = reply.value(QLatin1String("awg2settings")).toObject();
     m_wgsettings = reply.value(QLatin1String("wgsettings")).toObject();
+}
+
+void ApiClient::forgetAccount()
+{
+    // The signed-out account's servers and keys must not serve the next sign-in, failed or not.
+    takeLoginReply({});
+    m_cryptoModel->setItems({});
 }
 
 void ApiClient::selectStoredServer()

@@ -79,6 +79,7 @@ private:
     void onNetworkPrefsReply(QNetworkReply *reply);
     void onIpReply(QNetworkReply *reply);
     void takeLoginReply(const QJsonObject &reply);
+    void forgetAccount();
     void selectStoredServer();
     void updateCryptoModel();
     void requestIpData();
