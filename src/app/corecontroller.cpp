@@ -12,6 +12,7 @@
 #include "core/updater.h"
 #include "ui/connectioncontroller.h"
 #include "ui/connectsound.h"
+#include "ui/countryflags.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/tintedimageprovider.h"
@@ -51,9 +52,17 @@ void CoreController::prepareToQuit()
     m_analytics->flush(2000);
 }
 
+void CoreController::prepareToQuitWithoutEventLoop()
+{
+    m_connectionController->closeConnectionForQuit();
+    m_analytics->saveState();
+}
+
 void CoreController::initModels()
 {
     m_serverModel = QSharedPointer<ServerModel>::create();
+    m_serverModel->setFlagLookup([flags = std::make_shared<const CountryFlags>()](
+                                     const QString &fileName) { return flags->resourceName(fileName); });
     m_engine->rootContext()->setContextProperty(QStringLiteral("ServerModel"), m_serverModel.get());
 
     m_cryptoModel = QSharedPointer<CryptoModel>::create();
@@ -106,6 +115,12 @@ void CoreController::initControllers()
 
     connect(m_serverModel.get(), &ServerModel::favouritesChanged, this, &CoreController::refreshTrayFavourites);
     connect(m_serverModel.get(), &QAbstractItemModel::modelReset, this, &CoreController::refreshTrayFavourites);
+    // Loading favourites (the starter ones of a first sign-in) announces itself only as changed rows.
+    connect(m_serverModel.get(), &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+            if (roles.isEmpty() || roles.contains(ServerModel::FavouriteRole))
+                refreshTrayFavourites();
+        });
     collectFavourites();
 
     connect(m_languageController.get(), &LanguageController::languageChanged, m_pageController.get(),

@@ -57,6 +57,9 @@ public:
 
     // Runs while the connection thread still processes queued calls.
     void prepareToQuit();
+    // The same when the event loop cannot run again (the display is gone): the tunnel closes,
+    // and unsent events stay on disk for the next start instead of a last send.
+    void prepareToQuitWithoutEventLoop();
 
 private:
     void initModels();

@@ -106,6 +106,7 @@ ApiClient::ApiClient(const QSharedPointer<ServerModel> &serverModel, const QShar
     connect(&m_ipNetwork, &QNetworkAccessManager::finished, this, &ApiClient::onReply);
     m_ipRetryTimer = new QTimer(this);
     connect(m_ipRetryTimer, &QTimer::timeout, this, &ApiClient::repeatToFetchIPData);
+    connect(m_settings.get(), &ApplicationSettingsModel::loggedOut, this, &ApiClient::forgetAccount);
 }
 
 QUrl ApiClient::defaultApiOrigin()
@@ -249,6 +250,13 @@ void ApiClient::takeLoginReply(const QJsonObject &reply)
     m_wgsettings = reply.value(QLatin1String("wgsettings")).toObject();
 }
 
+void ApiClient::forgetAccount()
+{
+    // The signed-out account's servers and keys must not serve the next sign-in, failed or not.
+    takeLoginReply({});
+    m_cryptoModel->setItems({});
+}
+
 void ApiClient::selectStoredServer()
 {
     const QModelIndex index = m_serverModel->indexOfTitle(m_settings->value(QStringLiteral("servername")).toString());
@@ -342,6 +350,7 @@ void ApiClient::requestIpData()
         previous->abort();
     if (m_ipDeadline.hasExpired()) {
         m_ipRetryTimer->stop();
+        emit userIPDataUnavailable();
         return;
     }
 

@@ -46,6 +46,7 @@ private:
     void clearAll();
     void ensureDeviceId();
     void addRecentServer(const QString &title);
+    void forgetServerSettings();
     void applyColorScheme();
     void updateDarkTheme();
     static bool encryptData(const QByteArray &plain, QByteArray &encrypted);

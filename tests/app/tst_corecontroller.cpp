@@ -12,10 +12,12 @@
 #include "ui/pagecontroller.h"
 #include "ui/trafficmonitor.h"
 
+#include <QAction>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -243,6 +245,75 @@ private slots:
         QVERIFY(signedIn.wait(10000));
         QTRY_COMPARE(core.settings()->value("servername").toString(), QStringLiteral("Germany - Frankfurt"));
         QCOMPARE(servers->currentItem().address, QStringLiteral("127.0.0.2"));
+    }
+
+    // The tray lists the favourites however they change: the starter ones of a first sign-in, a
+    // heart, and after a sign-out and the next sign-in the ones kept.
+    void trayFollowsTheFavourites()
+    {
+        StandInProcess api(StandInProcess::python(), { StandInProcess::supportFile("account_api.py") });
+        QVERIFY2(api.start(), qPrintable(api.output()));
+        // No favourites stored: the sign-in asks for the starter ones.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+
+        QQmlApplicationEngine engine;
+        CoreController::Hosts hosts;
+        hosts.apiOrigin = api.origin();
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr, hosts);
+        auto *client = engine.rootContext()->contextProperty("ApiClient").value<ApiClient *>();
+        auto *servers = engine.rootContext()->contextProperty("ServerModel").value<ServerModel *>();
+        auto *pages = engine.rootContext()->contextProperty("PageController").value<PageController *>();
+        QVERIFY(client && servers && pages);
+        // The favourites block of the tray, as the user reads it.
+        const auto trayFavourites = [pages] {
+            QStringList entries;
+            bool inBlock = false;
+            for (const QAction *action : pages->trayMenu()->actions()) {
+                if (action->isSeparator() || (!action->data().toBool() && inBlock))
+                    inBlock = false;
+                if (inBlock)
+                    entries << action->text();
+                if (action->text() == QLatin1String("Favourites") && !action->isEnabled())
+                    inBlock = true;
+            }
+            return entries;
+        };
+        const auto titleOf = [servers](const QString &address) {
+            for (const ServerItem &item : servers->items()) {
+                if (item.address == address)
+                    return item.title;
+            }
+            return QString();
+        };
+        // What the main page does once it is made after the sign-in.
+        const auto mainPageShown = [pages, &core] {
+            pages->updateRecents(
+                core.settings()->value("recentservers"), core.settings()->value("servername").toString());
+        };
+
+        QSignalSpy signedIn(client, &ApiClient::success);
+        client->fetchData("demo@marlune.test", "demo-password");
+        QVERIFY(signedIn.wait(10000));
+        mainPageShown();
+        QTRY_VERIFY_WITH_TIMEOUT(core.settings()->contains("favouriteservers"), 10000);
+        const QStringList starters { titleOf("127.0.0.3"), titleOf("127.0.0.5") };
+        QVERIFY2(!starters.contains(QString()), "the stand-in's starter servers are not in its catalogue");
+        QTRY_COMPARE(trayFavourites(), starters);
+
+        // Listed in the catalogue's order, where this one comes after the starters.
+        const QString heart = QStringLiteral("at-vie-02.vpn.marlune.test");
+        servers->toggleFavourite(heart);
+        QCOMPARE(trayFavourites(), starters + QStringList { titleOf(heart) });
+        servers->toggleFavourite("127.0.0.3");
+        QCOMPARE(trayFavourites(), (QStringList { titleOf("127.0.0.5"), titleOf(heart) }));
+
+        pages->logout();
+        core.settings()->logout();
+        QCOMPARE(trayFavourites(), QStringList());
+        client->fetchData("demo@marlune.test", "demo-password");
+        QVERIFY(signedIn.wait(10000));
+        mainPageShown();
+        QCOMPARE(trayFavourites(), (QStringList { titleOf("127.0.0.5"), titleOf(heart) }));
     }
 
     // The state and the counters reach the traffic monitor as the worker reports them, and the
