@@ -51,12 +51,10 @@ if(NOT MARLUNE_CHAT_ORIGIN MATCHES "^https://[^/?#]+$")
     message(FATAL_ERROR "MARLUNE_CHAT_ORIGIN must be an https origin without a path")
 endif()
 
-# Updates and crash reports travel over https; plain http only to a loopback stand-in.
-foreach(_marlune_origin MARLUNE_UPDATE_ORIGIN MARLUNE_CRASH_DSN)
-    if(NOT "${${_marlune_origin}}" STREQUAL "" AND NOT ${_marlune_origin} MATCHES "^https://"
-        AND NOT ${_marlune_origin} MATCHES "^http://([^/@]*@)?(127\\.0\\.0\\.1|localhost)(:[0-9]+)?(/|$)")
-        message(FATAL_ERROR "${_marlune_origin} must be https outside loopback")
-    endif()
+# Every remote host is reached over https; plain http only to a loopback stand-in.
+include(${CMAKE_CURRENT_LIST_DIR}/MarluneOrigins.cmake)
+foreach(_marlune_origin MARLUNE_API_ORIGIN MARLUNE_EVENTS_ORIGIN MARLUNE_UPDATE_ORIGIN MARLUNE_CRASH_DSN)
+    marlune_require_secure_origin(${_marlune_origin})
 endforeach()
 if(NOT MARLUNE_UPDATE_ORIGIN MATCHES "^https?://[^/?#]+$")
     message(FATAL_ERROR "MARLUNE_UPDATE_ORIGIN must be an origin without a path")

@@ -1,28 +1,32 @@
 #!/usr/bin/env bash
-# Drawing cost of the client against a bare 400 x 700 Qt Quick window built here with the same Qt,
-# side by side in one run, on the default renderer (OpenGL, Mesa's llvmpipe without a GPU) and on
-# the software one: the first frame and the memory at start, and the CPU, the frames drawn and the
-# wake-ups over 10 s for the intro stories playing, the login page at rest, the main page
-# disconnected and connected (the globe breathing its cord), the server list, the breach scanner with
-# a report and while a check runs, and the window hidden over the stories, the login page and the
-# connected main page. The bare window is measured
-# still and with one small animation, the yardstick of a page at rest. Runs under Xvfb (the xcb
-# platform, as on a desktop).
+# Drawing cost of the client against a bare 400 x 700 Qt Quick window built here with the same Qt, in
+# one table per renderer (OpenGL on Mesa's llvmpipe without a GPU, and the software one): the main
+# page at rest disconnected and connected (globe and cord), the intro stories playing, the window
+# unmapped as by another virtual desktop (not minimised), the first frame after exec and the
+# resident memory signed in on the main page and signed out while the stories play for 60-90 s.
+# Every row is measured once in each round, interleaved with the bare window still and with one
+# small infinite rotation; the table gives the medians of the rounds, the client's ratio to the
+# rotating window of the same round and the load average meanwhile (the machine may be shared). Then
+# the globe's own paint (scripts/benchmark-globe.sh). Runs under Xvfb (the xcb platform, as on a
+# desktop); the unmapping needs xdotool.
 #
-#   scripts/benchmark-rendering.sh [build folder with the tests, default build/tests] [start-up runs, default 3]
+#   scripts/benchmark-rendering.sh [build folder with the tests, default build/tests] [rounds, default 5]
 #
 # MARLUNE_BENCHMARK_ONLY=<regular expression> measures only the client's rows whose label matches
-# (the bare window's rows always run), e.g. MARLUNE_BENCHMARK_ONLY="main page".
+# (the bare window's rows always run) and skips the globe's paint, e.g. MARLUNE_BENCHMARK_ONLY="main page";
+# MARLUNE_BENCHMARK_RENDERERS=opengl or software measures one renderer; MARLUNE_BENCHMARK_ALL=1 adds
+# the login page, the server list, the breach scanner and the hidden window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=$(realpath "${1:-build/tests}")
-runs=${2:-3}
+runs=${2:-5}
 client="$build/Marlune"
 driver="$build/tests/qml/marlune_pagebench"
 for program in "$client" "$driver"; do
     [ -x "$program" ] || { echo "no $program: build $build with MARLUNE_BUILD_TESTS=ON first" >&2; exit 1; }
 done
+command -v xdotool >/dev/null || { echo "xdotool is needed to unmap the window (scripts/install-deps.sh)" >&2; exit 1; }
 
 if [ -z "${MARLUNE_BENCHMARK_DISPLAY:-}" ]; then
     export MARLUNE_BENCHMARK_DISPLAY=1
@@ -101,10 +105,12 @@ export MARLUNE_TEST_SUPPORT_DIR="$PWD/tests/support"
 export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
 
 python3 -u - "$client" "$driver" "$work/bare/build/barewindow" "$runs" "$work" <<'PY'
-import os, re, selectors, statistics, subprocess, sys, tempfile, threading, time
+import os, re, statistics, subprocess, sys, tempfile, threading, time
 
 client, driver, bare, runs, work = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]
 SETTLE, MEASURE = 6.0, 10.0
+# Memory of the playing stories is read between these seconds after they are ready.
+STORIES_RSS = (60.0, 90.0)
 frame_line = re.compile(rb"[Ff]rame rendered")
 ticks = os.sysconf("SC_CLK_TCK")
 
@@ -119,6 +125,10 @@ def rss_mib(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1]) / 1024.0
     return 0.0
+
+def load_average():
+    with open("/proc/loadavg") as load:
+        return float(load.read().split()[0])
 
 def wakeups(pid):
     # Every time a thread of the process was put back on a CPU after sleeping.
@@ -161,6 +171,16 @@ class Run:
             if line.strip() == b"READY":
                 self.ready.set()
 
+    def unmap(self):
+        # What a desktop does to a window on another virtual desktop: unmapped, not minimised.
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                               capture_output=True, text=True).stdout.split()
+        if not found:
+            self.stop()
+            sys.exit("xdotool found no window of the client to unmap")
+        for window in found:
+            subprocess.run(["xdotool", "windowunmap", window], check=True)
+
     def stop(self):
         self.process.terminate()
         try:
@@ -169,77 +189,128 @@ class Run:
             self.process.kill()
             self.process.wait()
 
-def start_up(argv, env_extra):
-    samples = []
-    for _ in range(runs):
-        run = Run(argv, env_extra)
-        deadline = time.monotonic() + 30
-        while run.first_frame is None and time.monotonic() < deadline and run.process.poll() is None:
-            time.sleep(0.01)
-        time.sleep(1.0)
-        rss = rss_mib(run.process.pid) if run.process.poll() is None else 0.0
-        run.stop()
-        if run.first_frame is None:
-            sys.exit(f"{argv[0]} drew no frame")
-        samples.append((run.first_frame, rss))
-    return statistics.median(s[0] for s in samples), statistics.median(s[1] for s in samples)
-
-def at_rest(argv, env_extra, wait_ready):
+def first_frame(argv, env_extra):
     run = Run(argv, env_extra)
-    if wait_ready and not run.ready.wait(60):
+    deadline = time.monotonic() + 30
+    while run.first_frame is None and time.monotonic() < deadline and run.process.poll() is None:
+        time.sleep(0.005)
+    run.stop()
+    if run.first_frame is None:
+        sys.exit(f"{argv[0]} drew no frame")
+    return run.first_frame
+
+def at_rest(argv, env_extra, scenario):
+    """CPU %, frames and wake-ups a second over MEASURE s after SETTLE s, the resident memory, the load."""
+    run = Run(argv, env_extra)
+    if scenario and not run.ready.wait(90):
         run.stop()
         sys.exit(f"{' '.join(argv)} did not reach its state")
+    if scenario == "unmapped":
+        time.sleep(1.0)
+        run.unmap()
+    ready = time.monotonic()
     time.sleep(SETTLE)
     pid = run.process.pid
-    cpu0, frames0, wake0 = cpu_seconds(pid), run.frames, wakeups(pid)
+    load0, cpu0, frames0, wake0 = load_average(), cpu_seconds(pid), run.frames, wakeups(pid)
     time.sleep(MEASURE)
-    cpu1, frames1, wake1 = cpu_seconds(pid), run.frames, wakeups(pid)
+    cpu1, frames1, wake1, load1 = cpu_seconds(pid), run.frames, wakeups(pid), load_average()
     rss = rss_mib(pid)
+    if scenario == "stories":
+        # The stories' memory once they have played for a minute and more.
+        peak = 0.0
+        while time.monotonic() - ready < STORIES_RSS[1]:
+            if time.monotonic() - ready >= STORIES_RSS[0]:
+                peak = max(peak, rss_mib(pid))
+            time.sleep(1.0)
+        rss = peak
     run.stop()
-    return 100.0 * (cpu1 - cpu0) / MEASURE, frames1 - frames0, wake1 - wake0, rss
+    return {"cpu": 100.0 * (cpu1 - cpu0) / MEASURE, "fps": (frames1 - frames0) / MEASURE,
+            "wake": (wake1 - wake0) / MEASURE, "rss": rss, "load": (load0 + load1) / 2}
 
 only = re.compile(os.environ.get("MARLUNE_BENCHMARK_ONLY", ""))
-renderers = [("default (OpenGL)", {}), ("software", {"QT_QUICK_BACKEND": "software"})]
-for name, env_extra in renderers:
-    bare_ms, bare_mib = start_up([bare], env_extra)
-    client_ms, client_mib = start_up([client], env_extra)
-    bare_rows = [
-        ("bare window, still", at_rest([bare], env_extra, False)),
-        ("bare window, one animation", at_rest([bare, "spin"], env_extra, False)),
-        ("bare window, one at 60 Hz", at_rest([bare, "paced"], env_extra, False)),
-    ]
-    client_rows = [
-        ("intro stories playing", "stories"),
+wanted_renderers = os.environ.get("MARLUNE_BENCHMARK_RENDERERS", "opengl,software").split(",")
+renderers = [(name, label, env) for name, label, env in
+             [("opengl", "OpenGL (llvmpipe)", {}), ("software", "software", {"QT_QUICK_BACKEND": "software"})]
+             if name in wanted_renderers]
+# The rows of the table that run a page: label, pagebench scenario.
+client_rows = [
+    ("main page disconnected, at rest", "main-disconnected"),
+    ("main page connected (globe + cord), at rest", "main-connected"),
+    ("intro stories playing", "stories"),
+    ("window unmapped by another desktop", "unmapped"),
+]
+# The pages that met their figures earlier, measured too with MARLUNE_BENCHMARK_ALL=1.
+if os.environ.get("MARLUNE_BENCHMARK_ALL"):
+    client_rows += [
         ("intro stories, window hidden", "stories-hidden"),
         ("login page at rest", "login"),
-        ("main page, disconnected", "main-disconnected"),
-        ("main page, connected", "main-connected"),
-        ("main page, connected, hidden", "main-hidden"),
+        ("main page connected, window hidden", "main-hidden"),
         ("server list at rest", "servers"),
         ("breach scanner, found", "breach-found"),
         ("breach scanner, checking", "breach-checking"),
         ("window hidden", "hidden"),
     ]
-    rows = bare_rows + [(label, at_rest([driver, scenario], env_extra, True))
-                        for label, scenario in client_rows if only.search(label)]
-    # The yardstick is the paced animation: what one small animation costs on a 60 Hz desktop.
-    yardstick = max(rows[2][1][0], 0.1)
-    print(f"\nRenderer: {name}")
-    print(f"{'start-up (median of %d)' % runs:34}{'client':>10}{'bare':>10}{'ratio':>8}")
-    print(f"{'first frame (ms)':34}{client_ms:10.0f}{bare_ms:10.0f}{client_ms / bare_ms:8.2f}")
-    print(f"{'resident memory (MiB)':34}{client_mib:10.1f}{bare_mib:10.1f}{'+%.1f' % (client_mib - bare_mib):>8}")
-    print(f"{'over %d s after %d s' % (MEASURE, SETTLE):34}{'CPU %':>8}{'ratio':>8}{'frames':>8}{'wakeups':>9}{'MiB':>8}")
-    for label, (cpu, frames, wake, rss) in rows:
-        print(f"{label:34}{cpu:8.1f}{cpu / yardstick:8.2f}{frames:8d}{wake:9d}{rss:8.1f}")
-    measured = dict(rows)
-    shown, hidden = measured.get("main page, connected"), measured.get("main page, connected, hidden")
-    if shown and hidden:
-        # The signed-in window at a glance: the globe on the main page, connected.
-        print(f"{'main page with the globe':34}{'client':>10}{'bare':>10}{'ratio':>8}")
-        print(f"{'  first frame at start (ms)':34}{client_ms:10.0f}{bare_ms:10.0f}{client_ms / bare_ms:8.2f}")
-        print(f"{'  memory after sign-in (MiB)':34}{shown[3]:10.1f}{bare_mib:10.1f}{'+%.1f' % (shown[3] - bare_mib):>8}")
-        print(f"{'  CPU shown, connected (%)':34}{shown[0]:10.1f}{yardstick:10.1f}{shown[0] / yardstick:8.2f}")
-        print(f"{'  CPU hidden, connected (%)':34}{hidden[0]:10.1f}{yardstick:10.1f}{hidden[0] / yardstick:8.2f}")
-print("\nratio: CPU over the bare window with one animation at 60 Hz; first frame over the bare window's;"
-      " memory: client minus bare window.")
+client_rows = [(label, scenario) for label, scenario in client_rows if only.search(label)]
+median = statistics.median
+
+for name, label, env_extra in renderers:
+    samples = {key: [] for key in ["still", "spin", "paced"] + [scenario for _, scenario in client_rows]}
+    starts = {"client": [], "bare": [], "load": []}
+    # Every round measures every row once, so that a change of the machine's load touches all alike.
+    for round_index in range(runs):
+        starts["load"].append(load_average())
+        starts["bare"].append(first_frame([bare], env_extra))
+        starts["client"].append(first_frame([client], env_extra))
+        samples["still"].append(at_rest([bare], env_extra, None))
+        samples["spin"].append(at_rest([bare, "spin"], env_extra, None))
+        samples["paced"].append(at_rest([bare, "paced"], env_extra, None))
+        for _, scenario in client_rows:
+            argv = [driver, "stories" if scenario == "unmapped" else scenario]
+            samples[scenario].append(at_rest(argv, env_extra, scenario))
+        print(f"  {label}: round {round_index + 1} of {runs} done", file=sys.stderr, flush=True)
+
+    def ratio(scenario, key, against):
+        return median(a[key] / max(b[key], 0.1) for a, b in zip(samples[scenario], samples[against]))
+
+    print(f"\nRenderer: {label}, medians of {runs} interleaved runs")
+    head = f"{'figure':52}{'client':>10}{'bare':>9}{'1 anim':>9}{'x anim':>8}{'fps':>7}{'wake/s':>8}{'load':>7}"
+    print(head)
+    print("-" * len(head))
+    # The yardstick: one small animation at a desktop's 60 frames a second.
+    spin = median(s["cpu"] for s in samples["paced"])
+    still = median(s["cpu"] for s in samples["still"])
+    for title, key in (("bare window, still", "still"), ("bare window, one animation", "paced"),
+                       ("bare window, animator unpaced", "spin")):
+        rows = samples[key]
+        print(f"{title + ' (CPU %)':52}{median(r['cpu'] for r in rows):10.1f}{still:9.1f}{spin:9.1f}"
+              f"{ratio(key, 'cpu', 'paced'):8.2f}{median(r['fps'] for r in rows):7.1f}"
+              f"{median(r['wake'] for r in rows):8.0f}{median(r['load'] for r in rows):7.1f}")
+    for title, scenario in client_rows:
+        rows = samples[scenario]
+        print(f"{title + ' (CPU %)':52}{median(r['cpu'] for r in rows):10.1f}{still:9.1f}{spin:9.1f}"
+              f"{ratio(scenario, 'cpu', 'paced'):8.2f}{median(r['fps'] for r in rows):7.1f}"
+              f"{median(r['wake'] for r in rows):8.0f}{median(r['load'] for r in rows):7.1f}")
+    client_ms, bare_ms = median(starts["client"]), median(starts["bare"])
+    frame_ratio = median(c / b for c, b in zip(starts["client"], starts["bare"]))
+    print(f"{'first frame after exec (ms)':52}{client_ms:10.0f}{bare_ms:9.0f}{'':9}{'x bare':>8}{frame_ratio:7.2f}"
+          f"{'':8}{median(starts['load']):7.1f}")
+    bare_rss = median(s["rss"] for s in samples["still"])
+    for title, scenario in (("RSS signed in, main page with globe (MiB)", "main-connected"),
+                            ("RSS signed out, stories at %d-%d s (MiB)" % STORIES_RSS, "stories")):
+        if scenario in samples:
+            rows = samples[scenario]
+            client_rss = median(r["rss"] for r in rows)
+            print(f"{title:52}{client_rss:10.1f}{bare_rss:9.1f}{'':9}{'+ bare':>8}{client_rss - bare_rss:7.1f}"
+                  f"{'':8}{median(r['load'] for r in rows):7.1f}")
+print("\nclient: the client's figure; bare: the bare window still; 1 anim: the bare window with one small"
+      " rotation at 60 frames a second;\nx anim: the client's CPU over the one-animation window's in the same round (median"
+      " of the rounds'\nratios); x bare: the same for the first frame; + bare: resident memory over the still"
+      " bare window's;\nfps and wake/s: frames drawn and threads woken a second; load: the 1-minute load"
+      " average meanwhile.")
 PY
+
+# The globe's own paint, the same code on both renderers.
+if [ -z "${MARLUNE_BENCHMARK_ONLY:-}" ]; then
+    echo
+    bash scripts/benchmark-globe.sh "$build"
+fi

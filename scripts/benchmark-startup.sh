@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up cost of the client against a bare 400 x 700 Qt Quick window built here with the same Qt:
-# the time from start to the first frame and the resident memory once started, side by side, with
-# the client's ratios. Runs under Xvfb (the xcb platform, as on a desktop).
+# the time from start to the first frame and the resident memory once started, the two started in
+# turn in every run (so that a change of the machine's load touches both), on OpenGL (llvmpipe) and
+# on the software renderer, with the medians, the median of the runs' ratios and the load average.
+# Runs under Xvfb (the xcb platform, as on a desktop).
 #
 #   scripts/benchmark-startup.sh [build folder, default build] [runs, default 5]
 set -euo pipefail
@@ -108,14 +110,26 @@ def one_run(program):
         sys.exit(f"{program} drew no frame")
     return first_frame * 1000.0, rss / 1024.0
 
-def measure(program):
-    results = [one_run(program) for _ in range(runs)]
-    return statistics.median(r[0] for r in results), statistics.median(r[1] for r in results)
+def load_average():
+    with open("/proc/loadavg") as load:
+        return float(load.read().split()[0])
 
-client_ms, client_mib = measure(client)
-bare_ms, bare_mib = measure(bare)
-print(f"Start-up, median of {runs} runs under Xvfb")
-print(f"{'':24}{'client':>12}{'bare window':>14}{'ratio':>9}")
-print(f"{'first frame (ms)':24}{client_ms:12.0f}{bare_ms:14.0f}{client_ms / bare_ms:9.2f}")
-print(f"{'resident memory (MiB)':24}{client_mib:12.1f}{bare_mib:14.1f}{client_mib / bare_mib:9.2f}")
+median = statistics.median
+print(f"Start-up, median of {runs} runs under Xvfb, client and bare window in turn")
+print(f"{'':30}{'client':>10}{'bare':>10}{'ratio':>8}{'load':>7}")
+for label, backend in (("OpenGL (llvmpipe)", None), ("software", "software")):
+    if backend:
+        os.environ["QT_QUICK_BACKEND"] = backend
+    else:
+        os.environ.pop("QT_QUICK_BACKEND", None)
+    pairs, loads = [], []
+    for _ in range(runs):
+        loads.append(load_average())
+        pairs.append((one_run(client), one_run(bare)))
+    client_ms, bare_ms = median(c[0] for c, _ in pairs), median(b[0] for _, b in pairs)
+    client_mib, bare_mib = median(c[1] for c, _ in pairs), median(b[1] for _, b in pairs)
+    print(f"{label + ', first frame (ms)':30}{client_ms:10.0f}{bare_ms:10.0f}"
+          f"{median(c[0] / b[0] for c, b in pairs):8.2f}{median(loads):7.1f}")
+    print(f"{label + ', memory (MiB)':30}{client_mib:10.1f}{bare_mib:10.1f}{'+%.1f' % (client_mib - bare_mib):>8}"
+          f"{median(loads):7.1f}")
 EOF

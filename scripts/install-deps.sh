@@ -16,7 +16,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
   qml6-module-qt-labs-platform qml6-module-qt5compat-graphicaleffects qml6-module-qttest
   libsodium-dev libgl-dev libxkbcommon-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils xdotool imagemagick
   python3 dbus
   fonts-noto-cjk
   fonts-noto-core

@@ -1942,6 +1942,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>نُزّل %1 %2، لكنه ليس الملف الذي وقّعه ناشره، لذا لم يُثبَّت. لم يتغيّر أي شيء على هذا الحاسوب.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>التحديث جاهز للتثبيت</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>تم التحقق من %1 %2 وحفظه باسم %3. ثبّته باستخدام مدير الحزم لديك؛ سيُغلق %1 عند إغلاق هذه الرسالة.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

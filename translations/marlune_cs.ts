@@ -1933,6 +1933,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>Verze %2 aplikace %1 byla stažena, ale neodpovídá souboru, který vydavatel podepsal, a proto nebyla nainstalována. V tomto počítači se nic nezměnilo.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Aktualizace je připravena k instalaci</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 byl ověřen a uložen jako %3. Nainstalujte jej pomocí správce balíčků; %1 se ukončí, jakmile zavřete tuto zprávu.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

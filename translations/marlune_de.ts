@@ -1930,6 +1930,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 wurde heruntergeladen, ist aber nicht die Datei, die der Herausgeber signiert hat, und wurde daher nicht installiert. Auf diesem Computer wurde nichts verändert.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Das Update ist bereit zur Installation</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 wurde geprüft und als %3 gespeichert. Installiere es mit deiner Paketverwaltung; %1 wird beendet, wenn du diese Meldung schließt.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

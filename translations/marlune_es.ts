@@ -1930,6 +1930,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 se descargó, pero no es el archivo que firmó su editor, así que no se instaló. No se ha cambiado nada en este equipo.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>La actualización está lista para instalarse</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 se ha verificado y guardado como %3. Instálalo con tu gestor de paquetes; %1 se cerrará cuando cierres este mensaje.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

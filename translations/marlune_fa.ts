@@ -1927,6 +1927,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>‏%1 %2 دانلود شد، اما همان فایلی نیست که ناشرش امضا کرده است، بنابراین نصب نشد. هیچ چیزی در این رایانه تغییر نکرد.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>به‌روزرسانی آمادهٔ نصب است</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 بررسی و با نام %3 ذخیره شد. آن را با مدیر بسته‌های خود نصب کنید؛ با بستن این پیام، %1 بسته می‌شود.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

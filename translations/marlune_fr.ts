@@ -1930,6 +1930,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 a été téléchargé, mais ce n&apos;est pas le fichier signé par son éditeur&#xa0;: il n&apos;a donc pas été installé. Rien n&apos;a été modifié sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>La mise à jour est prête à être installée</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 a été vérifié et enregistré sous %3. Installez-le avec votre gestionnaire de paquets ; %1 se fermera lorsque vous fermerez ce message.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

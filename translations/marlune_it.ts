@@ -1930,6 +1930,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 è stato scaricato, ma non è il file firmato dal suo editore, quindi non è stato installato. Su questo computer non è stato modificato nulla.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>L&apos;aggiornamento è pronto per l&apos;installazione</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 è stato verificato e salvato come %3. Installalo con il tuo gestore di pacchetti; %1 si chiuderà quando chiudi questo messaggio.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

@@ -1927,6 +1927,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 をダウンロードしましたが、発行元が署名したファイルではないため、インストールしませんでした。このコンピューターには何も変更されていません。</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>アップデートをインストールする準備ができました</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 は検証され、%3 として保存されました。パッケージマネージャーでインストールしてください。このメッセージを閉じると %1 は終了します。</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

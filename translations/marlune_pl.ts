@@ -1933,6 +1933,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>Pobrano wersję %2 aplikacji %1, ale nie jest to plik podpisany przez wydawcę, więc jej nie zainstalowano. Na tym komputerze nic nie zostało zmienione.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Aktualizacja jest gotowa do instalacji</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 została zweryfikowana i zapisana jako %3. Zainstaluj ją za pomocą menedżera pakietów; %1 zakończy działanie po zamknięciu tego komunikatu.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

@@ -1930,6 +1930,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>O %1 %2 foi baixado, mas não é o arquivo que o editor assinou, então não foi instalado. Nada foi alterado neste computador.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>A atualização está pronta para ser instalada</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 foi verificado e guardado como %3. Instale-o com o seu gestor de pacotes; o %1 fecha quando fechar esta mensagem.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

@@ -1933,6 +1933,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 загружен, но это не тот файл, который подписал издатель, поэтому он не установлен. На этом компьютере ничего не изменилось.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Обновление готово к установке</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 проверен и сохранён как %3. Установите его с помощью менеджера пакетов; %1 закроется, когда вы закроете это сообщение.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

@@ -1927,6 +1927,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 indirildi ancak yayıncısının imzaladığı dosya olmadığı için yüklenmedi. Bu bilgisayarda hiçbir şey değiştirilmedi.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Güncelleme yüklenmeye hazır</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 doğrulandı ve %3 olarak kaydedildi. Paket yöneticinizle yükleyin; bu iletiyi kapattığınızda %1 kapanır.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

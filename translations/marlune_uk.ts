@@ -1933,6 +1933,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>%1 %2 завантажено, але це не той файл, який підписав видавець, тому його не встановлено. На цьому комп’ютері нічого не змінено.</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>Оновлення готове до встановлення</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 перевірено й збережено як %3. Встановіть його за допомогою менеджера пакетів; %1 закриється, коли ви закриєте це повідомлення.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

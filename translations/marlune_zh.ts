@@ -1927,6 +1927,14 @@
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
         <translation>已下载 %1 %2，但它不是发布者签名的文件，因此未安装。此电脑上没有任何更改。</translation>
     </message>
+    <message>
+        <source>The update is ready to install</source>
+        <translation>更新已可安装</translation>
+    </message>
+    <message>
+        <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
+        <translation>%1 %2 已通过验证并保存为 %3。请使用软件包管理器安装它；关闭此消息后，%1 将退出。</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

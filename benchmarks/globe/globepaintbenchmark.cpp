@@ -3,7 +3,9 @@
 // same run, a plain fill and copy of an image of the same size. The vector path (a painter that
 // rotates, so the raster canvas cannot be used) is printed as a control.
 //
-//   marlune_globe_paint_benchmark <login reply JSON with "servers">
+//   marlune_globe_paint_benchmark <login reply JSON with "servers"> [raster]
+//
+// With "raster" only the raster path is measured, without the slow vector control.
 
 #include "connection/servermodel.h"
 #include "globe/globeview.h"
@@ -99,7 +101,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <login reply JSON>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <login reply JSON> [raster]\n", argv[0]);
         return 2;
     }
     QFile file(QString::fromLocal8Bit(argv[1]));
@@ -107,6 +109,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 2;
     }
+    const bool rasterOnly = argc > 2 && QByteArray(argv[2]) == "raster";
     ServerModel servers;
     servers.setItems(QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("servers")).toArray());
 
@@ -121,6 +124,8 @@ int main(int argc, char **argv)
         std::printf("%-12s %-7s %-7s %8.3f %8.3f %8.3f %10s %8.1f\n", size, "fill", "-", reference.first,
             reference.median, reference.p95, "1.0", 100 * reference.median / frameBudget);
         for (Path path : { Path::Raster, Path::Vector }) {
+            if (rasterOnly && path == Path::Vector)
+                continue;
             for (double zoom : zooms) {
                 const Figures f = paintFigures(servers, zoom, scale, path);
                 std::printf("%-12s %-7s %-7.1f %8.3f %8.3f %8.3f %10.1f %8.1f\n", size,

@@ -12,6 +12,7 @@
 #include "core/updater.h"
 #include "ui/connectioncontroller.h"
 #include "ui/connectsound.h"
+#include "ui/countryflags.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/tintedimageprovider.h"
@@ -20,6 +21,8 @@
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <memory>
+#include <optional>
 
 CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnection, QQmlApplicationEngine *engine,
     QObject *parent, const Hosts &hosts)
@@ -49,9 +52,17 @@ void CoreController::prepareToQuit()
     m_analytics->flush(2000);
 }
 
+void CoreController::prepareToQuitWithoutEventLoop()
+{
+    m_connectionController->closeConnectionForQuit();
+    m_analytics->saveState();
+}
+
 void CoreController::initModels()
 {
     m_serverModel = QSharedPointer<ServerModel>::create();
+    m_serverModel->setFlagLookup([flags = std::make_shared<const CountryFlags>()](
+                                     const QString &fileName) { return flags->resourceName(fileName); });
     m_engine->rootContext()->setContextProperty(QStringLiteral("ServerModel"), m_serverModel.get());
 
     m_cryptoModel = QSharedPointer<CryptoModel>::create();
@@ -104,6 +115,12 @@ void CoreController::initControllers()
 
     connect(m_serverModel.get(), &ServerModel::favouritesChanged, this, &CoreController::refreshTrayFavourites);
     connect(m_serverModel.get(), &QAbstractItemModel::modelReset, this, &CoreController::refreshTrayFavourites);
+    // Loading favourites (the starter ones of a first sign-in) announces itself only as changed rows.
+    connect(m_serverModel.get(), &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+            if (roles.isEmpty() || roles.contains(ServerModel::FavouriteRole))
+                refreshTrayFavourites();
+        });
     collectFavourites();
 
     connect(m_languageController.get(), &LanguageController::languageChanged, m_pageController.get(),
@@ -128,16 +145,25 @@ void CoreController::initControllers()
 std::function<QPair<QString, QString>()> CoreController::credentialsProvider(
     const QSharedPointer<ApplicationSettingsModel> &settings)
 {
-    return [settings]() -> QPair<QString, QString> {
+    // Decrypting and parsing the cached reply is costly for a large one, and the scanner asks at
+    // every request: its pair is read once after each change of the reply and kept.
+    auto kept = std::make_shared<std::optional<QPair<QString, QString>>>();
+    const auto forget = [kept] { kept->reset(); };
+    QObject::connect(settings.get(), &ApplicationSettingsModel::serverSettingsChanged, settings.get(), forget);
+    QObject::connect(settings.get(), &ApplicationSettingsModel::loggedOut, settings.get(), forget);
+    return [settings, kept]() -> QPair<QString, QString> {
         const QString storedUser = settings->value(QStringLiteral("username")).toString();
         if (storedUser.isEmpty())
             return {};
-        const QJsonObject reply = settings->loadServerSettings().object();
-        const QString user = reply.value(QLatin1String("username")).toString();
-        const QString password = reply.value(QLatin1String("password")).toString();
-        if (user.isEmpty() || password.isEmpty())
+        if (!*kept) {
+            const QJsonObject reply = settings->loadServerSettings().object();
+            *kept = qMakePair(
+                reply.value(QLatin1String("username")).toString(), reply.value(QLatin1String("password")).toString());
+        }
+        const QPair<QString, QString> &replyPair = **kept;
+        if (replyPair.first.isEmpty() || replyPair.second.isEmpty())
             return { storedUser, settings->value(QStringLiteral("password")).toString() };
-        return { user, password };
+        return replyPair;
     };
 }
 

@@ -48,8 +48,8 @@ public:
 
     QSharedPointer<ApplicationSettingsModel> settings() const { return m_settings; }
 
-    // The account's (user name, password) for the breach scanner, read afresh at each call: the
-    // cached login reply's, else the stored settings', empty while signed out.
+    // The account's (user name, password) for the breach scanner: the cached login reply's, read
+    // once after each new reply or sign-out, else the stored settings', empty while signed out.
     static std::function<QPair<QString, QString>()> credentialsProvider(
         const QSharedPointer<ApplicationSettingsModel> &settings);
     // After the window is loaded.
@@ -57,6 +57,9 @@ public:
 
     // Runs while the connection thread still processes queued calls.
     void prepareToQuit();
+    // The same when the event loop cannot run again (the display is gone): the tunnel closes,
+    // and unsent events stay on disk for the next start instead of a last send.
+    void prepareToQuitWithoutEventLoop();
 
 private:
     void initModels();

@@ -2,6 +2,8 @@
 #include "core/buildconfig.h"
 #include "core/crashreporting.h"
 #include "core/logger.h"
+#include "core/platform/displayloss.h"
+#include "core/platform/quitsignals.h"
 
 #include <QDebug>
 #include <QFile>
@@ -42,6 +44,7 @@ int main(int argc, char **argv)
     }
 
     app.startInstanceServer();
+    QuitSignals::install(&app);
     initCrashReporting(false);
     app.registerQmlTypes();
 
@@ -62,6 +65,7 @@ int main(int argc, char **argv)
         QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
 
     app.startUpdater();
+    platform::leaveCleanlyOnDisplayLoss([&app] { app.quitWithoutDisplay(); });
     const int exitCode = app.exec();
     closeCrashReporting();
     return exitCode;

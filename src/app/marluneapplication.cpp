@@ -12,6 +12,7 @@
 #include "ui/pageloader.h"
 #include "ui/serverfiltermodel.h"
 #include "ui/windowcorners.h"
+#include "ui/windowexposure.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -27,8 +28,16 @@
 #include <cstdlib>
 
 namespace {
+
 constexpr char startUrl[] = "qrc:/ui/qml/main.qml";
+
+CoreController::Hosts &peerHosts()
+{
+    static CoreController::Hosts hosts;
+    return hosts;
 }
+
+} // namespace
 
 MarluneApplication::MarluneApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -62,6 +71,11 @@ QString MarluneApplication::instanceServerName()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/MarluneInstance");
 }
 
+void MarluneApplication::setPeerHostsForTesting(const CoreController::Hosts &hosts)
+{
+    peerHosts() = hosts;
+}
+
 void MarluneApplication::startInstanceServer()
 {
     // Without a private runtime folder there is no safe place for the socket: run unguarded.
@@ -91,6 +105,8 @@ void MarluneApplication::registerQmlTypes()
     qmlRegisterUncreatableMetaObject(
         PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum", QString::fromLatin1(onlyEnums));
     qmlRegisterType<WindowCorners>("WindowShape", 1, 0, "WindowCorners");
+    qmlRegisterUncreatableType<WindowExposure>(
+        "WindowShape", 1, 0, "WindowExposure", QStringLiteral("Error: only attached to an item"));
     qmlRegisterType<ServerFilterModel>("ServerFilter", 1, 0, "ServerFilterModel");
     qmlRegisterType<GlobeView>("Globe", 1, 0, "GlobeView");
     qmlRegisterType<TunnelCord>("Globe", 1, 0, "TunnelCord");
@@ -140,7 +156,7 @@ void MarluneApplication::initEngine()
     m_connectionThread.start();
     QMetaObject::invokeMethod(m_vpnConnection.get(), &VpnConnection::closeLeftoverTunnel, Qt::QueuedConnection);
 
-    m_coreController = std::make_unique<CoreController>(m_vpnConnection, m_engine.get(), nullptr);
+    m_coreController = std::make_unique<CoreController>(m_vpnConnection, m_engine.get(), nullptr, peerHosts());
 
     m_engine->load(url);
 
@@ -149,6 +165,17 @@ void MarluneApplication::initEngine()
     auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     if (window && m_coreController->settings()->value(QStringLiteral("startminimized")).toInt() > 0)
         window->showMinimized();
+}
+
+void MarluneApplication::quitWithoutDisplay()
+{
+    // The controllers belong to this thread; the worker's own teardown closes the tunnel, and
+    // stopping it is safe from any thread.
+    if (m_coreController && QThread::currentThread() == thread())
+        m_coreController->prepareToQuitWithoutEventLoop();
+    m_connectionThread.quit();
+    if (!m_connectionThread.wait(3000))
+        qWarning("The connection thread did not stop, leaving without it");
 }
 
 void MarluneApplication::startUpdater()

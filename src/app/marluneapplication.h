@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/corecontroller.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QSharedPointer>
 #include <QThread>
 #include <memory>
 
-class CoreController;
 class QQmlApplicationEngine;
 class VpnConnection;
 
@@ -24,12 +25,18 @@ public:
     // user can neither take the name nor be refused by it; empty when there is no such folder.
     static QString instanceServerName();
 
+    // A build of the client for tests talks to stand-ins of its peers; empty hosts are the build's.
+    static void setPeerHostsForTesting(const CoreController::Hosts &hosts);
+
     void startInstanceServer();
     void registerQmlTypes();
     void loadFonts();
     void parseCommandLine();
     void initEngine();
     void startUpdater();
+    // The display is gone and the event loop cannot run again: the tunnel closes and the worker
+    // stops; nothing that needs the window runs.
+    void quitWithoutDisplay();
 
 private:
     // Declaration order is teardown order, read backwards: the destructor deletes the engine

@@ -3,6 +3,7 @@
 #include "breach/descriptionsanitizer.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QMap>
@@ -129,14 +130,30 @@ QString stateName(Breach::State state)
     return QString();
 }
 
-QVariantMap breachToMap(const BreachRecord &breach)
+QStringList safeDescriptions(const BreachReport &report, const BreachReport *earlier, const QStringList &earlierSafe)
+{
+    QHash<QString, qsizetype> earlierIndex;
+    if (earlier && earlier->breaches.size() == earlierSafe.size()) {
+        for (qsizetype i = 0; i < earlier->breaches.size(); ++i)
+            earlierIndex.insert(earlier->breaches.at(i).description, i);
+    }
+    QStringList safe;
+    safe.reserve(report.breaches.size());
+    for (const BreachRecord &breach : report.breaches) {
+        const auto known = earlierIndex.constFind(breach.description);
+        safe.append(known != earlierIndex.cend() ? earlierSafe.at(*known) : sanitizeDescription(breach.description));
+    }
+    return safe;
+}
+
+QVariantMap breachToMap(const BreachRecord &breach, const QString &safeDescription)
 {
     return {
         { QStringLiteral("name"), breach.name },
         { QStringLiteral("title"), breach.title },
         { QStringLiteral("domain"), breach.domain },
         { QStringLiteral("breach_date"), breach.breachDate },
-        { QStringLiteral("description"), sanitizeDescription(breach.description) },
+        { QStringLiteral("description"), safeDescription },
         { QStringLiteral("found_at"), breach.foundAt },
         { QStringLiteral("acknowledged_at"), breach.acknowledgedAt },
         { QStringLiteral("pwn_count"), double(breach.pwnCount) },
@@ -148,7 +165,7 @@ QVariantMap breachToMap(const BreachRecord &breach)
     };
 }
 
-QVariantMap reportToMap(const BreachReport &report)
+QVariantMap reportToMap(const BreachReport &report, const QStringList &safeDescriptions)
 {
     const QVariantMap watch {
         { QStringLiteral("enabled"), report.enabled },
@@ -169,8 +186,9 @@ QVariantMap reportToMap(const BreachReport &report)
         { QStringLiteral("data_classes"), dataClasses },
     };
     QVariantList breaches;
-    for (const BreachRecord &breach : report.breaches)
-        breaches.append(breachToMap(breach));
+    breaches.reserve(report.breaches.size());
+    for (qsizetype i = 0; i < report.breaches.size(); ++i)
+        breaches.append(breachToMap(report.breaches.at(i), safeDescriptions.value(i)));
     return {
         { QStringLiteral("eligible"), report.eligible },
         { QStringLiteral("email"), report.email },

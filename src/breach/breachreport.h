@@ -77,9 +77,14 @@ std::optional<BreachReport> parseReport(const QJsonObject &object);
 Breach::State reportState(const BreachReport &report);
 QString stateName(Breach::State state);
 
-// The maps the pages read. The description is handed out sanitised: it is outside markup.
-QVariantMap breachToMap(const BreachRecord &breach);
-QVariantMap reportToMap(const BreachReport &report);
+// Each breach's description through the sanitiser, in report order. A description that the earlier
+// report held too keeps its clean text from there: every poll brings the same texts again.
+QStringList safeDescriptions(
+    const BreachReport &report, const BreachReport *earlier = nullptr, const QStringList &earlierSafe = {});
+
+// The maps the pages read. The description goes in sanitised (safeDescriptions): it is outside markup.
+QVariantMap breachToMap(const BreachRecord &breach, const QString &safeDescription);
+QVariantMap reportToMap(const BreachReport &report, const QStringList &safeDescriptions);
 
 // The first breach of that name, or none.
 const BreachRecord *findBreach(const BreachReport &report, const QString &name);

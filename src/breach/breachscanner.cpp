@@ -3,11 +3,20 @@
 #include "breach/breachtexts.h"
 #include "core/clientidentity.h"
 #include "core/jsonrequest.h"
+#include "core/replysizecap.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <algorithm>
+
+namespace {
+
+// Every breach path answers with the whole report, about 600 bytes a breach: 10,000 breaches are
+// some 6 MB, and this is far above that.
+constexpr qint64 maximumReplyBytes = qint64(16) << 20;
+
+} // namespace
 
 BreachScanner::BreachScanner(CredentialsProvider credentials, QObject *parent, const QUrl &apiOrigin)
     : QObject(parent)
@@ -197,7 +206,19 @@ void BreachScanner::clear()
 QVariantMap BreachScanner::breach(const QString &name) const
 {
     const BreachRecord *found = m_report ? findBreach(*m_report, name) : nullptr;
-    return found ? breachToMap(*found) : QVariantMap();
+    if (!found)
+        return QVariantMap();
+    return breachToMap(*found, m_safeDescriptions.value(found - m_report->breaches.constData()));
+}
+
+int BreachScanner::breachCount() const
+{
+    return m_report ? int(m_report->breaches.size()) : 0;
+}
+
+QVariantMap BreachScanner::breachAt(int index) const
+{
+    return m_reportMap.value(QStringLiteral("breaches")).toList().value(index).toMap();
 }
 
 QString BreachScanner::foundIn(int count) const
@@ -300,6 +321,7 @@ void BreachScanner::post(RequestKind kind, const QJsonObject &body, int id)
     const QNetworkRequest request
         = marlune::jsonRequest(marlune::serviceUrl(m_origin, requestPath(kind)), m_transferTimeoutMs);
     QNetworkReply *reply = m_network.post(request, marlune::jsonBody(body, QJsonDocument::Compact));
+    marlune::capReplySize(reply, maximumReplyBytes);
     m_pendingByReply.insert(reply, id);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
 }
@@ -336,9 +358,10 @@ void BreachScanner::onReplyFinished(QNetworkReply *reply)
         return;
     const int id = found.value();
     m_pendingByReply.erase(found);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // An aborted reply is closed and has nothing to read.
-    handleAnswer(id, status, reply->isOpen() ? reply->readAll() : QByteArray());
+    // A reply cut by its cap or its time-out is no answer; an aborted reply is closed and has
+    // nothing to read.
+    const int status = marlune::replyStatus(reply);
+    handleAnswer(id, status, status != 0 && reply->isOpen() ? reply->readAll() : QByteArray());
 }
 
 void BreachScanner::handleAnswer(int id, int status, const QByteArray &body)
@@ -450,8 +473,9 @@ void BreachScanner::setReport(const std::optional<BreachReport> &report)
 {
     if (!report && !m_report)
         return;
+    m_safeDescriptions = report ? safeDescriptions(*report, heldReport(), m_safeDescriptions) : QStringList();
     m_report = report;
-    m_reportMap = m_report ? reportToMap(*m_report) : QVariantMap();
+    m_reportMap = m_report ? reportToMap(*m_report, m_safeDescriptions) : QVariantMap();
     emit reportChanged();
     emit checkWaitsUntilChanged();
     scheduleWakeUp();

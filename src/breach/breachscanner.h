@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -103,6 +104,10 @@ public:
     Q_INVOKABLE void markAllReviewed();
     Q_INVOKABLE void clear();
     Q_INVOKABLE QVariantMap breach(const QString &name) const;
+    // One row of the report's breaches, and how many there are: a long list reads the rows it shows
+    // instead of the whole report, which QML would copy at every read.
+    Q_INVOKABLE int breachCount() const;
+    Q_INVOKABLE QVariantMap breachAt(int index) const;
     Q_INVOKABLE QString foundIn(int count) const;
     Q_INVOKABLE QString notReviewedCount(int count) const;
     Q_INVOKABLE QString dataClassName(const QString &name) const;
@@ -182,6 +187,8 @@ private:
     int m_nextRequestId = 1;
     quint64 m_generation = 0;
     std::optional<BreachReport> m_report;
+    // The report's descriptions sanitised once as it arrived, in breach order.
+    QStringList m_safeDescriptions;
     QVariantMap m_reportMap;
     bool m_isLoading = false;
     bool m_isSaving = false;

@@ -1,9 +1,47 @@
 #include "breach/descriptionsanitizer.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QStringView>
 #include <QUrl>
+#include <algorithm>
+#include <array>
+
+// Every step is linear in the input: descriptions come from outside, and a quadratic step would let
+// a hostile one hold the window. A tag that never ends is scanned once, not again from each '<' in
+// it; an entity's end is looked for only as far as the longest entity; a closing tag finds what it
+// closes without walking the open tags.
 
 namespace {
+
+// From '&' to ';' at most: "&#1114111;" and the named entities are shorter.
+constexpr qsizetype longestEntity = 12;
+
+// The kept tags that open and close; "br" stands alone.
+// "a" first.
+const std::array<QStringView, 5> pairedTags { u"a", u"b", u"i", u"em", u"strong" };
+
+// Tag names hold only ASCII letters, digits, '-', '_' and ':'; tag is in lower case.
+bool isTag(QStringView name, QStringView tag)
+{
+    if (name.size() != tag.size())
+        return false;
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        const char16_t c = name.at(k).unicode();
+        if ((c >= u'A' && c <= u'Z' ? c + 32 : c) != tag.at(k).unicode())
+            return false;
+    }
+    return true;
+}
+
+int pairedTag(QStringView name)
+{
+    for (int k = 0; k < int(pairedTags.size()); ++k) {
+        if (isTag(name, pairedTags[k]))
+            return k;
+    }
+    return -1;
+}
 
 bool isNameStart(QChar c)
 {
@@ -15,70 +53,144 @@ bool isNameChar(QChar c)
     return isNameStart(c) || c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char(':');
 }
 
-QString escaped(const QString &text)
+// The clean text as it grows, written straight into its buffer: a hostile text is made of tiny
+// pieces, and a call per piece would cost more than the scan.
+class Output
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('&'))
-            out += QLatin1String("&amp;");
-        else if (c == QLatin1Char('<'))
-            out += QLatin1String("&lt;");
-        else if (c == QLatin1Char('>'))
-            out += QLatin1String("&gt;");
-        else
-            out += c;
+public:
+    explicit Output(qsizetype expected)
+    {
+        m_text.resize(qMax<qsizetype>(expected, 16));
+        m_data = m_text.data();
     }
-    return out;
+
+    void put(QStringView text)
+    {
+        makeRoom(text.size());
+        std::copy(text.begin(), text.end(), m_data + m_length);
+        m_length += text.size();
+    }
+
+    void put(QChar c)
+    {
+        makeRoom(1);
+        m_data[m_length++] = c;
+    }
+
+    // The clean text, holding no more room than it fills: it is kept with the report.
+    QString take()
+    {
+        m_text.truncate(m_length);
+        if (m_text.capacity() > 2 * m_length + 64)
+            m_text.squeeze();
+        return std::move(m_text);
+    }
+
+private:
+    void makeRoom(qsizetype more)
+    {
+        if (m_length + more <= m_text.size())
+            return;
+        m_text.resize(qMax(2 * m_text.size(), m_length + more));
+        m_data = m_text.data();
+    }
+
+    QString m_text;
+    QChar *m_data = nullptr;
+    qsizetype m_length = 0;
+};
+
+void put(Output &out, QStringView text)
+{
+    out.put(text);
 }
 
-// Reads an entity at pos (which holds '&'); answers its text and moves pos past it, or answers a
-// lone '&' when it is not one.
-QString readEntity(const QString &html, qsizetype &pos)
+void put(Output &out, QChar c)
 {
-    const qsizetype end = html.indexOf(QLatin1Char(';'), pos + 1);
-    if (end < 0 || end - pos > 12) {
-        ++pos;
-        return QStringLiteral("&");
+    out.put(c);
+}
+
+void putEscaped(Output &out, QChar c)
+{
+    if (c == QLatin1Char('&'))
+        put(out, u"&amp;");
+    else if (c == QLatin1Char('<'))
+        put(out, u"&lt;");
+    else if (c == QLatin1Char('>'))
+        put(out, u"&gt;");
+    else
+        put(out, c);
+}
+
+// Reads an entity at pos (which holds '&'); answers the character it stands for and moves pos past
+// it, or answers a lone '&' when it is not one.
+char32_t readEntity(QStringView html, qsizetype &pos)
+{
+    const qsizetype last = qMin(html.size() - 1, pos + longestEntity);
+    qsizetype end = -1;
+    for (qsizetype i = pos + 1; i <= last; ++i) {
+        if (html.at(i) == QLatin1Char(';')) {
+            end = i;
+            break;
+        }
     }
-    const QString name = html.mid(pos + 1, end - pos - 1);
-    QString text;
+    const QStringView name = end < 0 ? QStringView() : html.mid(pos + 1, end - pos - 1);
+    char32_t point = 0;
     if (name == QLatin1String("amp"))
-        text = QStringLiteral("&");
+        point = '&';
     else if (name == QLatin1String("lt"))
-        text = QStringLiteral("<");
+        point = '<';
     else if (name == QLatin1String("gt"))
-        text = QStringLiteral(">");
+        point = '>';
     else if (name == QLatin1String("quot"))
-        text = QStringLiteral("\"");
+        point = '"';
     else if (name == QLatin1String("apos"))
-        text = QStringLiteral("'");
+        point = '\'';
     else if (name == QLatin1String("nbsp"))
-        text = QString(QChar(0x00A0));
+        point = 0x00A0;
     else if (name.startsWith(QLatin1Char('#'))) {
         bool ok = false;
         const bool hex = name.size() > 1 && (name.at(1) == QLatin1Char('x') || name.at(1) == QLatin1Char('X'));
         const uint code = hex ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
-        if (ok && code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF)) {
-            const char32_t point = code;
-            text = QString::fromUcs4(&point, 1);
-        }
+        if (ok && code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF))
+            point = code;
     }
-    if (text.isEmpty()) {
+    if (point == 0) {
         ++pos;
-        return QStringLiteral("&");
+        return '&';
     }
     pos = end + 1;
-    return text;
+    return point;
 }
 
-QString decodedEntities(const QString &text)
+void appendPoint(QString &out, char32_t point)
+{
+    if (QChar::requiresSurrogates(point)) {
+        out += QChar(QChar::highSurrogate(point));
+        out += QChar(QChar::lowSurrogate(point));
+    } else {
+        out += QChar(char16_t(point));
+    }
+}
+
+void putEscaped(Output &out, char32_t point)
+{
+    if (QChar::requiresSurrogates(point)) {
+        put(out, QChar(QChar::highSurrogate(point)));
+        put(out, QChar(QChar::lowSurrogate(point)));
+    } else {
+        putEscaped(out, QChar(char16_t(point)));
+    }
+}
+
+QString decodedEntities(QStringView text)
 {
     QString out;
+    out.reserve(text.size());
     qsizetype pos = 0;
     while (pos < text.size()) {
         if (text.at(pos) == QLatin1Char('&')) {
-            out += readEntity(text, pos);
+            appendPoint(out, readEntity(text, pos));
         } else {
             out += text.at(pos);
             ++pos;
@@ -89,68 +201,142 @@ QString decodedEntities(const QString &text)
 
 struct Tag
 {
-    QString name; // lower case
+    QStringView name; // as written
     bool closing = false;
     QString href; // decoded, as written
     qsizetype end = 0; // index after '>'
 };
 
-// Parses a tag starting at pos ('<'); none when the text there is not a complete tag.
-bool readTag(const QString &html, qsizetype pos, Tag &tag)
+// Reads the tags of one text. After its name a tag is read by a small automaton whose next step
+// depends only on the position and the state; a read that reaches the end of the text without '>'
+// fails, and so does every later read that comes to a position in a state an earlier read passed
+// through: a read that ended well is behind every later one.
+class TagReader
 {
-    qsizetype i = pos + 1;
-    if (i < html.size() && html.at(i) == QLatin1Char('/')) {
-        tag.closing = true;
-        ++i;
+public:
+    explicit TagReader(QStringView html)
+        : m_html(html)
+    {
     }
-    if (i >= html.size() || !isNameStart(html.at(i)))
-        return false;
-    const qsizetype nameStart = i;
-    while (i < html.size() && isNameChar(html.at(i)))
-        ++i;
-    tag.name = html.mid(nameStart, i - nameStart).toLower();
 
-    while (i < html.size()) {
-        const QChar c = html.at(i);
-        if (c == QLatin1Char('>')) {
-            tag.end = i + 1;
-            return true;
+    // Parses a tag starting at pos ('<'); false when the text there is not a complete tag.
+    bool read(qsizetype pos, Tag &tag)
+    {
+        qsizetype i = pos + 1;
+        if (i < m_html.size() && m_html.at(i) == QLatin1Char('/')) {
+            tag.closing = true;
+            ++i;
         }
-        if (c.isSpace() || c == QLatin1Char('/')) {
+        if (i >= m_html.size() || !isNameStart(m_html.at(i)))
+            return false;
+        const qsizetype nameStart = i;
+        while (i < m_html.size() && isNameChar(m_html.at(i)))
             ++i;
-            continue;
-        }
-        const qsizetype attributeStart = i;
-        while (i < html.size() && !html.at(i).isSpace() && html.at(i) != QLatin1Char('=')
-            && html.at(i) != QLatin1Char('>') && html.at(i) != QLatin1Char('/'))
-            ++i;
-        const QString attribute = html.mid(attributeStart, i - attributeStart).toLower();
-        while (i < html.size() && html.at(i).isSpace())
-            ++i;
-        QString value;
-        if (i < html.size() && html.at(i) == QLatin1Char('=')) {
-            ++i;
-            while (i < html.size() && html.at(i).isSpace())
-                ++i;
-            if (i < html.size() && (html.at(i) == QLatin1Char('"') || html.at(i) == QLatin1Char('\''))) {
-                const QChar quote = html.at(i);
-                const qsizetype close = html.indexOf(quote, i + 1);
-                if (close < 0)
-                    return false;
-                value = html.mid(i + 1, close - i - 1);
-                i = close + 1;
-            } else {
-                const qsizetype valueStart = i;
-                while (i < html.size() && !html.at(i).isSpace() && html.at(i) != QLatin1Char('>'))
+        tag.name = m_html.mid(nameStart, i - nameStart);
+        if (m_passed.isEmpty())
+            m_passed = QByteArray(m_html.size(), 0);
+        return readAttributes(i, tag);
+    }
+
+private:
+    enum State : quint8 {
+        Between = 1,
+        AttributeName = 2,
+        AfterName = 4,
+        AfterEquals = 8,
+        DoubleQuoted = 16,
+        SingleQuoted = 32,
+        Unquoted = 64,
+    };
+
+    bool readAttributes(qsizetype i, Tag &tag)
+    {
+        char *passed = m_passed.data();
+        State state = Between;
+        qsizetype attributeStart = 0;
+        qsizetype attributeEnd = 0;
+        qsizetype valueStart = 0;
+        while (i < m_html.size()) {
+            if (passed[i] & state)
+                return false;
+            passed[i] = char(passed[i] | state);
+            const QChar c = m_html.at(i);
+            switch (state) {
+            case Between:
+                if (c == QLatin1Char('>')) {
+                    tag.end = i + 1;
+                    return true;
+                }
+                if (c.isSpace() || c == QLatin1Char('/')) {
                     ++i;
-                value = html.mid(valueStart, i - valueStart);
+                } else {
+                    attributeStart = i;
+                    state = AttributeName;
+                }
+                break;
+            case AttributeName:
+                if (c.isSpace() || c == QLatin1Char('=') || c == QLatin1Char('>') || c == QLatin1Char('/')) {
+                    attributeEnd = i;
+                    state = AfterName;
+                } else {
+                    ++i;
+                }
+                break;
+            case AfterName:
+                if (c.isSpace()) {
+                    ++i;
+                } else if (c == QLatin1Char('=')) {
+                    ++i;
+                    state = AfterEquals;
+                } else {
+                    takeValue(tag, attributeStart, attributeEnd, QStringView());
+                    state = Between;
+                }
+                break;
+            case AfterEquals:
+                if (c.isSpace()) {
+                    ++i;
+                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                    ++i;
+                    valueStart = i;
+                    state = c == QLatin1Char('"') ? DoubleQuoted : SingleQuoted;
+                } else {
+                    valueStart = i;
+                    state = Unquoted;
+                }
+                break;
+            case DoubleQuoted:
+            case SingleQuoted:
+                if (c == QLatin1Char(state == DoubleQuoted ? '"' : '\'')) {
+                    takeValue(tag, attributeStart, attributeEnd, m_html.mid(valueStart, i - valueStart));
+                    state = Between;
+                }
+                ++i;
+                break;
+            case Unquoted:
+                if (c.isSpace() || c == QLatin1Char('>')) {
+                    takeValue(tag, attributeStart, attributeEnd, m_html.mid(valueStart, i - valueStart));
+                    state = Between;
+                } else {
+                    ++i;
+                }
+                break;
             }
         }
-        if (attribute == QLatin1String("href"))
+        return false;
+    }
+
+    void takeValue(Tag &tag, qsizetype attributeStart, qsizetype attributeEnd, QStringView value) const
+    {
+        const QStringView attribute = m_html.mid(attributeStart, attributeEnd - attributeStart);
+        if (attribute.compare(QLatin1String("href"), Qt::CaseInsensitive) == 0)
             tag.href = decodedEntities(value).trimmed();
     }
-    return false;
-}
+
+    QStringView m_html;
+    // Per position, the states some read has passed it in.
+    QByteArray m_passed;
+};
 
 QString safeHref(const QString &href)
 {
@@ -161,86 +347,103 @@ QString safeHref(const QString &href)
     return QString::fromLatin1(url.toEncoded(QUrl::FullyEncoded));
 }
 
-bool isKept(const QString &name)
+bool hidesItsText(QStringView name)
 {
-    return name == QLatin1String("a") || name == QLatin1String("b") || name == QLatin1String("i")
-        || name == QLatin1String("em") || name == QLatin1String("strong") || name == QLatin1String("br");
-}
-
-bool hidesItsText(const QString &name)
-{
-    return name == QLatin1String("script") || name == QLatin1String("style");
+    return isTag(name, u"script") || isTag(name, u"style");
 }
 
 } // namespace
 
 QString sanitizeDescription(const QString &html)
 {
-    QString out;
-    QList<QString> open;
+    const QStringView text(html);
+    // Room for what the text becomes at most but for tags: each '&', '<' and '>' in text grows to an
+    // entity of up to five characters.
+    const qsizetype escapes = std::count_if(text.begin(), text.end(),
+        [](QChar c) { return c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>'); });
+    Output out(html.size() + 4 * escapes);
+    TagReader tags(text);
+    // The kept tags open at this point, innermost last, and how many of each kind are open.
+    QList<int> open;
+    std::array<int, pairedTags.size()> openOfKind {};
+    auto closeInnermost = [&] {
+        const int kind = open.takeLast();
+        --openOfKind[kind];
+        put(out, u"</");
+        put(out, pairedTags[kind]);
+        put(out, QLatin1Char('>'));
+    };
     qsizetype pos = 0;
-    while (pos < html.size()) {
-        const QChar c = html.at(pos);
+    while (pos < text.size()) {
+        const QChar c = text.at(pos);
         if (c == QLatin1Char('&')) {
-            out += escaped(readEntity(html, pos));
+            putEscaped(out, readEntity(text, pos));
             continue;
         }
         if (c != QLatin1Char('<')) {
-            out += escaped(QString(c));
+            putEscaped(out, c);
             ++pos;
             continue;
         }
-        if (html.mid(pos, 4) == QLatin1String("<!--")) {
+        const QStringView rest = text.mid(pos);
+        if (rest.startsWith(QLatin1String("<!--"))) {
             const qsizetype end = html.indexOf(QLatin1String("-->"), pos + 4);
             pos = end < 0 ? html.size() : end + 3;
             continue;
         }
-        if (html.mid(pos, 2) == QLatin1String("<!") || html.mid(pos, 2) == QLatin1String("<?")) {
+        if (rest.startsWith(QLatin1String("<!")) || rest.startsWith(QLatin1String("<?"))) {
             const qsizetype end = html.indexOf(QLatin1Char('>'), pos);
             pos = end < 0 ? html.size() : end + 1;
             continue;
         }
         Tag tag;
-        if (!readTag(html, pos, tag)) {
-            out += QLatin1String("&lt;");
+        if (!tags.read(pos, tag)) {
+            put(out, u"&lt;");
             ++pos;
             continue;
         }
         pos = tag.end;
 
         if (hidesItsText(tag.name) && !tag.closing) {
-            const qsizetype end = html.indexOf(QLatin1String("</") + tag.name, pos, Qt::CaseInsensitive);
+            const QString closing = QLatin1String("</") + tag.name.toString();
+            const qsizetype end = html.indexOf(closing, pos, Qt::CaseInsensitive);
             const qsizetype close = end < 0 ? -1 : html.indexOf(QLatin1Char('>'), end);
             pos = close < 0 ? html.size() : close + 1;
             continue;
         }
-        if (!isKept(tag.name))
-            continue;
-        if (tag.name == QLatin1String("br")) {
+        if (isTag(tag.name, u"br")) {
             if (!tag.closing)
-                out += QLatin1String("<br/>");
+                put(out, u"<br/>");
             continue;
         }
+        const int kind = pairedTag(tag.name);
+        if (kind < 0)
+            continue;
         if (!tag.closing) {
-            if (tag.name == QLatin1String("a")) {
+            if (kind == 0) {
                 const QString href = safeHref(tag.href);
                 if (href.isEmpty())
                     continue;
-                out += QLatin1String("<a href=\"") + href + QLatin1String("\">");
+                put(out, u"<a href=\"");
+                put(out, href);
+                put(out, u"\">");
             } else {
-                out += QLatin1Char('<') + tag.name + QLatin1Char('>');
+                put(out, QLatin1Char('<'));
+                put(out, pairedTags[kind]);
+                put(out, QLatin1Char('>'));
             }
-            open.append(tag.name);
+            open.append(kind);
+            ++openOfKind[kind];
             continue;
         }
         // A closing tag closes what was opened inside it too, so the output stays well nested.
-        const qsizetype opened = open.lastIndexOf(tag.name);
-        if (opened < 0)
+        if (openOfKind[kind] == 0)
             continue;
-        while (open.size() > opened)
-            out += QLatin1String("</") + open.takeLast() + QLatin1Char('>');
+        while (open.last() != kind)
+            closeInnermost();
+        closeInnermost();
     }
     while (!open.isEmpty())
-        out += QLatin1String("</") + open.takeLast() + QLatin1Char('>');
-    return out;
+        closeInnermost();
+    return out.take();
 }

@@ -7,6 +7,7 @@
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
 #include "core/jsonrequest.h"
+#include "core/replysizecap.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -23,6 +24,12 @@ namespace {
 const QString loginPath = QStringLiteral("/login/desktop/");
 const QString networkPrefsPath = QStringLiteral("/networkprefs/");
 const QString ipDataPath = QStringLiteral("/geolocateip/v2/");
+
+// Far above any real reply: the login reply of a large catalogue is a few hundred kilobytes, the
+// others a few hundred bytes.
+constexpr qint64 maximumLoginReplyBytes = qint64(8) << 20;
+constexpr qint64 maximumReplyBytes = qint64(1) << 20;
+constexpr int networkPrefsTimeoutMs = 30000;
 
 QString localeCode()
 {
@@ -99,6 +106,7 @@ ApiClient::ApiClient(const QSharedPointer<ServerModel> &serverModel, const QShar
     connect(&m_ipNetwork, &QNetworkAccessManager::finished, this, &ApiClient::onReply);
     m_ipRetryTimer = new QTimer(this);
     connect(m_ipRetryTimer, &QTimer::timeout, this, &ApiClient::repeatToFetchIPData);
+    connect(m_settings.get(), &ApplicationSettingsModel::loggedOut, this, &ApiClient::forgetAccount);
 }
 
 QUrl ApiClient::defaultApiOrigin()
@@ -153,7 +161,8 @@ void ApiClient::fetchData(const QString &username, const QString &password, bool
         { QStringLiteral("password"), password },
         { QStringLiteral("locale"), localeCode() },
     };
-    m_network.post(request, marlune::jsonBody(body, QJsonDocument::Indented));
+    marlune::capReplySize(
+        m_network.post(request, marlune::jsonBody(body, QJsonDocument::Indented)), maximumLoginReplyBytes);
     ++m_accountRequestsInFlight;
 }
 
@@ -180,8 +189,8 @@ void ApiClient::onLoginReply(QNetworkReply *reply)
 {
     reply->deleteLater();
 
-    if (reply->error() != QNetworkReply::NoError) {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (marlune::replyFailed(reply)) {
+        const int status = marlune::replyStatus(reply);
         const QString message = status != 0 ? credentialsText() : networkText();
         m_analytics->track(
             QStringLiteral("login_failed"), { { QStringLiteral("reason"), loginFailureReason(status) } });
@@ -211,7 +220,9 @@ void ApiClient::onLoginReply(QNetworkReply *reply)
     updateCryptoModel();
 
     if (!m_settings->contains(QStringLiteral("favouriteservers"))) {
-        m_network.get(QNetworkRequest(marlune::serviceUrl(m_origin, networkPrefsPath)));
+        QNetworkRequest request(marlune::serviceUrl(m_origin, networkPrefsPath));
+        request.setTransferTimeout(networkPrefsTimeoutMs);
+        marlune::capReplySize(m_network.get(request), maximumReplyBytes);
         ++m_accountRequestsInFlight;
     }
 
@@ -237,6 +248,13 @@ void ApiClient::takeLoginReply(const QJsonObject &reply)
     m_awgsettings = reply.value(QLatin1String("awgsettings")).toObject();
     m_awg2settings = reply.value(QLatin1String("awg2settings")).toObject();
     m_wgsettings = reply.value(QLatin1String("wgsettings")).toObject();
+}
+
+void ApiClient::forgetAccount()
+{
+    // The signed-out account's servers and keys must not serve the next sign-in, failed or not.
+    takeLoginReply({});
+    m_cryptoModel->setItems({});
 }
 
 void ApiClient::selectStoredServer()
@@ -275,8 +293,8 @@ void ApiClient::setStealthConnection(bool stealth)
 void ApiClient::onNetworkPrefsReply(QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        qWarning() << "No starter servers:" << reply->errorString();
+    if (marlune::replyFailed(reply)) {
+        qWarning().noquote() << "No starter servers:" << marlune::replyFailureText(reply);
         return;
     }
     const std::optional<NetworkPrefsReply> prefs = parseNetworkPrefs(reply->readAll());
@@ -332,6 +350,7 @@ void ApiClient::requestIpData()
         previous->abort();
     if (m_ipDeadline.hasExpired()) {
         m_ipRetryTimer->stop();
+        emit userIPDataUnavailable();
         return;
     }
 
@@ -341,6 +360,7 @@ void ApiClient::requestIpData()
     };
     m_pendingIpReply = m_ipNetwork.post(
         makeRequest(marlune::serviceUrl(m_origin, ipDataPath)), marlune::jsonBody(body, QJsonDocument::Indented));
+    marlune::capReplySize(m_pendingIpReply, maximumReplyBytes);
     m_ipRetryTimer->start(m_ipRetryMs);
 }
 
@@ -351,9 +371,9 @@ void ApiClient::onIpReply(QNetworkReply *reply)
         return;
     m_pendingIpReply = nullptr;
 
-    if (reply->error() != QNetworkReply::NoError) {
+    if (marlune::replyFailed(reply)) {
         qDebug() << "IP test failed:" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())
-                 << reply->errorString();
+                 << marlune::replyFailureText(reply);
         m_ipRetryTimer->start(m_ipFailureRetryMs);
         return;
     }

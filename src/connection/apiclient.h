@@ -67,6 +67,8 @@ signals:
     void loginFailed(QString message);
     void success();
     void userIPDataFetched(QString ipaddress, QString geolocation, QString provider, QString status);
+    // The poll reached its deadline with no answer: what the pages show can no longer be known.
+    void userIPDataUnavailable();
 
 public slots:
     void onReply(QNetworkReply *reply);
@@ -77,6 +79,7 @@ private:
     void onNetworkPrefsReply(QNetworkReply *reply);
     void onIpReply(QNetworkReply *reply);
     void takeLoginReply(const QJsonObject &reply);
+    void forgetAccount();
     void selectStoredServer();
     void updateCryptoModel();
     void requestIpData();

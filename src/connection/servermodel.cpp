@@ -52,6 +52,8 @@ void ServerModel::setItems(const QJsonArray &servers)
         // Decoding before taking the last segment means the name never holds a "/".
         item.filenameFlag
             = QUrl(server.value(QLatin1String("flag")).toString(), QUrl::TolerantMode).fileName(QUrl::FullyDecoded);
+        if (m_flagLookup && !item.filenameFlag.isEmpty())
+            item.filenameFlag = m_flagLookup(item.filenameFlag);
         item.wgpubkey = server.value(QLatin1String("wgpubkey")).toString();
         m_items.append(item);
     }

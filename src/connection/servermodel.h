@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 
 // The server catalogue of the last login reply, the user's favourites and the chosen server.
 class ServerModel : public QAbstractListModel
@@ -30,6 +31,11 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // Maps the file name of a server's flag to the name of the image the client holds for it, or
+    // to an empty text when it holds none; without one the name is taken as it is.
+    using FlagLookup = std::function<QString(const QString &fileName)>;
+    void setFlagLookup(FlagLookup lookup) { m_flagLookup = std::move(lookup); }
+
     void setItems(const QJsonArray &servers);
     void setFavourites(const QStringList &addresses);
     ServerItem currentItem() const;
@@ -52,6 +58,7 @@ public:
 private:
     bool hasRow(int row) const { return row >= 0 && row < m_items.size(); }
 
+    FlagLookup m_flagLookup;
     QList<ServerItem> m_items;
     QStringList m_favourites;
     int m_currentIndex = -1;

@@ -4,6 +4,7 @@
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
 #include "core/jsonrequest.h"
+#include "core/replysizecap.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -14,6 +15,13 @@
 #include <QPasswordDigestor>
 #include <QRegularExpression>
 #include <utility>
+
+namespace {
+
+// The answer is a few fields; this is far above any real one.
+constexpr qint64 maximumReplyBytes = qint64(1) << 20;
+
+} // namespace
 
 SubscriptionInfo::SubscriptionInfo(
     const QSharedPointer<ApplicationSettingsModel> &settings, QObject *parent, const QUrl &apiOrigin)
@@ -77,6 +85,7 @@ void SubscriptionInfo::refreshIfNeeded()
     const QNetworkRequest request
         = marlune::jsonRequest(marlune::serviceUrl(m_origin, QStringLiteral("/status/v3/")), 15000);
     m_pendingReply = m_network.post(request, marlune::jsonBody(body, QJsonDocument::Compact));
+    marlune::capReplySize(m_pendingReply, maximumReplyBytes);
 }
 
 void SubscriptionInfo::onReply(QNetworkReply *reply)
@@ -86,13 +95,14 @@ void SubscriptionInfo::onReply(QNetworkReply *reply)
         return;
     m_pendingReply = nullptr;
 
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    // A body past its cap is never read.
+    const QJsonObject answer
+        = marlune::replyPassedSizeCap(reply) ? QJsonObject() : QJsonDocument::fromJson(reply->readAll()).object();
     const QString status = answer.value(QLatin1String("status")).toString();
     const QDate date
         = QDate::fromString(answer.value(QLatin1String("expiration")).toString(), QStringLiteral("yyyy-MM-dd"));
 
-    if (reply->error() == QNetworkReply::NoError
-        && (status == QLatin1String("success") || status == QLatin1String("trial"))) {
+    if (!marlune::replyFailed(reply) && (status == QLatin1String("success") || status == QLatin1String("trial"))) {
         m_known = true;
         m_trial = status == QLatin1String("trial");
         m_cycle = m_trial ? QString() : billingCycle(answer.value(QLatin1String("subscription")).toString());
@@ -100,7 +110,7 @@ void SubscriptionInfo::onReply(QNetworkReply *reply)
         emit changed();
         return;
     }
-    qInfo() << "Subscription status not known:" << (status.isEmpty() ? reply->errorString() : status);
+    qInfo() << "Subscription status not known:" << (status.isEmpty() ? marlune::replyFailureText(reply) : status);
     m_requested = false;
 }
 

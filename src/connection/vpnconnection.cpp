@@ -141,8 +141,12 @@ void VpnConnection::connectNow(marlune::Proto protocol, const QJsonObject &vpnCo
     connect(m_protocol.get(), &VpnProtocol::bytesChanged, this, &VpnConnection::onBytesChanged);
     connect(m_protocol.get(), &VpnProtocol::trafficCounted, this, &VpnConnection::trafficCounted);
 
-    if (m_protocol->start() != marlune::ErrorCode::NoError)
+    const marlune::ErrorCode started = m_protocol->start();
+    if (started != marlune::ErrorCode::NoError) {
+        m_lastError = started;
+        emit vpnProtocolError(started);
         emit connectionStateChanged(Vpn::Error);
+    }
 }
 
 void VpnConnection::disconnectNow()

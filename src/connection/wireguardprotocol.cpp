@@ -66,7 +66,15 @@ marlune::ErrorCode WireguardProtocol::start()
 {
     qDebug() << "WireguardProtocol::start()";
     const QString host = m_configuration.value(QLatin1String("hostName")).toString();
-    m_configuration.insert(QStringLiteral("hostName"), NetworkUtilities::getIPAddress(host));
+    const QString address = NetworkUtilities::getIPAddress(host);
+    if (address.isEmpty()) {
+        // An activation with no endpoint would leave the service a tunnel to nowhere, which may
+        // even report itself up. Nothing was activated, so there is nothing to deactivate either.
+        qWarning() << "No activation: the server's host name does not resolve";
+        m_stopped = true;
+        return marlune::ErrorCode::ApiConfigEmptyError;
+    }
+    m_configuration.insert(QStringLiteral("hostName"), address);
     m_controller->activate(m_configuration);
     startTimeoutTimer();
     return marlune::ErrorCode::NoError;

@@ -6,6 +6,7 @@
 #include "core/clientidentity.h"
 #include "core/crashreporting.h"
 #include "core/jsonrequest.h"
+#include "core/replysizecap.h"
 #include "core/savefile.h"
 
 #include <QCryptographicHash>
@@ -34,6 +35,8 @@ constexpr int longestBackOffSeconds = 900;
 constexpr qint64 longestRetryAfterSeconds = 86400;
 constexpr qint64 longAbsenceMs = 1800000;
 constexpr int transferTimeoutMs = 20000;
+// The answer lists at most the dropped events of a batch; this is far above any real one.
+constexpr qint64 maximumReplyBytes = qint64(1) << 20;
 
 // The seconds a "Retry-After" header asks for, 0 when it gives no positive number of seconds
 // (absent, an HTTP date, a negative or malformed value).
@@ -314,6 +317,7 @@ void Analytics::send()
         = marlune::jsonRequest(marlune::serviceUrl(m_eventsOrigin, QStringLiteral("/v1/events")), transferTimeoutMs);
     const QJsonObject body { { QStringLiteral("events"), batch } };
     m_inFlight = m_network.post(request, marlune::jsonBody(body, QJsonDocument::Compact));
+    marlune::capReplySize(m_inFlight, maximumReplyBytes);
 }
 
 void Analytics::onReply(QNetworkReply *reply)
@@ -325,7 +329,9 @@ void Analytics::onReply(QNetworkReply *reply)
     const int n = m_inFlightCount;
     m_inFlightCount = 0;
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A reply past its cap counts as no answer: the events stay queued.
+    const int status
+        = marlune::replyPassedSizeCap(reply) ? 0 : reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
     if (status == 200) {
         dropHead(n);
@@ -367,7 +373,8 @@ void Analytics::onReply(QNetworkReply *reply)
     qint64 delay = retryAfterSeconds(reply->rawHeader("Retry-After"));
     if (delay <= 0)
         delay = m_backOff > 0 ? std::min<qint64>(2 * qint64(m_backOff), longestBackOffSeconds) : firstBackOffSeconds;
-    qWarning() << "Analytics: request failed with" << status << reply->errorString() << ", retry in" << delay << "s";
+    qWarning() << "Analytics: request failed with" << status << marlune::replyFailureText(reply) << ", retry in"
+               << delay << "s";
     m_backOff = int(delay);
     m_retryTimer.start(seconds(delay));
 }

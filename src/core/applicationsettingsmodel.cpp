@@ -131,9 +131,19 @@ void ApplicationSettingsModel::logout()
         insert(favouritesKey, favourites);
 
     saveAppSettings();
+    forgetServerSettings();
     // "autostart" is back at its default: the log-on entry has to say the same.
     setAutostart(value(autostartKey).toBool());
     emit loggedOut();
+}
+
+void ApplicationSettingsModel::forgetServerSettings()
+{
+    // The cached login reply holds the account's keys and VPN password, and its key sits in the
+    // same profile: once signed out nobody may open it, and a failed sign-in must not fall back to it.
+    QFile file(filePath(serverSettingsFile));
+    if (file.exists() && !file.remove())
+        qWarning() << "Could not remove the cached login reply:" << file.errorString();
 }
 
 bool ApplicationSettingsModel::updateServerSettings(const QJsonDocument &doc)
@@ -144,6 +154,7 @@ bool ApplicationSettingsModel::updateServerSettings(const QJsonDocument &doc)
     if (!writeFile(serverSettingsFile, encrypted))
         return false;
     qInfo() << "Server config JSON data saved" << QDir(filePath(serverSettingsFile));
+    emit serverSettingsChanged();
     return true;
 }
 

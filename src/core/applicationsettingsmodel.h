@@ -36,6 +36,8 @@ signals:
     void recentsUpdated();
     void darkThemeChanged();
     void loggedOut();
+    // A new login reply was cached.
+    void serverSettingsChanged();
 
 private:
     bool loadAppSettings();
@@ -44,6 +46,7 @@ private:
     void clearAll();
     void ensureDeviceId();
     void addRecentServer(const QString &title);
+    void forgetServerSettings();
     void applyColorScheme();
     void updateDarkTheme();
     static bool encryptData(const QByteArray &plain, QByteArray &encrypted);

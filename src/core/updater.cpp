@@ -3,6 +3,7 @@
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
 #include "core/platform/updateframework.h"
+#include "core/replysizecap.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -120,20 +121,14 @@ void Updater::fetchFeedVersion()
     request.setTransferTimeout(feedTimeoutMs);
     setClientIdentification(request);
     QNetworkReply *reply = m_feedManager->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > maximumFeedBytes || total > maximumFeedBytes)
-            reply->abort();
-    });
+    marlune::capReplySize(reply, maximumFeedBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        // A fast server can deliver the whole body before the progress check sees it.
-        const QByteArray body = reply->read(maximumFeedBytes + 1);
-        const bool tooBig = body.size() > maximumFeedBytes;
-        const QString version
-            = reply->error() == QNetworkReply::NoError && !tooBig ? latestVersionInFeed(body) : QString();
+        const bool failed = marlune::replyFailed(reply);
+        const QString version = failed ? QString() : latestVersionInFeed(reply->readAll());
         if (version.isEmpty())
             qWarning().noquote() << "Update prompt: the feed could not be read for its version"
-                                 << (tooBig ? QStringLiteral("the feed is too big") : reply->errorString());
+                                 << (failed ? marlune::replyFailureText(reply) : reply->errorString());
         emit updatePromptShown(QLatin1String(marlune::build::version), version);
     });
 }

@@ -229,3 +229,68 @@ std::optional<SpherePoint> locateServer(
         return *country;
     return std::nullopt;
 }
+
+QString flagBaseName(const QString &flagFile)
+{
+    if (flagFile.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return flagFile.chopped(4);
+    return flagFile;
+}
+
+QList<GlobePlace> buildGlobePlaces(const QList<GlobeServer> &servers)
+{
+    return buildGlobePlaces(servers, { cityTable(), countryTable(), serverAddressTable() });
+}
+
+QList<GlobePlace> buildGlobePlaces(const QList<GlobeServer> &servers, const ServerPlaceTables &tables)
+{
+    struct Candidate
+    {
+        GlobePlace place;
+        std::optional<SpherePoint> point;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(size_t(servers.size()));
+    for (const GlobeServer &server : servers) {
+        Candidate candidate;
+        candidate.place.title = server.title;
+        candidate.place.address = server.address;
+        candidate.place.flagName = flagBaseName(server.flagFile);
+        candidate.place.favourite = server.favourite;
+        candidate.point = locateServer(server.title, server.address, candidate.place.flagName, tables);
+        candidates.push_back(std::move(candidate));
+    }
+
+    // Favourites first, so that a favourite represents its cell whenever the cell has one.
+    QList<GlobePlace> places;
+    QSet<QString> cells;
+    for (bool favourites : { true, false }) {
+        for (const Candidate &candidate : candidates) {
+            if (!candidate.point || candidate.place.favourite != favourites)
+                continue;
+            const QString key = halfDegreeCellKey(*candidate.point);
+            if (cells.contains(key))
+                continue;
+            cells.insert(key);
+            GlobePlace place = candidate.place;
+            place.point = *candidate.point;
+            places.append(place);
+        }
+    }
+    for (const Candidate &candidate : candidates) {
+        if (!candidate.point)
+            continue;
+        int nearest = -1;
+        double best = -2;
+        for (int i = 0; i < places.size(); ++i) {
+            const double d = places.at(i).point.dot(*candidate.point);
+            if (d > best) {
+                best = d;
+                nearest = i;
+            }
+        }
+        if (nearest >= 0)
+            places[nearest].memberAddresses.insert(candidate.place.address);
+    }
+    return places;
+}

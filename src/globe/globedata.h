@@ -3,6 +3,8 @@
 #include "globe/spheremaths.h"
 
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -55,3 +57,32 @@ struct ServerPlaceTables
 std::optional<SpherePoint> locateServer(const QString &title, const QString &address, const QString &flagName);
 std::optional<SpherePoint> locateServer(
     const QString &title, const QString &address, const QString &flagName, const ServerPlaceTables &tables);
+
+// One place of the globe: one or more servers at one half-degree cell, shown by the first of them.
+struct GlobePlace
+{
+    QString address;
+    QString title;
+    QString flagName; // without ".png"
+    SpherePoint point;
+    bool favourite = false;
+    QSet<QString> memberAddresses;
+};
+
+// One row of the server list, as the globe reads it.
+struct GlobeServer
+{
+    QString title;
+    QString address;
+    QString flagFile; // the flag's file name, "France.png"
+    bool favourite = false;
+};
+
+// A flag file name without its ".png", in whatever case it is written.
+QString flagBaseName(const QString &flagFile);
+
+// The places of a server list, in the list's order with the favourites first: servers that round
+// to one half-degree cell share one place, shown by a favourite when the cell has one; every placed
+// server is a member of the place nearest to it. Servers that cannot be located have no place.
+QList<GlobePlace> buildGlobePlaces(const QList<GlobeServer> &servers);
+QList<GlobePlace> buildGlobePlaces(const QList<GlobeServer> &servers, const ServerPlaceTables &tables);

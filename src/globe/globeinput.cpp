@@ -1,11 +1,11 @@
 #include "globe/globeinput.h"
 
-#include "globe/globeview.h"
+#include "globe/globecamera.h"
+#include "globe/globehost.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
-#include <QQuickWindow>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,28 @@ namespace {
 constexpr double dragThreshold = 3;
 // The zoom from which a click no longer zooms in: 0.99 of the maximum.
 constexpr double nearMaximumZoom = 11.88;
+constexpr double minZoom = 1;
+constexpr double maxZoom = 12;
+constexpr double maxLatitude = 75;
+// A click or double-click zooms in by 2.5 about its point, over 0.35 s like every animated zoom.
+constexpr double clickZoom = 2.5;
+constexpr double zoomSeconds = 0.35;
+// Places within this many pixels of a click on open globe make a spot too dense to pick from.
+constexpr double denseSpotRadius = 33;
+// Places this close to the rim can be neither hit nor counted.
+constexpr double hitRimDepth = 0.05;
+// A wheel notch zooms by 1.15; an arrow key turns 12 degrees at zoom 1 (fewer the closer the
+// view) in 0.2 s; + and - zoom by 1.6 and its inverse.
+constexpr double wheelNotchZoom = 1.15;
+constexpr double keyStepDegrees = 12;
+constexpr double keyStepSeconds = 0.2;
+constexpr double keyZoomIn = 1.6;
+constexpr double keyZoomOut = 0.625;
+constexpr double resetSeconds = 0.5;
+constexpr double resetFromFullZoomSeconds = 0.6;
+// A release faster than 60 px/s flings, at most 400 degrees per second at zoom 1.
+constexpr double slowestFling = 60;
+constexpr double maxFlingSpeed = 400;
 
 double distance(const QPointF &a, const QPointF &b)
 {
@@ -24,8 +46,9 @@ double distance(const QPointF &a, const QPointF &b)
 
 } // namespace
 
-GlobeInput::GlobeInput(GlobeView &view)
-    : m_view(view)
+GlobeInput::GlobeInput(GlobeHost &host, GlobeCamera &camera)
+    : m_host(host)
+    , m_camera(camera)
 {
 }
 
@@ -35,7 +58,7 @@ void GlobeInput::beginPress(const QPointF &point)
     m_dragging = false;
     m_pressPoint = point;
     m_lastDragPoint = point;
-    m_samples = { { point, m_view.now() } };
+    m_samples = { { point, m_camera.now() } };
 }
 
 void GlobeInput::endPress()
@@ -50,11 +73,9 @@ void GlobeInput::press(QMouseEvent *event)
 {
     const QPointF point = event->position();
     if (event->button() == Qt::RightButton) {
-        const int i = m_view.placeAt(point);
-        if (i >= 0) {
-            const GlobePlace &place = m_view.places().at(i);
-            emit m_view.menuRequested(place.title, place.address, place.favourite);
-        }
+        const int i = m_host.placeAt(point);
+        if (i >= 0)
+            m_host.requestMenu(i);
     } else {
         beginPress(point);
     }
@@ -76,14 +97,14 @@ void GlobeInput::move(QMouseEvent *event)
     if (!m_dragging) {
         if (distance(point, m_pressPoint) < dragThreshold)
             return;
-        m_view.setCursor(Qt::ClosedHandCursor);
+        m_host.showPointer(Qt::ClosedHandCursor);
     }
     m_dragging = true;
     panBy(point.x() - m_lastDragPoint.x(), point.y() - m_lastDragPoint.y(), true);
     m_lastDragPoint = point;
 
     // Only the last 0.1 s of the drag decides the fling.
-    const double now = m_view.now();
+    const double now = m_camera.now();
     m_samples.append({ point, now });
     while (m_samples.size() > 1 && now - m_samples.first().time > 0.1)
         m_samples.removeFirst();
@@ -96,7 +117,7 @@ void GlobeInput::release(QMouseEvent *event)
     const QPointF point = event->position();
     m_pressed = false;
     if (m_dragging) {
-        const double now = m_view.now();
+        const double now = m_camera.now();
         // A drag that rested before the release (no sample in its last 50 ms) does not fling.
         const bool recent = !m_samples.isEmpty() && now - m_samples.last().time < 0.05;
         QPointF velocity;
@@ -104,15 +125,15 @@ void GlobeInput::release(QMouseEvent *event)
             const Sample &oldest = m_samples.first();
             velocity = (point - oldest.point) / std::max(0.016, now - oldest.time);
         }
-        m_view.stopMotion();
-        if (!m_view.active() || m_view.reduceMotion() || std::hypot(velocity.x(), velocity.y()) <= 60) {
-            m_view.startIdleTimer();
+        m_host.stopMotion();
+        if (!m_host.active() || m_host.reduceMotion() || std::hypot(velocity.x(), velocity.y()) <= slowestFling) {
+            m_host.startIdleTimer();
         } else {
-            const double cap = 400 / m_view.currentZoom();
-            const double k = m_view.degreesPerPixel();
-            m_view.startFling(std::clamp(velocity.y() * k, -cap, cap), std::clamp(-velocity.x() * k, -cap, cap));
+            const double cap = maxFlingSpeed / m_camera.currentZoom();
+            const double k = m_camera.degreesPerPixel(m_host.radius());
+            m_camera.fling(std::clamp(velocity.y() * k, -cap, cap), std::clamp(-velocity.x() * k, -cap, cap));
         }
-        m_view.updateHover(point, true);
+        m_host.updateHover(point, true);
     } else {
         clickAt(point, m_doubleClick ? ClickKind::Double : ClickKind::Single);
     }
@@ -122,22 +143,21 @@ void GlobeInput::release(QMouseEvent *event)
 void GlobeInput::ungrab()
 {
     if (m_pressed && m_dragging)
-        m_view.startIdleTimer();
+        m_host.startIdleTimer();
     endPress();
 }
 
 void GlobeInput::panBy(double dx, double dy, bool keepIdle)
 {
-    m_view.stopMotion();
+    m_host.stopMotion();
     // Dragging down turns the centre north, dragging right turns it west: the globe follows the pointer.
-    const double k = m_view.degreesPerPixel();
-    const double lat = std::clamp(m_view.currentLatitude() + k * dy, -75.0, 75.0);
-    const double lon = m_view.currentLongitude() - k * dx;
-    m_view.jumpTo(lat, lon, m_view.currentZoom());
-    if (m_view.hoverInside())
-        m_view.updateHover(m_view.lastHoverPoint(), true);
+    const double k = m_camera.degreesPerPixel(m_host.radius());
+    const double lat = std::clamp(m_camera.currentLatitude() + k * dy, -maxLatitude, maxLatitude);
+    const double lon = m_camera.currentLongitude() - k * dx;
+    m_camera.jumpTo(lat, lon, m_camera.currentZoom());
+    m_host.refreshHover();
     if (!keepIdle)
-        m_view.startIdleTimer();
+        m_host.startIdleTimer();
 }
 
 void GlobeInput::wheel(QWheelEvent *event)
@@ -151,7 +171,7 @@ void GlobeInput::wheel(QWheelEvent *event)
         if (event->inverted())
             steps = -steps;
         if (steps != 0)
-            zoomBy(std::pow(1.15, steps), event->position(), false);
+            zoomBy(std::pow(wheelNotchZoom, steps), event->position(), false);
     }
     event->accept();
 }
@@ -172,60 +192,60 @@ bool GlobeInput::nativeGesture(QNativeGestureEvent *event)
 
 void GlobeInput::zoomBy(double factor, std::optional<QPointF> anchor, bool animated)
 {
-    m_view.stopMotion();
-    const double z0 = m_view.currentZoom();
-    const double z1 = std::clamp(z0 * factor, 1.0, 12.0);
+    m_host.stopMotion();
+    const double z0 = m_camera.currentZoom();
+    const double z1 = std::clamp(z0 * factor, minZoom, maxZoom);
     if (std::abs(z1 - z0) > 1e-6) {
-        double lat = m_view.currentLatitude();
-        double lon = m_view.currentLongitude();
-        const std::optional<SpherePoint> hit = anchor ? m_view.currentView().unproject(*anchor) : std::nullopt;
+        double lat = m_camera.currentLatitude();
+        double lon = m_camera.currentLongitude();
+        const std::optional<SpherePoint> hit = anchor ? m_host.currentView().unproject(*anchor) : std::nullopt;
         if (hit) {
             // Move the centre towards the anchor by the share of the arc that keeps the anchored
             // point under the pointer; an anchor off the disc zooms about the centre.
             const SpherePoint v = slerp(latLonToVector(lat, lon), *hit, 1 - z0 / z1);
-            lat = std::clamp(vectorLatitude(v), -75.0, 75.0);
-            lon = m_view.unwrapLongitude(vectorLongitude(v));
+            lat = std::clamp(vectorLatitude(v), -maxLatitude, maxLatitude);
+            lon = m_camera.unwrapLongitude(vectorLongitude(v));
         }
         if (animated) {
-            m_view.animateTo(m_view.zoomValue(), z1, 0.35, false);
-            m_view.animateTo(m_view.latitudeValue(), lat, 0.35, false);
-            m_view.animateTo(m_view.longitudeValue(), lon, 0.35, false);
+            m_camera.animateZoom(z1, zoomSeconds, false);
+            m_camera.animateLatitude(lat, zoomSeconds, false);
+            m_camera.animateLongitude(lon, zoomSeconds, false);
         } else {
-            m_view.jumpTo(lat, lon, z1);
+            m_camera.jumpTo(lat, lon, z1);
         }
     }
-    m_view.startIdleTimer();
+    m_host.startIdleTimer();
 }
 
 void GlobeInput::clickAt(const QPointF &point, ClickKind kind)
 {
-    const double zoom = m_view.currentZoom();
+    const double zoom = m_camera.currentZoom();
     if (kind == ClickKind::Single) {
-        const int i = m_view.placeAt(point);
+        const int i = m_host.placeAt(point);
         if (i >= 0) {
-            emit m_view.placeChosen(m_view.places().at(i).title);
+            m_host.choosePlace(i);
             return;
         }
         if (zoom >= nearMaximumZoom)
             return;
         // A spot too dense to pick from zooms in on it.
-        const SphereView view = m_view.currentView();
-        const QList<GlobePlace> &places = m_view.places();
+        const SphereView view = m_host.currentView();
+        const QList<GlobePlace> &places = m_host.places();
         const auto near = std::count_if(places.cbegin(), places.cend(), [&](const GlobePlace &place) {
             const ProjectedPoint p = view.project(place.point);
-            return p.depth > 0.05 && distance(QPointF(p.x, p.y), point) < 33;
+            return p.depth > hitRimDepth && distance(QPointF(p.x, p.y), point) < denseSpotRadius;
         });
         if (near >= 2)
-            zoomBy(2.5, point, true);
+            zoomBy(clickZoom, point, true);
         return;
     }
     if (zoom >= nearMaximumZoom) {
         // Back to the whole globe on the selected place.
-        m_view.stopMotion();
-        m_view.animateTo(m_view.zoomValue(), 1, 0.6, false);
-        m_view.centreOnPlace(m_view.selectedPlaceIndex(), true);
+        m_host.stopMotion();
+        m_camera.animateZoom(minZoom, resetFromFullZoomSeconds, false);
+        m_host.centreOnPlace(m_host.selectedPlaceIndex(), true);
     } else {
-        zoomBy(2.5, point, true);
+        zoomBy(clickZoom, point, true);
     }
 }
 
@@ -258,14 +278,9 @@ std::optional<GlobeInput::KeyAction> GlobeInput::actionForKey(int key)
 
 bool GlobeInput::keyPress(QKeyEvent *event)
 {
-    if (!m_view.active() || !m_view.isVisible() || !m_view.hasPlaces())
+    if (!m_host.takesKeys())
         return false;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    // Keys typed into a text field are the field's, even though the window sees them first.
-    const QQuickWindow *window = m_view.window();
-    const QQuickItem *focus = window ? window->activeFocusItem() : nullptr;
-    if (focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
         return false;
     const std::optional<KeyAction> action = actionForKey(event->key());
     return action && keyAction(*action);
@@ -278,37 +293,37 @@ bool GlobeInput::keyAction(KeyAction action)
     case KeyAction::East:
     case KeyAction::North:
     case KeyAction::South: {
-        const double step = 12 / m_view.currentZoom();
-        m_view.stopMotion();
-        const double lat = m_view.currentLatitude();
-        const double lon = m_view.currentLongitude();
+        const double step = keyStepDegrees / m_camera.currentZoom();
+        m_host.stopMotion();
+        const double lat = m_camera.currentLatitude();
+        const double lon = m_camera.currentLongitude();
         if (action == KeyAction::West)
-            m_view.animateTo(m_view.longitudeValue(), lon - step, 0.2, true);
+            m_camera.animateLongitude(lon - step, keyStepSeconds, true);
         else if (action == KeyAction::East)
-            m_view.animateTo(m_view.longitudeValue(), lon + step, 0.2, true);
+            m_camera.animateLongitude(lon + step, keyStepSeconds, true);
         else if (action == KeyAction::North)
-            m_view.animateTo(m_view.latitudeValue(), std::min(lat + step, 75.0), 0.2, true);
+            m_camera.animateLatitude(std::min(lat + step, maxLatitude), keyStepSeconds, true);
         else
-            m_view.animateTo(m_view.latitudeValue(), std::max(lat - step, -75.0), 0.2, true);
-        m_view.startIdleTimer();
+            m_camera.animateLatitude(std::max(lat - step, -maxLatitude), keyStepSeconds, true);
+        m_host.startIdleTimer();
         return true;
     }
     case KeyAction::ZoomIn:
-        zoomBy(1.6, std::nullopt, true);
+        zoomBy(keyZoomIn, std::nullopt, true);
         return true;
     case KeyAction::ZoomOut:
-        zoomBy(0.625, std::nullopt, true);
+        zoomBy(keyZoomOut, std::nullopt, true);
         return true;
     case KeyAction::Reset:
-        m_view.stopMotion();
-        m_view.animateTo(m_view.zoomValue(), 1, 0.5, false);
-        m_view.centreOnPlace(m_view.selectedPlaceIndex(), true);
+        m_host.stopMotion();
+        m_camera.animateZoom(minZoom, resetSeconds, false);
+        m_host.centreOnPlace(m_host.selectedPlaceIndex(), true);
         return true;
     case KeyAction::Choose: {
-        const int i = m_view.placeIndexOf(m_view.hoveredAddress());
+        const int i = m_host.placeIndexOf(m_host.hoveredAddress());
         if (i < 0)
             return false;
-        emit m_view.placeChosen(m_view.places().at(i).title);
+        m_host.choosePlace(i);
         return true;
     }
     }

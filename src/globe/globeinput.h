@@ -4,14 +4,15 @@
 #include <QPointF>
 #include <optional>
 
-class GlobeView;
+class GlobeCamera;
+class GlobeHost;
 class QKeyEvent;
 class QMouseEvent;
 class QNativeGestureEvent;
 class QWheelEvent;
 
 // What the user does to the globe with the mouse, the wheel or touchpad, zoom gestures and the
-// keyboard, turned into moves of the view and the view's placeChosen and menuRequested signals.
+// keyboard, turned into moves of the camera and into choices and menu requests on the host.
 // Every input that moves the view first stops all motion (which ends a tour), and every input
 // that leaves the view still arms the recentring on the selected place.
 class GlobeInput
@@ -20,7 +21,7 @@ public:
     enum class KeyAction { West, East, North, South, ZoomIn, ZoomOut, Reset, Choose };
     enum class ClickKind { Single, Double };
 
-    explicit GlobeInput(GlobeView &view);
+    GlobeInput(GlobeHost &host, GlobeCamera &camera);
 
     void press(QMouseEvent *event);
     void doubleClick(QMouseEvent *event);
@@ -52,7 +53,8 @@ private:
     void beginPress(const QPointF &point);
     void endPress();
 
-    GlobeView &m_view;
+    GlobeHost &m_host;
+    GlobeCamera &m_camera;
     bool m_pressed = false;
     bool m_dragging = false;
     bool m_doubleClick = false;

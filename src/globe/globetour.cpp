@@ -1,6 +1,7 @@
 #include "globe/globetour.h"
 
-#include "globe/globeview.h"
+#include "globe/globecamera.h"
+#include "globe/globehost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,12 @@ double angleBetween(const SpherePoint &a, const SpherePoint &b)
 
 } // namespace
 
-GlobeTour::GlobeTour(GlobeView &view)
-    : m_view(view)
+GlobeTour::GlobeTour(GlobeHost &host, GlobeCamera &camera)
+    : m_host(host)
+    , m_camera(camera)
 {
     m_timer.setSingleShot(true);
-    QObject::connect(&m_timer, &QTimer::timeout, &view, [this] {
+    QObject::connect(&m_timer, &QTimer::timeout, &m_camera, [this] {
         // The step may arm the next one, so it is taken out first.
         const std::function<void()> pending = std::move(m_pending);
         m_pending = nullptr;
@@ -34,7 +36,8 @@ QStringList GlobeTour::plannedStops(const QList<GlobePlace> &places, int homeInd
     const GlobePlace &home = places.at(homeIndex);
     QStringList stops;
     for (const GlobePlace &place : places) {
-        if (place.favourite && place.address != home.address)
+        // A place without an address cannot be found again by it, so it is no stop.
+        if (place.favourite && !place.address.isEmpty() && place.address != home.address)
             stops.append(place.address);
     }
     if (stops.isEmpty() && !home.favourite)
@@ -63,10 +66,10 @@ TourHop GlobeTour::planHop(const SpherePoint &point, const QList<SpherePoint> &s
 
 void GlobeTour::request(double delay)
 {
-    if (m_view.reduceMotion())
+    if (m_host.reduceMotion())
         return;
     m_requested = true;
-    m_requestTime = m_view.now();
+    m_requestTime = m_camera.now();
     m_requestDelay = delay > 0 ? delay : 0;
     schedule();
 }
@@ -75,17 +78,17 @@ void GlobeTour::schedule()
 {
     if (!m_requested || m_busy)
         return;
-    const double now = m_view.now();
+    const double now = m_camera.now();
     if (now - m_requestTime > 20) {
         m_requested = false;
         return;
     }
     // A globe nobody sees waits; becoming shown asks again.
-    if (!m_view.isShown())
+    if (!m_host.isShown())
         return;
-    if (m_view.selectedPlaceIndex() < 0)
+    if (m_host.selectedPlaceIndex() < 0)
         return;
-    const QList<GlobePlace> &places = m_view.places();
+    const QList<GlobePlace> &places = m_host.places();
     if (std::none_of(places.cbegin(), places.cend(), [](const GlobePlace &place) { return place.favourite; }))
         return;
 
@@ -93,7 +96,7 @@ void GlobeTour::schedule()
     m_busy = true;
     // Never sooner than 1.2 s, and only once a running move of the view has ended.
     double wait = std::max(m_requestTime + m_requestDelay - now, 1.2);
-    for (const AnimatedValue *value : { &m_view.latitudeValue(), &m_view.longitudeValue() })
+    for (const AnimatedValue *value : { &m_camera.latitude(), &m_camera.longitude() })
         wait = std::max(wait, value->start + value->duration - now + 0.1);
     const int generation = m_generation;
     m_pending = [this, generation] {
@@ -105,12 +108,12 @@ void GlobeTour::schedule()
 
 void GlobeTour::start()
 {
-    const int selected = m_view.selectedPlaceIndex();
+    const int selected = m_host.selectedPlaceIndex();
     if (selected < 0) {
         m_busy = false;
         return;
     }
-    const QList<GlobePlace> &places = m_view.places();
+    const QList<GlobePlace> &places = m_host.places();
     m_homeAddress = places.at(selected).address;
     m_homeIsFavourite = places.at(selected).favourite;
     m_stops = plannedStops(places, selected);
@@ -121,14 +124,17 @@ void GlobeTour::start()
     }
     m_requested = false;
     m_stopPoints.clear();
-    for (const QString &address : std::as_const(m_stops))
-        m_stopPoints.append(places.at(m_view.placeIndexOf(address)).point);
+    for (const QString &address : std::as_const(m_stops)) {
+        const int at = m_host.placeIndexOf(address);
+        if (at >= 0)
+            m_stopPoints.append(places.at(at).point);
+    }
 
     m_touring = true;
     m_selectedMarkerHidden = true;
     m_pinnedPlaces.clear();
     m_fade = AnimatedValue::at(1);
-    emit m_view.touringChanged();
+    m_host.announceTouring();
     step(0);
 }
 
@@ -138,23 +144,23 @@ void GlobeTour::step(int index)
         finale();
         return;
     }
-    const int place = m_view.placeIndexOf(m_stops.at(index));
+    const int place = m_host.placeIndexOf(m_stops.at(index));
     if (place < 0) {
         // The catalogue changed since the start.
         step(index + 1);
         return;
     }
-    const SpherePoint point = m_view.places().at(place).point;
-    const SpherePoint heading = latLonToVector(m_view.latitudeValue().to, m_view.longitudeValue().to);
-    const TourHop hop = planHop(point, m_stopPoints, m_view.radius(), heading, m_view.zoomValue().to);
+    const SpherePoint point = m_host.places().at(place).point;
+    const SpherePoint heading = latLonToVector(m_camera.latitude().to, m_camera.longitude().to);
+    const TourHop hop = planHop(point, m_stopPoints, m_host.radius(), heading, m_camera.zoom().to);
     if (hop.zoomsOutFirst) {
-        m_view.flyTo(point, hop.travelZoom, 1.1);
+        m_camera.flyTo(point, hop.travelZoom, 1.1);
         after(1.1, [this, index, hop] {
-            m_view.animateTo(m_view.zoomValue(), hop.dwellZoom, 0.9, false);
+            m_camera.animateZoom(hop.dwellZoom, 0.9, false);
             after(0.95, [this, index] { arrive(index); });
         });
     } else {
-        m_view.flyTo(point, hop.dwellZoom, 1.3);
+        m_camera.flyTo(point, hop.dwellZoom, 1.3);
         after(1.35, [this, index] { arrive(index); });
     }
 }
@@ -165,27 +171,27 @@ void GlobeTour::arrive(int index)
     const bool home = address == m_homeAddress;
     if (home) {
         m_selectedMarkerHidden = false;
-        m_selectedMarkerAppearTime = m_view.now();
-        m_view.startFrameTimer();
+        m_selectedMarkerAppearTime = m_camera.now();
+        m_host.startFrameTimer();
         if (!m_homeIsFavourite) {
             // The home is passed without a pause or a pin.
             step(index + 1);
             return;
         }
     }
-    m_pinnedPlaces.insert(address, m_view.now());
-    m_view.startFrameTimer();
+    m_pinnedPlaces.insert(address, m_camera.now());
+    m_host.startFrameTimer();
     after(1, [this, index] { step(index + 1); });
 }
 
 void GlobeTour::finale()
 {
-    m_view.animateTo(m_view.zoomValue(), 1.7, 1.2, false);
+    m_camera.animateZoom(1.7, 1.2, false);
     after(2, [this] {
-        m_view.animateTo(m_view.zoomValue(), 1, 1, false);
-        m_view.centreOnPlace(m_view.selectedPlaceIndex(), true);
+        m_camera.animateZoom(1, 1, false);
+        m_host.centreOnPlace(m_host.selectedPlaceIndex(), true);
         after(1.25, [this] {
-            m_view.animateTo(m_fade, 0, 0.6, false);
+            m_camera.animate(m_fade, 0, 0.6, false);
             after(0.65, [this] { end(); });
         });
     });
@@ -221,10 +227,9 @@ void GlobeTour::end()
     m_fade = AnimatedValue::at(1);
     if (m_touring) {
         m_touring = false;
-        emit m_view.touringChanged();
+        m_host.announceTouring();
     }
-    m_view.update();
-    m_view.updateOverlay();
+    m_host.refresh();
 }
 
 bool GlobeTour::markersAnimating(double t) const

@@ -10,7 +10,8 @@
 #include <QTimer>
 #include <functional>
 
-class GlobeView;
+class GlobeCamera;
+class GlobeHost;
 struct GlobePlace;
 
 // How the tour flies to one stop.
@@ -28,7 +29,7 @@ struct TourHop
 class GlobeTour
 {
 public:
-    explicit GlobeTour(GlobeView &view);
+    GlobeTour(GlobeHost &host, GlobeCamera &camera);
 
     // The stops in visiting order: every favourite place but the home, in list order, then the
     // home. Empty when there is nothing to visit (no favourite at all).
@@ -53,7 +54,6 @@ public:
     bool selectedMarkerHidden() const { return m_selectedMarkerHidden; }
     double selectedMarkerAppearTime() const { return m_selectedMarkerAppearTime; }
     const QHash<QString, double> &pinnedPlaces() const { return m_pinnedPlaces; }
-    AnimatedValue &fade() { return m_fade; }
     const AnimatedValue &fade() const { return m_fade; }
     // The pop-in of a pin or of the selected marker is still running at `t`.
     bool markersAnimating(double t) const;
@@ -66,7 +66,8 @@ private:
     void after(double delay, std::function<void()> step);
     void end();
 
-    GlobeView &m_view;
+    GlobeHost &m_host;
+    GlobeCamera &m_camera;
     bool m_requested = false;
     double m_requestTime = 0;
     double m_requestDelay = 0;

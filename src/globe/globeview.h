@@ -1,48 +1,27 @@
 #pragma once
 
-#include "globe/animatedvalue.h"
-#include "globe/dotcanvas.h"
+#include "globe/globecamera.h"
+#include "globe/globedata.h"
+#include "globe/globehost.h"
 #include "globe/globeinput.h"
+#include "globe/globepainter.h"
 #include "globe/globetour.h"
 #include "globe/spheremaths.h"
 
 #include <QAbstractItemModel>
-#include <QElapsedTimer>
-#include <QHash>
-#include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QSet>
 #include <QTimer>
 #include <QVariantMap>
 
 class QQuickWindow;
 
-// One place of the globe: one or more servers at one half-degree cell, shown by the first of them.
-struct GlobePlace
-{
-    QString address;
-    QString title;
-    QString flagName; // without ".png"
-    SpherePoint point;
-    bool favourite = false;
-    QSet<QString> memberAddresses;
-};
-
-// One flag marker chosen for a frame.
-struct GlobeMarker
-{
-    int index = -1;
-    QPointF position;
-    double depth = 0;
-    double opacity = 0;
-};
-
 // The dotted globe of server places that the user can turn and zoom. The GUI thread owns every
 // value; paint() runs on the render thread while the GUI thread waits in the sync step, so it reads
 // them without locks. Nothing runs at rest: the frame timer runs only while something moves and
-// stops itself on the first still frame.
-class GlobeView : public QQuickPaintedItem
+// stops itself on the first still frame. The camera keeps where the globe is seen from, the input
+// and the tour drive it, and the painter draws one frame of what the view holds.
+class GlobeView : public QQuickPaintedItem, private GlobeHost
 {
     Q_OBJECT
     Q_PROPERTY(QAbstractItemModel *servers READ servers WRITE setServers NOTIFY serversChanged)
@@ -75,15 +54,15 @@ public:
     void setSelectedAddress(const QString &address);
     QPointF centre() const { return m_centre; }
     void setCentre(const QPointF &centre);
-    double radius() const { return m_radius; }
+    double radius() const override { return m_radius; }
     void setRadius(double radius);
     double areaHeight() const { return m_areaHeight; }
     void setAreaHeight(double height);
     bool dark() const { return m_dark; }
     void setDark(bool dark);
-    bool active() const { return m_active; }
+    bool active() const override { return m_active; }
     void setActive(bool active);
-    bool reduceMotion() const { return m_reduceMotion; }
+    bool reduceMotion() const override { return m_reduceMotion; }
     void setReduceMotion(bool reduce);
     QVariantMap colors() const { return m_colors; }
     void setColors(const QVariantMap &colors);
@@ -92,7 +71,7 @@ public:
     bool hasHome() const { return m_hasHome; }
     QPointF homePoint() const { return m_homePoint; }
     bool homeOnFront() const { return m_homeOnFront; }
-    double selectedFlagSize() const { return 30; }
+    double selectedFlagSize() const;
     bool touring() const { return m_tour.touring(); }
     bool hoverShown() const { return m_hoverShown; }
     QString hoveredTitle() const { return m_hoveredTitle; }
@@ -102,58 +81,44 @@ public:
     // Asks for the favourites tour to start no sooner than `delay` seconds from now, once the
     // globe is shown with a selected place and a favourite; refused under reduced motion.
     Q_INVOKABLE void playFavouritesTour(double delay);
-    void scheduleTour();
     const GlobeTour &tour() const { return m_tour; }
+    const GlobeInput &input() const { return m_input; }
+    const GlobeCamera &camera() const { return m_camera; }
 
-    // The view's state, for the input and the tour built on it.
-    const QList<GlobePlace> &places() const { return m_places; }
-    int selectedPlaceIndex() const;
-    int placeIndexOf(const QString &address) const;
-    double now() const { return double(m_clock.nsecsElapsed()) / 1e9; }
-    double currentLatitude() const { return m_latitude.valueAt(now()); }
-    double currentLongitude() const { return m_longitude.valueAt(now()); }
-    double currentZoom() const { return m_zoom.valueAt(now()); }
-    double degreesPerPixel() const;
-    SphereView currentView() const;
-    double unwrapLongitude(double longitude) const;
-    void animateTo(AnimatedValue &value, double target, double duration, bool easeOut);
-    void jumpTo(double latitude, double longitude, double zoom);
-    void centreOnPlace(int index, bool animate);
-    void flyTo(const SpherePoint &point, double zoom, double duration);
-    void stopMotion();
-    void startFrameTimer();
+    // The view's state and motion.
+    const QList<GlobePlace> &places() const override { return m_places; }
+    int selectedPlaceIndex() const override;
+    int placeIndexOf(const QString &address) const override;
+    double currentLatitude() const { return m_camera.currentLatitude(); }
+    double currentLongitude() const { return m_camera.currentLongitude(); }
+    double currentZoom() const { return m_camera.currentZoom(); }
+    double degreesPerPixel() const { return m_camera.degreesPerPixel(m_radius); }
+    SphereView currentView() const override;
+    void jumpTo(double latitude, double longitude, double zoom) { m_camera.jumpTo(latitude, longitude, zoom); }
+    void centreOnPlace(int index, bool animate) override;
+    void stopMotion() override;
+    void startFrameTimer() override;
+    void startIdleTimer() override;
     void updateOverlay();
-    // Arms the recentring on the selected place, unless the view is held still or unseen.
-    void startIdleTimer();
-    // Carries a released drag on at these speeds (degrees per second), decaying.
-    void startFling(double latitudeVelocity, double longitudeVelocity);
-    bool inertia() const { return m_inertia; }
-    // The view can move: active, visible and in a window that is shown.
-    bool isShown() const { return m_active && onScreen(); }
+    bool isShown() const override { return m_active && onScreen(); }
+    bool inertia() const { return m_camera.flinging(); }
     bool frameTimerActive() const { return m_frameTimer.isActive(); }
     bool idleTimerActive() const { return m_idleTimer.isActive(); }
-    AnimatedValue &latitudeValue() { return m_latitude; }
-    AnimatedValue &longitudeValue() { return m_longitude; }
-    AnimatedValue &zoomValue() { return m_zoom; }
 
     // Hit testing and hover, on the markers as painted.
     bool contains(const QPointF &point) const override;
-    int placeAt(const QPointF &point) const;
+    int placeAt(const QPointF &point) const override;
     bool isOverGlobe(const QPointF &point) const;
-    void updateHover(const QPointF &point, bool inside);
-    QString hoveredAddress() const { return m_hoveredAddress; }
-    QPointF lastHoverPoint() const { return m_lastHoverPoint; }
-    bool hoverInside() const { return m_hoverInside; }
-    const GlobeInput &input() const { return m_input; }
+    void updateHover(const QPointF &point, bool inside) override;
+    QString hoveredAddress() const override { return m_hoveredAddress; }
 
     // Painting, on the render thread.
     void paint(QPainter *painter) override;
-    static double borderAlphaAt(double zoom);
     QList<GlobeMarker> chooseMarkers(const SphereView &view, double zoom) const;
     QColor colorFor(const QString &key, const QColor &fallback) const;
     QImage flagImage(const QString &flagName, double size, double devicePixelRatio);
     QImage shadowImage(double size, double devicePixelRatio);
-    int cachedFlagCount() const { return int(m_flagCache.size()); }
+    int cachedFlagCount() const { return m_painter.cachedFlagCount(); }
 
 signals:
     void serversChanged();
@@ -185,20 +150,21 @@ protected:
     void hoverLeaveEvent(QHoverEvent *event) override;
 
 private:
+    bool takesKeys() const override;
+    void refreshHover() override;
+    void showPointer(Qt::CursorShape shape) override;
+    void choosePlace(int index) override;
+    void requestMenu(int index) override;
+    void announceTouring() override;
+    void refresh() override;
+
     void rebuildPlaces();
     void onFrame();
-    void clearFlagCache();
+    void applyPalette();
     bool onScreen() const;
     void attachWindow(QQuickWindow *window);
     void stopWhileHidden();
-
-    void paintSphere(QPainter *painter, const SphereView &view);
-    void drawSphere(QPainter *painter, const SphereView &view);
-    void paintLand(QPainter *painter, const SphereView &view, double zoom);
-    void paintPlaceDots(QPainter *painter, const SphereView &view, const QSet<int> &marked);
-    void drawMarker(
-        QPainter *painter, const GlobePlace &place, const QPointF &position, double size, double opacity, double scale);
-    double windowDevicePixelRatio() const;
+    GlobeFrame frame() const;
 
     QPointer<QAbstractItemModel> m_servers;
     QString m_selectedAddress;
@@ -212,16 +178,10 @@ private:
     QList<GlobePlace> m_places;
     bool m_initialViewSet = false;
 
-    QElapsedTimer m_clock;
-    AnimatedValue m_latitude = AnimatedValue::at(30);
-    AnimatedValue m_longitude = AnimatedValue::at(10);
-    AnimatedValue m_zoom = AnimatedValue::at(1);
+    GlobeCamera m_camera;
     QTimer m_frameTimer;
     QTimer m_idleTimer;
     double m_lastFrameTime = 0;
-    bool m_inertia = false;
-    double m_latitudeVelocity = 0;
-    double m_longitudeVelocity = 0;
 
     QPointF m_lastHoverPoint;
     bool m_hoverInside = false;
@@ -229,8 +189,8 @@ private:
     QString m_previousHoveredAddress;
     double m_hoverChangeTime = -1;
 
-    GlobeInput m_input { *this };
-    GlobeTour m_tour { *this };
+    GlobeInput m_input { *this, m_camera };
+    GlobeTour m_tour { *this, m_camera };
 
     bool m_hasHome = false;
     QPointF m_homePoint;
@@ -240,14 +200,7 @@ private:
     QString m_hoveredFlag;
     QPointF m_labelPoint;
 
-    DotCanvas m_canvas;
-    QImage m_sphereImage; // the halo, body and rim of the last view scale, at device pixels
-    QRect m_sphereArea;
-    QTransform m_sphereTransform;
-    double m_sphereScale = 0;
-    QPointF m_sphereCentre;
-    QHash<QString, QImage> m_flagCache;
-    QHash<QString, QImage> m_shadowCache;
+    GlobePainter m_painter;
 
     QPointer<QQuickWindow> m_window;
 };

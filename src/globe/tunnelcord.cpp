@@ -19,12 +19,22 @@ constexpr double breathPeriod = 4.4;
 constexpr double bulgeSeconds = 0.9;
 constexpr double springStiffness = 55;
 constexpr double springDamping = 6;
-// A blocked GUI thread must not fling the spring: one step never covers more than a frame.
+// The tick while something moves (the spring, the bow, the connecting pulse), and while the cord is
+// settled: then only the breath and the slow pulse change, in steps that change at most this often.
+constexpr int movingInterval = 33;
+constexpr int restingInterval = 67;
+// The spring follows the clock in steps of at most a moving tick, so it keeps its speed whatever the
+// tick; a blocked GUI thread must not fling it, so a longer gap counts as this long.
 constexpr double longestStep = 1.0 / 30;
+constexpr double longestGap = 0.1;
+// A spring nearer its target than this, and slower, is at rest: less than the 1/16 px its middle
+// is drawn in.
+constexpr double restingDistance = 1.0 / 32;
+constexpr double restingSpeed = 1.0 / 8;
 constexpr int tubeSegments = 160;
 constexpr int headSegments = 24;
-// Steps of the breath that a settled cord keeps a picture for: the tube's width then moves by a
-// fifth of a pixel a step.
+// The breath moves in steps: the tube's width then moves by a fifth of a pixel a step and the
+// shield's halo by under half a pixel; a settled cord keeps a picture for each.
 constexpr int breathSteps = 16;
 // A settled cord's pulse in steps of its opacity: 1/48 is under what the eye tells apart in a slow
 // pulse, and spares the repaints of the ticks that would change nothing.
@@ -65,7 +75,7 @@ TunnelCord::TunnelCord(QQuickItem *parent)
     setAntialiasing(true);
     m_clock.start();
     m_tickTimer.setTimerType(Qt::PreciseTimer);
-    m_tickTimer.setInterval(33);
+    m_tickTimer.setInterval(movingInterval);
     connect(&m_tickTimer, &QTimer::timeout, this, &TunnelCord::onTick);
     connect(this, &QQuickItem::visibleChanged, this, &TunnelCord::updateRunning);
     // The cord's box is clipped to the item, so a new size repaints it all once.
@@ -81,6 +91,7 @@ void TunnelCord::setShield(const QRectF &shield)
         && QPointF(m_shield.width(), m_shield.height()) == QPointF(shield.width(), shield.height()))
         return;
     m_shield = shield;
+    wake();
     emit changedShape();
     requestRepaint();
 }
@@ -90,6 +101,7 @@ void TunnelCord::setServer(const QPointF &server)
     if (m_server == server)
         return;
     m_server = server;
+    wake();
     emit changedShape();
     requestRepaint();
 }
@@ -117,6 +129,7 @@ void TunnelCord::setState(int state)
     if (m_state == state)
         return;
     m_state = state;
+    wake();
     emit stateChanged();
     requestRepaint();
 }
@@ -146,6 +159,7 @@ void TunnelCord::setCordShown(bool shown)
     m_cordShown = shown;
     // A cord that comes back settles into its bow from a straight line.
     m_springStarted = false;
+    wake();
     emit changedShape();
     requestRepaint();
 }
@@ -164,7 +178,7 @@ void TunnelCord::updateRunning()
     if (m_moving && isVisible()) {
         if (!m_tickTimer.isActive()) {
             m_lastTickTime = -1;
-            m_tickTimer.start();
+            m_tickTimer.start(movingInterval);
         }
         return;
     }
@@ -185,8 +199,12 @@ void TunnelCord::onTick()
 
 void TunnelCord::tickAt(double t)
 {
-    m_breath = (1 - std::cos(2 * M_PI * t / breathPeriod)) / 2;
-    emit breathChanged();
+    // Published in the steps it is drawn in, so the halo too changes only when a step does.
+    const double breath = double(breathStepAt(t)) / breathSteps;
+    if (breath != m_breath) {
+        m_breath = breath;
+        emit breathChanged();
+    }
 
     if (m_state != 2)
         m_bulgeStart = -1;
@@ -196,20 +214,14 @@ void TunnelCord::tickAt(double t)
     m_tickedOnce = true;
 
     if (m_cordShown && !m_shield.isEmpty()) {
-        const double dt = m_lastTickTime < 0 ? 0 : std::clamp(t - m_lastTickTime, 0.0, longestStep);
-        const double bow = m_state == 2 ? easeOut(bulgeProgress(t)) : 0;
-        const QPointF target = bowedMiddle(bow);
+        const double elapsed = m_lastTickTime < 0 ? 0 : std::clamp(t - m_lastTickTime, 0.0, longestGap);
         if (!m_springStarted) {
             m_springPoint = (m_shield.center() + m_server) / 2;
             m_springVelocityX = 0;
             m_springVelocityY = 0;
             m_springStarted = true;
         }
-        m_springVelocityX
-            += ((target.x() - m_springPoint.x()) * springStiffness - m_springVelocityX * springDamping) * dt;
-        m_springVelocityY
-            += ((target.y() - m_springPoint.y()) * springStiffness - m_springVelocityY * springDamping) * dt;
-        m_springPoint += QPointF(m_springVelocityX, m_springVelocityY) * dt;
+        stepSpring(t - elapsed, elapsed);
         // A settled cord's frame changes only in steps; a tick that changes none repaints nothing.
         const FrameKey frame = frameKeyAt(t);
         if (!frame.settled || !(frame == m_lastFrame)) {
@@ -218,6 +230,47 @@ void TunnelCord::tickAt(double t)
         }
     }
     m_lastTickTime = t;
+    if (m_tickTimer.isActive()) {
+        const int interval = restsAt(t) ? restingInterval : movingInterval;
+        if (m_tickTimer.interval() != interval)
+            m_tickTimer.start(interval);
+    }
+}
+
+void TunnelCord::stepSpring(double from, double elapsed)
+{
+    // In equal steps of at most a moving tick, each towards the bow of its own moment: a slower
+    // tick moves the spring just as the moving one would.
+    const int steps = std::max(1, int(std::ceil(elapsed / longestStep - 1e-9)));
+    const double dt = elapsed / steps;
+    for (int i = 1; i <= steps; ++i) {
+        const double bow = m_state == 2 ? easeOut(bulgeProgress(from + i * dt)) : 0;
+        const QPointF target = bowedMiddle(bow);
+        m_springVelocityX
+            += ((target.x() - m_springPoint.x()) * springStiffness - m_springVelocityX * springDamping) * dt;
+        m_springVelocityY
+            += ((target.y() - m_springPoint.y()) * springStiffness - m_springVelocityY * springDamping) * dt;
+        m_springPoint += QPointF(m_springVelocityX, m_springVelocityY) * dt;
+    }
+}
+
+bool TunnelCord::restsAt(double t) const
+{
+    // The connecting pulse beats 1.4 times a second, and the bow plays for under a second.
+    if (m_state == 1 || (m_state == 2 && bulgeProgress(t) < 1))
+        return false;
+    if (!m_cordShown || m_shield.isEmpty() || !m_springStarted)
+        return true;
+    const QPointF offset = bowedMiddle(m_state == 2 ? 1 : 0) - m_springPoint;
+    return std::hypot(offset.x(), offset.y()) < restingDistance
+        && std::hypot(m_springVelocityX, m_springVelocityY) < restingSpeed;
+}
+
+void TunnelCord::wake()
+{
+    // Something moved: the spring follows at the moving tick.
+    if (m_tickTimer.isActive() && m_tickTimer.interval() != movingInterval)
+        m_tickTimer.start(movingInterval);
 }
 
 void TunnelCord::paint(QPainter *painter)
@@ -234,20 +287,24 @@ void TunnelCord::paintAt(QPainter *painter, double t) const
     const QColor colour = colourNow();
     const double alpha = alphaAt(t);
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    QImage image;
-    double strength = 1;
-    if (shape.reveal < 1) {
-        image = drawCord(shape, colour, alpha, m_breath, ratio);
-    } else {
-        // A settled cord changes only with the breath and the pulse: its picture at full strength
-        // is kept for each step of the breath, and the pulse becomes the picture's opacity.
-        image = settledCord(shape, colour, ratio);
-        strength = double(pulseStep(alpha)) / pulseSteps;
-    }
-
     painter->save();
-    painter->setOpacity(shape.opacity * strength);
-    painter->drawImage(QRectF(shape.bounds), image);
+    if (shape.reveal < 1) {
+        painter->setOpacity(shape.opacity);
+        painter->drawImage(QRectF(shape.bounds), drawCord(shape, colour, alpha, m_breath, ratio));
+    } else {
+        // A settled cord changes only with the breath and the pulse: its shape at full strength is
+        // kept for each step of the breath, as alpha alone, and the colour and the pulse go in as the
+        // frame is drawn. The box holds nothing else of the item's picture.
+        const QImage &shapeAlpha = settledCord(shape, colour, ratio);
+        QColor solid = colour;
+        solid.setAlpha(255);
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        painter->setOpacity(shape.opacity * pulseStep(alpha) / pulseSteps);
+        painter->fillRect(shape.bounds, solid);
+        painter->setOpacity(1);
+        painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter->drawImage(QRectF(shape.bounds), shapeAlpha);
+    }
     painter->restore();
 }
 
@@ -272,6 +329,12 @@ double TunnelCord::alphaAt(double t) const
 int TunnelCord::breathStep() const
 {
     return std::clamp(qRound(m_breath * breathSteps), 0, breathSteps);
+}
+
+int TunnelCord::breathStepAt(double t)
+{
+    // A breath every 4.4 s.
+    return std::clamp(qRound((1 - std::cos(2 * M_PI * t / breathPeriod)) / 2 * breathSteps), 0, breathSteps);
 }
 
 int TunnelCord::pulseStep(double alpha)
@@ -345,7 +408,7 @@ QImage TunnelCord::drawCord(const Shape &shape, const QColor &colour, double alp
     return image;
 }
 
-QImage TunnelCord::settledCord(Shape shape, const QColor &colour, double ratio) const
+const QImage &TunnelCord::settledCord(Shape shape, const QColor &colour, double ratio) const
 {
     shape.middle = settledMiddle(shape.middle);
     const SettledKey key { shape.bounds, shape.start, shape.middle, shape.end, colour.rgba(), ratio, m_serverShowsFlag,
@@ -357,7 +420,8 @@ QImage TunnelCord::settledCord(Shape shape, const QColor &colour, double ratio) 
     const int step = breathStep();
     QImage &picture = m_settled[step];
     if (picture.isNull())
-        picture = drawCord(shape, colour, 1, double(step) / breathSteps, ratio);
+        // The cord is one colour: its alpha alone is a quarter of the picture.
+        picture = drawCord(shape, colour, 1, double(step) / breathSteps, ratio).convertToFormat(QImage::Format_Alpha8);
     return picture;
 }
 

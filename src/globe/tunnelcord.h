@@ -93,15 +93,19 @@ private:
     void updateRunning();
     void onTick();
     void tickAt(double t);
+    void stepSpring(double from, double elapsed);
+    bool restsAt(double t) const;
+    void wake();
     void paintAt(QPainter *painter, double t) const;
     QImage drawCord(const Shape &shape, const QColor &colour, double alpha, double breath, double ratio) const;
-    QImage settledCord(Shape shape, const QColor &colour, double ratio) const;
+    const QImage &settledCord(Shape shape, const QColor &colour, double ratio) const;
     void drawTube(QPainter *painter, QPointF start, QPointF middle, QPointF end, double reveal, QColor colour,
         double alpha, double breath) const;
 
     QColor colourNow() const;
     double alphaAt(double t) const;
     int breathStep() const;
+    static int breathStepAt(double t);
     static int pulseStep(double alpha);
     static QPointF settledMiddle(QPointF middle);
     FrameKey frameKeyAt(double t) const;

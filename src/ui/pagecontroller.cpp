@@ -188,6 +188,12 @@ void PageController::logout()
     rebuildServerActions();
 }
 
+QString PageController::menuEntryText(const QString &title) const
+{
+    QString text = title;
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 void PageController::onShowErrorMessage(marlune::ErrorCode errorCode)
 {
     const QString text = errorCodeString(errorCode);
@@ -338,7 +344,7 @@ void PageController::rebuildServerActions()
 
 QAction *PageController::makeServerAction(const QString &name)
 {
-    auto *action = new QAction(tintedIcon(checkIcon), name, this);
+    auto *action = new QAction(tintedIcon(checkIcon), menuEntryText(name), this);
     action->setIconVisibleInMenu(name == m_currentServer);
     action->setData(true);
     connect(action, &QAction::triggered, this, [this, name](bool checked) { selectServer(checked, name); });

@@ -93,6 +93,8 @@ public slots:
 
 public:
     Q_INVOKABLE void logout();
+    // A server title as a desktop menu entry shows it: a lone "&" there marks a shortcut.
+    Q_INVOKABLE QString menuEntryText(const QString &title) const;
 
 private slots:
     void onShowErrorMessage(marlune::ErrorCode errorCode);

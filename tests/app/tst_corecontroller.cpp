@@ -12,10 +12,12 @@
 #include "ui/pagecontroller.h"
 #include "ui/trafficmonitor.h"
 
+#include <QAction>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -155,6 +157,38 @@ private slots:
         settings->update("username", QString());
     }
 
+    // The cached reply's pair is read once and kept: a file written behind the store's back is not
+    // read again, a new sign-in's reply and a sign-out are followed.
+    void credentialsAreKeptUntilTheReplyChanges()
+    {
+        const auto reply = [](const QString &user, const QString &password) {
+            return QJsonDocument(QJsonObject { { "username", user }, { "password", password } });
+        };
+        const auto writeBehindTheStoresBack = [&reply](const QString &user) {
+            ApplicationSettingsModel other;
+            QVERIFY(other.updateServerSettings(reply(user, "other-secret")));
+        };
+        auto settings = QSharedPointer<ApplicationSettingsModel>::create();
+        settings->update("username", "demo@marlune.test");
+        settings->update("password", "demo-password");
+        QVERIFY(settings->updateServerSettings(reply("vpn-user", "vpn-secret")));
+        const auto provider = CoreController::credentialsProvider(settings);
+        QCOMPARE(provider(), qMakePair(QString("vpn-user"), QString("vpn-secret")));
+
+        writeBehindTheStoresBack("unseen-user");
+        QCOMPARE(provider(), qMakePair(QString("vpn-user"), QString("vpn-secret")));
+
+        QVERIFY(settings->updateServerSettings(reply("renewed-user", "renewed-secret")));
+        QCOMPARE(provider(), qMakePair(QString("renewed-user"), QString("renewed-secret")));
+
+        settings->logout();
+        QCOMPARE(provider(), (QPair<QString, QString>()));
+        writeBehindTheStoresBack("next-user");
+        settings->update("username", "next@marlune.test");
+        QCOMPARE(provider(), qMakePair(QString("next-user"), QString("other-secret")));
+        settings->update("username", QString());
+    }
+
     // Signing out clears the scanner; switching its watch is an analytics event.
     void breachScannerIsWired()
     {
@@ -211,6 +245,75 @@ private slots:
         QVERIFY(signedIn.wait(10000));
         QTRY_COMPARE(core.settings()->value("servername").toString(), QStringLiteral("Germany - Frankfurt"));
         QCOMPARE(servers->currentItem().address, QStringLiteral("127.0.0.2"));
+    }
+
+    // The tray lists the favourites however they change: the starter ones of a first sign-in, a
+    // heart, and after a sign-out and the next sign-in the ones kept.
+    void trayFollowsTheFavourites()
+    {
+        StandInProcess api(StandInProcess::python(), { StandInProcess::supportFile("account_api.py") });
+        QVERIFY2(api.start(), qPrintable(api.output()));
+        // No favourites stored: the sign-in asks for the starter ones.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+
+        QQmlApplicationEngine engine;
+        CoreController::Hosts hosts;
+        hosts.apiOrigin = api.origin();
+        CoreController core(QSharedPointer<VpnConnection>::create(), &engine, nullptr, hosts);
+        auto *client = engine.rootContext()->contextProperty("ApiClient").value<ApiClient *>();
+        auto *servers = engine.rootContext()->contextProperty("ServerModel").value<ServerModel *>();
+        auto *pages = engine.rootContext()->contextProperty("PageController").value<PageController *>();
+        QVERIFY(client && servers && pages);
+        // The favourites block of the tray, as the user reads it.
+        const auto trayFavourites = [pages] {
+            QStringList entries;
+            bool inBlock = false;
+            for (const QAction *action : pages->trayMenu()->actions()) {
+                if (action->isSeparator() || (!action->data().toBool() && inBlock))
+                    inBlock = false;
+                if (inBlock)
+                    entries << action->text();
+                if (action->text() == QLatin1String("Favourites") && !action->isEnabled())
+                    inBlock = true;
+            }
+            return entries;
+        };
+        const auto titleOf = [servers](const QString &address) {
+            for (const ServerItem &item : servers->items()) {
+                if (item.address == address)
+                    return item.title;
+            }
+            return QString();
+        };
+        // What the main page does once it is made after the sign-in.
+        const auto mainPageShown = [pages, &core] {
+            pages->updateRecents(
+                core.settings()->value("recentservers"), core.settings()->value("servername").toString());
+        };
+
+        QSignalSpy signedIn(client, &ApiClient::success);
+        client->fetchData("demo@marlune.test", "demo-password");
+        QVERIFY(signedIn.wait(10000));
+        mainPageShown();
+        QTRY_VERIFY_WITH_TIMEOUT(core.settings()->contains("favouriteservers"), 10000);
+        const QStringList starters { titleOf("127.0.0.3"), titleOf("127.0.0.5") };
+        QVERIFY2(!starters.contains(QString()), "the stand-in's starter servers are not in its catalogue");
+        QTRY_COMPARE(trayFavourites(), starters);
+
+        // Listed in the catalogue's order, where this one comes after the starters.
+        const QString heart = QStringLiteral("at-vie-02.vpn.marlune.test");
+        servers->toggleFavourite(heart);
+        QCOMPARE(trayFavourites(), starters + QStringList { titleOf(heart) });
+        servers->toggleFavourite("127.0.0.3");
+        QCOMPARE(trayFavourites(), (QStringList { titleOf("127.0.0.5"), titleOf(heart) }));
+
+        pages->logout();
+        core.settings()->logout();
+        QCOMPARE(trayFavourites(), QStringList());
+        client->fetchData("demo@marlune.test", "demo-password");
+        QVERIFY(signedIn.wait(10000));
+        mainPageShown();
+        QCOMPARE(trayFavourites(), (QStringList { titleOf("127.0.0.5"), titleOf(heart) }));
     }
 
     // The state and the counters reach the traffic monitor as the worker reports them, and the

@@ -189,7 +189,7 @@ void TestBreachReport::mapsForThePages()
                      {"name": "B"}]
     })"));
     QVERIFY(parsed);
-    const QVariantMap map = reportToMap(*parsed);
+    const QVariantMap map = reportToMap(*parsed, safeDescriptions(*parsed));
     QCOMPARE(map.keys(), QStringList({ "breaches", "eligible", "email", "summary", "watch" }));
     const QVariantMap watch = map["watch"].toMap();
     QCOMPARE(watch.size(), 7);

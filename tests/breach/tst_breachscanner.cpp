@@ -94,6 +94,7 @@ private slots:
     void nonReportAnswerIsFollowedByOneReportRequest();
     void settingTheWatchTellsAnalytics();
     void pollsWhilePending();
+    void descriptionsAreSanitisedOnceAsTheyArrive();
     void clearDropsAnswersInFlight();
     void idsAreNeverReused();
 
@@ -405,6 +406,37 @@ void TestBreachScanner::pollsWhilePending()
     m_scanner->answerLast(200, reportBody({}, { QJsonObject { { "name", "Lumen" } } }));
     QCOMPARE(m_scanner->stateName(), QStringLiteral("found"));
     QVERIFY2(!poll->isActive(), "a finished check lets polling lapse");
+}
+
+// A poll brings the same descriptions again and the detail page looks one up at every report: both
+// hand out the clean text made when it first arrived (the same string, not a new one).
+void TestBreachScanner::descriptionsAreSanitisedOnceAsTheyArrive()
+{
+    const QJsonObject leak { { "name", "Leak" },
+        { "description", "<b>Leak</b><img src=\"https://t.example/p.gif\">" } };
+    const QJsonObject other { { "name", "Other" }, { "description", "Other <i>one</i>" } };
+    auto description = [this](int row) {
+        return m_scanner->report()["breaches"].toList().at(row).toMap()["description"].toString();
+    };
+    m_scanner->check();
+    m_scanner->answerLast(200, reportBody({ { "pending", true } }, { leak }));
+    const QString first = description(0);
+    QCOMPARE(first, QStringLiteral("<b>Leak</b>"));
+    const QString looked = m_scanner->breach("Leak")["description"].toString();
+    QVERIFY2(looked.isSharedWith(first), "a lookup hands out the clean text kept with the report");
+
+    m_scanner->firePoll();
+    m_scanner->answerLast(200, reportBody({}, { other, leak }));
+    QCOMPARE(description(0), QStringLiteral("Other <i>one</i>"));
+    QCOMPARE(description(1), first);
+    QVERIFY2(description(1).isSharedWith(first), "an unchanged description is not sanitised again");
+    QVERIFY(m_scanner->breach("Leak")["description"].toString().isSharedWith(first));
+
+    QJsonObject changed = leak;
+    changed["description"] = "<em>Leak</em>";
+    m_scanner->refresh();
+    m_scanner->answerLast(200, reportBody({}, { changed }));
+    QCOMPARE(m_scanner->breach("Leak")["description"].toString(), QStringLiteral("<em>Leak</em>"));
 }
 
 void TestBreachScanner::clearDropsAnswersInFlight()

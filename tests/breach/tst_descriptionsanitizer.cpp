@@ -79,6 +79,42 @@ void TestDescriptionSanitizer::hostileAndOrdinaryMarkup_data()
                                                        << "AT&amp;T &amp;bogus; &amp;";
     QTest::newRow("out-of-range character reference") << "&#1114112;&#xD800;"
                                                       << "&amp;#1114112;&amp;#xD800;";
+
+    // Hostile markup: tags that never end, quotes that never close, ampersands without an end. Each
+    // comes out as the same text a short one gives, however long it is.
+    QTest::newRow("tag openings without an end") << "<a<a<a"
+                                                 << "&lt;a&lt;a&lt;a";
+    QTest::newRow("tag openings ended by a later tag") << "<a<a<a<b>x"
+                                                       << "x";
+    QTest::newRow("quote that never closes") << R"html(<a x="<b>bold</b>)html"
+                                             << R"html(&lt;a x="<b>bold</b>)html";
+    QTest::newRow("tag inside a broken tag's quotes") << "<i x='<b>'"
+                                                      << "&lt;i x='<b>'</b>";
+    QTest::newRow("href whose quote never closes") << R"html(<a href="https://x.example/>x)html"
+                                                   << R"html(&lt;a href="https://x.example/&gt;x)html";
+    QTest::newRow("broken openings before a link") << "<a <a <a href='https://x.example/'>x</a>"
+                                                   << R"html(<a href="https://x.example/">x</a>)html";
+    QTest::newRow("stray closing tags among open ones") << "<b><b>x</i></i></i></b>y"
+                                                        << "<b><b>x</b>y</b>";
+    QTest::newRow("deep nesting closed at the end") << "<b><i><b><i>x"
+                                                    << "<b><i><b><i>x</i></b></i></b>";
+    QTest::newRow("longest character reference") << "&#0000000065;"
+                                                 << "A";
+    QTest::newRow("character reference one too long") << "&#00000000065;"
+                                                      << "&amp;#00000000065;";
+    QTest::newRow("ampersands without an end") << "&&&&amp;"
+                                               << "&amp;&amp;&amp;&amp;";
+    QTest::newRow("ampersands in an href") << R"html(<a href="&&&&&&&&&&&&&&&">y</a>)html"
+                                           << "y";
+    QTest::newRow("comment that never closes") << "a<!-- <b>x"
+                                               << "a";
+    QTest::newRow("64 K of tag openings")
+        << QString(QStringLiteral("<a")).repeated(32768) << QString(QStringLiteral("&lt;a")).repeated(32768);
+    QTest::newRow("64 K of unclosed quotes")
+        << QString(QStringLiteral("<a x=\"")).repeated(10923) << QString(QStringLiteral("&lt;a x=\"")).repeated(10923);
+    QTest::newRow("64 K of nesting and stray closings")
+        << QString(QStringLiteral("<b>")).repeated(10923) + QString(QStringLiteral("</i>")).repeated(8192)
+        << QString(QStringLiteral("<b>")).repeated(10923) + QString(QStringLiteral("</b>")).repeated(10923);
 }
 
 void TestDescriptionSanitizer::hostileAndOrdinaryMarkup()

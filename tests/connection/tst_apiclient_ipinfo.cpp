@@ -124,8 +124,10 @@ void TestApiClientIpInfo::ipDataPolls()
     QSignalSpy firings(retry, &QTimer::timeout);
     QSignalSpy fetched(m_client.get(), &ApiClient::userIPDataFetched);
     QSignalSpy failed(m_client.get(), &ApiClient::error);
+    QSignalSpy unavailable(m_client.get(), &ApiClient::userIPDataUnavailable);
     m_client->fetchIPData();
     QTRY_VERIFY_WITH_TIMEOUT(firings.count() > 0 && !retry->isActive(), 10000);
+    QCOMPARE(unavailable.count(), 1);
 
     const int sent = int(requests("/geolocateip/v2/").size());
     QVERIFY2(firings.count() >= 2 && firings.count() <= mostFirings,

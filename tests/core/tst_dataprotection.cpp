@@ -1,4 +1,5 @@
 #include "core/platform/dataprotection.h"
+#include "core/platform/keyguard.h"
 #include "temporaryhome.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <type_traits>
+
+// A copy of the guard would be a second key in memory, wiped or not depending on where it went.
+static_assert(!std::is_copy_constructible_v<platform::KeyGuard> && !std::is_copy_assignable_v<platform::KeyGuard>,
+    "the key guard can be copied");
+static_assert(!std::is_move_constructible_v<platform::KeyGuard> && !std::is_move_assignable_v<platform::KeyGuard>,
+    "the key guard can be moved out of its scope");
 
 class TestDataProtection : public QObject
 {

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
@@ -25,9 +26,9 @@ QString stateFile()
         + QStringLiteral("/MarluneOrg/Marlune/Updates.ini");
 }
 
-QString packagePath()
+QString packagePath(const QString &name = QStringLiteral("Marlune-3.4.0.deb"))
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QStringLiteral("/Marlune-3.4.0.deb");
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QLatin1Char('/') + name;
 }
 
 QMessageBox *dialog(const QString &objectName)
@@ -161,15 +162,46 @@ private slots:
         QVERIFY(QSettings(stateFile(), QSettings::IniFormat).value(QStringLiteral("LastCheckTime")).toLongLong() > 0);
     }
 
+    // A user's files of the package's name stay as they are: the package takes the first free
+    // name, the dialog says which, and the client quits once the user has read it.
+    void signedPackageIsSavedAndTheClientQuits_data()
+    {
+        QTest::addColumn<QStringList>("usersFiles");
+        QTest::addColumn<QString>("savedAs");
+
+        QTest::newRow("no file of that name") << QStringList() << "Marlune-3.4.0.deb";
+        QTest::newRow("a user's file of that name") << QStringList { "Marlune-3.4.0.deb" } << "Marlune-3.4.0 (1).deb";
+        QTest::newRow("two of them") << QStringList { "Marlune-3.4.0.deb", "Marlune-3.4.0 (1).deb" }
+                                     << "Marlune-3.4.0 (2).deb";
+    }
+
     void signedPackageIsSavedAndTheClientQuits()
     {
+        QFETCH(QStringList, usersFiles);
+        QFETCH(QString, savedAs);
+
+        QDir().mkpath(QFileInfo(packagePath()).path());
+        for (const QString &name : std::as_const(usersFiles)) {
+            QFile file(packagePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own file");
+        }
         LogCapture log;
         startUpdater(QStringLiteral("update"));
         QSignalSpy shutdown(m_updater.get(), &Updater::shutdownRequested);
         clickInstall();
 
-        QTRY_COMPARE_WITH_TIMEOUT(shutdown.count(), 1, 10000);
-        QFile package(packagePath());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            dialog(QStringLiteral("updateSavedDialog")), qPrintable(log.lines().join('\n')), 10000);
+        QMessageBox *saved = dialog(QStringLiteral("updateSavedDialog"));
+        saveScreenshot(saved, QStringLiteral("saved"));
+        QVERIFY2(saved->informativeText().contains(packagePath(savedAs)), qPrintable(saved->informativeText()));
+        for (const QString &name : std::as_const(usersFiles)) {
+            QFile file(packagePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("the user's own file"));
+        }
+        QFile package(packagePath(savedAs));
         QVERIFY2(package.open(QIODevice::ReadOnly), qPrintable(log.lines().join('\n')));
         const QByteArray bytes = package.readAll();
         QCOMPARE(bytes.size(), 17408);
@@ -178,6 +210,57 @@ private slots:
             "the package was saved as an executable");
         QTRY_COMPARE(m_opener.opened, QList<QUrl> { QUrl::fromLocalFile(QFileInfo(packagePath()).path()) });
         QVERIFY(log.contains(QStringLiteral("Updates: signature verified")));
+
+        QCOMPARE(shutdown.count(), 0);
+        saved->button(QMessageBox::Ok)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shutdown.count(), 1, 10000);
+    }
+
+    // The feed is not signed: a link in its version text is shown as text, never followed.
+    void feedTextIsShownAsPlainText()
+    {
+        startUpdater(QStringLiteral("markup"));
+        m_updater->checkForUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateAvailableDialog")), 10000);
+        QMessageBox *box = dialog(QStringLiteral("updateAvailableDialog"));
+        saveScreenshot(box, QStringLiteral("markup"));
+        const QString markup = QStringLiteral("<a href=\"https://example.invalid/\">3.4.0 (urgent: click here)</a>");
+        QVERIFY2(box->informativeText().contains(markup), qPrintable(box->informativeText()));
+        int shown = 0;
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            if (!label->text().contains(markup))
+                continue;
+            ++shown;
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY2(!label->openExternalLinks(), "a link from the feed could be opened");
+        }
+        QCOMPARE(shown, 1);
+    }
+
+    // The cap and the time-out both cancel the transfer; the log says which one ended the check.
+    void checkEndLogsWhatEndedIt_data()
+    {
+        QTest::addColumn<QString>("feedKind");
+        QTest::addColumn<QString>("expectedLine");
+
+        QTest::newRow("past the cap") << "huge"
+                                      << "Updates: the check failed: the reply is larger than its cap of 1048576 bytes";
+        QTest::newRow("no answer") << "hang"
+                                   << "Updates: the check failed: no data came for 30 s, the transfer time-out";
+    }
+
+    void checkEndLogsWhatEndedIt()
+    {
+        QFETCH(QString, feedKind);
+        QFETCH(QString, expectedLine);
+
+        LogCapture log;
+        startUpdater(feedKind);
+        m_updater->checkForUpdates();
+        // The time-out is the framework's own 30 s.
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateFailedDialog")), 90000);
+        QVERIFY2(log.count(expectedLine) == 1, qPrintable(log.lines().join('\n')));
+        QVERIFY2(!log.contains(QStringLiteral("Operation canceled")), qPrintable(log.lines().join('\n')));
     }
 
     void badPackageIsRefused_data()

@@ -82,6 +82,7 @@ private slots:
     void startUpClosesNoTunnel();
     void signIn();
     void stoppedServiceEndsDisconnected();
+    void unresolvableHostIsNeverActivated();
     void connectCountsTraffic();
     void disconnect();
     void quitInOrder();
@@ -230,6 +231,51 @@ void TestConnectionRoad::stoppedServiceEndsDisconnected()
     m_controller->setServiceProgram(QStringLiteral("Marlune-service"));
 }
 
+// A server whose host name does not resolve would go out as an activation with no endpoint, which
+// the service may even report as up: the attempt stops before anything reaches the service.
+void TestConnectionRoad::unresolvableHostIsNeverActivated()
+{
+    QJsonArray catalogue;
+    for (const ServerItem &item : m_serverModel->items()) {
+        catalogue.append(QJsonObject { { "title", item.title }, { "address", item.address },
+            { "flag", item.filenameFlag }, { "wgpubkey", item.wgpubkey } });
+    }
+    const ServerItem first = m_serverModel->items().first();
+    const QString current = m_serverModel->currentItem().title;
+    QJsonArray withUnresolvable = catalogue;
+    // ".invalid" never resolves.
+    withUnresolvable.append(QJsonObject { { "title", "Nowhere - Unresolvable" },
+        { "address", "vpn.unresolvable.invalid" }, { "flag", first.filenameFlag }, { "wgpubkey", first.wgpubkey } });
+    m_serverModel->setItems(withUnresolvable);
+    QVERIFY(m_serverModel->selectServerByName(QStringLiteral("Nowhere - Unresolvable")));
+    const QStringList before = m_service->receivedTypes();
+    m_states.clear();
+    m_errors.clear();
+
+    m_controller->connectButtonPressed(QStringLiteral("button"));
+
+    // The attempt ends one way or the other; the lookup may take its time.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_errors.isEmpty() || m_states.contains(State::Connected), 60000);
+    QVERIFY2(!m_states.contains(State::Connected), "the window showed Connected with no tunnel");
+    QTRY_COMPARE(m_controller->getCurrentConnectionState(), State::Disconnected);
+    QCOMPARE(m_errors.first(), ErrorCode::ApiConfigEmptyError);
+    QVERIFY2(
+        m_controller->lastErrorText().endsWith(QStringLiteral("(1102)")), qPrintable(m_controller->lastErrorText()));
+    // Anything the service might still answer would come now.
+    QTest::qWait(500);
+    QVERIFY2(!m_states.contains(State::Connected), "the window showed Connected with no tunnel");
+    QCOMPARE(m_controller->getCurrentConnectionState(), State::Disconnected);
+    QVERIFY2(pipeMessages(QStringLiteral("activate")).isEmpty(), "an activation reached the service");
+    QStringList after = m_service->receivedTypes();
+    after.removeAll(QStringLiteral("status"));
+    QStringList earlier = before;
+    earlier.removeAll(QStringLiteral("status"));
+    QCOMPARE(after, earlier);
+
+    m_serverModel->setItems(catalogue);
+    QVERIFY(m_serverModel->selectServerByName(current));
+}
+
 void TestConnectionRoad::connectCountsTraffic()
 {
     m_states.clear();
@@ -304,16 +350,19 @@ void TestConnectionRoad::quitInOrder()
         return !name.startsWith(QLatin1String("conn")) && name != QLatin1String("disconnected");
     });
     QCOMPARE(road,
-        (QStringList { "connect_button_pressed", "connection_fail", "connect_button_pressed", "connection_success",
-            "disconnected" }));
+        (QStringList { "connect_button_pressed", "connection_fail", "connect_button_pressed", "connection_fail",
+            "connect_button_pressed", "connection_success", "disconnected" }));
+    QStringList failReasons;
     for (const QJsonValue &event : std::as_const(m_sentEvents)) {
         const QJsonObject properties = event[QStringLiteral("properties")].toObject();
         const QString name = event[QStringLiteral("event")].toString();
         if (name == QLatin1String("connection_fail"))
-            QCOMPARE(properties[QStringLiteral("reason")].toString(), QStringLiteral("service_not_running"));
+            failReasons << properties[QStringLiteral("reason")].toString();
         if (name == QLatin1String("disconnected"))
             QCOMPARE(properties[QStringLiteral("reason")].toString(), QStringLiteral("user"));
     }
+
+    QCOMPARE(failReasons, (QStringList { "service_not_running", "unavailable" }));
 
     // Nothing the client wrote holds a secret in clear: not the log, not a settings file, not
     // the analytics state, not what it sent to the events endpoint.

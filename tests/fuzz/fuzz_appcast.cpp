@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (item.version.isNull() || item.url.isRelative())
             qFatal("the appcast kept a package without a version or an address");
     }
-    const auto update = newestUpdate(*items, QStringLiteral("linux"), QVersionNumber(3, 3, 0));
+    const auto update
+        = newestUpdate(*items, QStringLiteral("linux"), UpdateVersion::fromString(QStringLiteral("3.3.0")));
     if (update) {
         const QByteArray key(32, '\0');
         checkUpdatePackage(feed, update->length, update->edSignature, key);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<BreachReport> report = parseReport(document.object());
     if (!report)
         return 0;
-    reportToMap(*report);
+    reportToMap(*report, safeDescriptions(*report));
     exposedDataClasses(*report);
     BreachTexts::resultText(&*report);
     const QDateTime now = QDateTime::currentDateTimeUtc();

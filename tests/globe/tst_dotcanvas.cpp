@@ -1,5 +1,5 @@
 #include "globe/dotcanvas.h"
-#include "globe/globeview.h"
+#include "globe/globepainter.h"
 #include "globe/markerart.h"
 
 #include <QImage>
@@ -26,7 +26,46 @@ private slots:
     {
         QFETCH(double, zoom);
         QFETCH(double, alpha);
-        QVERIFY(std::abs(GlobeView::borderAlphaAt(zoom) - alpha) < 1e-12);
+        QVERIFY(std::abs(GlobePainter::borderAlphaAt(zoom) - alpha) < 1e-12);
+    }
+
+    void bandsDrawWhatOneThreadDraws_data()
+    {
+        QTest::addColumn<int>("bands");
+        QTest::newRow("two bands") << 2;
+        QTest::newRow("four bands") << 4;
+    }
+    void bandsDrawWhatOneThreadDraws()
+    {
+        QFETCH(int, bands);
+        // Enough overlapping dots to be split, segments along both axes crossing every band edge.
+        std::vector<DotCanvas::Dot> dots;
+        for (int i = 0; i < 4000; ++i)
+            dots.push_back({ QPointF(3 + (i * 37) % 394 + 0.31 * (i % 7), 2 + (i * 53) % 296 + 0.17 * (i % 5)),
+                1 + 0.37 * (i % 9), 0.2 + 0.07 * (i % 10) });
+        std::vector<DotCanvas::Segment> segments;
+        for (int i = 0; i < 60; ++i) {
+            const QPointF from(-5 + (i * 41) % 410, -3 + (i * 29) % 306);
+            segments.push_back({ from, from + QPointF(i % 2 ? 90 - i : 7 + i % 5, i % 2 ? 3 + i % 4 : 120 - i) });
+        }
+        const auto draw = [&](DotCanvas &canvas) {
+            canvas.beginFrame(QSize(400, 300));
+            canvas.drawLand(dots, segments, 0.4, QColor(248, 252, 255), 0.35);
+        };
+        DotCanvas alone;
+        alone.setMaxBands(1);
+        draw(alone);
+        DotCanvas banded;
+        banded.setMaxBands(bands);
+        draw(banded);
+        QCOMPARE(banded.image(), alone.image());
+        QVERIFY(banded.dirty().contains(alone.dirty()));
+        QVERIFY2(std::all_of(banded.coverage().begin(), banded.coverage().end(), [](quint8 c) { return c == 0; }),
+            "coverage left over between frames");
+        // The next frame clears what this one drew.
+        draw(banded);
+        draw(alone);
+        QCOMPARE(banded.image(), alone.image());
     }
 
     void overlappingSegmentsKeepTheMaximum()

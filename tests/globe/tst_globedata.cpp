@@ -224,6 +224,41 @@ private slots:
         const ServerAddressTable addresses = parseServerAddresses({ "paris-2|paris", "ghost-1|atlantis" });
         QVERIFY(near(locateServer(title, address, flag, { cities, countries, addresses }), expected));
     }
+
+    void serversOfOneCellShareAPlace()
+    {
+        // Paris and "paris b" round to one half-degree cell; the favourite of the two shows it.
+        const PlaceTable cities
+            = parsePlaceTable({ "paris|48.86|2.35", "paris b|48.9|2.4", "frankfurt|50.11|8.68" }, 1);
+        const PlaceTable countries = parsePlaceTable({ "France|FR|46.6|2.4" }, 2);
+        const ServerAddressTable addresses = parseServerAddresses({ "fra-1|frankfurt" });
+        const QList<GlobeServer> servers { { "France - Paris", "par-1.vpn.example", "France.PNG", false },
+            { "Germany", "fra-1.vpn.example", "Germany.png", false },
+            { "Nowhere", "lost-1.vpn.example", "Atlantis.png", true },
+            { "France - Paris B", "par-2.vpn.example", "France.png", true } };
+        const QList<GlobePlace> places = buildGlobePlaces(servers, { cities, countries, addresses });
+
+        QCOMPARE(places.size(), 2);
+        QCOMPARE(places.at(0).address, "par-2.vpn.example");
+        QCOMPARE(places.at(0).title, "France - Paris B");
+        QCOMPARE(places.at(0).flagName, "France");
+        QVERIFY(places.at(0).favourite);
+        QVERIFY(near(places.at(0).point, latLonToVector(48.9, 2.4)));
+        QCOMPARE(places.at(0).memberAddresses, (QSet<QString> { "par-1.vpn.example", "par-2.vpn.example" }));
+        QCOMPARE(places.at(1).address, "fra-1.vpn.example");
+        QCOMPARE(places.at(1).flagName, "Germany");
+        QVERIFY(!places.at(1).favourite);
+        QCOMPARE(places.at(1).memberAddresses, QSet<QString> { "fra-1.vpn.example" });
+        QVERIFY(buildGlobePlaces({}, { cities, countries, addresses }).isEmpty());
+    }
+
+    void flagNamesLoseOnlyAFinalPng()
+    {
+        QCOMPARE(flagBaseName("France.png"), "France");
+        QCOMPARE(flagBaseName("France.PNG"), "France");
+        QCOMPARE(flagBaseName("France.png.bak"), "France.png.bak");
+        QCOMPARE(flagBaseName("France"), "France");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGlobeData)

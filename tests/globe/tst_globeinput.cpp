@@ -83,6 +83,7 @@ private slots:
     void keysTurnAndZoom_data();
     void keysTurnAndZoom();
     void returnChoosesTheHoveredPlace();
+    void aServerWithoutAnAddressIsNeverHovered();
     void textFieldsKeepTheirKeys();
     void hoverShowsAndHidesTheLabel();
     void stillUnderReducedMotion();
@@ -149,8 +150,8 @@ void TestGlobeInput::fastReleaseFlingsThenRecentres()
     QVERIFY(m_view->idleTimerActive());
     // Two seconds after the fling died out the view turns back to the selected place.
     const SpherePoint home = GlobeFixture::pointOf(sydney);
-    QTRY_VERIFY_WITH_TIMEOUT(near(m_view->latitudeValue().to, 0.8 * vectorLatitude(home)), 5000);
-    QVERIFY(near(std::remainder(m_view->longitudeValue().to - vectorLongitude(home), 360), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_view->camera().latitude().to, 0.8 * vectorLatitude(home)), 5000);
+    QVERIFY(near(std::remainder(m_view->camera().longitude().to - vectorLongitude(home), 360), 0));
     QTRY_VERIFY_WITH_TIMEOUT(!m_view->frameTimerActive(), 5000);
 }
 
@@ -161,10 +162,10 @@ void TestGlobeInput::restedReleaseRecentresWithoutFling()
     const double lat = m_view->currentLatitude();
     QVERIFY2(lat > 48, "dragging down turns the centre north");
     QVERIFY(m_view->idleTimerActive());
-    QVERIFY(near(m_view->latitudeValue().to, lat));
+    QVERIFY(near(m_view->camera().latitude().to, lat));
 
     const SpherePoint home = GlobeFixture::pointOf(sydney);
-    QTRY_VERIFY_WITH_TIMEOUT(near(m_view->latitudeValue().to, 0.8 * vectorLatitude(home)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_view->camera().latitude().to, 0.8 * vectorLatitude(home)), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_view->frameTimerActive(), 5000);
     QVERIFY(near(m_view->currentLatitude(), 0.8 * vectorLatitude(home)));
 }
@@ -218,8 +219,8 @@ void TestGlobeInput::clickOnADenseSpotZoomsAboutIt()
 
     QTest::mouseClick(&m_scene->window, Qt::LeftButton, {}, click);
     QCOMPARE(choices.size(), 0);
-    QVERIFY(near(m_view->zoomValue().to, 2.5));
-    QVERIFY(m_view->zoomValue().duration > 0);
+    QVERIFY(near(m_view->camera().zoom().to, 2.5));
+    QVERIFY(m_view->camera().zoom().duration > 0);
     QTRY_VERIFY_WITH_TIMEOUT(!m_view->frameTimerActive(), 5000);
     QVERIFY(near(m_view->currentZoom(), 2.5));
     // The spot clicked stays under the pointer.
@@ -238,7 +239,7 @@ void TestGlobeInput::clickOnOpenSeaDoesNothing()
     QCOMPARE(m_view->placeAt(click), -1);
     QTest::mouseClick(&m_scene->window, Qt::LeftButton, {}, click);
     QCOMPARE(choices.size(), 0);
-    QVERIFY(near(m_view->zoomValue().to, 1));
+    QVERIFY(near(m_view->camera().zoom().to, 1));
     QVERIFY(!m_view->idleTimerActive());
 }
 
@@ -246,15 +247,15 @@ void TestGlobeInput::doubleClickAtFullZoomReturnsToTheWholeGlobe()
 {
     m_view->jumpTo(48, 5, 11.9);
     QTest::mouseDClick(&m_scene->window, Qt::LeftButton, {}, QPoint(300, 100));
-    QVERIFY(near(m_view->zoomValue().to, 1));
-    QVERIFY(near(m_view->zoomValue().duration, 0.6));
-    QVERIFY(near(m_view->latitudeValue().to, 0.8 * vectorLatitude(GlobeFixture::pointOf(sydney))));
+    QVERIFY(near(m_view->camera().zoom().to, 1));
+    QVERIFY(near(m_view->camera().zoom().duration, 0.6));
+    QVERIFY(near(m_view->camera().latitude().to, 0.8 * vectorLatitude(GlobeFixture::pointOf(sydney))));
     QVERIFY(!m_view->idleTimerActive());
 
     // Below full zoom a double-click zooms in on the spot.
     m_view->jumpTo(48, 5, 2);
     QTest::mouseDClick(&m_scene->window, Qt::LeftButton, {}, QPoint(200, 60));
-    QVERIFY(near(m_view->zoomValue().to, 5));
+    QVERIFY(near(m_view->camera().zoom().to, 5));
 }
 
 void TestGlobeInput::rightPressRequestsTheMenu()
@@ -299,7 +300,7 @@ void TestGlobeInput::wheelZoomsAboutThePointer()
     const std::optional<SpherePoint> under = m_view->currentView().unproject(at);
     sendWheel(m_scene->window, at, angle, QPoint(), Qt::NoScrollPhase, inverted);
     QVERIFY(near(m_view->currentZoom(), expected));
-    QVERIFY2(m_view->zoomValue().duration <= 0, "a wheel zooms at once");
+    QVERIFY2(m_view->camera().zoom().duration <= 0, "a wheel zooms at once");
     if (under && !near(expected, zoom)) {
         const ProjectedPoint after = m_view->currentView().project(*under);
         QVERIFY2(std::hypot(after.x - at.x(), after.y - at.y()) < 1, "the point under the wheel stays there");
@@ -337,10 +338,10 @@ void TestGlobeInput::gesturesZoom()
 
     // A smart zoom is a double-click: in by 2.5, and from full zoom back to the whole globe.
     gesture(Qt::SmartZoomNativeGesture, 0);
-    QVERIFY(near(m_view->zoomValue().to, 3.75));
+    QVERIFY(near(m_view->camera().zoom().to, 3.75));
     m_view->jumpTo(48, 5, 12);
     gesture(Qt::SmartZoomNativeGesture, 0);
-    QVERIFY(near(m_view->zoomValue().to, 1));
+    QVERIFY(near(m_view->camera().zoom().to, 1));
 }
 
 void TestGlobeInput::keysTurnAndZoom_data()
@@ -384,9 +385,9 @@ void TestGlobeInput::keysTurnAndZoom()
 
     QTest::keyClick(&m_scene->window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(sink->keys.contains(key), !consumed);
-    QVERIFY(near(m_view->latitudeValue().to, target.at(0)));
-    QVERIFY(near(m_view->longitudeValue().to, target.at(1)));
-    QVERIFY(near(m_view->zoomValue().to, target.at(2)));
+    QVERIFY(near(m_view->camera().latitude().to, target.at(0)));
+    QVERIFY(near(m_view->camera().longitude().to, target.at(1)));
+    QVERIFY(near(m_view->camera().zoom().to, target.at(2)));
     QCOMPARE(m_view->idleTimerActive(), consumed);
 }
 
@@ -401,9 +402,31 @@ void TestGlobeInput::returnChoosesTheHoveredPlace()
     // The reset key goes home on the whole globe without arming the recentring.
     m_view->jumpTo(20, 40, 3);
     QTest::keyClick(&m_scene->window, Qt::Key_0);
-    QVERIFY(near(m_view->zoomValue().to, 1));
-    QVERIFY(near(m_view->latitudeValue().to, 0.8 * vectorLatitude(GlobeFixture::pointOf(sydney))));
+    QVERIFY(near(m_view->camera().zoom().to, 1));
+    QVERIFY(near(m_view->camera().latitude().to, 0.8 * vectorLatitude(GlobeFixture::pointOf(sydney))));
     QVERIFY(!m_view->idleTimerActive());
+}
+
+void TestGlobeInput::aServerWithoutAnAddressIsNeverHovered()
+{
+    // Nothing hovered is the empty address, which must not find the place of a server that has none.
+    const Server rome { "Italy - Rome", QString(), "Italy.png" };
+    m_scene = std::make_unique<Scene>();
+    QVERIFY(m_scene->show({ rome, paris, madrid }, madrid));
+    m_view = m_scene->view;
+    m_view->jumpTo(44, 8, 1);
+    QVERIFY(m_view->currentView().project(GlobeFixture::pointOf(rome)).depth > 0.5);
+    QSignalSpy choices(m_view, &GlobeView::placeChosen);
+    auto *sink = new KeySink(m_scene->window.contentItem(), false);
+    sink->forceActiveFocus();
+
+    QTest::mouseMove(&m_scene->window, QPoint(390, 690));
+    m_view->jumpTo(44, 9, 1);
+    QVERIFY(!m_view->hoverShown());
+    QVERIFY(m_view->hoveredTitle().isEmpty());
+    QTest::keyClick(&m_scene->window, Qt::Key_Return);
+    QCOMPARE(sink->keys, (QList<int> { Qt::Key_Return }));
+    QCOMPARE(choices.size(), 0);
 }
 
 void TestGlobeInput::textFieldsKeepTheirKeys()
@@ -413,8 +436,8 @@ void TestGlobeInput::textFieldsKeepTheirKeys()
     for (const Qt::Key key : { Qt::Key_Left, Qt::Key_0, Qt::Key_Minus })
         QTest::keyClick(&m_scene->window, key);
     QCOMPARE(field->keys, (QList<int> { Qt::Key_Left, Qt::Key_0, Qt::Key_Minus }));
-    QVERIFY(near(m_view->longitudeValue().to, 5));
-    QVERIFY(near(m_view->zoomValue().to, 1));
+    QVERIFY(near(m_view->camera().longitude().to, 5));
+    QVERIFY(near(m_view->camera().zoom().to, 1));
 }
 
 void TestGlobeInput::hoverShowsAndHidesTheLabel()

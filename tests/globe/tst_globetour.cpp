@@ -41,7 +41,7 @@ struct Targets
 
 Targets targetsOf(GlobeView &view)
 {
-    return { view.latitudeValue().to, view.longitudeValue().to, view.zoomValue().to };
+    return { view.camera().latitude().to, view.camera().longitude().to, view.camera().zoom().to };
 }
 
 } // namespace
@@ -79,6 +79,8 @@ void TestGlobeTour::stopsVisitFavouritesThenHome_data()
         << QList<GlobePlace> { place("b", false), place("h", true) } << 1 << QStringList { "h" };
     QTest::newRow("no favourite") << QList<GlobePlace> { place("b", false), place("h", false) } << 1 << QStringList();
     QTest::newRow("no selected place") << QList<GlobePlace> { place("a", true) } << -1 << QStringList();
+    QTest::newRow("a favourite without an address is no stop")
+        << QList<GlobePlace> { place("", true), place("a", true), place("h", false) } << 2 << QStringList { "a", "h" };
 }
 
 void TestGlobeTour::stopsVisitFavouritesThenHome()

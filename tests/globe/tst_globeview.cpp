@@ -123,7 +123,7 @@ void TestGlobeView::firstRebuildOpensOnTheSelection()
     selected.setSelectedAddress(tokyo.address);
     selected.setServers(model.get());
     const SpherePoint point = pointOf(tokyo);
-    QCOMPARE(selected.latitudeValue().duration, 0.0);
+    QCOMPARE(selected.camera().latitude().duration, 0.0);
     QVERIFY(std::abs(selected.currentLatitude() - 0.8 * vectorLatitude(point)) < 1e-9);
     QVERIFY(std::abs(selected.currentLongitude() - vectorLongitude(point)) < 1e-9);
     QCOMPARE(selected.currentZoom(), 1.0);
@@ -176,7 +176,7 @@ void TestGlobeView::stillModesMoveInOneStep()
     else
         view.setActive(false);
     view.setSelectedAddress(tokyo.address);
-    QCOMPARE(view.latitudeValue().duration, 0.0);
+    QCOMPARE(view.camera().latitude().duration, 0.0);
     QVERIFY(std::abs(view.currentLatitude() - 0.8 * vectorLatitude(pointOf(tokyo))) < 1e-9);
     QVERIFY(!view.frameTimerActive());
 }
@@ -188,7 +188,7 @@ void TestGlobeView::inactiveMidMoveLandsAtTheTarget()
     view.setSelectedAddress(paris.address);
     view.setServers(model.get());
     view.setSelectedAddress(tokyo.address);
-    QCOMPARE(view.latitudeValue().duration, 1.2);
+    QCOMPARE(view.camera().latitude().duration, 1.2);
     view.setActive(false);
     QVERIFY(std::abs(view.currentLatitude() - 0.8 * vectorLatitude(pointOf(tokyo))) < 1e-9);
     QVERIFY(std::abs(view.currentLongitude() - vectorLongitude(pointOf(tokyo))) < 1e-9);

@@ -86,6 +86,10 @@ private slots:
     void connectedBow();
     void springStepIsClamped_data();
     void springStepIsClamped();
+    void springKeepsItsPace_data();
+    void springKeepsItsPace();
+    void settledCordTicksSlower_data();
+    void settledCordTicksSlower();
     void hiddenCordComesBackStraight();
     void tickRunsOnlyWhileMovingAndVisible();
     void movedCordLeavesNoTrace();
@@ -322,18 +326,21 @@ void TestTunnelCord::connectedBow()
 void TestTunnelCord::springStepIsClamped_data()
 {
     QTest::addColumn<double>("gap");
-    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("frames");
 
-    QTest::newRow("one frame") << 0.02 << 0.02;
-    QTest::newRow("a blocked second") << 1.0 << 1.0 / 30;
-    QTest::newRow("ten blocked seconds") << 10.0 << 1.0 / 30;
-    QTest::newRow("clock running back") << -0.5 << 0.0;
+    QTest::newRow("one frame") << 1.0 / 30 << 1;
+    QTest::newRow("a resting tick") << 2.0 / 30 << 2;
+    QTest::newRow("a blocked second") << 1.0 << 3;
+    QTest::newRow("ten blocked seconds") << 10.0 << 3;
+    QTest::newRow("clock running back") << -0.5 << 0;
 }
 
+// A gap between ticks moves the spring as that many frames of 1/30 s would, and a blocked GUI
+// thread no further than three.
 void TestTunnelCord::springStepIsClamped()
 {
     QFETCH(double, gap);
-    QFETCH(double, step);
+    QFETCH(int, frames);
 
     TunnelCord cord;
     placeCord(cord);
@@ -343,18 +350,132 @@ void TestTunnelCord::springStepIsClamped()
     cord.tickAt(20.0);
     const QPointF straight = (shieldCentre + place) / 2;
     QCOMPARE(cord.shapeAt(20.0).middle, straight);
-
     cord.tickAt(20.0 + gap);
-    // One step of the damped spring from rest, towards the full bow.
-    const QPointF pull = (cord.bowedMiddle(1) - straight) * 55;
-    const QPointF expected = straight + pull * step * step;
-    const QPointF moved = cord.shapeAt(20.0 + gap).middle;
+
+    // The same spring ticked once a frame, towards the full bow.
+    TunnelCord framed;
+    placeCord(framed);
+    framed.setVisible(false);
+    framed.setMoving(true);
+    framed.setState(2);
+    framed.tickAt(20.0);
+    for (int i = 1; i <= frames; ++i)
+        framed.tickAt(20.0 + i / 30.0);
+    if (frames == 1) {
+        // One step of the damped spring from rest.
+        const QPointF pull = (cord.bowedMiddle(1) - straight) * 55;
+        const QPointF expected = straight + pull / 900;
+        QVERIFY(std::hypot(framed.m_springPoint.x() - expected.x(), framed.m_springPoint.y() - expected.y()) < 1e-9);
+    }
+    const QPointF moved = cord.m_springPoint;
+    const QPointF expected = framed.m_springPoint;
     QVERIFY2(std::hypot(moved.x() - expected.x(), moved.y() - expected.y()) < 1e-9,
         qPrintable(QStringLiteral("(%1, %2) instead of (%3, %4)")
                        .arg(moved.x())
                        .arg(moved.y())
                        .arg(expected.x())
                        .arg(expected.y())));
+}
+
+void TestTunnelCord::springKeepsItsPace_data()
+{
+    QTest::addColumn<double>("tick");
+    QTest::addColumn<double>("tolerance");
+
+    QTest::newRow("the resting tick in whole frames") << 2.0 / 30 << 1e-9;
+    QTest::newRow("the resting timer") << 0.067 << 0.25;
+    QTest::newRow("a late timer") << 0.09 << 0.5;
+}
+
+// The place moves: ticked slower, the spring is where the frame-rate spring is at the same moment,
+// not behind it.
+void TestTunnelCord::springKeepsItsPace()
+{
+    QFETCH(double, tick);
+    QFETCH(double, tolerance);
+
+    const QPointF moved = place + QPointF(24, -12);
+    const auto following = [&](TunnelCord &cord) {
+        placeCord(cord);
+        cord.setVisible(false);
+        cord.setMoving(true);
+        cord.tickAt(20.0);
+        cord.setServer(moved);
+    };
+    TunnelCord slow;
+    following(slow);
+    TunnelCord framed;
+    following(framed);
+
+    const int ticks = 12;
+    const double end = 20.0 + ticks * tick;
+    for (int i = 1; i <= ticks; ++i)
+        slow.tickAt(20.0 + i * tick);
+    for (double t = 20.0 + 1.0 / 30; t < end - 1e-9; t += 1.0 / 30)
+        framed.tickAt(t);
+    framed.tickAt(end);
+
+    const QPointF before = (shieldCentre + place) / 2;
+    const QPointF there = framed.m_springPoint;
+    QVERIFY2(std::hypot(there.x() - before.x(), there.y() - before.y()) > 4, "the spring did not move");
+    const QPointF here = slow.m_springPoint;
+    QVERIFY2(std::hypot(here.x() - there.x(), here.y() - there.y()) < tolerance,
+        qPrintable(
+            QStringLiteral("(%1, %2) instead of (%3, %4)").arg(here.x()).arg(here.y()).arg(there.x()).arg(there.y())));
+}
+
+void TestTunnelCord::settledCordTicksSlower_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("restingInterval");
+
+    QTest::newRow("disconnected") << 0 << 67;
+    QTest::newRow("connected") << 2 << 67;
+    // The connecting pulse beats 1.4 times a second.
+    QTest::newRow("connecting") << 1 << 33;
+}
+
+// While the spring or the bow moves the cord ticks at the frame rate; settled, at a rate its
+// breath and pulse steps need, and its breath moves only in those steps.
+void TestTunnelCord::settledCordTicksSlower()
+{
+    QFETCH(int, state);
+    QFETCH(int, restingInterval);
+
+    TunnelCord cord;
+    placeCord(cord);
+    cord.setMoving(true);
+    QVERIFY(cord.m_tickTimer.isActive());
+    double t = 20.0;
+    cord.tickAt(t);
+    cord.setState(state);
+    const auto tickFor = [&](double seconds) {
+        for (const double end = t + seconds; t < end;) {
+            t += cord.m_tickTimer.interval() / 1000.0;
+            cord.tickAt(t);
+        }
+    };
+    // A straight cord is at rest at once; a connected one bows first.
+    tickFor(0.2);
+    QCOMPARE(cord.m_tickTimer.interval(), state == 0 ? restingInterval : 33);
+    tickFor(6.0);
+    QCOMPARE(cord.m_tickTimer.interval(), restingInterval);
+
+    // Over one whole breath, once a step.
+    QSignalSpy breaths(&cord, &TunnelCord::breathChanged);
+    tickFor(4.4);
+    QVERIFY2(breaths.count() <= 33, qPrintable(QString::number(breaths.count())));
+    QVERIFY(breaths.count() >= 8);
+    const double stepped = cord.breath() * 16;
+    QCOMPARE(stepped, std::round(stepped));
+
+    // The place moves: the spring follows at the frame rate until it rests again.
+    cord.setServer(QPointF(330, 120));
+    QCOMPARE(cord.m_tickTimer.interval(), 33);
+    tickFor(0.2);
+    QCOMPARE(cord.m_tickTimer.interval(), 33);
+    tickFor(6.0);
+    QCOMPARE(cord.m_tickTimer.interval(), restingInterval);
 }
 
 void TestTunnelCord::hiddenCordComesBackStraight()

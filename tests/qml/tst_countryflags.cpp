@@ -1,9 +1,11 @@
 #include "connection/servermodel.h"
 #include "jsonfixtures.h"
+#include "ui/countryflags.h"
 
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 // The flag images in the resources: the names the pages and the stand-in's catalogue ask for, and
@@ -16,6 +18,8 @@ private slots:
     void namedFlagsExist_data();
     void namedFlagsExist();
     void catalogueFlagsExist();
+    void flagFoundWhateverTheSeparator_data();
+    void flagFoundWhateverTheSeparator();
     void discInsideTheBorder_data();
     void discInsideTheBorder();
 };
@@ -53,6 +57,47 @@ void TestCountryFlags::catalogueFlagsExist()
             missing.append(server.title + ": " + server.filenameFlag);
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+}
+
+void TestCountryFlags::flagFoundWhateverTheSeparator_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("the file's own name") << "https://cdn.example/flags/Austria.png?v=3"
+                                         << "Austria.png";
+    QTest::newRow("an encoded space") << "https://cdn.example/flags/United%20States.png"
+                                      << "United_States.png";
+    QTest::newRow("spaces") << "Bosnia and Herzegovina.png"
+                            << "Bosnia_and_Herzegovina.png";
+    QTest::newRow("a space for a dash") << "Guinea Bissau.png"
+                                        << "Guinea-Bissau.png";
+    QTest::newRow("an underscore for a dash") << "Timor_Leste.png"
+                                              << "Timor-Leste.png";
+    QTest::newRow("a dash for an underscore") << "Hong-Kong.png"
+                                              << "Hong_Kong.png";
+    QTest::newRow("other capitals") << "united kingdom.png"
+                                    << "United_Kingdom.png";
+    QTest::newRow("no such flag") << "Atlantis.png"
+                                  << "";
+    QTest::newRow("no such flag, no warning either") << "https://cdn.example/a/..%2F..%2FAustria.png.txt"
+                                                     << "";
+    QTest::newRow("no flag") << ""
+                             << "";
+}
+
+// The catalogue's name for a flag finds the file the resources hold, or none at all.
+void TestCountryFlags::flagFoundWhateverTheSeparator()
+{
+    QFETCH(QString, flag);
+    QFETCH(QString, fileName);
+    const CountryFlags flags;
+    ServerModel servers;
+    servers.setFlagLookup([&flags](const QString &name) { return flags.resourceName(name); });
+    servers.setItems(
+        { QJsonObject { { "title", "Somewhere" }, { "address", "somewhere.example" }, { "flag", flag } } });
+    QCOMPARE(servers.currentItem().filenameFlag, fileName);
+    if (!fileName.isEmpty())
+        QVERIFY2(!QImage(flagPath(fileName)).isNull(), "the name found is not an image");
 }
 
 void TestCountryFlags::discInsideTheBorder_data()

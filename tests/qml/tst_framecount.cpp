@@ -2,18 +2,48 @@
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
 #include "desktopportal.h"
+#include "globe/globeview.h"
+#include "globe/tunnelcord.h"
 #include "pagesession.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTest>
+#include <QtGui/qguiapplication_platform.h>
 #include <atomic>
 #include <memory>
+#include <xcb/xcb.h>
 
 using State = Vpn::ConnectionState;
+
+namespace {
+
+// The most frames a second the main page draws at rest: its cord and halo breathe in steps.
+constexpr int restingFrameRate = 15;
+
+// What a desktop does to a window it puts on another virtual desktop: unmaps it, without hiding or
+// minimising it.
+bool setMapped(QWindow *window, bool mapped)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    const auto id = xcb_window_t(window->winId());
+    if (mapped)
+        xcb_map_window(connection, id);
+    else
+        xcb_unmap_window(connection, id);
+    return xcb_flush(connection) > 0;
+}
+
+} // namespace
 
 // Whether anything still asks for frames: the window's swapped frames counted over a few seconds,
 // with the desktop's animation switch read from a stand-in of its portal.
@@ -36,12 +66,18 @@ private slots:
     void hiddenWindowDrawsNothing();
     void reducedMotionHoldsTheLoginPageStill();
     void mainPageAtRestDrawsNothing();
+    void mainPageWithTheGlobeRestsAtItsRate_data();
+    void mainPageWithTheGlobeRestsAtItsRate();
+    void unmappedWindowDrawsNothing();
+    void softwareRendererLoadsNoOpenGl();
 
 private:
     // Frames swapped over the next two seconds; the mesh's clock must not move in that time either.
     int framesOverTwoSeconds(QQuickItem *mesh = nullptr);
     bool shaders() const;
     QQuickItem *loginMesh() const;
+    GlobeView *globe() const;
+    TunnelCord *cord() const;
 
     MarluneApplication &m_app;
     DesktopPortal m_portal;
@@ -88,6 +124,16 @@ QQuickItem *TestFrameCount::loginMesh() const
             login = page;
     }
     return login->findChild<QQuickItem *>(QStringLiteral("loginMesh"));
+}
+
+GlobeView *TestFrameCount::globe() const
+{
+    return qobject_cast<GlobeView *>(m_session->child(QStringLiteral("globeView")));
+}
+
+TunnelCord *TestFrameCount::cord() const
+{
+    return qobject_cast<TunnelCord *>(m_session->child(QStringLiteral("tunnelCord")));
 }
 
 int TestFrameCount::framesOverTwoSeconds(QQuickItem *mesh)
@@ -173,6 +219,79 @@ void TestFrameCount::mainPageAtRestDrawsNothing()
     QTest::qWait(300);
     // The login page lies covered under the main page: its mesh must not move either.
     QCOMPARE(framesOverTwoSeconds(loginMesh()), 0);
+}
+
+void TestFrameCount::mainPageWithTheGlobeRestsAtItsRate_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("disconnected") << false;
+    QTest::newRow("connected") << true;
+}
+
+// Over the globe the cord and the shield's halo breathe while the page is seen, a frame for each
+// step of the breath and of the pulse: never more than the resting rate once the cord has settled.
+void TestFrameCount::mainPageWithTheGlobeRestsAtItsRate()
+{
+    QFETCH(bool, connected);
+    m_session->settings()->update(QStringLiteral("mainscreenglobe"), 1);
+    QTRY_VERIFY(globe() && globe()->hasPlaces());
+    QTRY_VERIFY(cord() && cord()->moving());
+    VpnConnection *connection = m_session->harness().vpnConnection();
+    if (connected) {
+        for (State state : { State::Preparing, State::Connecting, State::Connected })
+            emit connection->connectionStateChanged(state);
+    } else {
+        emit connection->connectionStateChanged(State::Disconnected);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!globe()->frameTimerActive() && !globe()->touring(), 30000);
+    // The bow plays for under a second and the spring comes to rest within three.
+    QTest::qWait(4000);
+
+    QSignalSpy breaths(cord(), &TunnelCord::breathChanged);
+    const int seconds = 5;
+    m_frames = 0;
+    QTest::qWait(seconds * 1000);
+    const int frames = m_frames;
+    qInfo("%d frames in %d s", frames, seconds);
+    QVERIFY2(frames <= restingFrameRate * seconds + 2, qPrintable(QStringLiteral("%1 frames").arg(frames)));
+    QVERIFY2(!breaths.isEmpty(), "the cord stopped breathing");
+}
+
+// A window on another virtual desktop is unmapped but neither hidden nor minimised: nothing runs.
+void TestFrameCount::unmappedWindowDrawsNothing()
+{
+    QQuickWindow *window = m_session->harness().window();
+    QVERIFY(cord() && cord()->moving());
+    QVERIFY2(setMapped(window, false), "no X11 connection");
+    QTRY_VERIFY(!window->isExposed());
+    QCOMPARE(window->visibility(), QWindow::Windowed);
+    QTRY_VERIFY(!cord()->moving());
+    QVERIFY(!globe()->active());
+    QCOMPARE(cord()->breath(), 0.5);
+    QSignalSpy breaths(cord(), &TunnelCord::breathChanged);
+    QTest::qWait(200);
+    QCOMPARE(framesOverTwoSeconds(loginMesh()), 0);
+    QCOMPARE(breaths.count(), 0);
+    QVERIFY(!globe()->frameTimerActive() && !globe()->idleTimerActive());
+
+    QVERIFY(setMapped(window, true));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(cord()->moving());
+}
+
+// The software scene graph draws the whole signed-in window without an OpenGL context: no driver,
+// no LLVM in the process.
+void TestFrameCount::softwareRendererLoadsNoOpenGl()
+{
+    if (shaders())
+        QSKIP("the OpenGL renderer loads its driver");
+    QVERIFY(globe() && globe()->hasPlaces());
+    QVERIFY(m_session->child(QStringLiteral("hoverLabel")));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char *library : { "libLLVM", "swrast_dri", "_dri.so", "libGLX_mesa", "libEGL_mesa" })
+        QVERIFY2(!mapped.contains(library), library);
 }
 
 int main(int argc, char **argv)

@@ -2,22 +2,27 @@
 #include "connection/servermodel.h"
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
+#include "core/errorcodes.h"
 #include "desktopportal.h"
 #include "globe/globeview.h"
 #include "globe/tunnelcord.h"
 #include "pagesession.h"
+#include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 #include <atomic>
@@ -53,6 +58,8 @@ private slots:
     void placeMenuTogglesTheFavourite();
     void hoverLabelShowsMarkupAsText_data();
     void hoverLabelShowsMarkupAsText();
+    void longestErrorStaysOnTheWindow_data();
+    void longestErrorStaysOnTheWindow();
     void tourAfterATypedSignIn_data();
     void tourAfterATypedSignIn();
     void nothingRunsUnseen();
@@ -357,7 +364,11 @@ void TestMainGlobe::hoverLabelShowsMarkupAsText()
     // For review: the label over the globe.
     const QString artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + "/artifacts";
     QVERIFY(QDir().mkpath(artifacts));
-    const QString file = QStringLiteral("%1/globe-hover-%2.png").arg(artifacts, QTest::currentDataTag());
+    // The label's shadow is a picture on every renderer: one screenshot each.
+    const bool software
+        = m_session->harness().window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const QString file = QStringLiteral("%1/globe-hover-%2%3.png")
+                             .arg(artifacts, QTest::currentDataTag(), software ? "-software" : "");
     QVERIFY2(m_session->harness().window()->grabWindow().save(file), qPrintable(file));
 
     QTest::mouseMove(m_session->harness().window(), QPoint(200, 690));
@@ -386,6 +397,74 @@ void TestMainGlobe::hoverLabelShowsMarkupAsText()
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
     servers()->setItems(m_catalogue);
     servers()->selectServerByName(QStringLiteral("Austria - Vienna"));
+    m_session->settings()->update(QStringLiteral("theme"), 1);
+}
+
+void TestMainGlobe::longestErrorStaysOnTheWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("theme");
+    for (const char *language : { "de", "ru" }) {
+        QTest::addRow("%s-light", language) << QString::fromLatin1(language) << 1;
+        QTest::addRow("%s-dark", language) << QString::fromLatin1(language) << 2;
+    }
+}
+
+// The longest error text of the language over the globe: the line, the pill and the capsule all on
+// the window, the line between the other two. For review: the page as the user sees it.
+void TestMainGlobe::longestErrorStaysOnTheWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(int, theme);
+    auto *languages = qobject_cast<LanguageController *>(m_session->harness().contextObject("AppLanguage"));
+    QVERIFY(languages);
+    languages->setLanguage(language);
+    m_session->settings()->update(QStringLiteral("theme"), theme);
+    QVERIFY(mainPage()->property("showsGlobe").toBool());
+    const QMetaEnum codes = QMetaEnum::fromType<marlune::ErrorCode>();
+    QQuickItem *errorLine = m_session->child(QStringLiteral("errorLine"));
+    QVERIFY(errorLine);
+    const auto show = [this](marlune::ErrorCode code) {
+        drive(State::Connecting);
+        emit m_session->harness().vpnConnection()->vpnProtocolError(code);
+        drive(State::Error);
+    };
+    auto longest = marlune::ErrorCode::NoError;
+    qsizetype longestSize = 0;
+    for (int i = 0; i < codes.keyCount(); ++i) {
+        const auto code = marlune::ErrorCode(codes.value(i));
+        show(code);
+        const qsizetype size = errorLine->property("text").toString().size();
+        if (size > longestSize) {
+            longest = code;
+            longestSize = size;
+        }
+    }
+    show(longest);
+    waitForStillGlobe();
+    QVERIFY(errorLine->isVisible());
+    qInfo() << "longest error:" << errorLine->property("text").toString() << errorLine->property("lineCount").toInt()
+            << "lines at" << errorLine->property("fontInfo").value<QJSValue>().property("pixelSize").toInt() << "px";
+    QVERIFY2(errorLine->property("lineCount").toInt() >= 2, "the longest text does not wrap");
+    const QRectF window(0, 0, 400, 700);
+    const QRectF line = errorLine->mapRectToItem(
+        mainPage(), QRectF(0, 0, errorLine->width(), errorLine->property("contentHeight").toReal()));
+    const QRectF pill
+        = m_session->child(QStringLiteral("serverPill"))->mapRectToItem(mainPage(), QRectF(0, 0, 300, 50));
+    const QRectF capsule
+        = m_session->child(QStringLiteral("connectCapsule"))->mapRectToItem(mainPage(), QRectF(0, 0, 300, 50));
+    QVERIFY(window.contains(line) && window.contains(pill) && window.contains(capsule));
+    QVERIFY(line.top() >= pill.bottom() && line.bottom() <= capsule.top());
+    QVERIFY(!errorLine->property("truncated").toBool());
+
+    const QString artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + "/artifacts";
+    QVERIFY(QDir().mkpath(artifacts));
+    const QString file = QStringLiteral("%1/main-error-%2.png").arg(artifacts, QTest::currentDataTag());
+    QVERIFY2(m_session->harness().window()->grabWindow().save(file), qPrintable(file));
+
+    drive(State::Preparing);
+    drive(State::Disconnected);
+    languages->setLanguage(QStringLiteral("en"));
     m_session->settings()->update(QStringLiteral("theme"), 1);
 }
 

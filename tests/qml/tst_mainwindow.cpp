@@ -125,7 +125,8 @@ void TestMainWindow::startPageWithoutStoredCredentials()
     // Without credentials the intro stories are the only page, and no login page waits over them.
     QCOMPARE(depth(), 1);
     QCOMPARE(stackedPage(0)->objectName(), QStringLiteral("qrc:/ui/qml/Pages/PageStories.qml"));
-    QVERIFY2(!stackedPage(0)->property("paused").toBool(), "the stories play when nothing covers them");
+    // They start once the window is on the screen.
+    QTRY_VERIFY2(!stackedPage(0)->property("paused").toBool(), "the stories play when nothing covers them");
     QCOMPARE(m_harness->item("pageStart")->property("pathToCountryFlags").toString(),
         QStringLiteral("qrc:/images/countryFlags/"));
 }

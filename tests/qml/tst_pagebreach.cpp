@@ -19,6 +19,10 @@
 
 namespace {
 
+// Every wait is generous: a shared machine under load (many builds at once) answers late, and the
+// checks count what happened, not how fast.
+constexpr int waitMs = 30000;
+
 const QStringList blocks { "breachWaiting", "breachErrorCard", "breachIneligibleCard", "breachHero", "breachNextCard",
     "breachLinksCard", "breachCleanCard", "breachSettingsCard" };
 
@@ -51,6 +55,7 @@ private slots:
     void linksCardOpensOneSectionAtATime();
     void detailPageFollowsTheReview();
     void chipShowsMarkupLiterally();
+    void longListBuildsOnlyTheRowsInView();
     void screenshots_data();
     void screenshots();
 
@@ -64,6 +69,8 @@ private:
     void showState(const QString &state);
     void openScannerPage();
     void openDetail(const QString &name);
+    // The list of every breach over the scanner page, with a report of that many made-up breaches.
+    QQuickItem *openLongList(int count);
 
     MarluneApplication &m_app;
     std::unique_ptr<PageSession> m_session;
@@ -76,8 +83,8 @@ void TestPageBreach::initTestCase()
     m_app.loadFonts();
     m_session = std::make_unique<PageSession>();
     QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
     QVERIFY(QDir().mkpath(m_artifacts));
 }
@@ -107,18 +114,31 @@ QString TestPageBreach::text(const QString &objectName) const
     return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(objectName);
 }
 
+namespace {
+
+// Scrolls the flickable towards the item; true once the item's centre shows in it. Positions are
+// read afresh at each call: a page still lays out a report that just arrived until its next polish.
+bool scrollIntoView(QQuickItem *flickable, QQuickItem *item)
+{
+    auto *content = flickable->property("contentItem").value<QQuickItem *>();
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal origin = flickable->property("originY").toReal();
+    const qreal most = qMax<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
+    flickable->setProperty("contentY", qBound<qreal>(origin, top - 100, origin + most));
+    const qreal centre = item->mapToItem(flickable, QPointF(0, item->height() / 2)).y();
+    return item->isVisible() && centre >= 0 && centre <= flickable->height();
+}
+
+} // namespace
+
 void TestPageBreach::click(QQuickItem *item)
 {
     QVERIFY(item);
     QQuickItem *flickable = item->parentItem();
     while (flickable && !flickable->inherits("QQuickFlickable"))
         flickable = flickable->parentItem();
-    if (flickable) {
-        auto *content = flickable->property("contentItem").value<QQuickItem *>();
-        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal most = qMax<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
-        flickable->setProperty("contentY", qBound<qreal>(0, top - 100, most));
-    }
+    if (flickable)
+        QTRY_VERIFY2_WITH_TIMEOUT(scrollIntoView(flickable, item), qPrintable(item->objectName()), waitMs);
     m_session->click(item);
 }
 
@@ -126,15 +146,17 @@ void TestPageBreach::resetStandIn(const QJsonObject &scenario)
 {
     QJsonObject full { { "breaches", QJsonValue::Null }, { "breaches_status", QJsonValue::Null },
         { "breach_status", QJsonValue::Null }, { "breach_empty", QJsonValue::Null },
-        { "breach_eligible", QJsonValue::Null }, { "breach_check_seconds", QJsonValue::Null } };
+        { "breach_eligible", QJsonValue::Null }, { "breach_check_seconds", QJsonValue::Null },
+        { "breach_count", QJsonValue::Null } };
     for (auto it = scenario.begin(); it != scenario.end(); ++it)
         full.insert(it.key(), it.value());
     QVERIFY(m_session->accountApi().setScenario(full));
     QNetworkAccessManager network;
-    QNetworkReply *reply = network.post(
-        QNetworkRequest(m_session->accountApi().origin().resolved(QUrl("/__breaches/reset"))), QByteArray());
-    QTRY_VERIFY(reply->isFinished());
-    delete reply;
+    std::unique_ptr<QNetworkReply> reply(network.post(
+        QNetworkRequest(m_session->accountApi().origin().resolved(QUrl("/__breaches/reset"))), QByteArray()));
+    // A loaded machine answers late; the reply must end before its manager does.
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), waitMs);
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
 }
 
 // The scanner's report as the stand-in makes it for that state, read afresh.
@@ -167,21 +189,21 @@ void TestPageBreach::showState(const QString &state)
         QVERIFY(scanner()->isLoading());
         return;
     }
-    QTRY_VERIFY(!scanner()->isLoading());
+    QTRY_VERIFY_WITH_TIMEOUT(!scanner()->isLoading(), waitMs);
     if (state == "checking" || state == "next check later") {
         scanner()->check();
-        QTRY_VERIFY(!scanner()->isSaving());
+        QTRY_VERIFY_WITH_TIMEOUT(!scanner()->isSaving(), waitMs);
         if (state == "next check later") {
             QTest::qWait(50);
             scanner()->refresh();
-            QTRY_COMPARE(scanner()->stateName(), QStringLiteral("found"));
+            QTRY_COMPARE_WITH_TIMEOUT(scanner()->stateName(), QStringLiteral("found"), waitMs);
         }
     } else if (state == "all reviewed") {
         scanner()->markAllReviewed();
-        QTRY_COMPARE(scanner()->stateName(), QStringLiteral("allReviewed"));
+        QTRY_COMPARE_WITH_TIMEOUT(scanner()->stateName(), QStringLiteral("allReviewed"), waitMs);
     } else if (state == "off") {
         scanner()->setEnabled(false);
-        QTRY_COMPARE(scanner()->stateName(), QStringLiteral("off"));
+        QTRY_COMPARE_WITH_TIMEOUT(scanner()->stateName(), QStringLiteral("off"), waitMs);
     }
 }
 
@@ -190,42 +212,42 @@ void TestPageBreach::openScannerPage()
     const QString path = m_session->pagePath(PageLoader::PageDataBreach);
     if (m_session->currentPath() != path)
         emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
-    QTRY_COMPARE(m_session->currentPath(), path);
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), path, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
 }
 
 void TestPageBreach::openDetail(const QString &name)
 {
     openScannerPage();
     QMetaObject::invokeMethod(m_session->currentPage(), "openBreach", Q_ARG(QVariant, name));
-    QTRY_VERIFY(m_session->settled());
-    QTRY_COMPARE(m_session->currentPage()->property("breachName").toString(), name);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPage()->property("breachName").toString(), name, waitMs);
 }
 
 void TestPageBreach::opensFromTheMenu()
 {
     resetStandIn({});
     emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     scanner()->refresh();
-    QTRY_COMPARE(scanner()->unreviewedCount(), 1);
-    QTRY_VERIFY(child("breachDot")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(scanner()->unreviewedCount(), 1, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(child("breachDot")->isVisible(), waitMs);
 
     // The menu glyph with its dot opens the menu, whose scanner row opens the scanner.
     QTest::mouseClick(m_session->harness().window(), Qt::LeftButton, {}, QPoint(37, 60));
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMenuMain));
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageMenuMain), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     click(child("breachRow"));
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     QCOMPARE(text("breachHeroNumber"), QStringLiteral("1"));
     QCOMPARE(text("breachHeroWord"), QStringLiteral("Found in 2 breaches"));
     QCOMPARE(text("breachEmail"), PageSession::demoUser);
 
     // The round close button goes back to the main page.
     click(child("breachCloseButton"));
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain), waitMs);
 }
 
 void TestPageBreach::pageStates_data()
@@ -279,8 +301,9 @@ void TestPageBreach::pageStates()
     for (const QString &block : blocks) {
         QQuickItem *item = child(block);
         QVERIFY2(item, qPrintable(block));
-        QTRY_VERIFY2(item->isVisible() == shown.contains(block),
-            qPrintable(QStringLiteral("%1 should be %2").arg(block, shown.contains(block) ? "shown" : "hidden")));
+        QTRY_VERIFY2_WITH_TIMEOUT(item->isVisible() == shown.contains(block),
+            qPrintable(QStringLiteral("%1 should be %2").arg(block, shown.contains(block) ? "shown" : "hidden")),
+            waitMs);
     }
     if (state == "error" || state == "no connection") {
         QCOMPARE(text("breachErrorText"),
@@ -303,41 +326,42 @@ void TestPageBreach::checkFindsABreachAndTheUserReviewsIt()
     showState("found");
     resetStandIn({ { "breach_check_seconds", 1 } });
     click(child("breachActionPill"));
-    QTRY_VERIFY(child("breachRadar")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child("breachRadar")->isVisible(), waitMs);
     QVERIFY(!child("breachActionPill")->isEnabled());
     // The scanner polls every five seconds while the check runs.
-    QTRY_COMPARE_WITH_TIMEOUT(text("breachHeroNumber"), QStringLiteral("2"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachHeroNumber"), QStringLiteral("2"), waitMs);
     QCOMPARE(text("breachNextTitle"), QStringLiteral("Lumen Bank Rewards"));
     QCOMPARE(child("breachNextCard")->property("title").toString(), QString::fromUtf8("Next to review \u00B7 1 of 2"));
 
     click(child("breachNextReview"));
-    QTRY_COMPARE(text("breachHeroNumber"), QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachHeroNumber"), QStringLiteral("1"), waitMs);
     QCOMPARE(text("breachNextTitle"), QStringLiteral("Quillfeather"));
 
     click(child("breachAllLink"));
-    QTRY_COMPARE(m_session->currentPath(), QString());
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), QString(), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     QQuickItem *list = m_session->currentPage();
-    QCOMPARE(list->property("breaches").toList().size(), 3);
+    QCOMPARE(list->property("breachCount").toInt(), 3);
     QQuickItem *markAll = list->findChild<QQuickItem *>("breachMarkAll");
     QVERIFY(markAll->isVisible());
     click(markAll);
-    QTRY_VERIFY(!markAll->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(scanner()->unreviewedCount(), 0, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!markAll->isVisible(), waitMs);
     QCOMPARE(scanner()->stateName(), QStringLiteral("allReviewed"));
     click(list->findChild<QQuickItem *>("breachBackButton"));
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
-    QTRY_VERIFY(m_session->settled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
 
     // The switch only asks; it moves with the answer.
     QQuickItem *automatic = child("breachAutomaticChecksSwitch");
     click(automatic);
-    QTRY_COMPARE(text("breachActionPill"), QStringLiteral("Switch on"));
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachActionPill"), QStringLiteral("Switch on"), waitMs);
     QVERIFY(!automatic->property("checked").toBool());
     QVERIFY(!child("breachEmailAlerts")->isEnabled());
     QSignalSpy saving(scanner(), &BreachScanner::isSavingChanged);
     click(child("breachActionPill"));
-    QTRY_COMPARE(saving.count(), 2);
-    QTRY_COMPARE(text("breachHeroNumber"), QStringLiteral("3"));
+    QTRY_COMPARE_WITH_TIMEOUT(saving.count(), 2, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachHeroNumber"), QStringLiteral("3"), waitMs);
     QVERIFY(automatic->property("checked").toBool());
     QCOMPARE(m_session->events("feature_toggled").last(), (QJsonObject { { "feature", "dbs" }, { "on", true } }));
 }
@@ -348,19 +372,21 @@ void TestPageBreach::radarTurnsOnlyWhileSeen()
     showState("checking");
     QObject *clock = child("breachRadar")->findChild<QObject *>(QStringLiteral("breachRadarClock"));
     QVERIFY(clock);
-    QTRY_VERIFY(clock->property("running").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(clock->property("running").toBool(), waitMs);
     QVERIFY2(!child("breachMesh")->property("running").toBool(), "only the radar moves while a check runs");
 
     openDetail("Quillfeather");
-    QTRY_VERIFY2(!clock->property("running").toBool(), "the radar under another page must hold still");
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !clock->property("running").toBool(), "the radar under another page must hold still", waitMs);
     click(m_session->currentPage()->findChild<QQuickItem *>("breachBackButton"));
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach));
-    QTRY_VERIFY(clock->property("running").toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(clock->property("running").toBool(), waitMs);
 
     m_session->harness().window()->showMinimized();
-    QTRY_VERIFY2(!clock->property("running").toBool(), "the radar of a minimised window must hold still");
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !clock->property("running").toBool(), "the radar of a minimised window must hold still", waitMs);
     m_session->harness().window()->showNormal();
-    QTRY_VERIFY(clock->property("running").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(clock->property("running").toBool(), waitMs);
     scanner()->clear();
 }
 
@@ -378,13 +404,13 @@ void TestPageBreach::linksCardOpensOneSectionAtATime()
     QQuickItem *exposed = child("breachExposedBlock");
     QQuickItem *todo = child("breachTodoBlock");
     click(child("breachExposedLink"));
-    QTRY_VERIFY(exposed->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(exposed->isVisible(), waitMs);
     QVERIFY(!todo->isVisible());
     click(child("breachTodoLink"));
-    QTRY_VERIFY(todo->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(todo->isVisible(), waitMs);
     QVERIFY(!exposed->isVisible());
     click(child("breachTodoLink"));
-    QTRY_VERIFY(!todo->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!todo->isVisible(), waitMs);
     QVERIFY(!exposed->isVisible());
 }
 
@@ -402,7 +428,8 @@ void TestPageBreach::detailPageFollowsTheReview()
     QCOMPARE(find("breachReviewLabel")->property("text").toString(), QStringLiteral("New"));
 
     click(find("breachReviewPill"));
-    QTRY_COMPARE(find("breachReviewLabel")->property("text").toString(), QStringLiteral("Reviewed"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        find("breachReviewLabel")->property("text").toString(), QStringLiteral("Reviewed"), waitMs);
     QCOMPARE(find("breachReviewPill")->property("text").toString(), QStringLiteral("Mark as not reviewed"));
     QCOMPARE(find("breachReviewPill")->property("filled").toBool(), false);
     QVERIFY2(find("breachReviewNote")->property("text").toString().startsWith("Reviewed "),
@@ -426,6 +453,87 @@ void TestPageBreach::chipShowsMarkupLiterally()
     QCOMPARE(label->property("text").toString(), QStringLiteral("&lt;b&gt;Names&lt;/b&gt; &amp; more <b>3</b>"));
 }
 
+QQuickItem *TestPageBreach::openLongList(int count)
+{
+    openScannerPage();
+    resetStandIn({ { "breach_count", count } });
+    scanner()->refresh();
+    if (!QTest::qWaitFor([&] { return scanner()->report()["breaches"].toList().size() == count; }, 30000))
+        return nullptr;
+    QQuickItem *link = child("breachAllLink");
+    if (!link || !QTest::qWaitFor([&] { return link->isVisible(); }, 10000))
+        return nullptr;
+    click(link);
+    if (!QTest::qWaitFor([&] { return m_session->currentPath().isEmpty() && m_session->settled(); }, 30000))
+        return nullptr;
+    return m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable"));
+}
+
+// Ten thousand breaches: the list builds the rows in view and a few more, not one per breach, and
+// scrolls to its true end, where the last row, the pill and the footer show as in a short list.
+void TestPageBreach::longListBuildsOnlyTheRowsInView()
+{
+    constexpr int count = 10000;
+    QQuickItem *list = openLongList(count);
+    QVERIFY2(list, "the list of 10,000 breaches did not open");
+    // The rows are the content item's children (the delegate model gives them no object parent).
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    auto builtRows = [content] {
+        int built = 0;
+        for (QQuickItem *item : content->childItems())
+            built += item->objectName().startsWith(QLatin1String("breachRow")) && item->isVisible();
+        return built;
+    };
+    auto row = [content](int index) -> QQuickItem * {
+        for (QQuickItem *item : content->childItems()) {
+            if (item->objectName() == QStringLiteral("breachRow%1").arg(index) && item->isVisible())
+                return item;
+        }
+        return nullptr;
+    };
+    auto title = [](QQuickItem *row) {
+        return row->findChild<QQuickItem *>(QStringLiteral("breachRowTitle"))->property("text").toString();
+    };
+    QVERIFY2(builtRows() > 5 && builtRows() < 60,
+        qPrintable(QStringLiteral("%1 rows built for a view of about twelve").arg(builtRows())));
+    QVERIFY(row(0));
+    QCOMPARE(title(row(0)), QStringLiteral("Service 1"));
+
+    // The end: the view's bottom edge meets the footer's, with the last row above the pill.
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QTRY_VERIFY_WITH_TIMEOUT(row(count - 1), waitMs);
+    QQuickItem *last = row(count - 1);
+    QCOMPARE(title(last), QStringLiteral("Service %1").arg(count));
+    auto *footer = list->property("footerItem").value<QQuickItem *>();
+    QVERIFY(footer);
+    const qreal contentY = list->property("contentY").toReal();
+    QCOMPARE(footer->y() + footer->height() - contentY, list->height());
+    QCOMPARE(last->y() + last->height(), footer->y());
+    QQuickItem *footnote = footer->findChild<QQuickItem *>(QStringLiteral("breachFootnote"));
+    QVERIFY(footnote);
+    QCOMPARE(footnote->mapToItem(list, QPointF(0, footnote->height())).y(), list->height() - 24);
+    QVERIFY2(builtRows() < 60, qPrintable(QStringLiteral("%1 rows built at the end").arg(builtRows())));
+    // The list cannot scroll past its end.
+    list->setProperty("contentY", contentY + 500);
+    QTRY_VERIFY_WITH_TIMEOUT(list->property("contentY").toReal() <= contentY + 0.5, waitMs);
+
+    QVERIFY(footer->findChild<QQuickItem *>(QStringLiteral("breachMarkAll"))->isVisible());
+
+    click(m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachBackButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
+    // The demo report again; a request the scanner page sent as it came back may still bring the
+    // long one.
+    resetStandIn({});
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            scanner()->refresh();
+            return scanner()->report()["breaches"].toList().size() == 2;
+        },
+        30000));
+}
+
 void TestPageBreach::screenshots_data()
 {
     QTest::addColumn<int>("theme");
@@ -438,6 +546,8 @@ void TestPageBreach::screenshots_data()
                 << theme << QString::fromLatin1(state) << false;
         QTest::addRow("breach-%s-detail", name) << theme << QStringLiteral("found") << true;
         QTest::addRow("breach-%s-list", name) << theme << QStringLiteral("found") << false;
+        QTest::addRow("breach-%s-list-10000", name) << theme << QStringLiteral("found") << false;
+        QTest::addRow("breach-%s-list-10000-end", name) << theme << QStringLiteral("found") << false;
     }
 }
 
@@ -449,22 +559,33 @@ void TestPageBreach::screenshots()
     QFETCH(QString, state);
     QFETCH(bool, detail);
     m_session->settings()->update(QStringLiteral("theme"), theme);
+    const QByteArray tag = QTest::currentDataTag();
+    const bool longList = tag.contains("-list-10000");
     openScannerPage();
     showState(state);
     if (detail)
         openDetail("Quillfeather");
-    if (QByteArray(QTest::currentDataTag()).endsWith("-list")) {
+    if (tag.endsWith("-list")) {
         click(child("breachAllLink"));
-        QTRY_VERIFY(m_session->settled());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     }
-    // Each shot shows its page from the top, wherever the tests before left it.
-    if (QQuickItem *flickable = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable")))
-        flickable->setProperty("contentY", 0);
+    if (longList)
+        QVERIFY2(openLongList(10000), "the list of 10,000 breaches did not open");
+    // Each shot shows its page from the top, wherever the tests before left it; the long list's
+    // second shot its end.
+    if (QQuickItem *flickable = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable"))) {
+        if (tag.endsWith("-end"))
+            QMetaObject::invokeMethod(flickable, "positionViewAtEnd");
+        else
+            flickable->setProperty("contentY", flickable->property("originY"));
+    }
     QTest::qWait(400);
     const QImage image = m_session->harness().window()->grabWindow();
     const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
     QVERIFY2(image.save(file), qPrintable("cannot save " + file));
     emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    if (longList)
+        resetStandIn({});
 }
 
 int main(int argc, char **argv)

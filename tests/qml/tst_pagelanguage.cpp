@@ -44,6 +44,7 @@ private slots:
     void breachTextsComeFromTheCatalogues_data();
     void breachTextsComeFromTheCatalogues();
     void ipPageWaitsForTheAnswer();
+    void ipPageStopsWaitingAtTheDeadline();
 
 private:
     LanguageController *language() const;
@@ -295,6 +296,26 @@ void TestPageLanguage::ipPageWaitsForTheAnswer()
     QQuickItem *provider = m_session->child(QStringLiteral("ipValue2"));
     QTRY_COMPARE(provider->property("fontInfo").value<QJSValue>().property(QStringLiteral("pixelSize")).toInt(), 12);
     QVERIFY2(provider->property("truncated").toBool(), "a name too long even at 12 px is elided");
+}
+
+// A poll that ends at its deadline with no answer leaves nothing to wait for: the values read as
+// unknown and no indicator turns any more.
+void TestPageLanguage::ipPageStopsWaitingAtTheDeadline()
+{
+    QVERIFY(m_session->accountApi().setScenario({ { QStringLiteral("geolocate"), QStringLiteral("hang") } }));
+    m_session->apiClient()->setIpPollTimings(1500, 300, 100);
+    QVERIFY(openPage(PageLoader::PageUserIPInfo));
+    QVERIFY2(m_session->child(QStringLiteral("ipBusy0"))->property("running").toBool(), "busy until the deadline");
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->child(QStringLiteral("ipValue0"))->isVisible(), 20000);
+    for (int row = 0; row < 4; ++row) {
+        QQuickItem *busy = m_session->child(QStringLiteral("ipBusy%1").arg(row));
+        QVERIFY2(!busy->isVisible() && !busy->property("running").toBool(), "an indicator still turns");
+        QQuickItem *value = m_session->child(QStringLiteral("ipValue%1").arg(row));
+        QVERIFY(value->isVisible());
+        QCOMPARE(value->property("text").toString(), QStringLiteral("—"));
+    }
+    m_session->apiClient()->setIpPollTimings(15000, 3000, 500);
 }
 
 int main(int argc, char **argv)

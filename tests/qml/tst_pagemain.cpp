@@ -4,11 +4,14 @@
 #include "core/applicationsettingsmodel.h"
 #include "pagesession.h"
 #include "ui/connectioncontroller.h"
+#include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QJSValue>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
 #include <QMetaEnum>
@@ -47,6 +50,8 @@ private slots:
     void windowButtonsBrightOnlyInTheLightTheme();
     void serverPicks_data();
     void serverPicks();
+    void pillFlagWhateverTheSeparator_data();
+    void pillFlagWhateverTheSeparator();
     void connectShortcutNeedsAServer();
     void autoConnectAfterTwoSeconds();
     void autoConnectLeavesAFreshConnectionAlone();
@@ -197,24 +202,34 @@ void TestPageMain::errorLineClearsOnTheNextAttempt()
     QVERIFY2(!errorLine->isVisible(), "the next attempt must clear the error line");
 }
 
-// Every error text, the longest ones wrapping to more lines, stays clear of the server pill and the
-// capsule: above the pill without the globe, between the pill and the capsule with it.
+// Every error text in every language, the longest ones wrapping to three lines and more, stays on
+// the window in full and clear of the server pill and the capsule, which stay on it too: the line
+// sits above the pill without the globe, between the pill and the capsule with it.
 void TestPageMain::errorLineNeverCoversThePill_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("globe");
-    QTest::newRow("without the globe") << false;
-    QTest::newRow("with the globe") << true;
+    for (const QString &code : LanguageController::supportedLanguages()) {
+        QTest::addRow("%s without the globe", qPrintable(code)) << code << false;
+        QTest::addRow("%s with the globe", qPrintable(code)) << code << true;
+    }
 }
 
 void TestPageMain::errorLineNeverCoversThePill()
 {
+    QFETCH(QString, language);
     QFETCH(bool, globe);
+    auto *languages = qobject_cast<LanguageController *>(m_session->harness().contextObject("AppLanguage"));
+    QVERIFY(languages);
+    languages->setLanguage(language);
     m_session->settings()->update(QStringLiteral("mainscreenglobe"), globe ? 1 : 0);
     QTRY_COMPARE(mainPage()->property("showsGlobe").toBool(), globe);
     QQuickItem *errorLine = mainPage()->findChild<QQuickItem *>("errorLine");
     QQuickItem *pill = mainPage()->findChild<QQuickItem *>("serverPill");
     QQuickItem *capsule = mainPage()->findChild<QQuickItem *>("connectCapsule");
     QVERIFY(errorLine && pill && capsule);
+    const QRectF window(0, 0, 400, 700);
+    QCOMPARE(mainPage()->size(), window.size());
     const QMetaEnum codes = QMetaEnum::fromType<marlune::ErrorCode>();
     int mostLines = 0;
     for (int i = 0; i < codes.keyCount(); ++i) {
@@ -225,20 +240,29 @@ void TestPageMain::errorLineNeverCoversThePill()
         emit m_session->harness().vpnConnection()->vpnProtocolError(code);
         drive(State::Error);
         QVERIFY2(errorLine->isVisible(), codes.key(i));
-        const QRectF line = errorLine->mapRectToItem(mainPage(), errorLine->boundingRect());
+        // What the line draws: its box, or the text where it runs longer.
+        const QRectF box = errorLine->mapRectToItem(mainPage(), errorLine->boundingRect());
+        const QRectF line(
+            box.topLeft(), QSizeF(box.width(), std::max(box.height(), errorLine->property("contentHeight").toReal())));
         const QRectF pillRect = pill->mapRectToItem(mainPage(), pill->boundingRect());
         const QRectF capsuleRect = capsule->mapRectToItem(mainPage(), capsule->boundingRect());
+        const QString where = QStringLiteral("%1 in %2: the error line spans %3 to %4, the pill %5 to %6, the "
+                                             "capsule %7 to %8")
+                                  .arg(QLatin1String(codes.key(i)), language)
+                                  .arg(line.top())
+                                  .arg(line.bottom())
+                                  .arg(pillRect.top())
+                                  .arg(pillRect.bottom())
+                                  .arg(capsuleRect.top())
+                                  .arg(capsuleRect.bottom());
         const bool clear = globe ? line.top() >= pillRect.bottom() && line.bottom() <= capsuleRect.top()
                                  : line.bottom() <= pillRect.top() && pillRect.bottom() <= capsuleRect.top();
-        QVERIFY2(clear,
-            qPrintable(QStringLiteral("%1: the error line spans %2 to %3, the pill %4 to %5, the capsule from %6")
-                           .arg(codes.key(i))
-                           .arg(line.top())
-                           .arg(line.bottom())
-                           .arg(pillRect.top())
-                           .arg(pillRect.bottom())
-                           .arg(capsuleRect.top())));
-        QVERIFY2(capsuleRect.bottom() <= mainPage()->height(), codes.key(i));
+        QVERIFY2(clear, qPrintable(where));
+        QVERIFY2(window.contains(line) && window.contains(pillRect) && window.contains(capsuleRect),
+            qPrintable(where + QStringLiteral(": outside the window")));
+        QVERIFY2(!errorLine->property("truncated").toBool(), qPrintable(where + QStringLiteral(": cut short")));
+        QVERIFY2(errorLine->property("fontInfo").value<QJSValue>().property("pixelSize").toInt() >= 10,
+            qPrintable(where + QStringLiteral(": too small to read")));
         mostLines = std::max(mostLines, errorLine->property("lineCount").toInt());
     }
     QVERIFY2(mostLines >= 2, "no error text wrapped: the test shows nothing");
@@ -246,6 +270,7 @@ void TestPageMain::errorLineNeverCoversThePill()
     QCOMPARE(pill->y(), globe ? 523.0 : 410.0);
     QCOMPARE(capsule->y(), globe ? 610.0 : 575.0);
     m_session->settings()->update(QStringLiteral("mainscreenglobe"), 1);
+    languages->setLanguage(QStringLiteral("en"));
 }
 
 void TestPageMain::windowButtonsBrightOnlyInTheLightTheme_data()
@@ -303,6 +328,43 @@ void TestPageMain::serverPicks()
     QCOMPARE(m_session->events("connect_button_pressed").last()["source"].toString(), QStringLiteral("server_pick"));
     QCOMPARE(m_session->settings()->value("servername").toString(), name);
     QCOMPARE(text("serverTitle"), name.toUpper());
+}
+
+void TestPageMain::pillFlagWhateverTheSeparator_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("spaces for underscores") << "https://cdn.example/flags/United%20States.png"
+                                            << "qrc:/images/countryFlags/United_States.png";
+    QTest::newRow("no such flag") << "https://cdn.example/flags/Atlantis.png"
+                                  << "";
+}
+
+// The flag of the current server shows whichever separator the account API wrote in its name; a
+// name with no file shows nothing, and no warning (the cleanup fails on one).
+void TestPageMain::pillFlagWhateverTheSeparator()
+{
+    QFETCH(QString, flag);
+    QFETCH(QString, source);
+    auto *servers = qobject_cast<ServerModel *>(m_session->harness().contextObject("ServerModel"));
+    QJsonArray catalogue;
+    for (const ServerItem &item : servers->items())
+        catalogue.append(QJsonObject { { "title", item.title }, { "address", item.address },
+            { "flag", item.filenameFlag }, { "wgpubkey", item.wgpubkey } });
+    const QString current = servers->currentItem().title;
+    QJsonArray withFlag = catalogue;
+    withFlag.append(QJsonObject { { "title", "Somewhere - Far" }, { "address", "198.51.100.8" }, { "flag", flag } });
+    servers->setItems(withFlag);
+    QVERIFY(servers->selectServerByName(QStringLiteral("Somewhere - Far")));
+
+    auto *image = mainPage()->findChild<QQuickItem *>(QStringLiteral("serverFlag"));
+    QVERIFY(image);
+    QCOMPARE(image->property("source").toUrl().toString(), source);
+    if (!source.isEmpty())
+        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+
+    servers->setItems(catalogue);
+    QVERIFY(servers->selectServerByName(current));
 }
 
 void TestPageMain::connectShortcutNeedsAServer()

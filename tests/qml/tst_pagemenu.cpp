@@ -9,6 +9,7 @@
 #include "ui/pageloader.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -47,6 +48,7 @@ private slots:
     void runningTime();
     void footerFollowsTheUpdater();
     void favouriteTipShowsMarkupAsText();
+    void favouritesBlockFollowsThePins();
     void scrolledRowsStayClearOfTheChips_data();
     void scrolledRowsStayClearOfTheChips();
     void aClickOnTheBandReachesNoRow();
@@ -495,6 +497,61 @@ void TestPageMenu::favouriteTipShowsMarkupAsText()
 
     servers->setItems(catalogue);
     servers->setFavourites(favourites);
+}
+
+// The block lists the pinned servers in the catalogue's order and is gone when none is pinned.
+void TestPageMenu::favouritesBlockFollowsThePins()
+{
+    auto *servers = qobject_cast<ServerModel *>(m_session->harness().contextObject(QStringLiteral("ServerModel")));
+    QVERIFY(servers);
+    const QList<ServerItem> catalogue = servers->items();
+    QVERIFY2(catalogue.size() >= 3, "the stand-in's catalogue has fewer than three servers");
+    QStringList before;
+    for (const ServerItem &item : catalogue) {
+        if (servers->isFavourite(item.address))
+            before << item.address;
+    }
+    QQuickItem *block = child(QStringLiteral("favouritesBlock"));
+    QVERIFY(block);
+
+    servers->setFavourites({ catalogue.at(2).address, catalogue.at(0).address, catalogue.at(1).address });
+    QTRY_VERIFY2(block->isVisible(), "three favourites pinned, and no block");
+    QVERIFY2(block->height() > 0, "the block takes no room in the menu");
+    // The rows, from left to right; the strip makes them as it lays itself out.
+    const auto shownTitles = [block] {
+        QMap<qreal, QString> rows;
+        const std::function<void(QQuickItem *)> collect = [&collect, &rows](QQuickItem *item) {
+            if (item->property("title").isValid() && item->property("filenameFlag").isValid() && item->isVisible())
+                rows.insert(item->x(), item->property("title").toString());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(block);
+        return rows.values();
+    };
+    QTRY_COMPARE(shownTitles(), (QStringList { catalogue.at(0).title, catalogue.at(1).title, catalogue.at(2).title }));
+    // A label wraps between words only: a name too long for its row is elided, never cut in two.
+    QStringList labels;
+    QStringList cut;
+    const std::function<void(QQuickItem *)> checkLabels = [&checkLabels, &labels, &cut](QQuickItem *item) {
+        const QString text = item->property("text").toString();
+        if (item->property("lineCount").isValid() && item->property("maximumLineCount").toInt() == 2
+            && !text.isEmpty()) {
+            labels << text;
+            if (!text.contains(QLatin1Char(' ')) && item->property("lineCount").toInt() != 1)
+                cut << text;
+        }
+        for (QQuickItem *child : item->childItems())
+            checkLabels(child);
+    };
+    checkLabels(block);
+    QCOMPARE(labels.size(), 3);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ") + " broken inside a word"));
+
+    servers->setFavourites({});
+    QTRY_VERIFY2(!block->isVisible(), "no favourite pinned, and the block still shows");
+
+    servers->setFavourites(before);
 }
 
 int main(int argc, char **argv)

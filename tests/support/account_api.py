@@ -20,6 +20,8 @@ back to its default), per route name "login", "networkprefs", "geolocate", "stat
   "<route>_body": a body answered with 200 in place of the fixture (any JSON value, or a string
                   sent as it is, e.g. "not json")
   "<route>_redirect": a URL; the route is answered with 307 to it
+  "<route>_bytes": the route's good answer padded to exactly this many bytes (an extra member
+                   "padding"), for the client's caps on the size of a reply
 Shortcuts: "login": "forbidden" (403), "rate_limited" (429).
 The four breach paths share the route name "breaches"; besides:
   "breach_check_seconds": how long a check stays pending (default 3); then it finds
@@ -29,6 +31,8 @@ The four breach paths share the route name "breaches"; besides:
   "breaches_redirect": a URL; every breach path is answered with 307 to it
   "breach_status": the watch's status in place of the report's ("new", "error", ...)
   "breach_empty": true: the report lists no breaches
+  "breach_count": N: the report lists N made-up breaches in place of the fixture's (every third
+                  reviewed), as a heavily breached address would see
 POST /__breaches/reset sets the breach report back to the fixture.
 
 --salt and --access-key make the stand-in check the subscription digest and the access key
@@ -98,6 +102,14 @@ def answer(route, scenario, body):
     return Reply(200, body)
 
 
+def sized(route, scenario, reply):
+    """The reply padded to the scenario's "<route>_bytes", when it sets one."""
+    size = scenario.get(route + "_bytes")
+    if size is None or reply.action or reply.status != 200 or not isinstance(reply.body, dict):
+        return reply
+    return Reply(reply.status, httpstandin.padded_json(reply.body, int(size)), reply.headers)
+
+
 def is_json_request(request):
     return request.headers.get("content-type", "").startswith("application/json") and isinstance(request.json, dict)
 
@@ -112,12 +124,12 @@ def login(request, scenario):
     given = (request.json.get("username"), request.json.get("password"))
     if given not in credential_pairs():
         return Reply(403, {"error": "wrong user name or password"})
-    return reply
+    return sized("login", scenario, reply)
 
 
 @standin.route("GET", "/networkprefs/")
 def networkprefs(request, scenario):
-    return answer("networkprefs", scenario, ACCOUNT_API["networkprefs"])
+    return sized("networkprefs", scenario, answer("networkprefs", scenario, ACCOUNT_API["networkprefs"]))
 
 
 ACCESS_KEY_FORM = re.compile(r"^[A-Za-z0-9]{47}$")
@@ -134,7 +146,7 @@ def geolocate(request, scenario):
     expected = standin.arguments.access_key
     if not ACCESS_KEY_FORM.match(key) or (expected and key != expected):
         return Reply(401, {"error": "access key refused"})
-    return reply
+    return sized("geolocate", scenario, reply)
 
 
 DIGEST_FORM = re.compile(r"^[0-9a-f]{100}$")
@@ -157,11 +169,32 @@ def status(request, scenario):
         known = username in [name for name, _ in credential_pairs()] and bool(DIGEST_FORM.match(digest))
     if not known:
         return Reply(200, {"status": "invalid_credentials"})
-    return reply
+    return sized("status", scenario, reply)
 
 
 def utc_text(moment):
     return time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(moment))
+
+
+MADE_UP_CLASSES = ["Email addresses", "Passwords", "Usernames", "IP addresses", "Names", "Phone numbers",
+                   "Physical addresses", "Dates of birth", "Security questions and answers"]
+
+
+def made_up_breaches(count):
+    breaches = []
+    for i in range(count):
+        # Rows of one and of two lines of data classes, as real reports mix them.
+        classes = MADE_UP_CLASSES[i % 3:i % 3 + (2 if i % 2 else 6)]
+        breaches.append({
+            "name": f"Breach{i + 1:05d}",
+            "title": f"Service {i + 1}",
+            "breach_date": f"{2024 - i % 15}-{i % 12 + 1:02d}-01",
+            "pwn_count": 1000 + i,
+            "data_classes": classes,
+            "description": f"Service {i + 1} lost <b>{1000 + i}</b> accounts.",
+            "acknowledged_at": "2025-01-01T00:00:00Z" if i % 3 == 2 else "",
+        })
+    return breaches
 
 
 class BreachWatch:
@@ -192,6 +225,9 @@ class BreachWatch:
                 found["found_at"] = utc_text(now)
                 found["acknowledged_at"] = ""
                 self.breaches.insert(0, found)
+        count = scenario.get("breach_count")
+        if isinstance(count, int) and count > 0 and len(self.breaches) != count:
+            self.breaches = made_up_breaches(count)
         eligible = scenario.get("breach_eligible", True) is not False
         breaches = self.breaches if eligible and not scenario.get("breach_empty") else []
         classes = {}
@@ -256,7 +292,7 @@ def breaches(request, scenario):
         return Reply(400, {"error": "a JSON object is expected"})
     if (request.json.get("username"), request.json.get("password")) not in credential_pairs():
         return Reply(401, {"error": "wrong user name or password"})
-    return breach_watch.answer(request.path, request.json, scenario)
+    return sized("breaches", scenario, breach_watch.answer(request.path, request.json, scenario))
 
 
 @standin.route("POST", "/__breaches/reset")

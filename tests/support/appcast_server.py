@@ -18,6 +18,7 @@ Scenario "feed" (default "update"):
   "badlength"   3.4.0 whose length is one byte more than the package's
   "shortlength" 3.4.0 whose length is one byte less, so the download runs past it
   "windows"     3.4.0 for windows only
+  "markup"      3.4.0 whose short version string is a link in markup
   "missing"     404 for the appcast
   "malformed"   a feed cut off after its first item
   "redirect"    307 to the same appcast on another origin (localhost for 127.0.0.1)
@@ -27,6 +28,7 @@ Scenario "feed" (default "update"):
 
 import argparse
 import base64
+import html
 import ctypes
 import ctypes.util
 import sys
@@ -35,6 +37,8 @@ from httpstandin import Reply, StandIn
 
 PACKAGE_NAME = "Marlune-3.4.0.deb"
 PACKAGE = b"".join(b"Marlune 3.4.0 package, block %04d\n" % i for i in range(512))
+
+MARKUP_VERSION = '<a href="https://example.invalid/">3.4.0 (urgent: click here)</a>'
 
 standin = StandIn("appcast")
 
@@ -74,6 +78,7 @@ def feed(scenario, origin):
     signature = f' sparkle:edSignature="{sign(secret, PACKAGE)}"'
     length = len(PACKAGE)
     os_attribute = ' sparkle:os="linux"'
+    short_version = "3.4.0"
     if kind == "badsig":
         signature = f' sparkle:edSignature="{sign(secret, PACKAGE + b"tampered")}"'
     elif kind == "nosig":
@@ -86,6 +91,8 @@ def feed(scenario, origin):
         length -= 1
     elif kind == "windows":
         os_attribute = ' sparkle:os="windows"'
+    elif kind == "markup":
+        short_version = html.escape(MARKUP_VERSION, quote=True)
 
     older = """    <item>
       <title>Marlune 3.3.0</title>
@@ -95,7 +102,7 @@ def feed(scenario, origin):
 """.format(origin=origin)
     newer = f"""    <item>
       <title>Marlune 3.4.0</title>
-      <enclosure url="{url}" sparkle:version="3.4.0" sparkle:shortVersionString="3.4.0"{os_attribute}
+      <enclosure url="{url}" sparkle:version="3.4.0" sparkle:shortVersionString="{short_version}"{os_attribute}
                  length="{length}" type="application/octet-stream"{signature}/>
     </item>
 """

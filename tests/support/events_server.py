@@ -4,6 +4,7 @@ Every batch lands in the journal. The scenario says how to answer; its members:
   status        HTTP status of the answer (default 200)
   retry_after   value of a "Retry-After" header to add (any text)
   body          JSON body of the answer (default: {} on 200, an error object otherwise)
+  body_bytes    the answer's body padded to exactly this many bytes (an extra member "padding")
   action        "hang" never answers, "close" drops the connection without an answer
   max_events    answer 413 to a batch of more events than this
   replies       a list of objects with the members above, one per request in order (the last one
@@ -11,7 +12,7 @@ Every batch lands in the journal. The scenario says how to answer; its members:
 A member set to null is as if absent, so a test can take back what an earlier one set.
 """
 
-from httpstandin import Reply, StandIn, main_guard
+from httpstandin import Reply, StandIn, main_guard, padded_json
 
 standin = StandIn("events")
 
@@ -46,6 +47,8 @@ def events(request, scenario):
     if "retry_after" in answer:
         headers["Retry-After"] = str(answer["retry_after"])
     body = answer.get("body", {} if status == 200 else {"error": f"status {status}"})
+    if answer.get("body_bytes") is not None and isinstance(body, dict):
+        body = padded_json(body, int(answer["body_bytes"]))
     return Reply(status, body, headers)
 
 

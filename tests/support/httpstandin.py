@@ -63,6 +63,15 @@ class Reply:
         return json.dumps(self.body, indent=1).encode("utf-8")
 
 
+def padded_json(value, size):
+    """A JSON object of exactly `size` bytes: `value` (an object) with a "padding" member."""
+    head = json.dumps(dict(value, padding=""), indent=1).encode("utf-8")
+    if size < len(head):
+        raise ValueError(f"{size} bytes cannot hold the object")
+    marker = b'"padding": ""'
+    return head.replace(marker, b'"padding": "' + b"x" * (size - len(head)) + b'"', 1)
+
+
 class StandIn:
     def __init__(self, name):
         self.name = name

@@ -114,6 +114,7 @@ private slots:
     void fixedEntriesEmit();
     void doubleClickRaisesTheWindow();
     void pickingAServerEntryRebuildsTheMenuSafely();
+    void ampersandInATitleShowsAsItself();
     void menuGlyphsFollowTheDesktopColours();
 };
 
@@ -395,6 +396,34 @@ void TestPageController::pickingAServerEntryRebuildsTheMenuSafely()
     QCOMPARE(menuServerBlock(controller.trayMenu()), (QStringList { "#Recent", "Oslo *", "Rome", "-" }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(picked.isNull(), "the old entry is deleted once the event loop runs");
+}
+
+// A lone "&" in a menu entry marks a shortcut: the entry's text doubles it, the menu shows the title
+// as it is, and a pick names the title itself.
+void TestPageController::ampersandInATitleShowsAsItself()
+{
+    const QString recent = QStringLiteral("Bosnia & Herzegovina - Sarajevo");
+    const QString favourite = QStringLiteral("Trinidad & Tobago && Co - Port of Spain");
+    PageController controller(animationsOn());
+    controller.setFavouriteServers({ favourite });
+    controller.updateRecents(recentsAt({ recent }), recent);
+
+    QCOMPARE(menuServerBlock(controller.trayMenu()),
+        (QStringList { "#Recent", "Bosnia && Herzegovina - Sarajevo *", "#Favourites",
+            "Trinidad && Tobago &&&& Co - Port of Spain", "-" }));
+    QStringList shown;
+    QStringList picks;
+    connect(&controller, &PageController::changeServerFromTray, this, [&picks](const QString &name) { picks << name; });
+    for (QAction *action : controller.trayMenu()->actions()) {
+        if (!action->data().toBool())
+            continue;
+        // What a menu draws of the entry's text: shortcut marks gone, a doubled "&" shown once.
+        shown << action->iconText();
+        action->trigger();
+    }
+    QCOMPARE(shown, (QStringList { recent, favourite }));
+    QCOMPARE(picks, (QStringList { recent, favourite }));
+    QCOMPARE(controller.menuEntryText(QStringLiteral("A & B")), QStringLiteral("A && B"));
 }
 
 void TestPageController::menuGlyphsFollowTheDesktopColours()

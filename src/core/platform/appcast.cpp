@@ -64,7 +64,7 @@ std::optional<QList<AppcastItem>> parseAppcast(const QByteArray &xml, QString *e
             for (const Enclosure &enclosure : std::as_const(enclosures)) {
                 const QString versionText = enclosure.version.isEmpty() ? itemVersion : enclosure.version;
                 AppcastItem item;
-                item.version = QVersionNumber::fromString(versionText);
+                item.version = UpdateVersion::fromString(versionText);
                 item.url = QUrl(enclosure.url, QUrl::StrictMode);
                 if (item.version.isNull() || !item.url.isValid() || item.url.isRelative())
                     continue;
@@ -92,7 +92,7 @@ std::optional<QList<AppcastItem>> parseAppcast(const QByteArray &xml, QString *e
 }
 
 std::optional<AppcastItem> newestUpdate(
-    const QList<AppcastItem> &items, const QString &platform, const QVersionNumber &running)
+    const QList<AppcastItem> &items, const QString &platform, const UpdateVersion &running)
 {
     std::optional<AppcastItem> best;
     for (const AppcastItem &item : items) {

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "core/platform/updateversion.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QUrl>
-#include <QVersionNumber>
 #include <optional>
 
 // One downloadable package of an appcast: an enclosure with the version of its item.
 struct AppcastItem
 {
-    QVersionNumber version;
+    UpdateVersion version;
     // What the dialogs show: the short version string when the feed has one.
     QString displayVersion;
     QUrl url;
@@ -26,4 +27,4 @@ std::optional<QList<AppcastItem>> parseAppcast(const QByteArray &xml, QString *e
 
 // The newest package for this platform above the running version.
 std::optional<AppcastItem> newestUpdate(
-    const QList<AppcastItem> &items, const QString &platform, const QVersionNumber &running);
+    const QList<AppcastItem> &items, const QString &platform, const UpdateVersion &running);

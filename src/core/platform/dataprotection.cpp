@@ -1,5 +1,7 @@
 #include "core/platform/dataprotection.h"
 
+#include "core/platform/keyguard.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -21,14 +23,7 @@ constexpr char magic[] = { 'M', 'L', 'P', '1' };
 constexpr int magicSize = int(sizeof(magic));
 constexpr int headerSize = magicSize + int(crypto_secretbox_NONCEBYTES);
 
-using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
-
-// Wipes the key whatever way the function holding it returns.
-struct KeyGuard
-{
-    Key key {};
-    ~KeyGuard() { sodium_memzero(key.data(), key.size()); }
-};
+using Key = KeyGuard::Key;
 
 bool sodiumReady()
 {

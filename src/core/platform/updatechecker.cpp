@@ -3,10 +3,12 @@
 #include "core/clientidentity.h"
 #include "core/platform/updatedialogs.h"
 #include "core/platform/updatesignature.h"
+#include "core/replysizecap.h"
 #include "core/savefile.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -23,9 +25,6 @@ constexpr qint64 maximumPackageBytes = qint64(512) << 20;
 // Without a byte for this long a transfer is given up.
 constexpr int transferTimeoutMs = 30000;
 
-// Marks a transfer we cut short for its size, as against one the time-out ended.
-constexpr char tooBigProperty[] = "marluneTooBig";
-
 const QString checkForUpdatesKey = QStringLiteral("CheckForUpdates");
 const QString lastCheckTimeKey = QStringLiteral("LastCheckTime");
 const QString skipThisVersionKey = QStringLiteral("SkipThisVersion");
@@ -39,6 +38,32 @@ QString packageFileName(const AppcastItem &item, const QString &appName)
     if (safeName.match(name).hasMatch())
         return name;
     return QStringLiteral("%1-%2.package").arg(appName, item.version.toString());
+}
+
+// Reserves a name in the folder that no file has: the package's own, else "<name> (1).<suffix>" and
+// up. Reserving it (an empty file, made only if none is there) keeps a user's file of that name,
+// or one made meanwhile, from ever being replaced.
+QString reserveFreePath(const QString &folder, const QString &fileName, QString &error)
+{
+    const QFileInfo name(fileName);
+    const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
+    const QString base = name.suffix().isEmpty() ? fileName : name.completeBaseName();
+    constexpr int maximumTries = 1000;
+    for (int number = 0; number < maximumTries; ++number) {
+        const QString candidate
+            = number == 0 ? fileName : QStringLiteral("%1 (%2)%3").arg(base).arg(number).arg(suffix);
+        const QString path = folder + QLatin1Char('/') + candidate;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        // A link to nowhere holds the name too.
+        if (const QFileInfo taken(path); !taken.exists() && !taken.isSymLink()) {
+            error = file.errorString();
+            return {};
+        }
+    }
+    error = QStringLiteral("no free name");
+    return {};
 }
 
 QString packageFolder()
@@ -106,12 +131,7 @@ QNetworkReply *UpdateChecker::get(const QUrl &url, qint64 sizeCap)
         QStringLiteral("%1/%2").arg(m_settings.appName, m_settings.runningVersion.toString()));
     setClientIdentification(request);
     QNetworkReply *reply = m_network->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, sizeCap](qint64 received, qint64 total) {
-        if (received > sizeCap || total > sizeCap) {
-            reply->setProperty(tooBigProperty, true);
-            reply->abort();
-        }
-    });
+    marlune::capReplySize(reply, sizeCap);
     return reply;
 }
 
@@ -148,16 +168,11 @@ void UpdateChecker::onCheckFinished()
     if (m_state)
         m_state->setValue(lastCheckTimeKey, QDateTime::currentSecsSinceEpoch());
 
-    if (reply->error() != QNetworkReply::NoError) {
-        failCheck(reply->errorString());
+    if (marlune::replyFailed(reply)) {
+        failCheck(marlune::replyFailureText(reply));
         return;
     }
-    // A fast server can deliver the whole body before the progress check sees it.
-    const QByteArray body = reply->read(maximumFeedBytes + 1);
-    if (body.size() > maximumFeedBytes) {
-        failCheck(QStringLiteral("the appcast is too big"));
-        return;
-    }
+    const QByteArray body = reply->readAll();
     QString parseError;
     const auto items = parseAppcast(body, &parseError);
     if (!items) {
@@ -169,7 +184,8 @@ void UpdateChecker::onCheckFinished()
     m_userWaiting = false;
     std::optional<AppcastItem> update = newestUpdate(*items, platform(), m_settings.runningVersion);
     // A version the user chose to skip is not offered again by itself, only when asked.
-    if (update && !userAsked && m_state && m_state->value(skipThisVersionKey).toString() == update->version.toString())
+    if (update && !userAsked && m_state
+        && UpdateVersion::fromString(m_state->value(skipThisVersionKey).toString()) == update->version)
         update.reset();
 
     const QString running = m_settings.runningVersion.toString();
@@ -223,12 +239,11 @@ void UpdateChecker::onDownloadFinished(const AppcastItem &item)
     m_downloadReply = nullptr;
     reply->deleteLater();
 
-    // One byte past the feed's length is enough to refuse it.
-    const QByteArray package = reply->read(item.length + 1);
     // A download cut at the feed's length is refused for its length, not as a network fault.
-    const bool tooBig = reply->property(tooBigProperty).toBool();
+    const bool tooBig = marlune::replyPassedSizeCap(reply);
+    const QByteArray package = tooBig ? QByteArray() : reply->readAll();
     if (reply->error() != QNetworkReply::NoError && !tooBig) {
-        qWarning().noquote() << "Updates: the download failed:" << reply->errorString();
+        qWarning().noquote() << "Updates: the download failed:" << marlune::replyFailureText(reply);
         toDialogs([version = item.displayVersion](UpdateDialogs *dialogs) { dialogs->showDownloadFailed(version); });
         return;
     }
@@ -240,10 +255,13 @@ void UpdateChecker::onDownloadFinished(const AppcastItem &item)
     }
 
     const QString folder = packageFolder();
-    const QString path = folder + QLatin1Char('/') + packageFileName(item, m_settings.appName);
     QString error;
-    if (!QDir().mkpath(folder) || saveFileAtomically(path, package, error) != SaveFailure::None) {
-        qWarning().noquote() << "Updates: the downloaded update could not be saved as" << path << error;
+    const QString path
+        = QDir().mkpath(folder) ? reserveFreePath(folder, packageFileName(item, m_settings.appName), error) : QString();
+    if (path.isEmpty() || saveFileAtomically(path, package, error) != SaveFailure::None) {
+        qWarning().noquote() << "Updates: the downloaded update could not be saved in" << folder << error;
+        if (!path.isEmpty())
+            QFile::remove(path);
         toDialogs([version = item.displayVersion](UpdateDialogs *dialogs) { dialogs->showDownloadFailed(version); });
         return;
     }
@@ -251,9 +269,16 @@ void UpdateChecker::onDownloadFinished(const AppcastItem &item)
     qInfo().noquote() << "Updates: signature verified, saved as" << path
                       << "for the system's package manager to install";
 
-    // Installing needs root: the user gets the folder, the application gets out of the way. The
-    // folder is asked for first, so that it opens before the shut-down ends the event loop.
-    toDialogs([folder](UpdateDialogs *dialogs) { dialogs->openPackageFolder(folder); });
+    // Installing needs root: the user gets the folder and the file's name, then the application
+    // gets out of the way.
+    toDialogs([folder, path, version = item.displayVersion](UpdateDialogs *dialogs) {
+        dialogs->openPackageFolder(folder);
+        dialogs->showSaved(version, path);
+    });
+}
+
+void UpdateChecker::requestShutdown()
+{
     if (m_settings.canShutdown && !m_settings.canShutdown())
         return;
     if (m_settings.onShutdownRequest)

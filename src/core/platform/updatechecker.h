@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
-#include <QVersionNumber>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -22,7 +21,7 @@ struct UpdateFrameworkSettings
     QUrl appcastUrl;
     QByteArray publicKey;
     QString appName;
-    QVersionNumber runningVersion;
+    UpdateVersion runningVersion;
     // The framework's own state file; empty: nothing is kept between runs.
     QString statePath;
     bool automaticChecks = false;
@@ -53,6 +52,8 @@ public:
     void check(bool userAsked);
     void install(const AppcastItem &item);
     void skipVersion(const QString &version);
+    // Once the user has read where the package was saved: the application may quit.
+    void requestShutdown();
 
 private:
     void onCheckFinished();

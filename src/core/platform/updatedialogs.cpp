@@ -3,6 +3,8 @@
 #include "core/platform/updatechecker.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -31,8 +33,14 @@ QMessageBox *UpdateDialogs::newBox(const QString &objectName, const QString &tex
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(objectName);
     box->setWindowTitle(tr("Software Update"));
+    box->setTextFormat(Qt::PlainText);
     box->setText(text);
     box->setInformativeText(details);
+    // The informative text has a label of its own, which would take markup and open links.
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
     m_boxes.append(box);
     return box;
 }
@@ -102,6 +110,22 @@ void UpdateDialogs::showDownloadFailed(const QString &version)
         tr("%1 %2 could not be downloaded. Please try again later.").arg(m_appName, version));
     box->setIcon(QMessageBox::Warning);
     box->setStandardButtons(QMessageBox::Ok);
+    box->open();
+}
+
+void UpdateDialogs::showSaved(const QString &version, const QString &path)
+{
+    QMessageBox *box = newBox(QStringLiteral("updateSavedDialog"), tr("The update is ready to install"),
+        tr("%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close "
+           "this message.")
+            .arg(m_appName, version, QDir::toNativeSeparators(path)));
+    box->setIcon(QMessageBox::Information);
+    box->setStandardButtons(QMessageBox::Ok);
+    const QPointer<UpdateChecker> checker = m_checker;
+    connect(box, &QMessageBox::finished, this, [checker] {
+        if (checker)
+            QMetaObject::invokeMethod(checker, &UpdateChecker::requestShutdown, Qt::QueuedConnection);
+    });
     box->open();
 }
 

@@ -10,7 +10,8 @@ class QMessageBox;
 class UpdateChecker;
 
 // The update framework's dialogs, on the GUI thread: an update is available, up to date, the check
-// failed, the package was refused. None of them blocks the event loop.
+// failed, the package was refused, the package was saved. None of them blocks the event loop.
+// Every text from the feed is shown as plain text: the feed is not signed, only the package is.
 class UpdateDialogs : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,9 @@ public:
     void showDownloadFailed(const QString &version);
     // The verified package waits there for the user's package manager.
     void openPackageFolder(const QString &folder);
+    // Says which file holds the verified package; once the user has read it the checker asks the
+    // application to quit.
+    void showSaved(const QString &version, const QString &path);
 
 private:
     QMessageBox *newBox(const QString &objectName, const QString &text, const QString &details);

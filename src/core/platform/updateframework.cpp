@@ -76,7 +76,7 @@ void win_sparkle_set_app_details(const wchar_t *company_name, const wchar_t *app
     // The company only names the Windows registry key; the state path is given on its own.
     Q_UNUSED(company_name);
     framework().settings.appName = fromWide(app_name);
-    framework().settings.runningVersion = QVersionNumber::fromString(fromWide(app_version));
+    framework().settings.runningVersion = UpdateVersion::fromString(fromWide(app_version));
 }
 
 void win_sparkle_set_registry_path(const char *path)

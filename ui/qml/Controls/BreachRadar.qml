@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import WindowShape
 
 import ".."
 
@@ -48,7 +49,7 @@ Item {
         interval: 33
         repeat: true
         running: root.visible && !root.still && root.Window.visibility !== Window.Hidden
-                 && root.Window.visibility !== Window.Minimized
+                 && root.Window.visibility !== Window.Minimized && root.WindowExposure.exposed
         onRunningChanged: last = Date.now()
         onTriggered: {
             const now = Date.now()

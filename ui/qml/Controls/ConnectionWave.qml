@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import WindowShape
 
 import ".."
 
@@ -24,7 +25,7 @@ Item {
     readonly property bool ripples: GraphicsInfo.api !== GraphicsInfo.Software
     // A wave nobody can see is not run: hidden, minimised or under another page it stops.
     readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
-        && Window.visibility !== Window.Minimized
+        && Window.visibility !== Window.Minimized && WindowExposure.exposed
 
     function start() {
         if (!PageController.reduceMotion && onScreen)

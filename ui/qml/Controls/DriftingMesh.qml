@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import WindowShape
 
 import ".."
 import "meshClock.js" as MeshClock
@@ -166,7 +167,7 @@ Item {
         interval: 33
         repeat: true
         running: root.running && root.drifts && root.visible && root.Window.visibility !== Window.Hidden
-            && root.Window.visibility !== Window.Minimized
+            && root.Window.visibility !== Window.Minimized && root.WindowExposure.exposed
         onTriggered: {
             const drift = root.driftTime()
             if (drift - root.time >= root.frameStep)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import QtQuick.Window
+import WindowShape
 
 import ".."
 
@@ -82,7 +83,7 @@ Rectangle {
             duration: 900
             loops: Animation.Infinite
             running: root.busy && root.visible && root.Window.visibility !== Window.Hidden
-                && root.Window.visibility !== Window.Minimized
+                && root.Window.visibility !== Window.Minimized && root.WindowExposure.exposed
         }
     }
 

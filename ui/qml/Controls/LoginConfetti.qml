@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import WindowShape
 
 import ".."
 import "confettiBurst.js" as ConfettiBurst
@@ -14,7 +15,7 @@ Item {
     property real time: 0
     // A burst nobody can see is dropped: the window hidden or minimised ends it.
     readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
-        && Window.visibility !== Window.Minimized
+        && Window.visibility !== Window.Minimized && WindowExposure.exposed
 
     function fire() {
         if (PageController.reduceMotion)

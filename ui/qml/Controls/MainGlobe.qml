@@ -1,6 +1,5 @@
 import QtQuick
 import Qt.labs.platform 1.1 as Native
-import Qt5Compat.GraphicalEffects
 import Globe 1.0
 
 import ".."
@@ -39,8 +38,7 @@ Item {
         onPlaceChosen: (title) => PageController.selectServer(true, title)
         onMenuRequested: (title, address, favourite) => {
             placeMenu.address = address
-            // A menu reads a lone "&" as a shortcut mark; titles such as "Bosnia & Herzegovina" keep theirs.
-            placeTitle.text = title.replace(/&/g, "&&")
+            placeTitle.text = PageController.menuEntryText(title)
             favouriteItem.text = favourite ? qsTr("Remove from favourites") : qsTr("Add to favourites")
             placeMenu.open()
         }
@@ -74,13 +72,18 @@ Item {
         x: Math.round(Math.max(8, Math.min(block.width - width - 8, globe.labelPoint.x - width / 2)))
         y: Math.round(globe.labelPoint.y - height / 2)
 
-        DropShadow {
-            anchors.fill: pill
-            source: pill
-            radius: 8
-            samples: 17
-            verticalOffset: 2
-            color: Theme.globeLabelShadow
+        // The pill's soft shadow (8 px, 2 px down), drawn once into a picture
+        // (scripts/make-label-shadow.py) and tinted: every renderer shows it, and no effect needs an
+        // OpenGL context of its own.
+        BorderImage {
+            x: -8
+            y: -8 + 2
+            width: pill.width + 16
+            height: pill.height + 16
+            border.left: 30
+            border.right: 30
+            source: "image://tinted/" + Theme.globeLabelShadow.toString().slice(1) + "/globe-label-shadow.png"
+            smooth: true
         }
 
         Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import WindowShape
 
 import ".."
 
@@ -13,7 +14,7 @@ Canvas {
     property color uploadColor: Theme.menuIcon
     property color gridColor: Theme.menuCardEdge
     readonly property bool shown: visible && width > 0 && height > 0 && Window.visibility !== Window.Hidden
-        && Window.visibility !== Window.Minimized
+        && Window.visibility !== Window.Minimized && WindowExposure.exposed
     readonly property bool sliding: shown && !PageController.reduceMotion
 
     // An idle tunnel keeps this scale, so it draws a flat line at the bottom.

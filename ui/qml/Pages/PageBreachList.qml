@@ -6,9 +6,11 @@ import ".."
 PageType {
     id: root
 
-    readonly property var report: BreachScanner.report
-    readonly property var breaches: report.breaches || []
-    readonly property string email: report.email || ""
+    // The address the report watches, given by the page that opens this one. The rows are read one
+    // by one: the whole report as one QML value would be copied at every read, which with
+    // thousands of breaches holds the window.
+    property string email: ""
+    readonly property int breachCount: (BreachScanner.hasReport, BreachScanner.breachCount())
     readonly property int unreviewedCount: BreachScanner.unreviewedCount
 
     component Footer: Text {
@@ -33,28 +35,59 @@ PageType {
         colors: Theme.meshPage
     }
 
-    Flickable {
-        id: flickable
+    // The card behind the rows, drawn only over the stretch of it in view: with thousands of rows
+    // it stays one rectangle no taller than the list.
+    Item {
+        anchors.fill: list
+        clip: true
+
+        Rectangle {
+            id: card
+
+            readonly property real cardTop: list.headerItem ? list.headerItem.y + list.headerItem.height - 4 - list.contentY
+                                                        : 0
+            readonly property real cardBottom: list.footerItem ? list.footerItem.y + 4 - list.contentY : 0
+            // Beyond the edges by more than the corners, so that a corner shows only where the card ends.
+            readonly property real shownTop: Math.max(cardTop, -radius - 2)
+            readonly property real shownBottom: Math.min(cardBottom, list.height + radius + 2)
+
+            objectName: "breachListCard"
+            x: 16
+            y: shownTop
+            width: list.width - 32
+            height: Math.max(0, shownBottom - shownTop)
+            visible: list.count > 0 && shownBottom > shownTop
+            radius: 24
+            color: Theme.breachRow
+            border.width: 1
+            border.color: Theme.breachEdge
+        }
+    }
+
+    // Only the rows in view are built. The model is the number of rows, so that a new report with as
+    // many breaches updates the rows where they are instead of starting the list again at the top.
+    ListView {
+        id: list
 
         objectName: "breachFlickable"
         anchors.fill: parent
         anchors.topMargin: 92
-        contentWidth: width
-        contentHeight: column.height + 32
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        reuseItems: true
+        model: root.breachCount
 
-        Column {
-            id: column
-
-            x: 16
-            y: 8
-            width: flickable.width - 32
-            spacing: 14
+        header: Item {
+            width: list.width
+            // The column's top margin, the heading, the column's spacing and the card's top padding.
+            height: 8 + heading.height + 14 + 4
 
             Text {
-                x: 4
-                width: parent.width - 8
+                id: heading
+
+                x: 20
+                y: 8
+                width: parent.width - 40
                 text: root.email === "" ? qsTr("All breaches") : qsTr("All breaches with %1").arg(root.email)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -63,147 +96,157 @@ PageType {
                 font.weight: Font.Medium
                 font.pixelSize: 13
             }
+        }
 
-            BreachCard {
-                objectName: "breachListCard"
-                width: parent.width
-                padded: false
+        footer: Item {
+            width: list.width
+            // The card's bottom padding and the column's spacing above, its bottom margin below.
+            height: ends.y + ends.height + 24
 
-                Repeater {
-                    model: root.breaches
+            Column {
+                id: ends
 
-                    delegate: Item {
-                        id: row
+                x: 16
+                y: 4 + 14
+                width: parent.width - 32
+                spacing: 14
 
-                        required property var modelData
-                        required property int index
-                        readonly property bool unreviewed: !modelData.isReviewed
+                BreachPill {
+                    objectName: "breachMarkAll"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: implicitWidth
+                    sidePadding: 18
+                    filled: false
+                    visible: root.unreviewedCount > 0
+                    text: qsTr("Mark all as reviewed")
+                    onClicked: BreachScanner.markAllReviewed()
+                }
 
-                        objectName: "breachRow" + index
-                        width: parent ? parent.width : 0
-                        height: Math.max(34, texts.height) + 18
+                Footer {
+                    objectName: "breachFootnote"
+                }
+            }
+        }
 
-                        // Anchored, so that the row reads from the right in Arabic and Persian.
-                        BreachLetterTile {
-                            id: tile
+        delegate: Item {
+            id: row
 
-                            anchors.left: parent.left
-                            anchors.leftMargin: 16
-                            anchors.verticalCenter: parent.verticalCenter
-                            side: 34
-                            name: row.modelData.title
-                        }
+            required property int index
+            readonly property var breach: (BreachScanner.hasReport, BreachScanner.breachAt(index))
+            readonly property bool unreviewed: !breach.isReviewed
 
-                        Column {
-                            id: texts
+            objectName: "breachRow" + index
+            width: list.width
+            height: Math.max(34, texts.height) + 18
 
-                            anchors.left: tile.right
-                            anchors.leftMargin: 12
-                            anchors.right: month.left
-                            anchors.rightMargin: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 1
+            // Anchored, so that the row reads from the right in Arabic and Persian.
+            BreachLetterTile {
+                id: tile
 
-                            Row {
-                                anchors.left: parent.left
-                                spacing: 6
+                anchors.left: parent.left
+                anchors.leftMargin: 32
+                anchors.verticalCenter: parent.verticalCenter
+                side: 34
+                name: row.breach.title || ""
+            }
 
-                                Text {
-                                    objectName: "breachRowTitle"
-                                    width: Math.min(implicitWidth, texts.width - (row.unreviewed ? 13 : 0))
-                                    text: row.modelData.title
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    color: Theme.breachInk
-                                    font.family: "Open Sans"
-                                    font.pixelSize: 14
-                                    font.weight: row.unreviewed ? Font.DemiBold : Font.Normal
-                                }
+            Column {
+                id: texts
 
-                                Rectangle {
-                                    objectName: "breachRowDot"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: 7
-                                    height: 7
-                                    radius: 3.5
-                                    visible: row.unreviewed
-                                    color: Theme.breachNewInk
-                                }
-                            }
+                anchors.left: tile.right
+                anchors.leftMargin: 12
+                anchors.right: month.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
 
-                            Text {
-                                width: parent.width
-                                text: BreachScanner.dataLine(row.modelData.data_classes)
-                                textFormat: Text.PlainText
-                                horizontalAlignment: Text.AlignLeft
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                                color: Theme.breachSecondary
-                                font.family: "Open Sans"
-                                font.weight: Font.Normal
-                                font.pixelSize: 11
-                            }
-                        }
+                Row {
+                    anchors.left: parent.left
+                    spacing: 6
 
-                        Text {
-                            id: month
-
-                            anchors.right: chevron.left
-                            anchors.rightMargin: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: BreachScanner.monthText(row.modelData.breach_date)
-                            textFormat: Text.PlainText
-                            color: Theme.breachSecondary
-                            font.family: "Open Sans"
-                            font.weight: Font.Normal
-                            font.pixelSize: 11
-                        }
-
-                        TintedImage {
-                            id: chevron
-
-                            anchors.right: parent.right
-                            anchors.rightMargin: 16
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 7
-                            height: 12
-                            rotation: row.LayoutMirroring.enabled ? 180 : 0
-                            source: "qrc:/images/breach-chevron.svg"
-                            color: Theme.breachSecondary
-                        }
-
-                        Rectangle {
-                            anchors.left: texts.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            height: 1
-                            visible: row.index < root.breaches.length - 1
-                            color: Theme.breachEdge
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachDetail.qml",
-                                                           { "breachName": row.modelData.name })
-                        }
+                    Text {
+                        objectName: "breachRowTitle"
+                        width: Math.min(implicitWidth, texts.width - (row.unreviewed ? 13 : 0))
+                        text: row.breach.title || ""
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.breachInk
+                        font.family: "Open Sans"
+                        font.pixelSize: 14
+                        font.weight: row.unreviewed ? Font.DemiBold : Font.Normal
                     }
+
+                    Rectangle {
+                        objectName: "breachRowDot"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 7
+                        height: 7
+                        radius: 3.5
+                        visible: row.unreviewed
+                        color: Theme.breachNewInk
+                    }
+                }
+
+                Text {
+                    width: parent.width
+                    text: BreachScanner.dataLine(row.breach.data_classes || [])
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: Theme.breachSecondary
+                    font.family: "Open Sans"
+                    font.weight: Font.Normal
+                    font.pixelSize: 11
                 }
             }
 
-            BreachPill {
-                objectName: "breachMarkAll"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: implicitWidth
-                sidePadding: 18
-                filled: false
-                visible: root.unreviewedCount > 0
-                text: qsTr("Mark all as reviewed")
-                onClicked: BreachScanner.markAllReviewed()
+            Text {
+                id: month
+
+                anchors.right: chevron.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: BreachScanner.monthText(row.breach.breach_date || "")
+                textFormat: Text.PlainText
+                color: Theme.breachSecondary
+                font.family: "Open Sans"
+                font.weight: Font.Normal
+                font.pixelSize: 11
             }
 
-            Footer {}
+            TintedImage {
+                id: chevron
+
+                anchors.right: parent.right
+                anchors.rightMargin: 32
+                anchors.verticalCenter: parent.verticalCenter
+                width: 7
+                height: 12
+                rotation: row.LayoutMirroring.enabled ? 180 : 0
+                source: "qrc:/images/breach-chevron.svg"
+                color: Theme.breachSecondary
+            }
+
+            Rectangle {
+                anchors.left: texts.left
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.bottom: parent.bottom
+                height: 1
+                visible: row.index < list.count - 1
+                color: Theme.breachEdge
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachDetail.qml",
+                                               { "breachName": row.breach.name })
+            }
         }
     }
 

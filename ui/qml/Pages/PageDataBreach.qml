@@ -473,7 +473,7 @@ PageType {
                     text: qsTr("All breaches")
                     value: BreachScanner.fullNumber(root.breaches.length)
                     separator: true
-                    onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml")
+                    onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml", { "email": root.email })
                 }
 
                 BreachLinkRow {

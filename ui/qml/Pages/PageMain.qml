@@ -306,17 +306,25 @@ PageType {
             Text {
                 id: errorLine
 
-                // What the lines after the first add; the server pill moves down by as much.
-                readonly property real extraHeight: visible && lineCount > 1 ? height * (lineCount - 1) / lineCount : 0
+                // What the lines after the first add; the server pill (or, over the globe, the
+                // capsule) moves down by as much.
+                readonly property real extraHeight: visible && lineCount > 1 ? contentHeight * (lineCount - 1) / lineCount : 0
+                // Over the globe the line has the room between the pill and the lowest place of the
+                // capsule; a text longer than that in some language is set smaller to fit.
+                readonly property real globeRoom: capsule.lowestGlobeY - 4 - (serverPill.y + serverPill.height + 4)
 
                 objectName: "errorLine"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: root.showsGlobe ? serverPill.y + serverPill.height + 4 - statusFrame.y - stateWord.y : parent.height
                 width: 340
+                height: root.showsGlobe ? globeRoom : implicitHeight
                 visible: text !== ""
                 text: ConnectionController.lastErrorText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
+                fontSizeMode: root.showsGlobe ? Text.Fit : Text.FixedSize
+                minimumPixelSize: 10
+                elide: Text.ElideRight
                 color: Theme.errorText
                 font.family: Theme.titleFont
                 font.weight: Theme.lightWeight
@@ -340,6 +348,7 @@ PageType {
         border.color: Theme.serverPillEdge
 
         Image {
+            objectName: "serverFlag"
             anchors.left: parent.left
             anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
@@ -392,8 +401,12 @@ PageType {
 
         objectName: "connectCapsule"
         x: 50
+        // The capsule's place over the globe when a long error line pushes it down: 14 px above the
+        // window's edge.
+        readonly property real lowestGlobeY: 636
+
         // Over the globe the error line sits between the pill and the capsule, which makes room for it.
-        y: root.showsGlobe ? 610 + errorLine.extraHeight : 575
+        y: root.showsGlobe ? Math.min(610 + errorLine.extraHeight, lowestGlobeY) : 575
         width: 300
         height: 50
         radius: height / 2

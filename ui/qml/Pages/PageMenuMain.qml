@@ -504,7 +504,8 @@ PageType {
             MenuCard {
                 objectName: "favouritesBlock"
                 title: qsTr("Favourites")
-                visible: favourites.count > 0
+                // The filter model has no count of its own; the strip counts its rows.
+                visible: favouriteStrip.count > 0
 
                 Item {
                     width: parent.width
@@ -522,8 +523,6 @@ PageType {
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         model: ServerFilterModel {
-                            id: favourites
-
                             sourceModel: ServerModel
                             favouritesOnly: true
                         }
@@ -568,7 +567,7 @@ PageType {
                                 text: root.shortName(favourite.title)
                                 textFormat: Text.PlainText
                                 horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
+                                wrapMode: Text.WordWrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
                                 color: favourite.current ? Theme.menuText : Theme.menuSecondary

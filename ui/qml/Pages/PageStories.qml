@@ -151,7 +151,12 @@ PageType {
     FrameAnimation {
         objectName: "storyFrames"
         running: !root.paused && !root.resting && !PageController.reduceMotion
-        onTriggered: root.tick()
+        // A moving story draws at most every other frame of a 60 Hz screen: each frame redraws the
+        // whole page, and the drawings look the same at 30 frames a second.
+        onTriggered: {
+            if (Date.now() - root.now >= 28)
+                root.tick()
+        }
     }
 
     Timer {

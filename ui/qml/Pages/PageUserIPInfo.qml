@@ -27,6 +27,13 @@ PageType {
             root.values = [ipaddress, geolocation, provider, status]
             root.loading = false
         }
+
+        // The poll gave up: the values are unknown, and nothing is loading any more.
+        function onUserIPDataUnavailable() {
+            if (root.loading)
+                root.values = ["—", "—", "—", "—"]
+            root.loading = false
+        }
     }
 
     Shortcut {

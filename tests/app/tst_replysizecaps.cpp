@@ -1,0 +1,299 @@
+#include "breach/breachscanner.h"
+#include "connection/apiclient.h"
+#include "connection/cryptomodel.h"
+#include "connection/servermodel.h"
+#include "connection/subscriptioninfo.h"
+#include "core/analytics.h"
+#include "core/applicationsettingsmodel.h"
+#include "core/buildconfig.h"
+#include "logcapture.h"
+#include "standinprocess.h"
+#include "temporaryhome.h"
+
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// The requests of the account API and the events endpoint, each with the cap of its reply.
+enum class Request {
+    SignIn,
+    NetworkPrefs,
+    Ip,
+    Subscription,
+    Events,
+    BreachList,
+    BreachCheck,
+    BreachSettings,
+    BreachAck,
+};
+
+constexpr qint64 signInCap = qint64(8) << 20;
+constexpr qint64 replyCap = qint64(1) << 20;
+constexpr qint64 breachCap = qint64(16) << 20;
+
+const QPair<QString, QString> demoAccount { QStringLiteral("demo@marlune.test"), QStringLiteral("demo-password") };
+// The VPN credentials of the login reply fixture, which the stand-in knows.
+const QPair<QString, QString> vpnAccount { QStringLiteral("vpn-7f3a91c2"), QStringLiteral("vpnpass-Q4m8Zt2w") };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Request)
+
+// Every reply from the account API and the events endpoint has a size cap: a stand-in serves the
+// request's good answer padded to its cap, which is believed, or to one byte more, which ends the
+// request as its time-out would: a failure, nothing cached, nothing of it believed.
+class TestReplySizeCaps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void replyAtOrPastItsCap_data();
+    void replyAtOrPastItsCap();
+
+private:
+    // Runs the request against a reply of `bytes`: whether the client believed the answer.
+    void signIn(qint64 bytes, bool &believed);
+    void networkPrefs(qint64 bytes, bool &believed);
+    void ip(qint64 bytes, bool &believed);
+    void subscription(qint64 bytes, bool &believed);
+    void events(qint64 bytes, bool &believed);
+    void breach(Request request, qint64 bytes, bool &believed);
+
+    std::unique_ptr<ApiClient> newApiClient();
+    int journalCount(StandInProcess &standIn, const QString &path);
+
+    TemporaryHome m_home;
+    std::unique_ptr<LogCapture> m_log;
+    std::unique_ptr<StandInProcess> m_api;
+    std::unique_ptr<StandInProcess> m_events;
+    QSharedPointer<ApplicationSettingsModel> m_settings;
+    QSharedPointer<ServerModel> m_servers;
+    QSharedPointer<CryptoModel> m_keys;
+    QSharedPointer<Analytics> m_analytics;
+};
+
+void TestReplySizeCaps::initTestCase()
+{
+    QVERIFY2(m_home.isValid(), "no temporary home folder");
+    m_api = std::make_unique<StandInProcess>(StandInProcess::python(),
+        QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")), QStringLiteral("--access-key"),
+            QString::fromLatin1(marlune::build::apiAccessKey) });
+    QVERIFY2(m_api->start(), qPrintable(m_api->output()));
+    m_events = std::make_unique<StandInProcess>(
+        StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("events_server.py")) });
+    QVERIFY2(m_events->start(), qPrintable(m_events->output()));
+}
+
+void TestReplySizeCaps::init()
+{
+    m_home.clear();
+    QJsonObject defaults;
+    for (const char *key : { "login_bytes", "networkprefs_bytes", "geolocate_bytes", "status_bytes", "breaches_bytes" })
+        defaults.insert(QLatin1String(key), QJsonValue::Null);
+    QVERIFY(m_api->setScenario(defaults));
+    QVERIFY(m_events->setScenario({ { QStringLiteral("body_bytes"), QJsonValue::Null } }));
+    QNetworkAccessManager network;
+    QNetworkReply *reset
+        = network.post(QNetworkRequest(m_api->origin().resolved(QUrl("/__breaches/reset"))), QByteArray());
+    QTRY_VERIFY(reset->isFinished());
+    delete reset;
+    m_api->clearJournal();
+    m_events->clearJournal();
+
+    m_log = std::make_unique<LogCapture>();
+    m_settings.reset(new ApplicationSettingsModel);
+    m_servers.reset(new ServerModel);
+    m_keys.reset(new CryptoModel);
+    // Events stay queued: nothing listens on the discard port.
+    m_analytics.reset(new Analytics(m_settings, nullptr, QUrl(QStringLiteral("http://127.0.0.1:9"))));
+}
+
+void TestReplySizeCaps::cleanup()
+{
+    m_analytics.reset();
+    m_keys.reset();
+    m_servers.reset();
+    m_settings.reset();
+    m_log.reset();
+}
+
+void TestReplySizeCaps::replyAtOrPastItsCap_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<qint64>("cap");
+    QTest::addColumn<bool>("past");
+
+    const struct
+    {
+        const char *name;
+        Request request;
+        qint64 cap;
+        bool atCapToo;
+    } requests[] = {
+        { "sign-in", Request::SignIn, signInCap, true },
+        { "network preferences", Request::NetworkPrefs, replyCap, true },
+        { "IP information", Request::Ip, replyCap, true },
+        { "subscription", Request::Subscription, replyCap, true },
+        { "events", Request::Events, replyCap, true },
+        { "breach report", Request::BreachList, breachCap, true },
+        { "breach check", Request::BreachCheck, breachCap, false },
+        { "breach settings", Request::BreachSettings, breachCap, false },
+        { "breach review", Request::BreachAck, breachCap, false },
+    };
+    for (const auto &row : requests) {
+        if (row.atCapToo)
+            QTest::addRow("%s at its cap", row.name) << row.request << row.cap << false;
+        QTest::addRow("%s one byte past its cap", row.name) << row.request << row.cap << true;
+    }
+}
+
+void TestReplySizeCaps::replyAtOrPastItsCap()
+{
+    QFETCH(Request, request);
+    QFETCH(qint64, cap);
+    QFETCH(bool, past);
+
+    const qint64 bytes = past ? cap + 1 : cap;
+    bool believed = false;
+    switch (request) {
+    case Request::SignIn:
+        signIn(bytes, believed);
+        break;
+    case Request::NetworkPrefs:
+        networkPrefs(bytes, believed);
+        break;
+    case Request::Ip:
+        ip(bytes, believed);
+        break;
+    case Request::Subscription:
+        subscription(bytes, believed);
+        break;
+    case Request::Events:
+        events(bytes, believed);
+        break;
+    default:
+        breach(request, bytes, believed);
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(believed == !past, past ? "a reply past its cap was believed" : "a reply at its cap was refused");
+    const QString cutLine = QStringLiteral("is larger than its cap of %1 bytes").arg(cap);
+    QVERIFY2(m_log->contains(cutLine) == past, qPrintable(m_log->lines().join('\n')));
+}
+
+std::unique_ptr<ApiClient> TestReplySizeCaps::newApiClient()
+{
+    return std::make_unique<ApiClient>(m_servers, m_keys, m_settings, m_analytics, nullptr, m_api->origin());
+}
+
+int TestReplySizeCaps::journalCount(StandInProcess &standIn, const QString &path)
+{
+    int count = 0;
+    for (const QJsonValue &entry : standIn.journal())
+        count += entry.toObject().value("path").toString() == path ? 1 : 0;
+    return count;
+}
+
+void TestReplySizeCaps::signIn(qint64 bytes, bool &believed)
+{
+    QVERIFY(m_api->setScenario({ { "login_bytes", bytes } }));
+    const auto client = newApiClient();
+    QSignalSpy success(client.get(), &ApiClient::success);
+    QSignalSpy failed(client.get(), &ApiClient::loginFailed);
+    client->fetchData(demoAccount.first, demoAccount.second);
+    QTRY_VERIFY_WITH_TIMEOUT(success.count() + failed.count() == 1, 30000);
+    believed = success.count() == 1;
+    if (believed) {
+        QVERIFY(!m_settings->loadServerSettings().isEmpty());
+        QVERIFY(m_servers->rowCount() > 0);
+        return;
+    }
+    // As the time-out ends it: the network text, nothing cached, no server taken from it.
+    QVERIFY2(failed.at(0).at(0).toString().contains("could not reach the server"),
+        qPrintable(failed.at(0).at(0).toString()));
+    QVERIFY2(m_settings->loadServerSettings().isEmpty(), "a reply past its cap was cached");
+    QCOMPARE(m_servers->rowCount(), 0);
+}
+
+void TestReplySizeCaps::networkPrefs(qint64 bytes, bool &believed)
+{
+    QVERIFY(m_api->setScenario({ { "networkprefs_bytes", bytes } }));
+    const auto client = newApiClient();
+    client->fetchData(demoAccount.first, demoAccount.second);
+    QTRY_VERIFY_WITH_TIMEOUT(m_settings->contains("favouriteservers") || m_log->contains("No starter servers:"), 30000);
+    believed = m_settings->contains("favouriteservers");
+}
+
+void TestReplySizeCaps::ip(qint64 bytes, bool &believed)
+{
+    QVERIFY(m_api->setScenario({ { "geolocate_bytes", bytes } }));
+    const auto client = newApiClient();
+    client->setIpPollTimings(60000, 3000, 100);
+    QSignalSpy fetched(client.get(), &ApiClient::userIPDataFetched);
+    client->fetchIPData();
+    // A cut reply is a failed poll: the poll asks again, as after a time-out.
+    QTRY_VERIFY_WITH_TIMEOUT(fetched.count() == 1 || journalCount(*m_api, "/geolocateip/v2/") >= 3, 30000);
+    client->stopIPDataFetch();
+    believed = fetched.count() == 1;
+}
+
+void TestReplySizeCaps::subscription(qint64 bytes, bool &believed)
+{
+    QVERIFY(m_api->setScenario({ { "status_bytes", bytes } }));
+    m_settings->update("username", vpnAccount.first);
+    m_settings->update("password", vpnAccount.second);
+    SubscriptionInfo subscription(m_settings, nullptr, m_api->origin());
+    subscription.refreshIfNeeded();
+    QTRY_VERIFY_WITH_TIMEOUT(subscription.known() || m_log->contains("Subscription status not known:"), 30000);
+    believed = subscription.known();
+}
+
+void TestReplySizeCaps::events(qint64 bytes, bool &believed)
+{
+    QVERIFY(m_events->setScenario({ { "body_bytes", bytes } }));
+    Analytics analytics(m_settings, nullptr, m_events->origin());
+    analytics.track("sign_out_pressed");
+    analytics.send();
+    QTRY_VERIFY_WITH_TIMEOUT(journalCount(*m_events, "/v1/events") == 1 && analytics.inFlightCount() == 0, 30000);
+    believed = analytics.queue().isEmpty();
+    // Past its cap the batch stays queued for a later try, as after a time-out.
+    if (!believed)
+        QVERIFY(analytics.retryPending());
+}
+
+void TestReplySizeCaps::breach(Request request, qint64 bytes, bool &believed)
+{
+    QVERIFY(m_api->setScenario({ { "breaches_bytes", bytes } }));
+    BreachScanner scanner([] { return demoAccount; }, nullptr, m_api->origin());
+    switch (request) {
+    case Request::BreachCheck:
+        scanner.check();
+        break;
+    case Request::BreachSettings:
+        scanner.setEmailAlerts(false);
+        break;
+    case Request::BreachAck:
+        scanner.markAllReviewed();
+        break;
+    default:
+        scanner.refresh();
+        break;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(scanner.hasReport() || scanner.lastError() != BreachScanner::NoError, 30000);
+    believed = scanner.hasReport();
+    if (!believed)
+        QCOMPARE(scanner.lastError(), int(BreachScanner::NoConnection));
+}
+
+QTEST_MAIN(TestReplySizeCaps)
+#include "tst_replysizecaps.moc"
