@@ -95,8 +95,10 @@ if [ "$kind" = address ]; then
   # render threads' walks from their allocations hang on the unwinder's lock.
   status=0
   ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -LE xvfb || status=1
+  # Each of them renders on llvmpipe's own threads: half as many at once keeps a shared machine from
+  # starving their frames.
   ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:fast_unwind_on_malloc=1" \
-      ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -L xvfb || status=1
+      ctest --test-dir "$build" --output-on-failure --parallel "$(( (parallel_tests + 1) / 2 ))" -L xvfb || status=1
   bash scripts/check-leak-suppressions.sh "$build" || status=1
   exit $status
 fi

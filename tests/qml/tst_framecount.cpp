@@ -150,7 +150,7 @@ int TestFrameCount::framesOverTwoSeconds(QQuickItem *mesh)
 void TestFrameCount::hiddenStoriesDrawNothing()
 {
     m_frames = 0;
-    QTRY_VERIFY2(m_frames > 3, "the shown stories must play");
+    QTRY_VERIFY2_WITH_TIMEOUT(m_frames > 3, "the shown stories must play", 30000);
     QQuickWindow *window = m_session->harness().window();
     window->hide();
     QTRY_VERIFY(!window->isExposed());
