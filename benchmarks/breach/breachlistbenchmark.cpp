@@ -74,7 +74,7 @@ int main(int argc, char **argv)
             [&] {
                 scanner->refresh();
                 return session.currentPath() == scannerPage && session.settled()
-                    && scanner->report()[QStringLiteral("breaches")].toList().size() == count;
+                    && scanner->breachCount() == count;
             },
             120000))
         return 1;
