@@ -92,8 +92,8 @@ QVariantMap BreachScanner::report() const
         m_reportMap = m_report ? reportToMap(*m_report, m_safeDescriptions) : QVariantMap();
         // Costly with a long report, the more so once QML copies it: the log tells who asks.
         if (m_report)
-            qDebug().noquote() << QStringLiteral("Breach scanner report mapped whole, %1 breaches")
-                                      .arg(m_report->breaches.size());
+            qDebug().noquote()
+                << QStringLiteral("Breach scanner report mapped whole, %1 breaches").arg(m_report->breaches.size());
     }
     return *m_reportMap;
 }

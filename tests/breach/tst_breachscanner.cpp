@@ -450,7 +450,8 @@ void TestBreachScanner::partsOfTheReportMatchTheWholeReport()
     QCOMPARE(m_scanner->breachAt(0), QVariantMap());
 
     const QJsonObject seen { { "name", "Seen" }, { "acknowledged_at", "2026-01-02T03:04:05Z" } };
-    const QJsonObject fresh { { "name", "Fresh" }, { "title", "Fresh Shop" }, { "description", "<b>x</b><img src=y>" } };
+    const QJsonObject fresh { { "name", "Fresh" }, { "title", "Fresh Shop" },
+        { "description", "<b>x</b><img src=y>" } };
     const QJsonObject later { { "name", "Later" } };
     m_scanner->refresh();
     m_scanner->answerLast(200, reportBody({ { "email_alerts", true } }, { seen, fresh, later }));

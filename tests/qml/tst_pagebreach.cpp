@@ -557,12 +557,12 @@ void TestPageBreach::longReportIsShownWithoutCopyingItWhole()
     }
     QVERIFY(first);
     click(first);
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPage()->property("breachName").toString(),
-        QStringLiteral("Breach00001"), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_session->currentPage()->property("breachName").toString(), QStringLiteral("Breach00001"), waitMs);
     QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
     QQuickItem *detail = m_session->currentPage();
-    QCOMPARE(detail->findChild<QQuickItem *>("breachDetailTitle")->property("text").toString(),
-        QStringLiteral("Service 1"));
+    QCOMPARE(
+        detail->findChild<QQuickItem *>("breachDetailTitle")->property("text").toString(), QStringLiteral("Service 1"));
     QCOMPARE(detail->property("email").toString(), PageSession::demoUser);
     click(detail->findChild<QQuickItem *>(QStringLiteral("breachBackButton")));
     QTRY_VERIFY_WITH_TIMEOUT(
