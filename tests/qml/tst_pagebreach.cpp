@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlApplicationEngine>
@@ -543,7 +544,8 @@ void TestPageBreach::longReportIsShownWithoutCopyingItWhole()
 {
     constexpr int count = 10000;
     const QString mapped = QStringLiteral("Breach scanner report mapped whole");
-    const QString listed = QStringLiteral("Breach scanner list answered 200");
+    // The scanner says at debug level when something maps the whole report.
+    QLoggingCategory::defaultCategory()->setEnabled(QtDebugMsg, true);
     LogCapture log;
     QQuickItem *list = openLongList(count);
     QVERIFY2(list, "the list of 10,000 breaches did not open");
@@ -570,10 +572,10 @@ void TestPageBreach::longReportIsShownWithoutCopyingItWhole()
     QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
 
     // Back on the scanner page, which asks for the report again as it shows.
-    const int answers = log.count(listed);
+    QSignalSpy answers(scanner(), &BreachScanner::reportChanged);
     click(m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachBackButton")));
     QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach), waitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(log.count(listed) > answers, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, waitMs);
     QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
 
     const int unreviewed = scanner()->unreviewedCount();
