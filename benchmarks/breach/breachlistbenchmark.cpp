@@ -124,13 +124,10 @@ int main(int argc, char **argv)
 
     QQuickItem *back = session.currentPage()->findChild<QQuickItem *>(QStringLiteral("breachBackButton"));
     // The scanner page asks for the report as it comes back and applies the answer some time after
-    // its first frame: the longest the event loop is held from the click until the frame that shows
-    // that answer is what the user feels as a freeze.
+    // its first frame: the longest the event loop is held from the click until that answer is
+    // applied and half a second more is what the user feels as a freeze.
     bool answered = false;
-    bool answerDrawn = false;
     const auto changed = QObject::connect(scanner, &BreachScanner::reportChanged, window, [&] { answered = true; });
-    const auto swapped
-        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { answerDrawn = answerDrawn || answered; });
     QElapsedTimer tick;
     double longestHold = 0;
     QTimer ticker;
@@ -147,11 +144,11 @@ int main(int argc, char **argv)
     if (!QTest::qWaitFor([&] { return session.currentPath() == scannerPage && session.settled(); }, 120000))
         return 1;
     const double backSettled = popped.nsecsElapsed() / 1e6;
-    if (!QTest::qWaitFor([&] { return answerDrawn; }, 120000))
+    if (!QTest::qWaitFor([&] { return answered; }, 120000))
         return 1;
+    QTest::qWait(500);
     ticker.stop();
     QObject::disconnect(changed);
-    QObject::disconnect(swapped);
 
     std::printf("%d %.1f %.1f %d %.2f %.2f %.2f %.1f %.1f %.1f\n", count, firstFrame, settled, int(frames.size()),
         percentile(frames, 0.5), percentile(frames, 0.95), percentile(frames, 1.0), backFrame, backSettled,
