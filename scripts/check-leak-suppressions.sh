@@ -7,8 +7,8 @@
 #   scripts/check-leak-suppressions.sh [build folder]   (default build/tests)
 #
 # The program need not be built with the sanitizer: its runtime is preloaded, which is all that
-# finding leaks takes. The stacks are walked in full, as a suppression sees them at worst: the fast
-# unwinder stops at the first frame of a Qt library built without frame pointers.
+# finding leaks takes. The stacks are walked as the AddressSanitizer suite walks them
+# (scripts/sanitize.sh address), by the unwind tables through Qt's frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/tests}
@@ -17,7 +17,7 @@ supp=$(mktemp)
 trap 'rm -f "$supp"' EXIT
 grep '^leak:' tests/sanitizers/suppressions.txt >"$supp"
 report=$(LD_PRELOAD="$(g++ -print-file-name=libasan.so)" \
-    ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:verify_asan_link_order=0" LSAN_OPTIONS="suppressions=$supp" \
+    ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:verify_asan_link_order=0" LSAN_OPTIONS="suppressions=$supp" \
     QT_QPA_PLATFORM=offscreen "$build/tests/sanitizers/marlune_leakcheck" 2>&1 || true)
 hidden=0
 for function in LeakyItem::leakFromQml ReplicaWatcher::leakFromReplica Worker::leakOnWorkerThread; do

@@ -77,7 +77,10 @@ else
 fi
 
 supp=$PWD/$build
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=0"
+# Debian's Qt has no frame pointers: the fast unwinder would stop at the first Qt frame, leaving the
+# leak suppressions nothing narrower than a module to match. Sixteen frames reach the Qt function
+# that made each allocation.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=0:fast_unwind_on_malloc=0:malloc_context_size=16"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1"
 # Qt is not built with ThreadSanitizer: what its own code reads and writes is left out (its locks
@@ -87,11 +90,14 @@ parallel_tests=${MARLUNE_TEST_PARALLEL:-$(nproc)}
 if [ "$kind" = address ]; then
   # The GL driver that Mesa loads for the Xvfb tests is unloaded before LeakSanitizer looks, so its
   # few allocations have no module a suppression could name: those tests run without the leak
-  # check, with every address and undefined-behaviour check still on.
+  # check, with every address and undefined-behaviour check still on. Without it they need no walk
+  # through Qt, and must not: the driver registers unwind tables for the code it compiles, and the
+  # render threads' walks from their allocations hang on the unwinder's lock.
   status=0
   ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -LE xvfb || status=1
-  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:fast_unwind_on_malloc=1" \
       ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -L xvfb || status=1
+  bash scripts/check-leak-suppressions.sh "$build" || status=1
   exit $status
 fi
 ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -R "$tests"

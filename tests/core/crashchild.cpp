@@ -28,7 +28,8 @@ volatile quintptr nullAddress = 0;
 } // namespace
 
 // Outside the anonymous namespace and never inlined: the test looks for this name in the report.
-Q_NEVER_INLINE void crashThroughNullPointer()
+// Not checked by the undefined-behaviour sanitizer, which would end the child before the fault.
+__attribute__((no_sanitize("undefined"))) Q_NEVER_INLINE void crashThroughNullPointer()
 {
     *reinterpret_cast<volatile int *>(nullAddress) = 1;
 }
