@@ -3,8 +3,9 @@
 # run under Xvfb, on the default renderer (OpenGL, Mesa's llvmpipe without a GPU) and on the
 # software one: the time from the click to the list's first frame and to the end of its push, the
 # frame times while it scrolls 30 px a frame (median, 95th percentile, worst), and the time from the
-# back button to the scanner page's first frame, with the ratios long over short. Needs a build
-# with the tests (MARLUNE_BUILD_TESTS=ON).
+# back button to the scanner page's first frame and the longest the window is held until the report
+# that page then asks for shows, with the ratios long over short. Needs a build with the tests
+# (MARLUNE_BUILD_TESTS=ON).
 #
 #   scripts/benchmark-breachlist.sh [build folder, default build/tests]
 set -euo pipefail
@@ -28,7 +29,7 @@ import os, subprocess, sys, tempfile
 program = sys.argv[1]
 labels = ["click to first frame (ms)", "click to pushed (ms)", "frames scrolled", "scroll frame, median (ms)",
           "scroll frame, 95th pct (ms)", "scroll frame, worst (ms)", "back to first frame (ms)",
-          "back to settled (ms)"]
+          "back to settled (ms)", "back, longest hold (ms)"]
 
 def measure(count, env_extra):
     with tempfile.TemporaryDirectory() as home, tempfile.TemporaryDirectory() as runtime:

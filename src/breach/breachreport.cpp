@@ -165,9 +165,9 @@ QVariantMap breachToMap(const BreachRecord &breach, const QString &safeDescripti
     };
 }
 
-QVariantMap reportToMap(const BreachReport &report, const QStringList &safeDescriptions)
+QVariantMap watchToMap(const BreachReport &report)
 {
-    const QVariantMap watch {
+    return {
         { QStringLiteral("enabled"), report.enabled },
         { QStringLiteral("email_alerts"), report.emailAlerts },
         { QStringLiteral("pending"), report.pending },
@@ -176,6 +176,10 @@ QVariantMap reportToMap(const BreachReport &report, const QStringList &safeDescr
         { QStringLiteral("next_check"), report.nextCheck },
         { QStringLiteral("can_check_at"), report.canCheckAt },
     };
+}
+
+QVariantMap reportToMap(const BreachReport &report, const QStringList &safeDescriptions)
+{
     QVariantList dataClasses;
     for (const DataClassCount &dataClass : report.dataClasses)
         dataClasses.append(QVariantMap {
@@ -192,7 +196,7 @@ QVariantMap reportToMap(const BreachReport &report, const QStringList &safeDescr
     return {
         { QStringLiteral("eligible"), report.eligible },
         { QStringLiteral("email"), report.email },
-        { QStringLiteral("watch"), watch },
+        { QStringLiteral("watch"), watchToMap(report) },
         { QStringLiteral("summary"), summary },
         { QStringLiteral("breaches"), breaches },
     };
@@ -205,6 +209,13 @@ const BreachRecord *findBreach(const BreachReport &report, const QString &name)
             return &breach;
     }
     return nullptr;
+}
+
+const BreachRecord *firstUnreviewedBreach(const BreachReport &report)
+{
+    const auto found = std::find_if(report.breaches.cbegin(), report.breaches.cend(),
+        [](const BreachRecord &breach) { return breach.acknowledgedAt.isEmpty(); });
+    return found != report.breaches.cend() ? &*found : nullptr;
 }
 
 int unreviewedBreaches(const BreachReport &report)

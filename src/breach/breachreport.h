@@ -84,10 +84,14 @@ QStringList safeDescriptions(
 
 // The maps the pages read. The description goes in sanitised (safeDescriptions): it is outside markup.
 QVariantMap breachToMap(const BreachRecord &breach, const QString &safeDescription);
+// The watch settings and the state of its checks, as the report's "watch" names them.
+QVariantMap watchToMap(const BreachReport &report);
 QVariantMap reportToMap(const BreachReport &report, const QStringList &safeDescriptions);
 
 // The first breach of that name, or none.
 const BreachRecord *findBreach(const BreachReport &report, const QString &name);
+// The first breach not reviewed yet, in report order, or none.
+const BreachRecord *firstUnreviewedBreach(const BreachReport &report);
 int unreviewedBreaches(const BreachReport &report);
 // The data classes most often exposed, at most six, with their translated labels.
 QVariantList exposedDataClasses(const BreachReport &report);

@@ -86,9 +86,39 @@ QString BreachScanner::stateName() const
     return m_report ? ::stateName(reportState(*m_report)) : QString();
 }
 
+QVariantMap BreachScanner::report() const
+{
+    if (!m_reportMap) {
+        m_reportMap = m_report ? reportToMap(*m_report, m_safeDescriptions) : QVariantMap();
+        // Costly with a long report, the more so once QML copies it: the log tells who asks.
+        if (m_report)
+            qDebug().noquote()
+                << QStringLiteral("Breach scanner report mapped whole, %1 breaches").arg(m_report->breaches.size());
+    }
+    return *m_reportMap;
+}
+
 int BreachScanner::unreviewedCount() const
 {
     return m_report ? unreviewedBreaches(*m_report) : 0;
+}
+
+QString BreachScanner::email() const
+{
+    return m_report ? m_report->email : QString();
+}
+
+QVariantMap BreachScanner::watch() const
+{
+    return m_report ? watchToMap(*m_report) : QVariantMap();
+}
+
+QVariantMap BreachScanner::nextToReview() const
+{
+    const BreachRecord *next = m_report ? firstUnreviewedBreach(*m_report) : nullptr;
+    if (!next)
+        return QVariantMap();
+    return breachToMap(*next, m_safeDescriptions.value(next - m_report->breaches.constData()));
 }
 
 QString BreachScanner::lastErrorName() const
@@ -218,7 +248,9 @@ int BreachScanner::breachCount() const
 
 QVariantMap BreachScanner::breachAt(int index) const
 {
-    return m_reportMap.value(QStringLiteral("breaches")).toList().value(index).toMap();
+    if (!m_report || index < 0 || index >= m_report->breaches.size())
+        return QVariantMap();
+    return breachToMap(m_report->breaches.at(index), m_safeDescriptions.value(index));
 }
 
 QString BreachScanner::foundIn(int count) const
@@ -475,7 +507,7 @@ void BreachScanner::setReport(const std::optional<BreachReport> &report)
         return;
     m_safeDescriptions = report ? safeDescriptions(*report, heldReport(), m_safeDescriptions) : QStringList();
     m_report = report;
-    m_reportMap = m_report ? reportToMap(*m_report, m_safeDescriptions) : QVariantMap();
+    m_reportMap.reset();
     emit reportChanged();
     emit checkWaitsUntilChanged();
     scheduleWakeUp();

@@ -29,6 +29,11 @@ class BreachScanner : public QObject
     Q_PROPERTY(int state READ state NOTIFY reportChanged)
     Q_PROPERTY(QString stateName READ stateName NOTIFY reportChanged)
     Q_PROPERTY(int unreviewedCount READ unreviewedCount NOTIFY reportChanged)
+    // The parts of the report a page shows, each small: reading the whole report from QML copies
+    // every breach, which with thousands of them holds the window at every answer.
+    Q_PROPERTY(QString email READ email NOTIFY reportChanged)
+    Q_PROPERTY(QVariantMap watch READ watch NOTIFY reportChanged)
+    Q_PROPERTY(QVariantMap nextToReview READ nextToReview NOTIFY reportChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
     Q_PROPERTY(int lastError READ lastError NOTIFY lastErrorChanged)
@@ -82,11 +87,15 @@ public:
     static QString requestPath(RequestKind kind);
     static QString requestWord(RequestKind kind);
 
-    QVariantMap report() const { return m_reportMap; }
+    QVariantMap report() const;
     bool hasReport() const { return m_report.has_value(); }
     int state() const;
     QString stateName() const;
     int unreviewedCount() const;
+    QString email() const;
+    QVariantMap watch() const;
+    // The first breach not reviewed yet, in report order; empty when every breach is reviewed.
+    QVariantMap nextToReview() const;
     bool isLoading() const { return m_isLoading; }
     bool isSaving() const { return m_isSaving; }
     int lastError() const { return m_lastError; }
@@ -189,7 +198,8 @@ private:
     std::optional<BreachReport> m_report;
     // The report's descriptions sanitised once as it arrived, in breach order.
     QStringList m_safeDescriptions;
-    QVariantMap m_reportMap;
+    // The whole report as one map, built at its first read: the pages read its parts instead.
+    mutable std::optional<QVariantMap> m_reportMap;
     bool m_isLoading = false;
     bool m_isSaving = false;
     Error m_lastError = NoError;

@@ -95,6 +95,7 @@ private slots:
     void settingTheWatchTellsAnalytics();
     void pollsWhilePending();
     void descriptionsAreSanitisedOnceAsTheyArrive();
+    void partsOfTheReportMatchTheWholeReport();
     void clearDropsAnswersInFlight();
     void idsAreNeverReused();
 
@@ -437,6 +438,54 @@ void TestBreachScanner::descriptionsAreSanitisedOnceAsTheyArrive()
     m_scanner->refresh();
     m_scanner->answerLast(200, reportBody({}, { changed }));
     QCOMPARE(m_scanner->breach("Leak")["description"].toString(), QStringLiteral("<em>Leak</em>"));
+}
+
+// What the pages read instead of the whole report: each part as the whole report has it, read
+// afresh with each answer.
+void TestBreachScanner::partsOfTheReportMatchTheWholeReport()
+{
+    QCOMPARE(m_scanner->email(), QString());
+    QCOMPARE(m_scanner->watch(), QVariantMap());
+    QCOMPARE(m_scanner->nextToReview(), QVariantMap());
+    QCOMPARE(m_scanner->breachAt(0), QVariantMap());
+
+    const QJsonObject seen { { "name", "Seen" }, { "acknowledged_at", "2026-01-02T03:04:05Z" } };
+    const QJsonObject fresh { { "name", "Fresh" }, { "title", "Fresh Shop" },
+        { "description", "<b>x</b><img src=y>" } };
+    const QJsonObject later { { "name", "Later" } };
+    m_scanner->refresh();
+    m_scanner->answerLast(200, reportBody({ { "email_alerts", true } }, { seen, fresh, later }));
+    const QVariantMap whole = m_scanner->report();
+    const QVariantList breaches = whole["breaches"].toList();
+    QCOMPARE(m_scanner->email(), whole["email"].toString());
+    QCOMPARE(m_scanner->watch(), whole["watch"].toMap());
+    QCOMPARE(m_scanner->watch()["email_alerts"].toBool(), true);
+    QCOMPARE(m_scanner->breachCount(), 3);
+    for (int row = 0; row < breaches.size(); ++row)
+        QCOMPARE(m_scanner->breachAt(row), breaches.at(row).toMap());
+    QCOMPARE(m_scanner->breachAt(3), QVariantMap());
+    QCOMPARE(m_scanner->breachAt(-1), QVariantMap());
+    QCOMPARE(m_scanner->nextToReview(), breaches.at(1).toMap());
+    QCOMPARE(m_scanner->nextToReview()["description"].toString(), QStringLiteral("<b>x</b>"));
+
+    m_scanner->setReviewed("Fresh", true);
+    QJsonObject reviewed = fresh;
+    reviewed["acknowledged_at"] = "2026-12-15T12:00:00Z";
+    m_scanner->answerLast(200, reportBody({ { "enabled", false } }, { seen, reviewed, later }));
+    QCOMPARE(m_scanner->nextToReview()["name"].toString(), QStringLiteral("Later"));
+    QCOMPARE(m_scanner->watch()["enabled"].toBool(), false);
+    QCOMPARE(m_scanner->report()["breaches"].toList().at(1).toMap()["isReviewed"].toBool(), true);
+
+    m_scanner->setReviewed("Later", true);
+    QJsonObject laterReviewed = later;
+    laterReviewed["acknowledged_at"] = "2026-12-15T12:00:00Z";
+    m_scanner->answerLast(200, reportBody({}, { seen, reviewed, laterReviewed }));
+    QCOMPARE(m_scanner->nextToReview(), QVariantMap());
+
+    m_scanner->clear();
+    QCOMPARE(m_scanner->email(), QString());
+    QCOMPARE(m_scanner->report(), QVariantMap());
+    QCOMPARE(m_scanner->breachCount(), 0);
 }
 
 void TestBreachScanner::clearDropsAnswersInFlight()

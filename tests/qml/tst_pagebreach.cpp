@@ -1,6 +1,7 @@
 #include "app/marluneapplication.h"
 #include "breach/breachscanner.h"
 #include "core/applicationsettingsmodel.h"
+#include "logcapture.h"
 #include "pagesession.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlApplicationEngine>
@@ -56,6 +58,7 @@ private slots:
     void detailPageFollowsTheReview();
     void chipShowsMarkupLiterally();
     void longListBuildsOnlyTheRowsInView();
+    void longReportIsShownWithoutCopyingItWhole();
     void screenshots_data();
     void screenshots();
 
@@ -458,7 +461,7 @@ QQuickItem *TestPageBreach::openLongList(int count)
     openScannerPage();
     resetStandIn({ { "breach_count", count } });
     scanner()->refresh();
-    if (!QTest::qWaitFor([&] { return scanner()->report()["breaches"].toList().size() == count; }, 30000))
+    if (!QTest::qWaitFor([&] { return scanner()->breachCount() == count; }, 30000))
         return nullptr;
     QQuickItem *link = child("breachAllLink");
     if (!link || !QTest::qWaitFor([&] { return link->isVisible(); }, 10000))
@@ -530,6 +533,68 @@ void TestPageBreach::longListBuildsOnlyTheRowsInView()
         [this] {
             scanner()->refresh();
             return scanner()->report()["breaches"].toList().size() == 2;
+        },
+        30000));
+}
+
+// Ten thousand breaches: the scanner page, the list and a breach's page show their parts of the
+// report, each answer and the refresh as the scanner page comes back included, and nothing asks
+// for the whole report, which QML copies breach by breach at every answer.
+void TestPageBreach::longReportIsShownWithoutCopyingItWhole()
+{
+    constexpr int count = 10000;
+    const QString mapped = QStringLiteral("Breach scanner report mapped whole");
+    // The scanner says at debug level when something maps the whole report.
+    QLoggingCategory::defaultCategory()->setEnabled(QtDebugMsg, true);
+    LogCapture log;
+    QQuickItem *list = openLongList(count);
+    QVERIFY2(list, "the list of 10,000 breaches did not open");
+
+    // A breach's page from the list, and back.
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    QQuickItem *first = nullptr;
+    for (QQuickItem *item : content->childItems()) {
+        if (item->objectName() == QLatin1String("breachRow0") && item->isVisible())
+            first = item;
+    }
+    QVERIFY(first);
+    click(first);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_session->currentPage()->property("breachName").toString(), QStringLiteral("Breach00001"), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
+    QQuickItem *detail = m_session->currentPage();
+    QCOMPARE(
+        detail->findChild<QQuickItem *>("breachDetailTitle")->property("text").toString(), QStringLiteral("Service 1"));
+    QCOMPARE(detail->property("email").toString(), PageSession::demoUser);
+    click(detail->findChild<QQuickItem *>(QStringLiteral("breachBackButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable")) == list, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
+
+    // Back on the scanner page, which asks for the report again as it shows.
+    QSignalSpy answers(scanner(), &BreachScanner::reportChanged);
+    click(m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachBackButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
+
+    const int unreviewed = scanner()->unreviewedCount();
+    QCOMPARE(unreviewed, count - count / 3);
+    QCOMPARE(text("breachHeroNumber"), scanner()->fullNumber(unreviewed));
+    QCOMPARE(text("breachHeroWord"), scanner()->foundIn(count));
+    QCOMPARE(text("breachEmail"), PageSession::demoUser);
+    QCOMPARE(child("breachNextCard")->property("title").toString(),
+        QString::fromUtf8("Next to review \u00B7 1 of %1").arg(scanner()->fullNumber(unreviewed)));
+    QCOMPARE(text("breachNextTitle"), QStringLiteral("Service 1"));
+    QCOMPARE(child("breachAllLink")->property("value").toString(), scanner()->fullNumber(count));
+    QVERIFY(child("breachAutomaticChecksSwitch")->property("checked").toBool());
+    QCOMPARE(log.count(mapped), 0);
+
+    resetStandIn({});
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            scanner()->refresh();
+            return scanner()->breachCount() == 2;
         },
         30000));
 }

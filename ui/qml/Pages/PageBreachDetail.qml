@@ -7,11 +7,12 @@ PageType {
     id: root
 
     property string breachName: ""
-    // Read again with every new report, so that a review shows its answer here.
-    readonly property var breach: (BreachScanner.report, BreachScanner.breach(breachName))
+    // Read again with every new report, so that a review shows its answer here; the breach alone,
+    // never the whole report, which with thousands of breaches holds the window.
+    readonly property var breach: (BreachScanner.hasReport, BreachScanner.breach(breachName))
     readonly property bool present: breach.name !== undefined
     readonly property bool reviewed: present && breach.isReviewed === true
-    readonly property string email: BreachScanner.report.email || ""
+    readonly property string email: BreachScanner.email
     readonly property var facts: present ? factRows() : []
     readonly property string reviewNote: {
         if (!reviewed)
@@ -258,7 +259,7 @@ PageType {
                     spacing: 10
 
                     Repeater {
-                        model: (BreachScanner.report, BreachScanner.tipsForBreach(root.breachName))
+                        model: (BreachScanner.hasReport, BreachScanner.tipsForBreach(root.breachName))
 
                         delegate: BreachTip {
                             required property string modelData

@@ -10,20 +10,21 @@ import ".."
 PageType {
     id: root
 
-    readonly property var report: BreachScanner.report
+    // The parts of the report this page shows, read one by one: the whole report as one QML value
+    // copies every breach, which with thousands of them holds the window at every answer.
     readonly property string scannerState: BreachScanner.stateName
-    readonly property var breaches: report.breaches || []
-    readonly property var unreviewed: breaches.filter(function (breach) { return !breach.isReviewed })
-    readonly property string email: report.email || ""
-    readonly property var watch: report.watch || ({})
+    readonly property int breachCount: (BreachScanner.hasReport, BreachScanner.breachCount())
+    readonly property int unreviewedCount: BreachScanner.unreviewedCount
+    readonly property string email: BreachScanner.email
+    readonly property var watch: BreachScanner.watch
     readonly property var waitsUntil: BreachScanner.checkWaitsUntil
     readonly property bool waits: waitsUntil instanceof Date && !isNaN(waitsUntil.getTime())
     // The expanded block of the links card: "exposed", "todo" or none.
     property string openSection: ""
-    readonly property var hero: heroFor(scannerState, breaches.length, unreviewed.length,
-                                        (report, BreachScanner.checkTimes()))
+    readonly property var hero: heroFor(scannerState, breachCount, unreviewedCount,
+                                        (BreachScanner.hasReport, BreachScanner.checkTimes()))
     readonly property bool showsHero: BreachScanner.hasReport && scannerState !== "ineligible"
-    readonly property var nextBreach: unreviewed.length > 0 ? unreviewed[0] : ({})
+    readonly property var nextBreach: BreachScanner.nextToReview
 
     // "Dec 2025 · 2.4M accounts": the noun takes the plural form of the count. A shortened figure
     // (2.4M) reads as a number word, which takes the form for many; one under a thousand is exact.
@@ -46,7 +47,7 @@ PageType {
         case "notChecked":
             return { number: "\u2026", label: qsTr("not checked yet"), ring: Theme.breachEdge, fraction: 0,
                      numberColor: Theme.breachHead, word: qsTr("Not checked yet"), wordColor: Theme.breachHead,
-                     meta: (report, BreachScanner.firstCheckText()) }
+                     meta: BreachScanner.firstCheckText() }
         case "off":
             return { number: qsTr("Off"), label: qsTr("no checks"), ring: Theme.breachEdge, fraction: 0,
                      numberColor: Theme.breachSecondary, word: qsTr("Off"), wordColor: Theme.breachSecondary,
@@ -364,9 +365,9 @@ PageType {
 
                 objectName: "breachNextCard"
                 width: parent.width
-                visible: root.showsHero && root.breaches.length > 0 && root.scannerState !== "off"
-                         && root.unreviewed.length > 0
-                title: qsTr("Next to review \u00B7 1 of %1").arg(BreachScanner.fullNumber(root.unreviewed.length))
+                visible: root.showsHero && root.breachCount > 0 && root.scannerState !== "off"
+                         && root.unreviewedCount > 0
+                title: qsTr("Next to review \u00B7 1 of %1").arg(BreachScanner.fullNumber(root.unreviewedCount))
 
                 Column {
                     width: parent.width
@@ -426,7 +427,7 @@ PageType {
 
                     BreachTip {
                         size: 15
-                        text: (root.report, BreachScanner.nextTip(root.nextBreach.name || ""))
+                        text: (BreachScanner.hasReport, BreachScanner.nextTip(root.nextBreach.name || ""))
                     }
 
                     Grid {
@@ -465,13 +466,13 @@ PageType {
             BreachCard {
                 objectName: "breachLinksCard"
                 width: parent.width
-                visible: root.showsHero && root.breaches.length > 0 && root.scannerState !== "off"
+                visible: root.showsHero && root.breachCount > 0 && root.scannerState !== "off"
                 padded: false
 
                 BreachLinkRow {
                     objectName: "breachAllLink"
                     text: qsTr("All breaches")
-                    value: BreachScanner.fullNumber(root.breaches.length)
+                    value: BreachScanner.fullNumber(root.breachCount)
                     separator: true
                     onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml", { "email": root.email })
                 }
@@ -500,7 +501,7 @@ PageType {
                         spacing: 6
 
                         Repeater {
-                            model: parent.parent.visible ? (root.report, BreachScanner.exposed()) : []
+                            model: parent.parent.visible ? (BreachScanner.hasReport, BreachScanner.exposed()) : []
 
                             delegate: BreachChip {
                                 required property var modelData
@@ -542,7 +543,7 @@ PageType {
                         spacing: 8
 
                         Repeater {
-                            model: parent.parent.visible ? (root.report, BreachScanner.tipsForAll()) : []
+                            model: parent.parent.visible ? (BreachScanner.hasReport, BreachScanner.tipsForAll()) : []
 
                             delegate: BreachTip {
                                 required property string modelData
