@@ -279,6 +279,12 @@ void TestLeaving::displayLossIsNoCrash()
     QProcessEnvironment environment = m_environment;
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("DISPLAY", u':' + display.trimmed());
+    // Under AddressSanitizer a client that renders with Mesa runs as the display tests do: a walk of
+    // the stack by unwind tables at each allocation hangs on the tables the driver registers.
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            environment.value(QStringLiteral("ASAN_OPTIONS"))
+                + QStringLiteral(":detect_leaks=0:fast_unwind_on_malloc=1"));
     const int link = startConnected(environment);
     QVERIFY(link != 0);
 
