@@ -15,6 +15,19 @@ template<typename Color> inline void blendPixel(QRgb &pixel, const Color &color,
         (qBlue(pixel) * keep + color.blue * a) / 255, a + qAlpha(pixel) * keep / 255);
 }
 
+// floor and ceil for the canvas's coordinates, which fit an int: the library's are calls without SSE 4.1.
+inline int floorInt(double v)
+{
+    const int i = int(v);
+    return i - int(v < i);
+}
+
+inline int ceilInt(double v)
+{
+    const int i = int(v);
+    return i + int(v > i);
+}
+
 // x * a / 255 for every channel of a premultiplied pixel, rounded as the painter's DestinationIn.
 inline QRgb scalePixel(QRgb pixel, quint32 a)
 {
@@ -91,14 +104,19 @@ DotCanvas::Rgb DotCanvas::hazed(const Rgb &color, double coverage) const
 
 void DotCanvas::blendDot(const QPointF &q, double r, const QColor &color, double alpha)
 {
-    const int left = std::max(0, int(std::floor(q.x() - r - 0.5)));
-    const int right = std::min(int(std::ceil(q.x() + r + 0.5)), m_image.width() - 1);
-    const int top = std::max(0, int(std::floor(q.y() - r - 0.5)));
-    const int bottom = std::min(int(std::ceil(q.y() + r + 0.5)), m_image.height() - 1);
+    const Rgb plain { color.red(), color.green(), color.blue() };
+    blendDisc(q, r, plain, m_hazeRadius > 0 ? hazed(plain, 1) : plain, alpha);
+}
+
+void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rgb &underHaze, double alpha)
+{
+    const int left = std::max(0, floorInt(q.x() - r - 0.5));
+    const int right = std::min(ceilInt(q.x() + r + 0.5), m_image.width() - 1);
+    const int top = std::max(0, floorInt(q.y() - r - 0.5));
+    const int bottom = std::min(ceilInt(q.y() + r + 0.5), m_image.height() - 1);
     if (left > right || top > bottom)
         return;
     m_dirty |= QRect(QPoint(left, top), QPoint(right, bottom));
-    const Rgb plain { color.red(), color.green(), color.blue() };
     // A dot wholly inside or outside the haze's disc has one colour; one across its edge, one per pixel.
     const double hx = q.x() - m_hazeCentre.x();
     const double hy = q.y() - m_hazeCentre.y();
@@ -106,10 +124,11 @@ void DotCanvas::blendDot(const QPointF &q, double r, const QColor &color, double
     const double boxReach = (r + 2) * 1.4142135623730951;
     const bool inside = m_hazeRadius > 0 && fromHaze + boxReach <= m_hazeRadius - 0.5;
     const bool across = m_hazeRadius > 0 && !inside && fromHaze - boxReach < m_hazeRadius + 0.5;
-    const Rgb rgb = inside ? hazed(plain, 1) : plain;
+    const Rgb &rgb = inside ? underHaze : plain;
     // Without a branch per pixel the square roots of a row overlap: a pixel out of reach gets a
     // coverage of 0 and is left alone, one well inside a coverage of 1.
     const double reach = (r + 0.5) * (r + 0.5);
+    const double alpha255 = alpha * 255;
     for (int y = top; y <= bottom; ++y) {
         const double dy = y + 0.5 - q.y();
         const double dy2 = dy * dy;
@@ -117,13 +136,13 @@ void DotCanvas::blendDot(const QPointF &q, double r, const QColor &color, double
             continue;
         // Only the pixels whose centres lie within r + 0.5 of the dot's get any of it.
         const double half = std::sqrt(reach - dy2);
-        const int from = std::max(left, int(std::floor(q.x() - 0.5 - half)));
-        const int to = std::min(right, int(std::ceil(q.x() - 0.5 + half)));
+        const int from = std::max(left, floorInt(q.x() - 0.5 - half));
+        const int to = std::min(right, ceilInt(q.x() - 0.5 + half));
         QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
         for (int x = from; x <= to; ++x) {
             const double dx = x + 0.5 - q.x();
             const double cover = std::clamp(r + 0.5 - std::sqrt(dx * dx + dy2), 0.0, 1.0);
-            const int a = int(cover * alpha * 255 + 0.5);
+            const int a = int(cover * alpha255 + 0.5);
             if (a > 0)
                 blendPixel(line[x], across ? hazed(plain, hazeCoverage(x + 0.5, y + 0.5)) : rgb, a);
         }
@@ -148,8 +167,8 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
     const int majorSize = alongX ? width : height;
     const int minorSize = alongX ? height : width;
 
-    const int first = std::max(0, int(std::floor(std::min(a0, b0) - m)));
-    const int last = std::min(int(std::ceil(std::max(a0, b0) + m)), majorSize - 1);
+    const int first = std::max(0, floorInt(std::min(a0, b0) - m));
+    const int last = std::min(ceilInt(std::max(a0, b0) + m), majorSize - 1);
     if (first > last)
         return;
     int lowest = minorSize;
@@ -158,8 +177,8 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
         const double t = major == 0 ? 0 : std::clamp((i + 0.5 - a0) / major, 0.0, 1.0);
         const double c = a1 + minor * t;
         // A pixel further than (w + 0.5) k across from the line is further than w + 0.5 from it.
-        const int low = std::max(0, int(std::floor(c - k * (w + 0.5))));
-        const int high = std::min(int(std::ceil(c + k * (w + 0.5))), minorSize - 1);
+        const int low = std::max(0, floorInt(c - k * (w + 0.5)));
+        const int high = std::min(ceilInt(c + k * (w + 0.5)), minorSize - 1);
         lowest = std::min(lowest, low);
         highest = std::max(highest, high);
         for (int j = low; j <= high; ++j) {
@@ -217,8 +236,10 @@ void DotCanvas::compositeCoverage(const QRect &area, const QColor &color, double
 void DotCanvas::drawLand(const std::vector<Dot> &dots, const std::vector<Segment> &segments, double w,
     const QColor &color, double borderAlpha)
 {
+    const Rgb plain { color.red(), color.green(), color.blue() };
+    const Rgb underHaze = m_hazeRadius > 0 ? hazed(plain, 1) : plain;
     for (const Dot &dot : dots)
-        blendDot(dot.centre, dot.radius, color, dot.alpha);
+        blendDisc(dot.centre, dot.radius, plain, underHaze, dot.alpha);
     if (borderAlpha <= 0)
         return;
     QRect area;

@@ -69,6 +69,7 @@ private:
         int blue;
     };
     void makeCanvas(const QSize &size);
+    void blendDisc(const QPointF &q, double r, const Rgb &plain, const Rgb &underHaze, double alpha);
     // How much of the pixel whose centre is at (x, y) the haze covers, 0 to 1.
     double hazeCoverage(double x, double y) const;
     // The colour under the haze at that coverage.

@@ -609,17 +609,18 @@ void GlobePainter::drawMarker(QPainter *painter, const GlobePlace &place, const 
     painter->translate(position);
     painter->scale(scale, scale);
 
-    // The shadow one pixel below the flag. The sprites' edges are transparent, so their rectangles
-    // need no antialiasing, which would also split each row into three spans.
+    // The shadow one pixel below the flag. The shadow's margin is transparent, so its rectangle needs
+    // no antialiasing, which would split each of its rows into three spans; the flag's ring reaches
+    // the edge of its image and keeps it.
     painter->setRenderHint(QPainter::Antialiasing, false);
     const QImage shadow = shadowImage(size, dpr);
     const double w = shadow.width() / dpr;
     const double h = shadow.height() / dpr;
     painter->drawImage(QRectF(-w / 2, 1 - h / 2, w, h), shadow);
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->drawImage(QRectF(-size / 2, -size / 2, size, size), flagImage(place.flagName, size, dpr));
 
     if (place.favourite) {
-        painter->setRenderHint(QPainter::Antialiasing);
         const double l = size * heartShare / heartPathWidth;
         painter->translate(size * heartOffsetX - heartCentreX * l, size * heartOffsetY - heartCentreY * l);
         painter->scale(l, l);
