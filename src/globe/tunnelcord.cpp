@@ -124,13 +124,13 @@ void TunnelCord::setServerFlagSize(double size)
     requestRepaint();
 }
 
-void TunnelCord::setState(int state)
+void TunnelCord::setConnectionState(int state)
 {
-    if (m_state == state)
+    if (m_connectionState == state)
         return;
-    m_state = state;
+    m_connectionState = state;
     wake();
-    emit stateChanged();
+    emit connectionStateChanged();
     requestRepaint();
 }
 
@@ -206,7 +206,7 @@ void TunnelCord::tickAt(double t)
         emit breathChanged();
     }
 
-    if (m_state != 2)
+    if (m_connectionState != 2)
         m_bulgeStart = -1;
     else if (m_bulgeStart < 0)
         // Already connected when first seen: show the full bow without playing it.
@@ -244,7 +244,7 @@ void TunnelCord::stepSpring(double from, double elapsed)
     const int steps = std::max(1, int(std::ceil(elapsed / longestStep - 1e-9)));
     const double dt = elapsed / steps;
     for (int i = 1; i <= steps; ++i) {
-        const double bow = m_state == 2 ? easeOut(bulgeProgress(from + i * dt)) : 0;
+        const double bow = m_connectionState == 2 ? easeOut(bulgeProgress(from + i * dt)) : 0;
         const QPointF target = bowedMiddle(bow);
         m_springVelocityX
             += ((target.x() - m_springPoint.x()) * springStiffness - m_springVelocityX * springDamping) * dt;
@@ -257,11 +257,11 @@ void TunnelCord::stepSpring(double from, double elapsed)
 bool TunnelCord::restsAt(double t) const
 {
     // The connecting pulse beats 1.4 times a second, and the bow plays for under a second.
-    if (m_state == 1 || (m_state == 2 && bulgeProgress(t) < 1))
+    if (m_connectionState == 1 || (m_connectionState == 2 && bulgeProgress(t) < 1))
         return false;
     if (!m_cordShown || m_shield.isEmpty() || !m_springStarted)
         return true;
-    const QPointF offset = bowedMiddle(m_state == 2 ? 1 : 0) - m_springPoint;
+    const QPointF offset = bowedMiddle(m_connectionState == 2 ? 1 : 0) - m_springPoint;
     return std::hypot(offset.x(), offset.y()) < restingDistance
         && std::hypot(m_springVelocityX, m_springVelocityY) < restingSpeed;
 }
@@ -310,18 +310,18 @@ void TunnelCord::paintAt(QPainter *painter, double t) const
 
 QColor TunnelCord::colourNow() const
 {
-    if (m_state == 1)
+    if (m_connectionState == 1)
         return colorFor(QStringLiteral("blue"), blueFallback);
-    if (m_state == 2)
+    if (m_connectionState == 2)
         return colorFor(QStringLiteral("green"), greenFallback);
     return colorFor(QStringLiteral("idle"), m_dark ? blueFallback : lightIdleFallback);
 }
 
 double TunnelCord::alphaAt(double t) const
 {
-    if (m_state == 1)
+    if (m_connectionState == 1)
         return m_moving ? 0.55 + 0.45 * (0.5 + 0.5 * std::sin(2 * M_PI * 1.4 * t)) : 0.8;
-    if (m_state == 2)
+    if (m_connectionState == 2)
         return m_moving ? 0.75 + 0.25 * (0.5 + 0.5 * std::sin(2 * M_PI * t / 1.8)) : 0.9;
     return m_dark ? 0.75 : 0.7;
 }
@@ -495,8 +495,8 @@ TunnelCord::Shape TunnelCord::shapeAt(double t) const
 
     shape.start = m_shield.center();
     shape.end = m_server;
-    double bow = m_state == 2 ? 1 : 0;
-    if (m_moving && m_state == 2 && m_bulgeStart >= 0) {
+    double bow = m_connectionState == 2 ? 1 : 0;
+    if (m_moving && m_connectionState == 2 && m_bulgeStart >= 0) {
         bow = easeOut(bulgeProgress(t));
         shape.reveal = bow;
     }

@@ -161,7 +161,7 @@ void TestTunnelCord::stillColours()
 
     TunnelCord cord;
     placeCord(cord);
-    cord.setState(state);
+    cord.setConnectionState(state);
     cord.setDark(dark);
     cord.setColors(colors);
     QCOMPARE(cord.breath(), 0.5);
@@ -259,7 +259,7 @@ void TestTunnelCord::bowsUpwards()
 
     TunnelCord cord;
     placeCord(cord, server);
-    cord.setState(2);
+    cord.setConnectionState(2);
     const QPointF straight = (shieldCentre + server) / 2;
     const QPointF bowed = cord.shapeAt(1.0).middle;
     const double length = std::hypot(server.x() - shieldCentre.x(), server.y() - shieldCentre.y());
@@ -296,11 +296,11 @@ void TestTunnelCord::connectedBow()
     cord.setMoving(true);
     double t = 5.0;
     if (connectedAtFirstTick) {
-        cord.setState(2);
+        cord.setConnectionState(2);
     } else {
         cord.tickAt(t);
         t += 0.033;
-        cord.setState(2);
+        cord.setConnectionState(2);
     }
     cord.tickAt(t);
     if (secondsConnected > 0)
@@ -346,7 +346,7 @@ void TestTunnelCord::springStepIsClamped()
     placeCord(cord);
     cord.setVisible(false);
     cord.setMoving(true);
-    cord.setState(2);
+    cord.setConnectionState(2);
     cord.tickAt(20.0);
     const QPointF straight = (shieldCentre + place) / 2;
     QCOMPARE(cord.shapeAt(20.0).middle, straight);
@@ -357,7 +357,7 @@ void TestTunnelCord::springStepIsClamped()
     placeCord(framed);
     framed.setVisible(false);
     framed.setMoving(true);
-    framed.setState(2);
+    framed.setConnectionState(2);
     framed.tickAt(20.0);
     for (int i = 1; i <= frames; ++i)
         framed.tickAt(20.0 + i / 30.0);
@@ -448,7 +448,7 @@ void TestTunnelCord::settledCordTicksSlower()
     QVERIFY(cord.m_tickTimer.isActive());
     double t = 20.0;
     cord.tickAt(t);
-    cord.setState(state);
+    cord.setConnectionState(state);
     const auto tickFor = [&](double seconds) {
         for (const double end = t + seconds; t < end;) {
             t += cord.m_tickTimer.interval() / 1000.0;
@@ -484,7 +484,7 @@ void TestTunnelCord::hiddenCordComesBackStraight()
     placeCord(cord);
     cord.setVisible(false);
     cord.setMoving(true);
-    cord.setState(2);
+    cord.setConnectionState(2);
     double t = 1.0;
     for (int i = 0; i < 30; ++i)
         cord.tickAt(t += 1.0 / 30);
@@ -566,19 +566,19 @@ void TestTunnelCord::keptPictureFollowsEveryChange()
 {
     TunnelCord cord;
     placeCord(cord);
-    cord.setState(2);
+    cord.setConnectionState(2);
     const QImage before = render(cord, 1.0);
     QVERIFY(!isBlank(before));
 
     TunnelCord fresh;
     placeCord(fresh);
-    fresh.setState(2);
+    fresh.setConnectionState(2);
     const auto change = [&](const std::function<void(TunnelCord &)> &apply) {
         apply(cord);
         apply(fresh);
         return render(cord, 1.0) == render(fresh, 1.0);
     };
-    QVERIFY2(change([](TunnelCord &c) { c.setState(1); }), "colour");
+    QVERIFY2(change([](TunnelCord &c) { c.setConnectionState(1); }), "colour");
     QVERIFY2(change([](TunnelCord &c) { c.setServer(QPointF(330, 120)); }), "place");
     QVERIFY2(change([](TunnelCord &c) { c.setServerShowsFlag(false); }), "flag");
     QVERIFY2(change([](TunnelCord &c) { c.setServerFlagSize(44); }), "flag size");
@@ -601,7 +601,7 @@ void TestTunnelCord::settledTicksRepaintOnlyChanges()
     QFETCH(int, state);
     TunnelCord cord;
     placeCord(cord);
-    cord.setState(state);
+    cord.setConnectionState(state);
     cord.setMoving(true);
     double t = 20;
     for (int i = 0; i < 300; ++i, t += 1.0 / 30)
