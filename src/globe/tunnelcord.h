@@ -107,6 +107,8 @@ private:
     double alphaAt(double t) const;
     int breathStep() const;
     static int breathStepAt(double t);
+    static qint64 beatAt(double t);
+    static int untilNextBeat(double t);
     static int pulseStep(double alpha);
     static QPointF settledMiddle(QPointF middle);
     FrameKey frameKeyAt(double t) const;
@@ -129,6 +131,8 @@ private:
     double m_breath = 0.5;
     QElapsedTimer m_clock;
     QTimer m_tickTimer;
+    // The cord was settled at its last tick, which waits for the next beat.
+    bool m_resting = false;
     bool m_springStarted = false;
     QPointF m_springPoint;
     double m_springVelocityX = 0;
