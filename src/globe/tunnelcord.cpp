@@ -16,13 +16,21 @@ const QColor greenFallback(83, 201, 144, 255);
 const QColor lightIdleFallback(31, 31, 31, 255);
 
 constexpr double breathPeriod = 4.4;
+constexpr double connectedPulsePeriod = 1.8;
+constexpr double connectingPulseRate = 1.4;
 constexpr double bulgeSeconds = 0.9;
 constexpr double springStiffness = 55;
 constexpr double springDamping = 6;
-// The tick while something moves (the spring, the bow, the connecting pulse), and while the cord is
-// settled: then only the breath and the slow pulse change, in steps that change at most this often.
+// The tick while something moves (the spring, the bow, the connecting pulse).
 constexpr int movingInterval = 33;
-constexpr int restingInterval = 67;
+// A settled cord changes only on beats, 28 a breath (157 ms): the breath and the connected pulse
+// are both taken at the beat, so they change in the same frames, and the tick waits for the next
+// beat. A beat on which neither changes a step draws nothing. At 28 the breath's steps run evenly,
+// one or two at a time, and rest for three beats at the top and at the bottom.
+constexpr int beatsPerBreath = 28;
+constexpr double beatSeconds = breathPeriod / beatsPerBreath;
+// A timer that fires a little early still ticks on its beat.
+constexpr double beatLead = 0.002;
 // The spring follows the clock in steps of at most a moving tick, so it keeps its speed whatever the
 // tick; a blocked GUI thread must not fling it, so a longer gap counts as this long.
 constexpr double longestStep = 1.0 / 30;
@@ -124,13 +132,13 @@ void TunnelCord::setServerFlagSize(double size)
     requestRepaint();
 }
 
-void TunnelCord::setState(int state)
+void TunnelCord::setConnectionState(int state)
 {
-    if (m_state == state)
+    if (m_connectionState == state)
         return;
-    m_state = state;
+    m_connectionState = state;
     wake();
-    emit stateChanged();
+    emit connectionStateChanged();
     requestRepaint();
 }
 
@@ -178,11 +186,13 @@ void TunnelCord::updateRunning()
     if (m_moving && isVisible()) {
         if (!m_tickTimer.isActive()) {
             m_lastTickTime = -1;
+            m_resting = false;
             m_tickTimer.start(movingInterval);
         }
         return;
     }
     m_tickTimer.stop();
+    m_resting = false;
     // A still cord needs one picture, not one for each step of the breath.
     m_settled.clear();
     if (!qFuzzyCompare(m_breath, 0.5)) {
@@ -206,7 +216,7 @@ void TunnelCord::tickAt(double t)
         emit breathChanged();
     }
 
-    if (m_state != 2)
+    if (m_connectionState != 2)
         m_bulgeStart = -1;
     else if (m_bulgeStart < 0)
         // Already connected when first seen: show the full bow without playing it.
@@ -231,9 +241,11 @@ void TunnelCord::tickAt(double t)
     }
     m_lastTickTime = t;
     if (m_tickTimer.isActive()) {
-        const int interval = restsAt(t) ? restingInterval : movingInterval;
-        if (m_tickTimer.interval() != interval)
-            m_tickTimer.start(interval);
+        m_resting = restsAt(t);
+        if (m_resting)
+            m_tickTimer.start(untilNextBeat(t));
+        else if (m_tickTimer.interval() != movingInterval)
+            m_tickTimer.start(movingInterval);
     }
 }
 
@@ -244,7 +256,7 @@ void TunnelCord::stepSpring(double from, double elapsed)
     const int steps = std::max(1, int(std::ceil(elapsed / longestStep - 1e-9)));
     const double dt = elapsed / steps;
     for (int i = 1; i <= steps; ++i) {
-        const double bow = m_state == 2 ? easeOut(bulgeProgress(from + i * dt)) : 0;
+        const double bow = m_connectionState == 2 ? easeOut(bulgeProgress(from + i * dt)) : 0;
         const QPointF target = bowedMiddle(bow);
         m_springVelocityX
             += ((target.x() - m_springPoint.x()) * springStiffness - m_springVelocityX * springDamping) * dt;
@@ -257,20 +269,24 @@ void TunnelCord::stepSpring(double from, double elapsed)
 bool TunnelCord::restsAt(double t) const
 {
     // The connecting pulse beats 1.4 times a second, and the bow plays for under a second.
-    if (m_state == 1 || (m_state == 2 && bulgeProgress(t) < 1))
+    if (m_connectionState == 1 || (m_connectionState == 2 && bulgeProgress(t) < 1))
         return false;
     if (!m_cordShown || m_shield.isEmpty() || !m_springStarted)
         return true;
-    const QPointF offset = bowedMiddle(m_state == 2 ? 1 : 0) - m_springPoint;
+    const QPointF offset = bowedMiddle(m_connectionState == 2 ? 1 : 0) - m_springPoint;
     return std::hypot(offset.x(), offset.y()) < restingDistance
         && std::hypot(m_springVelocityX, m_springVelocityY) < restingSpeed;
 }
 
 void TunnelCord::wake()
 {
-    // Something moved: the spring follows at the moving tick.
-    if (m_tickTimer.isActive() && m_tickTimer.interval() != movingInterval)
-        m_tickTimer.start(movingInterval);
+    if (!m_tickTimer.isActive() || !m_resting)
+        return;
+    // Something moved: the spring follows at the moving tick. It rested since the last beat, so it
+    // starts to move now, not as if the change had come at that beat.
+    m_resting = false;
+    m_lastTickTime = now();
+    m_tickTimer.start(movingInterval);
 }
 
 void TunnelCord::paint(QPainter *painter)
@@ -310,19 +326,22 @@ void TunnelCord::paintAt(QPainter *painter, double t) const
 
 QColor TunnelCord::colourNow() const
 {
-    if (m_state == 1)
+    if (m_connectionState == 1)
         return colorFor(QStringLiteral("blue"), blueFallback);
-    if (m_state == 2)
+    if (m_connectionState == 2)
         return colorFor(QStringLiteral("green"), greenFallback);
     return colorFor(QStringLiteral("idle"), m_dark ? blueFallback : lightIdleFallback);
 }
 
 double TunnelCord::alphaAt(double t) const
 {
-    if (m_state == 1)
-        return m_moving ? 0.55 + 0.45 * (0.5 + 0.5 * std::sin(2 * M_PI * 1.4 * t)) : 0.8;
-    if (m_state == 2)
-        return m_moving ? 0.75 + 0.25 * (0.5 + 0.5 * std::sin(2 * M_PI * t / 1.8)) : 0.9;
+    if (m_connectionState == 1)
+        return m_moving ? 0.55 + 0.45 * (0.5 + 0.5 * std::sin(2 * M_PI * connectingPulseRate * t)) : 0.8;
+    if (m_connectionState == 2) {
+        // The slow pulse keeps to the breath's beats.
+        const double beat = double(beatAt(t)) * beatSeconds;
+        return m_moving ? 0.75 + 0.25 * (0.5 + 0.5 * std::sin(2 * M_PI * beat / connectedPulsePeriod)) : 0.9;
+    }
     return m_dark ? 0.75 : 0.7;
 }
 
@@ -333,8 +352,21 @@ int TunnelCord::breathStep() const
 
 int TunnelCord::breathStepAt(double t)
 {
-    // A breath every 4.4 s.
-    return std::clamp(qRound((1 - std::cos(2 * M_PI * t / breathPeriod)) / 2 * breathSteps), 0, breathSteps);
+    // A breath every 4.4 s, taken at the beat.
+    const double phase = 2 * M_PI * double(beatAt(t) % beatsPerBreath) / beatsPerBreath;
+    return std::clamp(qRound((1 - std::cos(phase)) / 2 * breathSteps), 0, breathSteps);
+}
+
+qint64 TunnelCord::beatAt(double t)
+{
+    return qint64(std::floor((t + beatLead) / beatSeconds));
+}
+
+int TunnelCord::untilNextBeat(double t)
+{
+    // Lands just after the beat; the lead keeps it from landing just before it.
+    const double next = double(beatAt(t) + 1) * beatSeconds;
+    return std::max(1, int(std::ceil((next - t) * 1000)));
 }
 
 int TunnelCord::pulseStep(double alpha)
@@ -495,8 +527,8 @@ TunnelCord::Shape TunnelCord::shapeAt(double t) const
 
     shape.start = m_shield.center();
     shape.end = m_server;
-    double bow = m_state == 2 ? 1 : 0;
-    if (m_moving && m_state == 2 && m_bulgeStart >= 0) {
+    double bow = m_connectionState == 2 ? 1 : 0;
+    if (m_moving && m_connectionState == 2 && m_bulgeStart >= 0) {
         bow = easeOut(bulgeProgress(t));
         shape.reveal = bow;
     }

@@ -21,7 +21,8 @@ class TunnelCord : public QQuickPaintedItem
     Q_PROPERTY(QPointF server READ server WRITE setServer NOTIFY changedShape)
     Q_PROPERTY(bool serverShowsFlag READ serverShowsFlag WRITE setServerShowsFlag NOTIFY changedShape)
     Q_PROPERTY(double serverFlagSize READ serverFlagSize WRITE setServerFlagSize NOTIFY changedShape)
-    Q_PROPERTY(int state READ state WRITE setState NOTIFY stateChanged)
+    // "state" in QML; in C++ the names would hide QQuickItem's state of its state groups.
+    Q_PROPERTY(int state READ connectionState WRITE setConnectionState NOTIFY connectionStateChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changedShape)
     Q_PROPERTY(bool moving READ moving WRITE setMoving NOTIFY movingChanged)
     Q_PROPERTY(bool cordShown READ cordShown WRITE setCordShown NOTIFY changedShape)
@@ -40,8 +41,8 @@ public:
     void setServerShowsFlag(bool shows);
     double serverFlagSize() const { return m_serverFlagSize; }
     void setServerFlagSize(double size);
-    int state() const { return m_state; }
-    void setState(int state);
+    int connectionState() const { return m_connectionState; }
+    void setConnectionState(int state);
     bool dark() const { return m_dark; }
     void setDark(bool dark);
     bool moving() const { return m_moving; }
@@ -56,7 +57,7 @@ public:
 
 signals:
     void changedShape();
-    void stateChanged();
+    void connectionStateChanged();
     void movingChanged();
     void breathChanged();
 
@@ -106,6 +107,8 @@ private:
     double alphaAt(double t) const;
     int breathStep() const;
     static int breathStepAt(double t);
+    static qint64 beatAt(double t);
+    static int untilNextBeat(double t);
     static int pulseStep(double alpha);
     static QPointF settledMiddle(QPointF middle);
     FrameKey frameKeyAt(double t) const;
@@ -120,7 +123,7 @@ private:
     QPointF m_server;
     bool m_serverShowsFlag = true;
     double m_serverFlagSize = 30;
-    int m_state = 0;
+    int m_connectionState = 0;
     bool m_dark = false;
     bool m_moving = false;
     bool m_cordShown = true;
@@ -128,6 +131,8 @@ private:
     double m_breath = 0.5;
     QElapsedTimer m_clock;
     QTimer m_tickTimer;
+    // The cord was settled at its last tick, which waits for the next beat.
+    bool m_resting = false;
     bool m_springStarted = false;
     QPointF m_springPoint;
     double m_springVelocityX = 0;

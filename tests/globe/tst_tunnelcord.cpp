@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -90,6 +91,7 @@ private slots:
     void springKeepsItsPace();
     void settledCordTicksSlower_data();
     void settledCordTicksSlower();
+    void springFollowsFromTheMomentItMoves();
     void hiddenCordComesBackStraight();
     void tickRunsOnlyWhileMovingAndVisible();
     void movedCordLeavesNoTrace();
@@ -161,7 +163,7 @@ void TestTunnelCord::stillColours()
 
     TunnelCord cord;
     placeCord(cord);
-    cord.setState(state);
+    cord.setConnectionState(state);
     cord.setDark(dark);
     cord.setColors(colors);
     QCOMPARE(cord.breath(), 0.5);
@@ -259,7 +261,7 @@ void TestTunnelCord::bowsUpwards()
 
     TunnelCord cord;
     placeCord(cord, server);
-    cord.setState(2);
+    cord.setConnectionState(2);
     const QPointF straight = (shieldCentre + server) / 2;
     const QPointF bowed = cord.shapeAt(1.0).middle;
     const double length = std::hypot(server.x() - shieldCentre.x(), server.y() - shieldCentre.y());
@@ -296,11 +298,11 @@ void TestTunnelCord::connectedBow()
     cord.setMoving(true);
     double t = 5.0;
     if (connectedAtFirstTick) {
-        cord.setState(2);
+        cord.setConnectionState(2);
     } else {
         cord.tickAt(t);
         t += 0.033;
-        cord.setState(2);
+        cord.setConnectionState(2);
     }
     cord.tickAt(t);
     if (secondsConnected > 0)
@@ -346,7 +348,7 @@ void TestTunnelCord::springStepIsClamped()
     placeCord(cord);
     cord.setVisible(false);
     cord.setMoving(true);
-    cord.setState(2);
+    cord.setConnectionState(2);
     cord.tickAt(20.0);
     const QPointF straight = (shieldCentre + place) / 2;
     QCOMPARE(cord.shapeAt(20.0).middle, straight);
@@ -357,7 +359,7 @@ void TestTunnelCord::springStepIsClamped()
     placeCord(framed);
     framed.setVisible(false);
     framed.setMoving(true);
-    framed.setState(2);
+    framed.setConnectionState(2);
     framed.tickAt(20.0);
     for (int i = 1; i <= frames; ++i)
         framed.tickAt(20.0 + i / 30.0);
@@ -427,20 +429,20 @@ void TestTunnelCord::springKeepsItsPace()
 void TestTunnelCord::settledCordTicksSlower_data()
 {
     QTest::addColumn<int>("state");
-    QTest::addColumn<int>("restingInterval");
+    QTest::addColumn<bool>("rests");
 
-    QTest::newRow("disconnected") << 0 << 67;
-    QTest::newRow("connected") << 2 << 67;
+    QTest::newRow("disconnected") << 0 << true;
+    QTest::newRow("connected") << 2 << true;
     // The connecting pulse beats 1.4 times a second.
-    QTest::newRow("connecting") << 1 << 33;
+    QTest::newRow("connecting") << 1 << false;
 }
 
-// While the spring or the bow moves the cord ticks at the frame rate; settled, at a rate its
-// breath and pulse steps need, and its breath moves only in those steps.
+// While the spring or the bow moves the cord ticks at the frame rate; settled, once a beat of its
+// breath (28 a breath), and its breath moves only in its steps.
 void TestTunnelCord::settledCordTicksSlower()
 {
     QFETCH(int, state);
-    QFETCH(int, restingInterval);
+    QFETCH(bool, rests);
 
     TunnelCord cord;
     placeCord(cord);
@@ -448,24 +450,35 @@ void TestTunnelCord::settledCordTicksSlower()
     QVERIFY(cord.m_tickTimer.isActive());
     double t = 20.0;
     cord.tickAt(t);
-    cord.setState(state);
+    cord.setConnectionState(state);
+    int ticks = 0;
     const auto tickFor = [&](double seconds) {
-        for (const double end = t + seconds; t < end;) {
+        for (const double end = t + seconds; t < end; ++ticks) {
             t += cord.m_tickTimer.interval() / 1000.0;
             cord.tickAt(t);
         }
     };
+    const auto resting = [&] { return cord.m_resting; };
     // A straight cord is at rest at once; a connected one bows first.
     tickFor(0.2);
-    QCOMPARE(cord.m_tickTimer.interval(), state == 0 ? restingInterval : 33);
+    QCOMPARE(resting(), state == 0);
     tickFor(6.0);
-    QCOMPARE(cord.m_tickTimer.interval(), restingInterval);
+    QCOMPARE(resting(), rests);
 
-    // Over one whole breath, once a step.
+    // Over one whole breath: once a beat, each tick on its beat.
     QSignalSpy breaths(&cord, &TunnelCord::breathChanged);
+    ticks = 0;
+    const qint64 firstBeat = TunnelCord::beatAt(t);
     tickFor(4.4);
-    QVERIFY2(breaths.count() <= 33, qPrintable(QString::number(breaths.count())));
-    QVERIFY(breaths.count() >= 8);
+    if (rests) {
+        QVERIFY2(ticks <= 29, qPrintable(QString::number(ticks)));
+        QCOMPARE(TunnelCord::beatAt(t), firstBeat + ticks);
+    } else {
+        QVERIFY2(ticks >= 120, qPrintable(QString::number(ticks)));
+    }
+    // The breath changes a step on 24 of the beats, whatever the tick.
+    QVERIFY2(breaths.count() <= 25, qPrintable(QString::number(breaths.count())));
+    QVERIFY(breaths.count() >= 23);
     const double stepped = cord.breath() * 16;
     QCOMPARE(stepped, std::round(stepped));
 
@@ -475,7 +488,52 @@ void TestTunnelCord::settledCordTicksSlower()
     tickFor(0.2);
     QCOMPARE(cord.m_tickTimer.interval(), 33);
     tickFor(6.0);
-    QCOMPARE(cord.m_tickTimer.interval(), restingInterval);
+    QCOMPARE(resting(), rests);
+}
+
+// A resting cord ticks only on beats; when the place moves between two of them, the spring follows
+// from that moment, as a cord ticked every frame does.
+void TestTunnelCord::springFollowsFromTheMomentItMoves()
+{
+    TunnelCord beating;
+    placeCord(beating);
+    // Its clock passes the last beat's tick below.
+    QTest::qWait(200);
+    beating.setMoving(true);
+    const double lastBeat = beating.now() - 0.12;
+    beating.tickAt(lastBeat);
+    QVERIFY2(beating.m_resting, "a straight cord is at rest at once");
+
+    const QPointF moved = place + QPointF(24, -12);
+    const double before = beating.now();
+    beating.setServer(moved);
+    const double after = beating.now();
+    QVERIFY(!beating.m_resting);
+    QCOMPARE(beating.m_tickTimer.interval(), 33);
+
+    // The same spring ticked once a frame, the place moving at the same moment.
+    TunnelCord framed;
+    placeCord(framed);
+    framed.setVisible(false);
+    framed.setMoving(true);
+    for (double t = lastBeat; t < before; t += 1.0 / 30)
+        framed.tickAt(t);
+    framed.tickAt(before);
+    framed.setServer(moved);
+
+    for (int i = 1; i <= 3; ++i) {
+        beating.tickAt(before + i / 30.0);
+        framed.tickAt(before + i / 30.0);
+    }
+    const QPointF there = framed.m_springPoint;
+    const QPointF straight = (shieldCentre + place) / 2;
+    QVERIFY2(std::hypot(there.x() - straight.x(), there.y() - straight.y()) > 2, "the spring did not move");
+    // The spring moves under 100 px/s here: the moment it woke lies between the two clock readings.
+    const double tolerance = 0.01 + 100 * (after - before);
+    const QPointF here = beating.m_springPoint;
+    QVERIFY2(std::hypot(here.x() - there.x(), here.y() - there.y()) < tolerance,
+        qPrintable(
+            QStringLiteral("(%1, %2) instead of (%3, %4)").arg(here.x()).arg(here.y()).arg(there.x()).arg(there.y())));
 }
 
 void TestTunnelCord::hiddenCordComesBackStraight()
@@ -484,7 +542,7 @@ void TestTunnelCord::hiddenCordComesBackStraight()
     placeCord(cord);
     cord.setVisible(false);
     cord.setMoving(true);
-    cord.setState(2);
+    cord.setConnectionState(2);
     double t = 1.0;
     for (int i = 0; i < 30; ++i)
         cord.tickAt(t += 1.0 / 30);
@@ -566,19 +624,19 @@ void TestTunnelCord::keptPictureFollowsEveryChange()
 {
     TunnelCord cord;
     placeCord(cord);
-    cord.setState(2);
+    cord.setConnectionState(2);
     const QImage before = render(cord, 1.0);
     QVERIFY(!isBlank(before));
 
     TunnelCord fresh;
     placeCord(fresh);
-    fresh.setState(2);
+    fresh.setConnectionState(2);
     const auto change = [&](const std::function<void(TunnelCord &)> &apply) {
         apply(cord);
         apply(fresh);
         return render(cord, 1.0) == render(fresh, 1.0);
     };
-    QVERIFY2(change([](TunnelCord &c) { c.setState(1); }), "colour");
+    QVERIFY2(change([](TunnelCord &c) { c.setConnectionState(1); }), "colour");
     QVERIFY2(change([](TunnelCord &c) { c.setServer(QPointF(330, 120)); }), "place");
     QVERIFY2(change([](TunnelCord &c) { c.setServerShowsFlag(false); }), "flag");
     QVERIFY2(change([](TunnelCord &c) { c.setServerFlagSize(44); }), "flag size");
@@ -590,41 +648,56 @@ void TestTunnelCord::keptPictureFollowsEveryChange()
 void TestTunnelCord::settledTicksRepaintOnlyChanges_data()
 {
     QTest::addColumn<int>("state");
-    QTest::newRow("disconnected") << 0;
-    QTest::newRow("connected") << 2;
+    // Of the 28 beats of a breath, those on which a step changes.
+    QTest::addColumn<int>("changesPerBreath");
+    QTest::newRow("disconnected") << 0 << 24;
+    // The pulse changes a step on nearly every beat, never between two.
+    QTest::newRow("connected") << 2 << 28;
 }
 
-// A settled cord asks for a repaint only when its frame changes, and a tick it lets pass never
-// hides a change: over one whole breath, equal frame keys always paint equal pictures.
+// A settled cord asks for a repaint only when its frame changes, only on a beat of its breath, and a
+// tick it lets pass never hides a change: over one whole breath, equal frame keys always paint equal
+// pictures.
 void TestTunnelCord::settledTicksRepaintOnlyChanges()
 {
     QFETCH(int, state);
+    QFETCH(int, changesPerBreath);
     TunnelCord cord;
     placeCord(cord);
-    cord.setState(state);
+    cord.setConnectionState(state);
     cord.setMoving(true);
     double t = 20;
-    for (int i = 0; i < 300; ++i, t += 1.0 / 30)
-        cord.tickAt(t);
+    for (int i = 0; i < 300; ++i)
+        cord.tickAt(t += 1.0 / 30);
 
     TunnelCord::FrameKey last = cord.frameKeyAt(t);
     QImage lastPicture = render(cord, t);
+    QSet<int> pulseSteps;
     int changes = 0;
     const int ticks = 132;
     for (int i = 0; i < ticks; ++i) {
+        const qint64 beat = TunnelCord::beatAt(t);
         t += 1.0 / 30;
         cord.tickAt(t);
         const TunnelCord::FrameKey key = cord.frameKeyAt(t);
         const QImage picture = render(cord, t);
-        if (key == last)
+        if (key == last) {
             QVERIFY2(picture == lastPicture, qPrintable(QStringLiteral("a passed tick at %1 s hid a change").arg(t)));
-        else
+        } else {
             ++changes;
+            QVERIFY2(
+                TunnelCord::beatAt(t) != beat, qPrintable(QStringLiteral("a change between beats at %1 s").arg(t)));
+        }
+        pulseSteps.insert(key.pulseStep);
         last = key;
         lastPicture = picture;
     }
     qInfo("%d of %d ticks repaint", changes, ticks);
-    QVERIFY2(changes < ticks * 3 / 4, "a settled cord repaints on nearly every tick");
+    QVERIFY2(changes <= changesPerBreath + 1, qPrintable(QString::number(changes)));
+    QVERIFY2(changes >= changesPerBreath - 4, "the settled cord stopped breathing");
+    // The connected pulse still runs its whole way, from 0.75 to full strength, in 1/48 steps.
+    if (state == 2)
+        QVERIFY2(pulseSteps.size() >= 10, qPrintable(QString::number(pulseSteps.size())));
 }
 
 QTEST_MAIN(TestTunnelCord)

@@ -24,8 +24,9 @@ using State = Vpn::ConnectionState;
 
 namespace {
 
-// The most frames a second the main page draws at rest: its cord and halo breathe in steps.
-constexpr int restingFrameRate = 15;
+// A settled cord and the shield's halo change only on the beats of the breath, 28 in its 4.4 s.
+constexpr int breathMilliseconds = 4400;
+constexpr int beatsPerBreath = 28;
 
 // What a desktop does to a window it puts on another virtual desktop: unmaps it, without hiding or
 // minimising it.
@@ -224,15 +225,20 @@ void TestFrameCount::mainPageAtRestDrawsNothing()
 void TestFrameCount::mainPageWithTheGlobeRestsAtItsRate_data()
 {
     QTest::addColumn<bool>("connected");
-    QTest::newRow("disconnected") << false;
-    QTest::newRow("connected") << true;
+    // The most frames a breath draws: disconnected, the beats on which the breath changes a step;
+    // connected, every beat, as the pulse changes a step on nearly all of them, never between two.
+    QTest::addColumn<int>("framesPerBreath");
+    QTest::newRow("disconnected") << false << 24;
+    QTest::newRow("connected") << true << beatsPerBreath;
 }
 
 // Over the globe the cord and the shield's halo breathe while the page is seen, a frame for each
-// step of the breath and of the pulse: never more than the resting rate once the cord has settled.
+// step of the breath and of the pulse, taken on the breath's beats: over two whole breaths, never
+// more frames than those beats once the cord has settled.
 void TestFrameCount::mainPageWithTheGlobeRestsAtItsRate()
 {
     QFETCH(bool, connected);
+    QFETCH(int, framesPerBreath);
     m_session->settings()->update(QStringLiteral("mainscreenglobe"), 1);
     QTRY_VERIFY(globe() && globe()->hasPlaces());
     QTRY_VERIFY(cord() && cord()->moving());
@@ -244,16 +250,16 @@ void TestFrameCount::mainPageWithTheGlobeRestsAtItsRate()
         emit connection->connectionStateChanged(State::Disconnected);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!globe()->frameTimerActive() && !globe()->touring(), 30000);
-    // The bow plays for under a second and the spring comes to rest within three.
+    // The bow and the wave play for under three seconds and the spring comes to rest within three.
     QTest::qWait(4000);
 
     QSignalSpy breaths(cord(), &TunnelCord::breathChanged);
-    const int seconds = 5;
+    const int breathsMeasured = 2;
     m_frames = 0;
-    QTest::qWait(seconds * 1000);
+    QTest::qWait(breathsMeasured * breathMilliseconds);
     const int frames = m_frames;
-    qInfo("%d frames in %d s", frames, seconds);
-    QVERIFY2(frames <= restingFrameRate * seconds + 2, qPrintable(QStringLiteral("%1 frames").arg(frames)));
+    qInfo("%d frames in %d breaths", frames, breathsMeasured);
+    QVERIFY2(frames <= framesPerBreath * breathsMeasured + 2, qPrintable(QStringLiteral("%1 frames").arg(frames)));
     QVERIFY2(!breaths.isEmpty(), "the cord stopped breathing");
 }
 

@@ -240,7 +240,7 @@ void TestMainGlobe::cordFollowsTheConnection()
     waitForStillGlobe();
     drive(state);
     TunnelCord *line = cord();
-    QCOMPARE(line->state(), cordState);
+    QCOMPARE(line->connectionState(), cordState);
     QVERIFY(line->moving());
     QVERIFY(line->cordShown());
     // From the shield's centre to the selected place's flag.
