@@ -16,7 +16,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -62,6 +64,8 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void restingStoriesStepOncePerPixel_data();
+    void restingStoriesStepOncePerPixel();
     void hiddenStoriesDrawNothing();
     void shownLoginPageDrifts();
     void hiddenWindowDrawsNothing();
@@ -147,7 +151,39 @@ int TestFrameCount::framesOverTwoSeconds(QQuickItem *mesh)
     return m_frames;
 }
 
-// The first case: a signed-out user sees the stories play.
+// The first cases: a signed-out user sees the stories play. Once a drawing rests, what still moves
+// turns slowly: a frame for each pixel it goes is all that shows.
+void TestFrameCount::restingStoriesStepOncePerPixel_data()
+{
+    QTest::addColumn<int>("story");
+    QTest::addColumn<double>("restsAt");
+    // Design units a second of the quickest thing that still moves; 0 when only the progress
+    // capsule of the story does.
+    QTest::addColumn<double>("speed");
+    QTest::newRow("locations: the outer ring of flags") << 2 << 1.3 << 2 * M_PI * 165 / 70;
+    QTest::newRow("breach: only the progress capsule") << 4 << 4.9 << 0.0;
+}
+
+void TestFrameCount::restingStoriesStepOncePerPixel()
+{
+    QFETCH(int, story);
+    QFETCH(double, restsAt);
+    QFETCH(double, speed);
+
+    QQuickItem *stories = m_session->stories();
+    QMetaObject::invokeMethod(stories, "show", Q_ARG(QVariant, story));
+    stories->setProperty("startedAt", stories->property("startedAt").toDouble() - 1000 * (restsAt + 0.1));
+    QTRY_VERIFY(stories->property("resting").toBool());
+    const double capsule = (stories->width() - 72 - 6 * 4) / 7 / 8;
+    const double pixelsPerSecond = std::max(speed * stories->property("sceneScale").toDouble(), capsule);
+    const int frames = framesOverTwoSeconds();
+    QCOMPARE(stories->property("index").toInt(), story);
+    QVERIFY2(frames > 0, "the resting story must still move");
+    // One frame per pixel, with one to spare at each end of the count.
+    QVERIFY2(frames <= 2 * pixelsPerSecond + 2,
+        qPrintable(QStringLiteral("%1 frames in two seconds for %2 pixels a second").arg(frames).arg(pixelsPerSecond)));
+}
+
 void TestFrameCount::hiddenStoriesDrawNothing()
 {
     m_frames = 0;

@@ -19,6 +19,8 @@ StoryScene {
     }
 
     restsAt: 4.9
+    // Only the progress capsule moves on.
+    restSpeed: 0
 
     Repeater {
         model: 3

@@ -15,6 +15,8 @@ StoryScene {
         : StoryMath.ramp(t, 1.35, 1.45) - StoryMath.ramp(t, 1.45, 1.7)
 
     restsAt: 3
+    // The wave runs on its own clock.
+    restSpeed: 0
 
     Item {
         id: shield

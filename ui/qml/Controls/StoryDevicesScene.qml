@@ -41,6 +41,8 @@ StoryScene {
     }
 
     restsAt: 5.2
+    // The traffic going out on the lines.
+    restSpeed: 0.42 * radius / 0.9
 
     // The green lines from the shield, with traffic pulsing out once every device is on.
     Repeater {

@@ -36,8 +36,14 @@ Rectangle {
     color: Theme.storyGround
 
     Image {
+        // The OpenGL renderer draws the whole window at every frame of the stories: these smooth
+        // fields look the same from a picture of a quarter of the size scaled up, which costs it
+        // far less. The software renderer draws only what changed, from the full size.
+        readonly property real detail: GraphicsInfo.api === GraphicsInfo.Software ? 1 : 0.25
+
         anchors.fill: parent
-        sourceSize: Qt.size(Math.max(1, root.width), Math.max(1, root.height))
+        sourceSize: Qt.size(Math.max(1, Math.ceil(root.width * detail)), Math.max(1, Math.ceil(root.height * detail)))
+        smooth: true
         source: root.svg()
     }
 }

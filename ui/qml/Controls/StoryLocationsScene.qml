@@ -18,6 +18,8 @@ StoryScene {
     ]
 
     restsAt: 1.3
+    // The outer ring's flags.
+    restSpeed: 2 * Math.PI * 165 * s / 70
 
     StoryEmblem {
         side: 110 * root.s

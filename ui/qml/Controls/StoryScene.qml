@@ -13,4 +13,7 @@ Item {
     property bool reduceMotion: false
     // From this time on what still moves is slow enough for a lower frame rate.
     property real restsAt: 5
+    // The speed, in pixels a second, of the quickest thing that still moves once the drawing rests:
+    // the clock then ticks about once per pixel of it. 0 when only the progress capsule moves.
+    property real restSpeed: 25
 }

@@ -25,6 +25,8 @@ StoryScene {
     }
 
     restsAt: 5.5
+    // The people of the outer ring.
+    restSpeed: 2 * Math.PI * 152 * s / 100
 
     Repeater {
         model: root.rings

@@ -41,6 +41,8 @@ StoryScene {
     // The last quick beat, the apps lighting up, is over by 4.45 s. What moves on from there, the
     // scanner's soft glow, the climbing traffic and the rings, is smooth at the resting rate.
     restsAt: 4.45
+    // The scanner's glow at the middle of its sweep.
+    restSpeed: 2.1 * 150 * s
 
     // The apps at the top, lit one after another from the right once the stealth packet is through.
     Repeater {

@@ -29,9 +29,12 @@ StoryScene {
     }
 
     restsAt: 6
+    // The apps circling inside the ring.
+    restSpeed: 2 * Math.PI * 90 * s / 40
 
-    // The ring draws itself clockwise from the top and swells a little at each hit.
-    Shape {
+    // The ring draws itself clockwise from the top and swells a little at each hit. Once drawn it
+    // is two plain circles: the arcs need a multisampled layer for smooth edges.
+    Item {
         id: ring
 
         readonly property real drawn: root.reduceMotion ? 1 : StoryMath.ramp(root.t, 0.15, 0.75)
@@ -42,84 +45,85 @@ StoryScene {
         height: width
         scale: root.reduceMotion ? 1 : 1 + 0.02 * root.hitFlash(root.t)
         visible: drawn > 0
-        // The renderer draws no antialiased edges of its own.
-        layer.enabled: visible
-        layer.samples: 4
-        layer.smooth: true
 
-        component Arc: ShapePath {
-            id: arc
+        Shape {
+            anchors.fill: parent
+            visible: ring.drawn < 1
+            // The renderer draws no antialiased edges of its own.
+            layer.enabled: visible
+            layer.samples: 4
+            layer.smooth: true
 
-            property real start: -90
-            property real sweep: 360
+            component Arc: ShapePath {
+                id: arc
 
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
+                property real start: -90
+                property real sweep: 360
 
-            PathAngleArc {
-                centerX: ring.width / 2
-                centerY: ring.height / 2
-                radiusX: root.ringRadius
-                radiusY: root.ringRadius
-                startAngle: arc.start
-                sweepAngle: arc.sweep
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+
+                PathAngleArc {
+                    centerX: ring.width / 2
+                    centerY: ring.height / 2
+                    radiusX: root.ringRadius
+                    radiusY: root.ringRadius
+                    startAngle: arc.start
+                    sweepAngle: arc.sweep
+                }
             }
+
+            Arc { strokeColor: Theme.storyGreenHalo; strokeWidth: 12 * root.s; sweep: 360 * ring.drawn }
+            Arc { strokeColor: Theme.storyGreen; strokeWidth: 2.5 * root.s; sweep: 360 * ring.drawn }
         }
 
-        Arc { strokeColor: Theme.storyGreenHalo; strokeWidth: 12 * root.s; sweep: 360 * ring.drawn }
-        Arc { strokeColor: Theme.storyGreen; strokeWidth: 2.5 * root.s; sweep: 360 * ring.drawn }
+        component Circle: Rectangle {
+            property real stroke
+
+            anchors.centerIn: parent
+            width: 2 * root.ringRadius + stroke
+            height: width
+            radius: width / 2
+            antialiasing: true
+            color: "transparent"
+            border.width: stroke
+            visible: ring.drawn >= 1
+        }
+
+        Circle { objectName: "ringHalo"; stroke: 12 * root.s; border.color: Theme.storyGreenHalo }
+        Circle { stroke: 2.5 * root.s; border.color: Theme.storyGreen }
     }
 
-    // Where a threat hits, an arc of the ring flashes.
+    // Where a threat hits, an arc of the ring flashes: one picture of the arc, turned to the hit.
     Repeater {
         model: root.reduceMotion ? [] : root.threats
 
-        Shape {
-            id: flashArc
-
+        Image {
             readonly property real strength: StoryMath.flash(root.t, modelData.start + 0.7)
+
+            function stroke(color, width) {
+                const solid = Qt.rgba(color.r, color.g, color.b, 1)
+                const radius = root.ringRadius
+                const half = 0.06 * 2 * Math.PI
+                const centre = ring.width / 2
+                return "<path d=\"M" + (centre + radius * Math.cos(-half)) + " " + (centre + radius * Math.sin(-half))
+                    + " A" + radius + " " + radius + " 0 0 1 " + (centre + radius * Math.cos(half)) + " "
+                    + (centre + radius * Math.sin(half)) + "\" fill=\"none\" stroke=\"" + solid + "\" stroke-opacity=\""
+                    + color.a + "\" stroke-width=\"" + width + "\" stroke-linecap=\"round\"/>"
+            }
 
             x: ring.x
             y: ring.y
             width: ring.width
             height: ring.height
+            rotation: modelData.angle
             opacity: strength
             visible: strength > 0.01
-            layer.enabled: visible
-            layer.samples: 4
-            layer.smooth: true
-
-            ShapePath {
-                fillColor: "transparent"
-                strokeColor: Theme.storyGreenTunnel
-                strokeWidth: 14 * root.s
-                capStyle: ShapePath.RoundCap
-
-                PathAngleArc {
-                    centerX: flashArc.width / 2
-                    centerY: flashArc.height / 2
-                    radiusX: root.ringRadius
-                    radiusY: root.ringRadius
-                    startAngle: modelData.angle - 0.06 * 360
-                    sweepAngle: 0.12 * 360
-                }
-            }
-
-            ShapePath {
-                fillColor: "transparent"
-                strokeColor: Theme.storyRingFlash
-                strokeWidth: 5 * root.s
-                capStyle: ShapePath.RoundCap
-
-                PathAngleArc {
-                    centerX: flashArc.width / 2
-                    centerY: flashArc.height / 2
-                    radiusX: root.ringRadius
-                    radiusY: root.ringRadius
-                    startAngle: modelData.angle - 0.06 * 360
-                    sweepAngle: 0.12 * 360
-                }
-            }
+            sourceSize: Qt.size(Math.max(1, Math.ceil(width)), Math.max(1, Math.ceil(height)))
+            smooth: true
+            source: "data:image/svg+xml;utf8," + encodeURIComponent(
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + width + " " + height + "\">"
+                + stroke(Theme.storyGreenTunnel, 14 * root.s) + stroke(Theme.storyRingFlash, 5 * root.s) + "</svg>")
         }
     }
 

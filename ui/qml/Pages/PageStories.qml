@@ -160,10 +160,13 @@ PageType {
     }
 
     Timer {
+        // What still moves, the resting drawing's slow turns or, under reduced motion, only the
+        // progress capsule, steps about a pixel at each tick, at most 25 times a second.
+        readonly property real speed: Math.max(capsules.capsuleWidth / StoryMath.duration,
+            PageController.reduceMotion || scene.item === null ? 0 : scene.item.restSpeed)
+
         objectName: "storyTicks"
-        // Under reduced motion, a pixel of the progress capsule at a time.
-        interval: PageController.reduceMotion
-            ? Math.max(50, StoryMath.duration * 1000 / Math.max(1, capsules.capsuleWidth)) : 40
+        interval: Math.max(40, Math.round(1000 / Math.max(1, speed)))
         repeat: true
         running: !root.paused && (root.resting || PageController.reduceMotion)
         onTriggered: root.tick()
