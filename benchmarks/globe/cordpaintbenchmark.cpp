@@ -47,16 +47,16 @@ int main(int argc, char **argv)
 
     std::printf("%-36s %11s\n", "frame", "median paint");
     report("idle, still", cord, 200);
-    cord.setState(1);
+    cord.setConnectionState(1);
     report("connecting, still", cord, 200);
-    cord.setState(2);
+    cord.setConnectionState(2);
     report("connected, still", cord, 200);
 
     // The green band runs for 0.9 s after the first tick that sees the connection.
-    cord.setState(0);
+    cord.setConnectionState(0);
     cord.setMoving(true);
     QTest::qWait(80);
-    cord.setState(2);
+    cord.setConnectionState(2);
     QTest::qWait(45);
     report("connected, band running (moving)", cord, 40);
     QTest::qWait(1000);
