@@ -1,6 +1,6 @@
-#include "core/platform/crashreportsdk.h"
-#include "core/platform/envelopeuploader.h"
-#include "core/platform/loadedmodules.h"
+#include "core/platform/crashsdk/crashreportsdk.h"
+#include "core/platform/crashsdk/envelopeuploader.h"
+#include "core/platform/crashsdk/loadedmodules.h"
 #include "logcapture.h"
 #include "standinprocess.h"
 
