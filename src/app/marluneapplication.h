@@ -25,7 +25,8 @@ public:
     // user can neither take the name nor be refused by it; empty when there is no such folder.
     static QString instanceServerName();
 
-    // A build of the client for tests talks to stand-ins of its peers; empty hosts are the build's.
+    // Only Marlune_standinpeers (tests/app/standinpeers) calls it, before main, to point the whole
+    // client at stand-ins of its peers; empty hosts are the build's.
     static void setPeerHostsForTesting(const CoreController::Hosts &hosts);
 
     void startInstanceServer();

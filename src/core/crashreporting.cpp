@@ -2,7 +2,7 @@
 
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
-#include "core/platform/crashreportsdk.h"
+#include "core/platform/crashsdk/crashreportsdk.h"
 
 #include <QCoreApplication>
 #include <QDebug>

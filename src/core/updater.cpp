@@ -2,7 +2,7 @@
 
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
-#include "core/platform/updateframework.h"
+#include "core/platform/updateframework/updateframework.h"
 #include "core/replysizecap.h"
 
 #include <QDebug>

@@ -1,3 +1,5 @@
+#include "clientenvironment.h"
+#include "clientprocess.h"
 #include "core/applicationsettingsmodel.h"
 #include "servicestandin.h"
 #include "standinprocess.h"
@@ -27,42 +29,6 @@ QString firstServerTitle()
         return {};
     return QJsonDocument::fromJson(file.readAll())[QStringLiteral("servers")][0][QStringLiteral("title")].toString();
 }
-
-// One run of the whole client, its standard error collected as it comes.
-class Client
-{
-public:
-    explicit Client(const QProcessEnvironment &environment)
-    {
-        m_process.setProcessEnvironment(environment);
-        m_process.setProgram(QStringLiteral(MARLUNE_STANDIN_CLIENT));
-        QObject::connect(&m_process, &QProcess::readyReadStandardError,
-            [this] { m_log += QString::fromUtf8(m_process.readAllStandardError()); });
-        m_process.start();
-    }
-
-    ~Client()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-
-    bool finish(int timeoutMs)
-    {
-        const bool finished = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
-        m_log += QString::fromUtf8(m_process.readAllStandardError());
-        return finished;
-    }
-
-    QString log() const { return m_log; }
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
-    QString m_log;
-};
 
 } // namespace
 
@@ -94,13 +60,12 @@ private:
     std::unique_ptr<StandInProcess> m_accountApi;
     std::unique_ptr<StandInProcess> m_events;
     std::unique_ptr<ServiceStandIn> m_service;
-    std::unique_ptr<Client> m_client;
+    std::unique_ptr<ClientProcess> m_client;
 };
 
 void TestLeaving::initTestCase()
 {
     QVERIFY2(m_home.isValid(), "no temporary home folder");
-    QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     m_accountApi = std::make_unique<StandInProcess>(
         StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")) });
@@ -112,17 +77,11 @@ void TestLeaving::initTestCase()
         = std::make_unique<ServiceStandIn>(QStringList { QStringLiteral("--scenario"), QStringLiteral("connects") });
     QVERIFY2(m_service->start(), qPrintable(m_service->output()));
 
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert("QT_QPA_PLATFORM", "offscreen");
-    m_environment.insert("XDG_RUNTIME_DIR", m_home.path());
-    const char *folders[][2] = { { "HOME", "home" }, { "XDG_DATA_HOME", "data" }, { "XDG_CONFIG_HOME", "config" },
-        { "XDG_CACHE_HOME", "cache" }, { "XDG_STATE_HOME", "state" } };
-    for (const auto &folder : folders) {
-        QVERIFY(QDir(m_home.path()).mkpath(QLatin1String(folder[1])));
-        m_environment.insert(folder[0], m_home.filePath(QLatin1String(folder[1])));
-        // The settings below are written as the client will read them.
-        qputenv(folder[0], QFile::encodeName(m_home.filePath(QLatin1String(folder[1]))));
-    }
+    m_environment = clientEnvironment(m_home.path());
+    QVERIFY2(!m_environment.isEmpty(), "no user folders for the client");
+    // The settings below are written as the client will read them.
+    for (const QString &variable : userFolderVariables())
+        qputenv(qPrintable(variable), QFile::encodeName(m_environment.value(variable)));
     m_environment.insert("MARLUNE_STANDIN_API_ORIGIN", m_accountApi->origin().toString());
     m_environment.insert("MARLUNE_STANDIN_EVENTS_ORIGIN", m_events->origin().toString());
     m_environment.insert("MARLUNE_STANDIN_SERVICE_SOCKET_DIR", m_service->socketDir());
@@ -149,7 +108,7 @@ void TestLeaving::init()
 int TestLeaving::startConnected(const QProcessEnvironment &environment)
 {
     const qsizetype before = m_service->received().size();
-    m_client = std::make_unique<Client>(environment);
+    m_client = std::make_unique<ClientProcess>(QStringLiteral(MARLUNE_STANDIN_CLIENT), environment);
     int link = 0;
     // Generous: the whole client starts, signs in and connects on a busy machine.
     const bool up = QTest::qWaitFor(

@@ -1,3 +1,5 @@
+#include "clientenvironment.h"
+#include "clientprocess.h"
 #include "core/buildconfig.h"
 
 #include <QDirIterator>
@@ -22,43 +24,6 @@ QString systemLine()
     return QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
 }
 
-// One run of the client executable, offscreen, with its standard error collected as it comes.
-class Client
-{
-public:
-    Client(const QString &program, const QProcessEnvironment &environment, const QStringList &arguments = {})
-    {
-        m_process.setProcessEnvironment(environment);
-        m_process.setProgram(program);
-        m_process.setArguments(arguments);
-        QObject::connect(&m_process, &QProcess::readyReadStandardError,
-            [this] { m_log += QString::fromUtf8(m_process.readAllStandardError()); });
-        m_process.start();
-    }
-
-    ~Client()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    bool finish(int timeoutMs = 15000)
-    {
-        const bool finished = m_process.waitForFinished(timeoutMs);
-        m_log += QString::fromUtf8(m_process.readAllStandardError());
-        return finished;
-    }
-
-    QString log() const { return m_log; }
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
-    QString m_log;
-};
-
 } // namespace
 
 class TestStartup : public QObject
@@ -70,18 +35,8 @@ private slots:
     {
         m_root = std::make_unique<QTemporaryDir>();
         QVERIFY2(m_root->isValid(), "no temporary folder");
-        // The runtime folder must be private to the user, as XDG_RUNTIME_DIR always is.
-        QFile::setPermissions(m_root->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        m_environment = QProcessEnvironment::systemEnvironment();
-        m_environment.insert("QT_QPA_PLATFORM", "offscreen");
-        m_environment.insert("XDG_RUNTIME_DIR", m_root->path());
-        const char *folders[][2] = { { "HOME", "home" }, { "XDG_DATA_HOME", "data" }, { "XDG_CONFIG_HOME", "config" },
-            { "XDG_CACHE_HOME", "cache" }, { "XDG_STATE_HOME", "state" } };
-        for (const auto &folder : folders) {
-            QVERIFY(QDir(m_root->path()).mkpath(folder[1]));
-            m_environment.insert(folder[0], m_root->filePath(folder[1]));
-        }
+        m_environment = clientEnvironment(m_root->path());
+        QVERIFY2(!m_environment.isEmpty(), "no user folders for the client");
     }
 
     void cleanup()
@@ -92,13 +47,13 @@ private slots:
 
     void secondStartQuitsAndFirstKeepsRunning()
     {
-        Client *first = startRunning();
+        ClientProcess *first = startRunning();
         QVERIFY2(first, "the first start did not come up");
         const QString firstLog = first->log();
 
         QElapsedTimer clock;
         clock.start();
-        Client &second = start();
+        ClientProcess &second = start();
         QVERIFY2(second.finish(), "the second start did not end");
         const qint64 elapsed = clock.elapsed();
 
@@ -143,16 +98,16 @@ private slots:
 
     void staleSocketDoesNotBlockTheNextStart()
     {
-        Client *killed = startRunning();
+        ClientProcess *killed = startRunning();
         QVERIFY2(killed, "the first start did not come up");
         killed->process().kill();
         QVERIFY(killed->finish());
         QVERIFY2(QFileInfo::exists(socketPath()), "the killed run left no socket file behind");
 
-        Client *next = startRunning();
+        ClientProcess *next = startRunning();
         QVERIFY2(next, "the stale socket blocked the next start");
 
-        Client &third = start();
+        ClientProcess &third = start();
         QVERIFY(third.finish());
         QVERIFY2(third.log().contains(alreadyRunning), "the start after the stale socket does not answer probes");
         QCOMPARE(next->process().state(), QProcess::Running);
@@ -172,7 +127,7 @@ private slots:
 
     void informationLines()
     {
-        Client *client = startRunning();
+        ClientProcess *client = startRunning();
         QVERIFY2(client, "the client did not come up");
         const QString dataFolder = m_root->filePath("data") + "/MarluneOrg/Marlune";
         const QStringList expected = {
@@ -211,7 +166,7 @@ private slots:
 
     void mainQmlWithoutRootObjectEndsWithMinusOne()
     {
-        Client &client = start(MARLUNE_BROKEN_QML_CLIENT);
+        ClientProcess &client = start(MARLUNE_BROKEN_QML_CLIENT);
         QVERIFY2(client.finish(), "the client kept running after main.qml failed");
         QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(client.process().exitCode(), 255); // -1 as the shell sees it
@@ -230,7 +185,7 @@ private slots:
     void commandLineOptionsEndTheProcess()
     {
         QFETCH(QString, argument);
-        Client &client = start(MARLUNE_CLIENT, { argument });
+        ClientProcess &client = start(MARLUNE_CLIENT, { argument });
         QVERIFY(client.finish());
         QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(client.process().exitCode(), 1);
@@ -240,16 +195,16 @@ private slots:
 private:
     QString socketPath() const { return m_root->filePath("MarluneInstance"); }
 
-    Client &start(const QString &program = MARLUNE_CLIENT, const QStringList &arguments = {})
+    ClientProcess &start(const QString &program = MARLUNE_CLIENT, const QStringList &arguments = {})
     {
-        m_clients.push_back(std::make_unique<Client>(program, m_environment, arguments));
+        m_clients.push_back(std::make_unique<ClientProcess>(program, m_environment, arguments));
         return *m_clients.back();
     }
 
     // Starts the client and waits for the last of its start-up lines; null when it never came.
-    Client *startRunning()
+    ClientProcess *startRunning()
     {
-        Client &client = start();
+        ClientProcess &client = start();
         if (!QTest::qWaitFor([&] { return client.log().contains(systemLine()); }, 20000)) {
             qWarning().noquote() << "the client did not start:" << client.log();
             return nullptr;
@@ -259,7 +214,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_root;
     QProcessEnvironment m_environment;
-    std::vector<std::unique_ptr<Client>> m_clients;
+    std::vector<std::unique_ptr<ClientProcess>> m_clients;
 };
 
 QTEST_GUILESS_MAIN(TestStartup)

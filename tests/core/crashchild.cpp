@@ -10,7 +10,7 @@
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
 #include "core/crashreporting.h"
-#include "core/platform/crashreportsdk.h"
+#include "core/platform/crashsdk/crashreportsdk.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/updateframework.h"
+#include "core/platform/updateframework/updateframework.h"
 
 #include <QStringList>
 

@@ -1,6 +1,8 @@
-#include "core/platform/crashreportsdk.h"
-#include "core/platform/envelopeuploader.h"
-#include "core/platform/loadedmodules.h"
+#include "clientenvironment.h"
+#include "clientprocess.h"
+#include "core/platform/crashsdk/crashreportsdk.h"
+#include "core/platform/crashsdk/envelopeuploader.h"
+#include "core/platform/crashsdk/loadedmodules.h"
 #include "logcapture.h"
 #include "standinprocess.h"
 
@@ -100,46 +102,6 @@ QJsonObject imageNamed(const QJsonArray &images, const std::function<bool(const 
     return {};
 }
 
-// A run of a client executable, offscreen, with its standard error collected as it comes.
-class Child
-{
-public:
-    Child(const QString &program, const QProcessEnvironment &environment, const QStringList &arguments = {})
-    {
-        m_process.setProcessEnvironment(environment);
-        QObject::connect(&m_process, &QProcess::readyReadStandardError,
-            [this] { m_log += QString::fromUtf8(m_process.readAllStandardError()); });
-        m_process.start(program, arguments);
-    }
-
-    ~Child()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    bool finish(int timeoutMs = 20000)
-    {
-        const bool finished = m_process.waitForFinished(timeoutMs);
-        m_log += QString::fromUtf8(m_process.readAllStandardError());
-        return finished;
-    }
-
-    bool waitForLine(const QString &line)
-    {
-        return QTest::qWaitFor([&] { return m_log.contains(line); }, 20000);
-    }
-
-    QString log() const { return m_log; }
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
-    QString m_log;
-};
-
 } // namespace
 
 class TestCrashReporting : public QObject
@@ -151,18 +113,10 @@ private slots:
     {
         m_root = std::make_unique<QTemporaryDir>();
         QVERIFY2(m_root->isValid(), "no temporary folder");
-        QFile::setPermissions(m_root->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment = clientEnvironment(m_root->path());
+        QVERIFY2(!m_environment.isEmpty(), "no user folders for the client");
         m_environment.remove("MARLUNE_SENTRY_TEST");
-        m_environment.insert("QT_QPA_PLATFORM", "offscreen");
         m_environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
-        m_environment.insert("XDG_RUNTIME_DIR", m_root->path());
-        const char *folders[][2] = { { "HOME", "home" }, { "XDG_DATA_HOME", "data" }, { "XDG_CONFIG_HOME", "config" },
-            { "XDG_CACHE_HOME", "cache" }, { "XDG_STATE_HOME", "state" } };
-        for (const auto &folder : folders) {
-            QVERIFY(QDir(m_root->path()).mkpath(folder[1]));
-            m_environment.insert(folder[0], m_root->filePath(folder[1]));
-        }
     }
 
     void cleanup()
@@ -174,7 +128,7 @@ private slots:
     void testMessageWritesOneEnvelope()
     {
         m_environment.insert("MARLUNE_SENTRY_TEST", "message");
-        Child &client = startClient();
+        ClientProcess &client = startClient();
         QVERIFY2(client.waitForLine(QStringLiteral("Started Marlune version")), qPrintable(client.log()));
 
         const QStringList envelopes = files(QStringLiteral("pending"), QStringLiteral("*.envelope"));
@@ -201,7 +155,7 @@ private slots:
     {
         skipUnderThreadSanitizer();
         m_environment.insert("MARLUNE_SENTRY_TEST", "crash");
-        Child &crashing = startClient();
+        ClientProcess &crashing = startClient();
         QVERIFY(crashing.finish());
         QCOMPARE(crashing.process().exitStatus(), QProcess::CrashExit);
         QCOMPARE(crashing.process().exitCode(), SIGSEGV);
@@ -212,7 +166,7 @@ private slots:
         QCOMPARE(files(QStringLiteral("pending"), QStringLiteral("*.envelope")).size(), 0);
 
         m_environment.remove("MARLUNE_SENTRY_TEST");
-        Child &next = startClient();
+        ClientProcess &next = startClient();
         QVERIFY2(next.waitForLine(QStringLiteral("Started Marlune version")), qPrintable(next.log()));
         QCOMPARE(files(QStringLiteral("crashes"), QStringLiteral("*.crash")).size(), 0);
         const QStringList envelopes = files(QStringLiteral("pending"), QStringLiteral("*.envelope"));
@@ -232,11 +186,11 @@ private slots:
     void crashReportIsSymbolicated()
     {
         skipUnderThreadSanitizer();
-        Child &crashing = startChild(QStringLiteral("fault"));
+        ClientProcess &crashing = startChild(QStringLiteral("fault"));
         QVERIFY(crashing.finish());
         QCOMPARE(crashing.process().exitStatus(), QProcess::CrashExit);
         QCOMPARE(crashing.process().exitCode(), SIGSEGV);
-        Child &next = startChild(QStringLiteral("message"));
+        ClientProcess &next = startChild(QStringLiteral("message"));
         QVERIFY2(next.finish(), qPrintable(next.log()));
 
         QJsonObject event;
@@ -375,7 +329,7 @@ private slots:
         blocker.close();
         m_environment.insert("MARLUNE_SENTRY_TEST", "message");
 
-        Child &client = startClient();
+        ClientProcess &client = startClient();
         QVERIFY2(client.waitForLine(QStringLiteral("Started Marlune version")), qPrintable(client.log()));
         QCOMPARE(client.log().count(QStringLiteral("Crash reporting: no folder for the reports")), 1);
         QCOMPARE(client.log().count(QStringLiteral("Crash reporting")), 1);
@@ -383,11 +337,11 @@ private slots:
 
     void secondInstanceWritesNothing()
     {
-        Child &first = startClient();
+        ClientProcess &first = startClient();
         QVERIFY2(first.waitForLine(QStringLiteral("Started Marlune version")), qPrintable(first.log()));
 
         m_environment.insert("MARLUNE_SENTRY_TEST", "message");
-        Child &second = startClient();
+        ClientProcess &second = startClient();
         QVERIFY(second.finish());
         QVERIFY(second.log().contains(QStringLiteral("Marlune is already running")));
         QCOMPARE(files(QStringLiteral("pending"), QStringLiteral("*.envelope")).size(), 0);
@@ -395,7 +349,7 @@ private slots:
 
     void userIdFollowsSignInAndSignOut()
     {
-        Child &child = startChild(QStringLiteral("signinout"));
+        ClientProcess &child = startChild(QStringLiteral("signinout"));
         QVERIFY2(child.finish(), qPrintable(child.log()));
         QCOMPARE(child.process().exitCode(), 0);
 
@@ -414,7 +368,7 @@ private slots:
     void nothingAfterClose()
     {
         skipUnderThreadSanitizer();
-        Child &child = startChild(QStringLiteral("afterclose"));
+        ClientProcess &child = startChild(QStringLiteral("afterclose"));
         QVERIFY(child.finish());
         // The handler before ours is back (the default action, or a sanitizer's report): the crash
         // ends the process and leaves nothing.
@@ -428,12 +382,12 @@ private slots:
     void noPasswordInAnyReport()
     {
         skipUnderThreadSanitizer();
-        Child &crashing = startChild(QStringLiteral("crash"));
+        ClientProcess &crashing = startChild(QStringLiteral("crash"));
         QVERIFY(crashing.finish());
         QCOMPARE(crashing.process().exitStatus(), QProcess::CrashExit);
         QCOMPARE(files(QStringLiteral("crashes"), QStringLiteral("*.crash")).size(), 1);
 
-        Child &next = startChild(QStringLiteral("message"));
+        ClientProcess &next = startChild(QStringLiteral("message"));
         QVERIFY2(next.finish(), qPrintable(next.log()));
         const QStringList envelopes = files(QStringLiteral("pending"), QStringLiteral("*.envelope"));
         QCOMPARE(envelopes.size(), 2);
@@ -701,22 +655,22 @@ private:
         return paths;
     }
 
-    Child &startClient()
+    ClientProcess &startClient()
     {
-        m_children.push_back(std::make_unique<Child>(QStringLiteral(MARLUNE_CLIENT), m_environment));
+        m_children.push_back(std::make_unique<ClientProcess>(QStringLiteral(MARLUNE_CLIENT), m_environment));
         return *m_children.back();
     }
 
-    Child &startChild(const QString &mode)
+    ClientProcess &startChild(const QString &mode)
     {
-        m_children.push_back(std::make_unique<Child>(QStringLiteral(MARLUNE_CRASH_CHILD), m_environment,
+        m_children.push_back(std::make_unique<ClientProcess>(QStringLiteral(MARLUNE_CRASH_CHILD), m_environment,
             QStringList { mode, QString::fromLatin1(userName), QString::fromLatin1(password) }));
         return *m_children.back();
     }
 
     std::unique_ptr<QTemporaryDir> m_root;
     QProcessEnvironment m_environment;
-    std::vector<std::unique_ptr<Child>> m_children;
+    std::vector<std::unique_ptr<ClientProcess>> m_children;
 };
 
 QTEST_GUILESS_MAIN(TestCrashReporting)

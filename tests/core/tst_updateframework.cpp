@@ -2,6 +2,7 @@
 #include "logcapture.h"
 #include "standinprocess.h"
 #include "temporaryhome.h"
+#include "testartifacts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,10 +45,7 @@ QMessageBox *dialog(const QString &objectName)
 // What the user sees, for a look at the dialogs after the run.
 void saveScreenshot(QWidget *widget, const QString &name)
 {
-    const QString folder
-        = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
-    QDir().mkpath(folder);
-    widget->grab().save(folder + QStringLiteral("/update-") + name + QStringLiteral(".png"));
+    widget->grab().save(artifactsDir() + QStringLiteral("/update-") + name + QStringLiteral(".png"));
 }
 
 void closeDialogs()

@@ -1,5 +1,5 @@
-#include "core/platform/appcast.h"
-#include "core/platform/updateversion.h"
+#include "core/platform/updateframework/appcast.h"
+#include "core/platform/updateframework/updateversion.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // An appcast as the update origin serves it, read the two ways the client reads one: by the
 // updater for the offered version, and by the update framework for the packages it may offer,
 // down to the signature check of the newest one.
-#include "core/platform/appcast.h"
-#include "core/platform/updatesignature.h"
+#include "core/platform/updateframework/appcast.h"
+#include "core/platform/updateframework/updatesignature.h"
 #include "core/updater.h"
 #include "fuzzsupport.h"
 

@@ -3,8 +3,8 @@
 #include "globe/globeview.h"
 #include "jsonfixtures.h"
 #include "temporaryhome.h"
+#include "testartifacts.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -60,8 +60,8 @@ void TestGlobeRender::initTestCase()
     m_globe = m_window->property("globe").value<GlobeView *>();
     QVERIFY(m_globe);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
-    QVERIFY(QDir().mkpath(m_artifacts));
+    m_artifacts = artifactsDir();
+    QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
 }
 
 void TestGlobeRender::drawsTheCatalogue_data()

@@ -1,6 +1,6 @@
 #include "globefixture.h"
+#include "testartifacts.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -240,9 +240,8 @@ void TestGlobeTour::tourFliesPinsAndComesHome()
     // The pinned marker as the user sees it, once it has popped in.
     QTest::qWait(400);
     const QImage shot = scene.window.grabWindow();
-    const QString artifacts
-        = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
-    QVERIFY(QDir().mkpath(artifacts));
+    const QString artifacts = artifactsDir();
+    QVERIFY2(!artifacts.isEmpty(), "no folder for the screenshots");
     QVERIFY(shot.save(artifacts + QStringLiteral("/globe-tour-pinned.png")));
     QTRY_VERIFY_WITH_TIMEOUT(view->tour().pinnedPlaces().contains(tokyo.address), 10000);
     QVERIFY(view->tour().pinnedPlaces().contains(madrid.address));

@@ -1,6 +1,6 @@
 #include "globe/tunnelcord.h"
+#include "testartifacts.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
@@ -116,8 +116,8 @@ QImage TestTunnelCord::render(const TunnelCord &cord, double t)
 
 void TestTunnelCord::initTestCase()
 {
-    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
-    QVERIFY(QDir().mkpath(m_artifacts));
+    m_artifacts = artifactsDir();
+    QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
 }
 
 void TestTunnelCord::stillColours_data()

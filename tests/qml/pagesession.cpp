@@ -34,6 +34,25 @@ PageSession::PageSession()
     m_harness = std::make_unique<QmlHarness>(CoreController::Hosts { m_api->origin(), {}, {}, {} });
 }
 
+std::unique_ptr<PageSession> PageSession::startDrawing(MarluneApplication &app, bool storedCredentials)
+{
+    prepareProcess(app);
+    app.loadFonts();
+    auto session = std::make_unique<PageSession>();
+    if (!session->start(storedCredentials)) {
+        qWarning("the window or the account API stand-in did not start");
+        return nullptr;
+    }
+    // Generous: the sign-in goes through the stand-in on a busy machine.
+    const auto onMainPage
+        = [&] { return session->currentPath() == session->pagePath(PageLoader::PageMain) && session->settled(); };
+    if (storedCredentials && !QTest::qWaitFor(onMainPage, 30000)) {
+        qWarning().noquote() << "the window did not settle on the main page; it shows" << session->currentPath();
+        return nullptr;
+    }
+    return session;
+}
+
 bool PageSession::start(bool storedCredentials)
 {
     if (m_api->port() == 0)

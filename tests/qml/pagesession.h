@@ -23,6 +23,11 @@ public:
     // What the client sets up before its engine: names, test folders, QML types.
     static void prepareProcess(MarluneApplication &app);
 
+    // The session of a test that draws the window: the process prepared with the client's fonts
+    // and the window shown; with stored credentials it has signed in and settled on the main page.
+    // Null, with the reason logged, when the window did not get there.
+    static std::unique_ptr<PageSession> startDrawing(MarluneApplication &app, bool storedCredentials);
+
     // Starts the account API stand-in and builds the window's objects against it.
     PageSession();
 

@@ -7,13 +7,13 @@
 #include "globe/globeview.h"
 #include "globe/tunnelcord.h"
 #include "pagesession.h"
+#include "testartifacts.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -89,12 +89,8 @@ void TestMainGlobe::initTestCase()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real display (xvfb-run with the xcb platform)");
     QVERIFY2(m_portal.start(true), qPrintable(m_portal.error()));
-    PageSession::prepareProcess(m_app);
-    m_app.loadFonts();
-    m_session = std::make_unique<PageSession>();
-    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
-    QTRY_VERIFY(m_session->settled());
+    m_session = PageSession::startDrawing(m_app, true);
+    QVERIFY2(m_session, "the window did not come up on the main page");
     QVERIFY(!m_session->harness().pageController()->reduceMotion());
     for (const ServerItem &item : servers()->items())
         m_catalogue.append(
@@ -362,8 +358,8 @@ void TestMainGlobe::hoverLabelShowsMarkupAsText()
     QCOMPARE(pillTitle->property("text").toString().compare(title, Qt::CaseInsensitive), 0);
     QCOMPARE(pillTitle->property("textFormat").toInt(), 0);
     // For review: the label over the globe.
-    const QString artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + "/artifacts";
-    QVERIFY(QDir().mkpath(artifacts));
+    const QString artifacts = artifactsDir();
+    QVERIFY2(!artifacts.isEmpty(), "no folder for the screenshots");
     // The label's shadow is a picture on every renderer: one screenshot each.
     const bool software
         = m_session->harness().window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
@@ -457,8 +453,8 @@ void TestMainGlobe::longestErrorStaysOnTheWindow()
     QVERIFY(line.top() >= pill.bottom() && line.bottom() <= capsule.top());
     QVERIFY(!errorLine->property("truncated").toBool());
 
-    const QString artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + "/artifacts";
-    QVERIFY(QDir().mkpath(artifacts));
+    const QString artifacts = artifactsDir();
+    QVERIFY2(!artifacts.isEmpty(), "no folder for the screenshots");
     const QString file = QStringLiteral("%1/main-error-%2.png").arg(artifacts, QTest::currentDataTag());
     QVERIFY2(m_session->harness().window()->grabWindow().save(file), qPrintable(file));
 

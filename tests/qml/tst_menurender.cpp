@@ -3,11 +3,11 @@
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
 #include "pagesession.h"
+#include "testartifacts.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QQuickItem>
@@ -50,13 +50,10 @@ void TestMenuRender::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    PageSession::prepareProcess(m_app);
-    m_app.loadFonts();
-    m_session = std::make_unique<PageSession>();
-    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
-    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
-    QVERIFY(QDir().mkpath(m_artifacts));
+    m_session = PageSession::startDrawing(m_app, true);
+    QVERIFY2(m_session, "the window did not come up on the main page");
+    m_artifacts = artifactsDir();
+    QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
 }
 
 void TestMenuRender::cleanup()

@@ -3,10 +3,10 @@
 #include "core/applicationsettingsmodel.h"
 #include "logcapture.h"
 #include "pagesession.h"
+#include "testartifacts.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
-#include <QDir>
 #include <QImage>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -82,14 +82,10 @@ private:
 
 void TestPageBreach::initTestCase()
 {
-    PageSession::prepareProcess(m_app);
-    m_app.loadFonts();
-    m_session = std::make_unique<PageSession>();
-    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain), waitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
-    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
-    QVERIFY(QDir().mkpath(m_artifacts));
+    m_session = PageSession::startDrawing(m_app, true);
+    QVERIFY2(m_session, "the window did not come up on the main page");
+    m_artifacts = artifactsDir();
+    QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
 }
 
 void TestPageBreach::init()

@@ -1,8 +1,8 @@
 #include "app/marluneapplication.h"
 #include "core/applicationsettingsmodel.h"
 #include "pagesession.h"
+#include "testartifacts.h"
 
-#include <QDir>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -62,13 +62,11 @@ void TestStoriesRender::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    PageSession::prepareProcess(m_app);
-    m_app.loadFonts();
-    m_session = std::make_unique<PageSession>();
-    QVERIFY2(m_session->start(false), "the window or the account API stand-in did not start");
+    m_session = PageSession::startDrawing(m_app, false);
+    QVERIFY2(m_session, "the window or the account API stand-in did not start");
     QVERIFY2(stories(), "the stories are not at the bottom of the stack");
-    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
-    QVERIFY(QDir().mkpath(m_artifacts));
+    m_artifacts = artifactsDir();
+    QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
     // Held still: each screenshot sets the story's time itself.
     stories()->setProperty("holding", true);
 }

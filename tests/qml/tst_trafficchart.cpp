@@ -4,13 +4,13 @@
 #include "core/applicationsettingsmodel.h"
 #include "pagesession.h"
 #include "qmlharness.h"
+#include "testartifacts.h"
 #include "ui/connectioncontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 #include "ui/trafficmonitor.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -155,8 +155,8 @@ void TestTrafficChart::initTestCase()
     m_app.loadFonts();
     m_session = std::make_unique<PageSession>();
     m_pageController = std::make_unique<PageController>([this] { return std::optional<bool>(m_desktopAnimates); });
-    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
-    QVERIFY(QDir().mkpath(m_artifacts));
+    m_artifacts = artifactsDir();
+    QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
 }
 
 void TestTrafficChart::init()

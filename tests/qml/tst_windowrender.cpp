@@ -1,8 +1,8 @@
 #include "app/marluneapplication.h"
 #include "core/applicationsettingsmodel.h"
 #include "qmlharness.h"
+#include "testartifacts.h"
 
-#include <QDir>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,8 +43,8 @@ void TestWindowRender::initTestCase()
     QVERIFY2(m_harness->load(), "main.qml yields no window");
     QVERIFY(QTest::qWaitForWindowExposed(m_harness->window()));
 
-    m_artifacts = qEnvironmentVariable("MARLUNE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/artifacts");
-    QVERIFY(QDir().mkpath(m_artifacts));
+    m_artifacts = artifactsDir();
+    QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
 }
 
 void TestWindowRender::cornersAreCutInEachTheme_data()

@@ -1,6 +1,6 @@
-#include "core/platform/updatedialogs.h"
+#include "core/platform/updateframework/updatedialogs.h"
 
-#include "core/platform/updatechecker.h"
+#include "core/platform/updateframework/updatechecker.h"
 
 #include <QDesktopServices>
 #include <QDir>

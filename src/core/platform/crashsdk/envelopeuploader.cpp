@@ -1,4 +1,4 @@
-#include "core/platform/envelopeuploader.h"
+#include "core/platform/crashsdk/envelopeuploader.h"
 
 #include "core/clientidentity.h"
 #include "core/savefile.h"

@@ -7,8 +7,7 @@
 // verifies a signed package and asks the application to shut down for the install. Its callbacks
 // carry no context and always run on the framework's thread.
 //
-// It is a library of its own, linked by the executable, so that a test can link another in its
-// place.
+// It is a library of its own below the core, so that a test can link another in its place.
 
 using win_sparkle_error_callback_t = void (*)();
 using win_sparkle_can_shutdown_callback_t = int (*)();

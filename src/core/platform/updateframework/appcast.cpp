@@ -1,4 +1,4 @@
-#include "core/platform/appcast.h"
+#include "core/platform/updateframework/appcast.h"
 
 #include <QXmlStreamReader>
 

@@ -1,4 +1,4 @@
-#include "core/platform/loadedmodules.h"
+#include "core/platform/crashsdk/loadedmodules.h"
 
 #include <QFile>
 #include <QFileInfo>

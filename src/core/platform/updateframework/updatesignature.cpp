@@ -1,4 +1,4 @@
-#include "core/platform/updatesignature.h"
+#include "core/platform/updateframework/updatesignature.h"
 
 #include <sodium.h>
 

@@ -1,4 +1,4 @@
-#include "core/platform/updateversion.h"
+#include "core/platform/updateframework/updateversion.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "core/platform/crashhandler.h"
+#include "core/platform/crashsdk/crashhandler.h"
 
 #include <QMutex>
 #include <atomic>

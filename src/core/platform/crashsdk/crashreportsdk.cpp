@@ -1,8 +1,8 @@
-#include "core/platform/crashreportsdk.h"
+#include "core/platform/crashsdk/crashreportsdk.h"
 
-#include "core/platform/crashhandler.h"
-#include "core/platform/envelopeuploader.h"
-#include "core/platform/loadedmodules.h"
+#include "core/platform/crashsdk/crashhandler.h"
+#include "core/platform/crashsdk/envelopeuploader.h"
+#include "core/platform/crashsdk/loadedmodules.h"
 #include "core/savefile.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/appcast.h"
+#include "core/platform/updateframework/appcast.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/updateversion.h"
+#include "core/platform/updateframework/updateversion.h"
 
 #include <QByteArray>
 #include <QList>

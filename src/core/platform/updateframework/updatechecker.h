@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/platform/appcast.h"
-#include "core/platform/updateframework.h"
+#include "core/platform/updateframework/appcast.h"
+#include "core/platform/updateframework/updateframework.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "core/platform/updatechecker.h"
+#include "core/platform/updateframework/updatechecker.h"
 
 #include "core/clientidentity.h"
-#include "core/platform/updatedialogs.h"
-#include "core/platform/updatesignature.h"
+#include "core/platform/updateframework/updatedialogs.h"
+#include "core/platform/updateframework/updatesignature.h"
 #include "core/replysizecap.h"
 #include "core/savefile.h"
 
