@@ -40,16 +40,14 @@ PageType {
             Qt.openUrlExternally(link)
     }
 
-    component Footer: Text {
+    component Footer: PlainLabel {
         x: 12
         width: parent.width - 24
         topPadding: 8
         text: qsTr("Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.")
-        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         color: Theme.breachSecondary
-        font.family: "Open Sans"
         font.weight: Font.Normal
         font.pixelSize: 12
     }
@@ -97,26 +95,22 @@ PageType {
                     width: parent.width - 56 - 14
                     spacing: 2
 
-                    Text {
+                    PlainLabel {
                         objectName: "breachDetailTitle"
                         width: parent.width
                         text: root.breach.title || ""
-                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: Theme.breachHead
-                        font.family: "Open Sans"
                         font.weight: Font.DemiBold
                         font.pixelSize: 26
                     }
 
-                    Text {
+                    PlainLabel {
                         width: parent.width
                         visible: text !== ""
                         text: root.breach.domain || ""
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.breachSecondary
-                        font.family: "Open Sans"
                         font.weight: Font.Normal
                         font.pixelSize: 15
                     }
@@ -163,31 +157,27 @@ PageType {
                         width: parent ? parent.width : 0
                         height: Math.max(factLabel.implicitHeight, factValue.implicitHeight) + 24
 
-                        Text {
+                        PlainLabel {
                             id: factLabel
 
                             y: 12
                             anchors.left: parent.left
                             text: modelData.label
-                            textFormat: Text.PlainText
                             color: Theme.breachSecondary
-                            font.family: "Open Sans"
                             font.weight: Font.Normal
                             font.pixelSize: 15
                         }
 
-                        Text {
+                        PlainLabel {
                             id: factValue
 
                             y: 12
                             anchors.right: parent.right
                             width: Math.min(implicitWidth, parent.width - factLabel.width - 20)
                             text: modelData.value
-                            textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignRight
                             wrapMode: Text.WrapAnywhere
                             color: Theme.breachInk
-                            font.family: "Open Sans"
                             font.weight: Font.Normal
                             font.pixelSize: 15
                         }
@@ -280,16 +270,14 @@ PageType {
                 onClicked: BreachScanner.setReviewed(root.breachName, !root.reviewed)
             }
 
-            Text {
+            PlainLabel {
                 objectName: "breachReviewNote"
                 x: 12
                 width: parent.width - 24
                 text: root.reviewNote
-                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 color: Theme.breachSecondary
-                font.family: "Open Sans"
                 font.weight: Font.Normal
                 font.pixelSize: 13
             }

@@ -13,16 +13,14 @@ PageType {
     readonly property int breachCount: (BreachScanner.hasReport, BreachScanner.breachCount())
     readonly property int unreviewedCount: BreachScanner.unreviewedCount
 
-    component Footer: Text {
+    component Footer: PlainLabel {
         x: 12
         width: parent.width - 24
         topPadding: 2
         text: qsTr("Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.")
-        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         color: Theme.breachSecondary
-        font.family: "Open Sans"
         font.weight: Font.Normal
         font.pixelSize: 11
     }
@@ -82,17 +80,15 @@ PageType {
             // The column's top margin, the heading, the column's spacing and the card's top padding.
             height: 8 + heading.height + 14 + 4
 
-            Text {
+            PlainLabel {
                 id: heading
 
                 x: 20
                 y: 8
                 width: parent.width - 40
                 text: root.email === "" ? qsTr("All breaches") : qsTr("All breaches with %1").arg(root.email)
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.breachSecondary
-                font.family: "Open Sans"
                 font.weight: Font.Medium
                 font.pixelSize: 13
             }
@@ -164,14 +160,12 @@ PageType {
                     anchors.left: parent.left
                     spacing: 6
 
-                    Text {
+                    PlainLabel {
                         objectName: "breachRowTitle"
                         width: Math.min(implicitWidth, texts.width - (row.unreviewed ? 13 : 0))
                         text: row.breach.title || ""
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.breachInk
-                        font.family: "Open Sans"
                         font.pixelSize: 14
                         font.weight: row.unreviewed ? Font.DemiBold : Font.Normal
                     }
@@ -187,31 +181,27 @@ PageType {
                     }
                 }
 
-                Text {
+                PlainLabel {
                     width: parent.width
                     text: BreachScanner.dataLine(row.breach.data_classes || [])
-                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     color: Theme.breachSecondary
-                    font.family: "Open Sans"
                     font.weight: Font.Normal
                     font.pixelSize: 11
                 }
             }
 
-            Text {
+            PlainLabel {
                 id: month
 
                 anchors.right: chevron.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 text: BreachScanner.monthText(row.breach.breach_date || "")
-                textFormat: Text.PlainText
                 color: Theme.breachSecondary
-                font.family: "Open Sans"
                 font.weight: Font.Normal
                 font.pixelSize: 11
             }

@@ -93,26 +93,22 @@ PageType {
         stackView.push("qrc:/ui/qml/Pages/PageBreachDetail.qml", { "breachName": name })
     }
 
-    component Footer: Text {
+    component Footer: PlainLabel {
         x: 12
         width: parent.width - 24
         topPadding: 2
         text: qsTr("Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.")
-        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         color: Theme.breachSecondary
-        font.family: "Open Sans"
         font.weight: Font.Normal
         font.pixelSize: 11
     }
 
-    component BodyText: Text {
+    component BodyText: PlainLabel {
         width: parent.width
-        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.breachInk
-        font.family: "Open Sans"
         font.weight: Font.Normal
         font.pixelSize: 13
     }
@@ -250,12 +246,11 @@ PageType {
                         spacing: 2
                         visible: root.scannerState !== "checking"
 
-                        Text {
+                        PlainLabel {
                             objectName: "breachHeroNumber"
                             readonly property bool ellipsis: root.hero.number === "\u2026"
                             width: parent.width
                             text: root.hero.number
-                            textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignHCenter
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 20
@@ -265,13 +260,11 @@ PageType {
                             font.pixelSize: ellipsis ? 46 : (text.length > 3 ? 40 : 54)
                         }
 
-                        Text {
+                        PlainLabel {
                             width: parent.width
                             text: root.hero.label
-                            textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignHCenter
                             color: Theme.breachSecondary
-                            font.family: "Open Sans"
                             font.weight: Font.Normal
                             font.pixelSize: 13
                         }
@@ -280,30 +273,27 @@ PageType {
 
                 Item { width: 1; height: 4 }
 
-                Text {
+                PlainLabel {
                     objectName: "breachHeroWord"
                     width: parent.width
                     text: root.hero.word
-                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     color: root.hero.wordColor
-                    font.family: "Oswald"
+                    font.family: Theme.titleFont
                     font.weight: Theme.lightWeight
                     font.pixelSize: 22
                     font.letterSpacing: Theme.letterSpacing(0.2)
                 }
 
-                Text {
+                PlainLabel {
                     objectName: "breachEmail"
                     width: parent.width
                     visible: root.email !== ""
                     text: root.email
-                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideMiddle
                     color: Theme.breachSecondary
-                    font.family: "Open Sans"
                     font.weight: Font.Normal
                     font.pixelSize: 12
                 }
@@ -328,31 +318,27 @@ PageType {
                     }
                 }
 
-                Text {
+                PlainLabel {
                     objectName: "breachActionNote"
                     width: parent.width
                     text: root.actionNote()
-                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     color: Theme.breachSecondary
-                    font.family: "Open Sans"
                     font.weight: Font.Normal
                     font.pixelSize: 11
                 }
 
-                Text {
+                PlainLabel {
                     objectName: "breachHeroMeta"
                     x: 20
                     width: parent.width - 40
                     visible: text !== ""
                     text: root.hero.meta
-                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     lineHeight: 1.1
                     color: Theme.breachSecondary
-                    font.family: "Open Sans"
                     font.weight: Font.Normal
                     font.pixelSize: 12
                 }
@@ -384,25 +370,21 @@ PageType {
                         Column {
                             spacing: 1
 
-                            Text {
+                            PlainLabel {
                                 objectName: "breachNextTitle"
                                 width: Math.min(implicitWidth, nextCard.width - 52)
                                 text: root.nextBreach.title || ""
-                                textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 color: Theme.breachHead
-                                font.family: "Open Sans"
                                 font.weight: Font.DemiBold
                                 font.pixelSize: 17
                             }
 
-                            Text {
+                            PlainLabel {
                                 objectName: "breachNextAccounts"
                                 text: root.accountsLine(BreachScanner.monthText(root.nextBreach.breach_date || ""),
                                                         root.nextBreach.pwn_count || 0)
-                                textFormat: Text.PlainText
                                 color: Theme.breachSecondary
-                                font.family: "Open Sans"
                                 font.weight: Font.Normal
                                 font.pixelSize: 12
                             }

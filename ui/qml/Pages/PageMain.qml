@@ -359,15 +359,14 @@ PageType {
             smooth: true
         }
 
-        Text {
+        PlainLabel {
             objectName: "serverTitle"
             anchors.centerIn: parent
             width: parent.width - 96
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: AppLanguage.upperCase(root.currentTitle, AppLanguage.current)
             // Titles come from the account API: shown as they are, never as markup.
-            textFormat: Text.PlainText
+            text: AppLanguage.upperCase(root.currentTitle, AppLanguage.current)
             color: Theme.serverPillText
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight
