@@ -227,7 +227,7 @@ StoryScene {
                 anchors.centerIn: parent
                 text: StoryMath.number(root.count, true)
                 color: Theme.storyNavy
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Font.Medium
                 font.pixelSize: Math.max(1, 17 * root.s)
             }

@@ -117,7 +117,7 @@ StoryScene {
             id: yearDigits
 
             visible: false
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Medium
             font.pixelSize: Math.max(1, 16 * root.s)
         }
@@ -161,7 +161,7 @@ StoryScene {
             Text {
                 text: root.countText
                 color: Theme.storyNavy
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Font.Medium
                 font.pixelSize: Math.max(1, 19 * root.s)
             }
@@ -170,7 +170,7 @@ StoryScene {
                 objectName: "countPlus"
                 text: "+"
                 color: Theme.storyNavy
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Font.Medium
                 font.pixelSize: Math.max(1, 19 * root.s)
                 opacity: StoryMath.ramp(root.t, 3.6, 3.8)

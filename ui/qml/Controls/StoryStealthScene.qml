@@ -318,7 +318,7 @@ StoryScene {
             anchors.centerIn: parent
             text: qsTr("VPN")
             color: Theme.storySlateText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: Math.max(1, 17 * root.s)
         }
@@ -374,7 +374,7 @@ StoryScene {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Stealth")
                 color: Theme.storyInk
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Font.Medium
                 font.pixelSize: Math.max(1, 17 * root.s)
             }

@@ -229,7 +229,7 @@ PageType {
                     lineHeight: 1.15
                     color: Theme.breachInk
                     linkColor: Theme.breachButton
-                    font.family: "Open Sans"
+                    font.family: Theme.bodyFont
                     font.weight: Font.Normal
                     font.pixelSize: 15
                     onLinkActivated: function (link) { root.openLink(link) }

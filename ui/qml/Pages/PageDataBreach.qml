@@ -255,7 +255,7 @@ PageType {
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 20
                             color: root.hero.numberColor
-                            font.family: ellipsis ? "Open Sans" : "Oswald"
+                            font.family: ellipsis ? Theme.bodyFont : Theme.titleFont
                             font.weight: ellipsis ? Font.DemiBold : Font.Medium
                             font.pixelSize: ellipsis ? 46 : (text.length > 3 ? 40 : 54)
                         }

@@ -178,7 +178,7 @@ PageType {
             color: Theme.serverRowText
             selectionColor: Theme.fieldSelection
             selectedTextColor: Theme.buttonText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: 14
             Accessible.name: qsTr("Search")
