@@ -3,7 +3,7 @@ import QtQuick
 import ".."
 
 // Every breach of the report, newest review first as the server lists them; a row opens the breach.
-PageType {
+BreachPageFrame {
     id: root
 
     // The address the report watches, given by the page that opens this one. The rows are read one
@@ -12,26 +12,6 @@ PageType {
     property string email: ""
     readonly property int breachCount: (BreachScanner.hasReport, BreachScanner.breachCount())
     readonly property int unreviewedCount: BreachScanner.unreviewedCount
-
-    component Footer: PlainLabel {
-        x: 12
-        width: parent.width - 24
-        topPadding: 2
-        text: qsTr("Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.")
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        color: Theme.breachSecondary
-        font.weight: Font.Normal
-        font.pixelSize: 11
-    }
-
-    FontLoader { source: "qrc:/fonts/OpenSans-Regular.ttf" }
-
-    // Still: a page at rest costs nothing.
-    DriftingMesh {
-        anchors.fill: parent
-        colors: Theme.meshPage
-    }
 
     // The card behind the rows, drawn only over the stretch of it in view: with thousands of rows
     // it stays one rectangle no taller than the list.
@@ -69,7 +49,6 @@ PageType {
 
         objectName: "breachFlickable"
         anchors.fill: parent
-        anchors.topMargin: 92
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         reuseItems: true
@@ -118,7 +97,7 @@ PageType {
                     onClicked: BreachScanner.markAllReviewed()
                 }
 
-                Footer {
+                BreachFootnote {
                     objectName: "breachFootnote"
                 }
             }
@@ -238,10 +217,5 @@ PageType {
                                                { "breachName": row.breach.name })
             }
         }
-    }
-
-    BreachChrome {
-        title: qsTr("Data Breach Scanner")
-        onBack: root.stackView.pop()
     }
 }
