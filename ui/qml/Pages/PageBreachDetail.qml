@@ -7,8 +7,9 @@ BreachColumnPage {
     id: root
 
     property string breachName: ""
-    // Read again with every new report, so that a review shows its answer here; the breach alone,
-    // never the whole report, which with thousands of breaches holds the window.
+    // Read again with every new report, so that a review shows its answer here: the scanner's
+    // functions notify nothing, while hasReport, read first, notifies with each report. The breach
+    // alone, never the whole report, which with thousands of breaches holds the window.
     readonly property var breach: (BreachScanner.hasReport, BreachScanner.breach(breachName))
     readonly property bool present: breach.name !== undefined
     readonly property bool reviewed: present && breach.isReviewed === true
@@ -213,6 +214,7 @@ BreachColumnPage {
             spacing: 10
 
             Repeater {
+                // Read again at every report (by hasReport).
                 model: (BreachScanner.hasReport, BreachScanner.tipsForBreach(root.breachName))
 
                 delegate: BreachTip {

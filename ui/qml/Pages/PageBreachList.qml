@@ -10,6 +10,8 @@ BreachPageFrame {
     // by one: the whole report as one QML value would be copied at every read, which with
     // thousands of breaches holds the window.
     property string email: ""
+    // Reading hasReport first makes a binding that calls the scanner run again at every report: its
+    // functions notify nothing, while hasReport notifies with each report that arrives.
     readonly property int breachCount: (BreachScanner.hasReport, BreachScanner.breachCount())
     readonly property int unreviewedCount: BreachScanner.unreviewedCount
 
@@ -107,6 +109,7 @@ BreachPageFrame {
             id: row
 
             required property int index
+            // The row's breach, read again at every report (by hasReport).
             readonly property var breach: (BreachScanner.hasReport, BreachScanner.breachAt(index))
             readonly property bool unreviewed: !breach.isReviewed
 

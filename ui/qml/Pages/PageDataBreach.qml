@@ -13,6 +13,8 @@ BreachColumnPage {
     // The parts of the report this page shows, read one by one: the whole report as one QML value
     // copies every breach, which with thousands of them holds the window at every answer.
     readonly property string scannerState: BreachScanner.stateName
+    // Reading hasReport first makes a binding that calls the scanner run again at every report: its
+    // functions notify nothing, while hasReport notifies with each report that arrives.
     readonly property int breachCount: (BreachScanner.hasReport, BreachScanner.breachCount())
     readonly property int unreviewedCount: BreachScanner.unreviewedCount
     readonly property string email: BreachScanner.email
@@ -21,6 +23,7 @@ BreachColumnPage {
     readonly property bool waits: waitsUntil instanceof Date && !isNaN(waitsUntil.getTime())
     // The expanded block of the links card: "exposed", "todo" or none.
     property string openSection: ""
+    // The check times, read again at every report (by hasReport).
     readonly property var hero: heroFor(scannerState, breachCount, unreviewedCount,
                                         (BreachScanner.hasReport, BreachScanner.checkTimes()))
     readonly property bool showsHero: BreachScanner.hasReport && scannerState !== "ineligible"
@@ -370,6 +373,7 @@ BreachColumnPage {
 
             BreachTip {
                 size: 15
+                // Read again at every report (by hasReport).
                 text: (BreachScanner.hasReport, BreachScanner.nextTip(root.nextBreach.name || ""))
             }
 
@@ -444,6 +448,7 @@ BreachColumnPage {
                 spacing: 6
 
                 Repeater {
+                    // Built only while open; read again at every report (by hasReport).
                     model: parent.parent.visible ? (BreachScanner.hasReport, BreachScanner.exposed()) : []
 
                     delegate: BreachChip {
@@ -486,6 +491,7 @@ BreachColumnPage {
                 spacing: 8
 
                 Repeater {
+                    // Built only while open; read again at every report (by hasReport).
                     model: parent.parent.visible ? (BreachScanner.hasReport, BreachScanner.tipsForAll()) : []
 
                     delegate: BreachTip {
