@@ -32,6 +32,8 @@ StoryScene {
         Repeater {
             id: ring
 
+            required property var modelData
+            required property int index
             readonly property var ringData: modelData
             readonly property int ringIndex: index
             readonly property int before: ringIndex === 0 ? 0 : ringIndex === 1 ? 10 : 26
@@ -40,6 +42,7 @@ StoryScene {
             model: ringData.size
 
             StoryGradientBox {
+                required property int index
                 readonly property int seat: (index * 7) % ring.ringData.size
                 readonly property real joins: root.joinsAt(ring.before + index)
                 readonly property real shown: StoryMath.ramp(root.t, joins - 0.25, joins)
@@ -72,6 +75,8 @@ StoryScene {
         model: root.reduceMotion ? 0 : 2
 
         StoryRing {
+            required property int index
+
             time: root.t
             start: 3.6 + 0.45 * index
             span: 1.4
@@ -129,6 +134,8 @@ StoryScene {
                 model: root.yearText.length
 
                 Text {
+                    required property int index
+
                     width: digit.advanceWidth
                     horizontalAlignment: Text.AlignHCenter
                     text: root.yearText.charAt(index)

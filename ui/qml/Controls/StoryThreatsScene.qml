@@ -77,6 +77,7 @@ StoryScene {
         Shape {
             id: flashArc
 
+            required property var modelData
             readonly property real strength: StoryMath.flash(root.t, modelData.start + 0.7)
 
             x: ring.x
@@ -100,7 +101,7 @@ StoryScene {
                     centerY: flashArc.height / 2
                     radiusX: root.ringRadius
                     radiusY: root.ringRadius
-                    startAngle: modelData.angle - 0.06 * 360
+                    startAngle: flashArc.modelData.angle - 0.06 * 360
                     sweepAngle: 0.12 * 360
                 }
             }
@@ -116,7 +117,7 @@ StoryScene {
                     centerY: flashArc.height / 2
                     radiusX: root.ringRadius
                     radiusY: root.ringRadius
-                    startAngle: modelData.angle - 0.06 * 360
+                    startAngle: flashArc.modelData.angle - 0.06 * 360
                     sweepAngle: 0.12 * 360
                 }
             }
@@ -135,6 +136,9 @@ StoryScene {
         model: 4
 
         StoryGradientBox {
+            id: app
+
+            required property int index
             readonly property real angle: -Math.PI / 2 + index * Math.PI / 2
                                           + (root.reduceMotion ? 0 : 2 * Math.PI * root.t / 40)
             readonly property real shown: root.reduceMotion ? 1 : StoryMath.ramp(root.t, 0.25 + 0.08 * index,
@@ -152,7 +156,7 @@ StoryScene {
             visible: shown > 0
 
             StoryGlyph {
-                name: root.tileGlyphs[index]
+                name: root.tileGlyphs[app.index]
                 color: "white"
                 pointSize: 15 * root.s
                 centerX: parent.width / 2
@@ -166,6 +170,9 @@ StoryScene {
         model: root.threats
 
         Item {
+            id: threat
+
+            required property var modelData
             readonly property real start: modelData.start
             readonly property real run: StoryMath.clamp((root.t - start) / 0.7, 0, 1)
             readonly property bool stopped: root.reduceMotion || root.t >= start + 0.7
@@ -194,7 +201,7 @@ StoryScene {
                 visible: !parent.stopped
 
                 StoryGlyph {
-                    name: modelData.glyph
+                    name: threat.modelData.glyph
                     color: "white"
                     pointSize: 19 * root.s
                     centerX: parent.width / 2
@@ -212,7 +219,7 @@ StoryScene {
                 visible: parent.stopped
 
                 StoryGlyph {
-                    name: modelData.glyph
+                    name: threat.modelData.glyph
                     color: Theme.storyMutedGlyph
                     pointSize: 19 * root.s
                     centerX: parent.width / 2
@@ -234,6 +241,8 @@ StoryScene {
         model: root.reduceMotion ? 0 : 2
 
         StoryRing {
+            required property int index
+
             time: root.t
             start: 4.2 + 0.4 * index
             span: 1.4

@@ -116,6 +116,8 @@ BreachColumnPage {
             model: root.facts
 
             delegate: Item {
+                id: fact
+
                 required property var modelData
                 required property int index
 
@@ -127,7 +129,7 @@ BreachColumnPage {
 
                     y: 12
                     anchors.left: parent.left
-                    text: modelData.label
+                    text: fact.modelData.label
                     color: Theme.breachSecondary
                     font.weight: Font.Normal
                     font.pixelSize: 15
@@ -139,7 +141,7 @@ BreachColumnPage {
                     y: 12
                     anchors.right: parent.right
                     width: Math.min(implicitWidth, parent.width - factLabel.width - 20)
-                    text: modelData.value
+                    text: fact.modelData.value
                     horizontalAlignment: Text.AlignRight
                     wrapMode: Text.WrapAnywhere
                     color: Theme.breachInk
@@ -151,7 +153,7 @@ BreachColumnPage {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    visible: index < root.facts.length - 1
+                    visible: fact.index < root.facts.length - 1
                     color: Theme.breachEdge
                 }
             }
