@@ -872,6 +872,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>حسابي</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>حسابك</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>إدارة الحساب</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>فتح Marlune عند تسجيل الدخول إلى حاسوبك</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>البدء مصغّرًا</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>الفتح في علبة النظام دون إظهار النافذة</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>المظهر الداكن</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>الكرة الأرضية</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>افتراضي النظام</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>فاحص تسريب البيانات</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>المفضلة</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>البحث عن تحديثات…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>إنهاء Marlune</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>تحدّث معنا</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>الحصول على الدعم</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>معلومات IP الخاصة بك</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>عنوان IP</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>الموقع الجغرافي</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>المزوّد</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>‏Marlune على أجهزتك الأخرى</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>أقل</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>الاشتراك</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>حركة البيانات</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>التنزيل</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>الرفع</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>‏%1 في هذه الجلسة</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>إعدادات VPN</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>يُخفي أن حركة البيانات عبر VPN. موصى به.</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>‏WireGuard العادي، بأقل عبء.</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>المعرّف التشفيري</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>الاتصالات المحلية</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>بثّ إلى التلفاز واطبع واصل إلى الأجهزة الأخرى على شبكتك المنزلية أثناء تشغيل VPN.</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>اقطع الاتصال لتغيير هذه الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>الاتصال التلقائي</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>الاتصال بالخادم المحدد عند بدء Marlune</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1274,70 +1475,6 @@
         <translation>مدفوع حتى %1</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>حركة البيانات</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>التنزيل</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>الرفع</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>‏%1 في هذه الجلسة</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>المفضلة</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>إعدادات VPN</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>يُخفي أن حركة البيانات عبر VPN. موصى به.</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>‏WireGuard العادي، بأقل عبء.</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>المعرّف التشفيري</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>الاتصالات المحلية</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>بثّ إلى التلفاز واطبع واصل إلى الأجهزة الأخرى على شبكتك المنزلية أثناء تشغيل VPN.</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>اقطع الاتصال لتغيير هذه الإعدادات.</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>الاتصال التلقائي</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>الاتصال بالخادم المحدد عند بدء Marlune</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>فاحص تسريب البيانات</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>الحماية من التهديدات</translation>
     </message>
@@ -1352,110 +1489,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>يحظر الإعلانات في المواقع والتطبيقات عبر خوادم DNS الخاصة بـ Marlune.</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>معلومات IP الخاصة بك</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>عنوان IP</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>الموقع الجغرافي</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>المزوّد</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>الحالة</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>الاشتراك</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>التطبيق</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>التشغيل عند تسجيل الدخول</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>فتح Marlune عند تسجيل الدخول إلى حاسوبك</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>البدء مصغّرًا</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>الفتح في علبة النظام دون إظهار النافذة</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>المظهر الداكن</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>الكرة الأرضية</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>اللغة</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>افتراضي النظام</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>‏Marlune على أجهزتك الأخرى</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>أقل</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>المزيد</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>تحدّث معنا</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>الحصول على الدعم</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>حسابي</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>حسابك</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>إدارة الحساب</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>تسجيل الخروج</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>البحث عن تحديثات…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>إنهاء Marlune</translation>
     </message>
 </context>
 <context>

@@ -866,6 +866,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>Můj účet</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>Váš účet</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>Spravovat účet</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Odhlásit se</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>Aplikace</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Spouštět po přihlášení</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>Otevřít Marlune po přihlášení k počítači</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Spouštět minimalizovaně</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>Otevřít v oznamovací oblasti bez zobrazení okna</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Tmavý motiv</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Glóbus</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Podle systému</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Kontrola úniků dat</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Oblíbené</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Zkontrolovat aktualizace…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>Ukončit Marlune</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>Chat s námi</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>Získat podporu</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>Informace o vaší IP adrese</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP adresa</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>Poloha</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Poskytovatel</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>Marlune na dalších zařízeních</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Méně</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Více</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Předplatné</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Přenos dat</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Stahování</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Odesílání</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>%1 v této relaci</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>Nastavení VPN</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>Skryje, že jde o provoz VPN. Doporučeno.</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>Čistý WireGuard s nejmenší režií.</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>Kryptografické ID</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>Místní připojení</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>Streamujte do televize, tiskněte a používejte další zařízení v domácí síti, i když je VPN zapnutá.</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>Chcete-li tato nastavení změnit, odpojte VPN.</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>Automatické připojení</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>Po spuštění Marlune se připojit k vybranému serveru</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1265,70 +1466,6 @@
         <translation>Zaplaceno do %1</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>Přenos dat</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Stahování</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>Odesílání</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>%1 v této relaci</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>Oblíbené</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>Nastavení VPN</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>Skryje, že jde o provoz VPN. Doporučeno.</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>Čistý WireGuard s nejmenší režií.</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>Kryptografické ID</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>Místní připojení</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>Streamujte do televize, tiskněte a používejte další zařízení v domácí síti, i když je VPN zapnutá.</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>Chcete-li tato nastavení změnit, odpojte VPN.</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>Automatické připojení</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>Po spuštění Marlune se připojit k vybranému serveru</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Kontrola úniků dat</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>Ochrana před hrozbami</translation>
     </message>
@@ -1343,110 +1480,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>Blokuje reklamy na webech a v aplikacích pomocí vlastních serverů DNS Marlune.</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>Informace o vaší IP adrese</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>IP adresa</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>Poloha</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>Poskytovatel</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stav</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>Předplatné</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>Aplikace</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>Spouštět po přihlášení</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>Otevřít Marlune po přihlášení k počítači</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>Spouštět minimalizovaně</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>Otevřít v oznamovací oblasti bez zobrazení okna</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>Tmavý motiv</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>Glóbus</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Jazyk</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Podle systému</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>Marlune na dalších zařízeních</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>Méně</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Více</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>Chat s námi</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>Získat podporu</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>Můj účet</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>Váš účet</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>Spravovat účet</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Odhlásit se</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Zkontrolovat aktualizace…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>Ukončit Marlune</translation>
     </message>
 </context>
 <context>

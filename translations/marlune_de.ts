@@ -864,6 +864,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>Mein Konto</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>Dein Konto</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>Konto verwalten</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>Marlune öffnen, wenn du dich am Computer anmeldest</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Minimiert starten</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>Im Infobereich öffnen, ohne das Fenster zu zeigen</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Dunkles Design</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globus</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Datenleck-Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>Marlune beenden</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>Chatte mit uns</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>Support erhalten</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>Deine IP-Informationen</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Anbieter</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>Marlune auf deinen anderen Geräten</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Weniger</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Abonnement</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Datenverkehr</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>%1 in dieser Sitzung</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>VPN-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>Verbirgt, dass der Datenverkehr ein VPN ist. Empfohlen.</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>Reines WireGuard, der geringste Overhead.</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>Kryptografische ID</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>Lokale Verbindungen</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>Streame auf deinen Fernseher, drucke und erreiche andere Geräte in deinem Heimnetz, während das VPN aktiv ist.</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>Trenne die Verbindung, um diese Einstellungen zu ändern.</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>Automatisch verbinden</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>Beim Start von Marlune mit dem gewählten Server verbinden</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1262,70 +1463,6 @@
         <translation>Bezahlt bis %1</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>Datenverkehr</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>Upload</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>%1 in dieser Sitzung</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>VPN-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>Verbirgt, dass der Datenverkehr ein VPN ist. Empfohlen.</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>Reines WireGuard, der geringste Overhead.</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>Kryptografische ID</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>Lokale Verbindungen</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>Streame auf deinen Fernseher, drucke und erreiche andere Geräte in deinem Heimnetz, während das VPN aktiv ist.</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>Trenne die Verbindung, um diese Einstellungen zu ändern.</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>Automatisch verbinden</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>Beim Start von Marlune mit dem gewählten Server verbinden</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Datenleck-Scanner</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>Bedrohungsschutz</translation>
     </message>
@@ -1340,110 +1477,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>Blockiert Werbung in Websites und Apps über Marlunes eigene DNS-Server.</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>Deine IP-Informationen</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>IP-Adresse</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>Standort</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>Anbieter</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>Abonnement</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>App</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>Bei der Anmeldung starten</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>Marlune öffnen, wenn du dich am Computer anmeldest</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>Minimiert starten</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>Im Infobereich öffnen, ohne das Fenster zu zeigen</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>Dunkles Design</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>Globus</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Systemstandard</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>Marlune auf deinen anderen Geräten</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>Weniger</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Mehr</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>Chatte mit uns</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>Support erhalten</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>Mein Konto</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>Dein Konto</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>Konto verwalten</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Abmelden</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Nach Updates suchen…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>Marlune beenden</translation>
     </message>
 </context>
 <context>

@@ -862,6 +862,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>حساب من</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>حساب شما</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>مدیریت حساب</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>خروج از حساب</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>برنامه</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>اجرا هنگام ورود به سیستم</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>باز کردن Marlune هنگام ورود به رایانه</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>شروع به‌صورت کوچک‌شده</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>باز شدن در سینی سیستم بدون نمایش پنجره</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>پوستهٔ تیره</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>کرهٔ زمین</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>پیش‌فرض سیستم</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>اسکنر نشت داده</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>موردعلاقه‌ها</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>بررسی به‌روزرسانی…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>خروج از Marlune</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>گفتگو با ما</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>دریافت پشتیبانی</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>اطلاعات IP شما</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>نشانی IP</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>موقعیت جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>ارائه‌دهنده</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>وضعیت</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>‏Marlune در دستگاه‌های دیگر شما</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>کمتر</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>بیشتر</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>اشتراک</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>ترافیک</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>دانلود</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>آپلود</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>‏%1 در این نشست</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>تنظیمات VPN</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>پنهان می‌کند که ترافیک از VPN است. پیشنهادی.</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>‏WireGuard ساده، با کمترین سربار.</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>شناسهٔ رمزنگاری</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>اتصال‌های محلی</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>در حالی که VPN روشن است، به تلویزیون پخش کنید، چاپ کنید و به دستگاه‌های دیگر شبکهٔ خانگی دسترسی داشته باشید.</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>برای تغییر این تنظیمات، اتصال را قطع کنید.</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>اتصال خودکار</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>اتصال به سرور انتخاب‌شده هنگام اجرای Marlune</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1259,70 +1460,6 @@
         <translation>پرداخت‌شده تا %1</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>ترافیک</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>دانلود</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>آپلود</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>‏%1 در این نشست</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>موردعلاقه‌ها</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>تنظیمات VPN</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>پنهان می‌کند که ترافیک از VPN است. پیشنهادی.</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>‏WireGuard ساده، با کمترین سربار.</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>شناسهٔ رمزنگاری</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>اتصال‌های محلی</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>در حالی که VPN روشن است، به تلویزیون پخش کنید، چاپ کنید و به دستگاه‌های دیگر شبکهٔ خانگی دسترسی داشته باشید.</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>برای تغییر این تنظیمات، اتصال را قطع کنید.</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>اتصال خودکار</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>اتصال به سرور انتخاب‌شده هنگام اجرای Marlune</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>اسکنر نشت داده</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>محافظت در برابر تهدید</translation>
     </message>
@@ -1337,110 +1474,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>تبلیغات وب‌سایت‌ها و برنامه‌ها را با سرورهای DNS خود Marlune مسدود می‌کند.</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>اطلاعات IP شما</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>نشانی IP</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>موقعیت جغرافیایی</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>ارائه‌دهنده</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>وضعیت</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>اشتراک</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>برنامه</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>اجرا هنگام ورود به سیستم</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>باز کردن Marlune هنگام ورود به رایانه</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>شروع به‌صورت کوچک‌شده</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>باز شدن در سینی سیستم بدون نمایش پنجره</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>پوستهٔ تیره</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>کرهٔ زمین</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>زبان</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>پیش‌فرض سیستم</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>‏Marlune در دستگاه‌های دیگر شما</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>کمتر</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>بیشتر</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>گفتگو با ما</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>دریافت پشتیبانی</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>حساب من</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>حساب شما</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>مدیریت حساب</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>خروج از حساب</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>بررسی به‌روزرسانی…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>خروج از Marlune</translation>
     </message>
 </context>
 <context>

@@ -864,6 +864,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>Mon compte</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>Votre compte</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>Gérer le compte</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Lancer à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>Ouvrir Marlune quand vous ouvrez une session sur votre ordinateur</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Démarrer en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>Ouvrir dans la zone de notification sans afficher la fenêtre</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Thème sombre</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Scanner de fuites de données</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>Quitter Marlune</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>Discuter avec nous</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>Obtenir de l&apos;aide</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>Vos informations IP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>Géolocalisation</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>Marlune sur vos autres appareils</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Abonnement</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Trafic</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>%1 pendant cette session</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>Paramètres VPN</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>Masque le fait que le trafic passe par un VPN. Recommandé.</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>WireGuard standard, avec le moins de surcharge.</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>Identifiant cryptographique</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>Connexions locales</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>Diffusez sur votre TV, imprimez et accédez aux autres appareils de votre réseau domestique pendant que le VPN est actif.</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>Déconnectez le VPN pour modifier ces paramètres.</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>Se connecter au serveur choisi au démarrage de Marlune</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1262,70 +1463,6 @@
         <translation>Payé jusqu&apos;au %1</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>Trafic</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Réception</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>Envoi</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>%1 pendant cette session</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>Favoris</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>Paramètres VPN</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>Masque le fait que le trafic passe par un VPN. Recommandé.</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>WireGuard standard, avec le moins de surcharge.</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>Identifiant cryptographique</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>Connexions locales</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>Diffusez sur votre TV, imprimez et accédez aux autres appareils de votre réseau domestique pendant que le VPN est actif.</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>Déconnectez le VPN pour modifier ces paramètres.</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>Connexion automatique</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>Se connecter au serveur choisi au démarrage de Marlune</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Scanner de fuites de données</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>Protection contre les menaces</translation>
     </message>
@@ -1340,110 +1477,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>Bloque les publicités sur les sites et dans les applis grâce aux serveurs DNS de Marlune.</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>Vos informations IP</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>Adresse IP</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>Géolocalisation</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>Fournisseur</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Statut</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>Abonnement</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>Lancer à l&apos;ouverture de session</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>Ouvrir Marlune quand vous ouvrez une session sur votre ordinateur</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>Démarrer en arrière-plan</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>Ouvrir dans la zone de notification sans afficher la fenêtre</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>Thème sombre</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>Globe</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Langue du système</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>Marlune sur vos autres appareils</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>Moins</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>Discuter avec nous</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>Obtenir de l&apos;aide</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>Mon compte</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>Votre compte</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>Gérer le compte</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Se déconnecter</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Rechercher des mises à jour…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>Quitter Marlune</translation>
     </message>
 </context>
 <context>

@@ -864,6 +864,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>Il mio account</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>Il tuo account</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>Gestisci account</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Esci dall&apos;account</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Avvia all&apos;accesso</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>Apri Marlune quando accedi al computer</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Avvia ridotto a icona</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>Apri nell&apos;area di notifica senza mostrare la finestra</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Tema scuro</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Scanner violazioni dati</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Preferiti</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Controlla aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>Esci da Marlune</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>Chatta con noi</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>Assistenza</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>Le tue informazioni IP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>Geolocalizzazione</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Fornitore</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>Marlune sui tuoi altri dispositivi</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Abbonamento</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Traffico</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>%1 in questa sessione</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>Impostazioni VPN</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>Nasconde che il traffico passa da una VPN. Consigliato.</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>WireGuard standard, con il minimo overhead.</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>ID crittografico</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>Connessioni locali</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>Trasmetti alla TV, stampa e raggiungi gli altri dispositivi della rete di casa mentre la VPN è attiva.</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>Disconnetti la VPN per modificare queste impostazioni.</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>Connessione automatica</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>Connetti al server selezionato all&apos;avvio di Marlune</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1262,70 +1463,6 @@
         <translation>Pagato fino al %1</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>Traffico</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>Upload</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>%1 in questa sessione</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>Impostazioni VPN</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>Nasconde che il traffico passa da una VPN. Consigliato.</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>WireGuard standard, con il minimo overhead.</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>ID crittografico</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>Connessioni locali</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>Trasmetti alla TV, stampa e raggiungi gli altri dispositivi della rete di casa mentre la VPN è attiva.</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>Disconnetti la VPN per modificare queste impostazioni.</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>Connessione automatica</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>Connetti al server selezionato all&apos;avvio di Marlune</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Scanner violazioni dati</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>Protezione dalle minacce</translation>
     </message>
@@ -1340,110 +1477,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>Blocca la pubblicità su siti e app tramite i server DNS di Marlune.</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>Le tue informazioni IP</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>Indirizzo IP</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>Geolocalizzazione</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>Fornitore</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>Abbonamento</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>App</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>Avvia all&apos;accesso</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>Apri Marlune quando accedi al computer</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>Avvia ridotto a icona</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>Apri nell&apos;area di notifica senza mostrare la finestra</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>Tema scuro</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>Globo</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Lingua di sistema</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>Marlune sui tuoi altri dispositivi</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>Meno</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Altro</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>Chatta con noi</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>Assistenza</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>Il mio account</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>Il tuo account</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>Gestisci account</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Esci dall&apos;account</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Controlla aggiornamenti…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>Esci da Marlune</translation>
     </message>
 </context>
 <context>

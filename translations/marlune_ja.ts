@@ -862,6 +862,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>マイアカウント</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>お客様のアカウント</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>アカウント管理</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>サインアウト</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>コンピューターへのサインイン時に Marlune を開きます</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>最小化して起動</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>ウィンドウを表示せずにシステムトレイで起動します</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>ダークテーマ</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>地球儀</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>システムの既定</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>データ漏えいスキャナー</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>お気に入り</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>Marlune を終了</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>チャットで問い合わせ</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>サポートを受ける</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>IP 情報</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP アドレス</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>位置情報</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>プロバイダー</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>他のデバイスで Marlune を使う</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>折りたたむ</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>もっと見る</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>サブスクリプション</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>トラフィック</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>このセッション: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>VPN 設定</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>VPN 通信であることを隠します。推奨。</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>標準の WireGuard。オーバーヘッドが最小です。</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>暗号 ID</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>ローカル接続</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>VPN がオンのままでも、テレビへのストリーミングや印刷、ホームネットワーク上の他のデバイスへのアクセスができます。</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>これらの設定を変更するには切断してください。</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>自動接続</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>Marlune の起動時に選択中のサーバーへ接続します</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1259,70 +1460,6 @@
         <translation>%1 まで支払い済み</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>トラフィック</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>ダウンロード</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>アップロード</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/秒</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>このセッション: %1</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>お気に入り</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>VPN 設定</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>VPN 通信であることを隠します。推奨。</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>標準の WireGuard。オーバーヘッドが最小です。</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>暗号 ID</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>ローカル接続</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>VPN がオンのままでも、テレビへのストリーミングや印刷、ホームネットワーク上の他のデバイスへのアクセスができます。</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>これらの設定を変更するには切断してください。</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>自動接続</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>Marlune の起動時に選択中のサーバーへ接続します</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>データ漏えいスキャナー</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>脅威対策</translation>
     </message>
@@ -1337,110 +1474,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>Marlune 独自の DNS サーバーで、Web サイトやアプリの広告をブロックします。</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>IP 情報</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>IP アドレス</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>位置情報</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>プロバイダー</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>サブスクリプション</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>アプリ</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>ログイン時に起動</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>コンピューターへのサインイン時に Marlune を開きます</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>最小化して起動</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>ウィンドウを表示せずにシステムトレイで起動します</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>ダークテーマ</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>地球儀</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>システムの既定</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>他のデバイスで Marlune を使う</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>折りたたむ</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>もっと見る</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>チャットで問い合わせ</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>サポートを受ける</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>マイアカウント</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>お客様のアカウント</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>アカウント管理</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>サインアウト</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>アップデートを確認…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>Marlune を終了</translation>
     </message>
 </context>
 <context>

@@ -866,6 +866,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>Moje konto</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>Twoje konto</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>Zarządzaj kontem</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Wyloguj się</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>Aplikacja</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Uruchamiaj po zalogowaniu</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>Otwieraj Marlune po zalogowaniu się do komputera</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Uruchamiaj zminimalizowany</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>Otwieraj w zasobniku systemowym bez pokazywania okna</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Ciemny motyw</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globus</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Zgodnie z systemem</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Skaner wycieków danych</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Ulubione</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Sprawdź aktualizacje…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>Zakończ Marlune</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>Czat z nami</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>Uzyskaj pomoc</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>Informacje o twoim IP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>Geolokalizacja</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Dostawca</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>Marlune na innych urządzeniach</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Mniej</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Subskrypcja</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Wysyłanie</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>%1 w tej sesji</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>Ustawienia VPN</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>Ukrywa, że ruch pochodzi z VPN. Zalecane.</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>Zwykły WireGuard, najmniejszy narzut.</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>Identyfikator kryptograficzny</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>Połączenia lokalne</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>Przesyłaj obraz na telewizor, drukuj i korzystaj z innych urządzeń w sieci domowej, gdy VPN jest włączony.</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>Rozłącz VPN, aby zmienić te ustawienia.</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>Automatyczne łączenie</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>Łącz z wybranym serwerem po uruchomieniu Marlune</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1265,70 +1466,6 @@
         <translation>Opłacono do %1</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>Ruch</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Pobieranie</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>Wysyłanie</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>%1 w tej sesji</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>Ulubione</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>Ustawienia VPN</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>Ukrywa, że ruch pochodzi z VPN. Zalecane.</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>Zwykły WireGuard, najmniejszy narzut.</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>Identyfikator kryptograficzny</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>Połączenia lokalne</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>Przesyłaj obraz na telewizor, drukuj i korzystaj z innych urządzeń w sieci domowej, gdy VPN jest włączony.</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>Rozłącz VPN, aby zmienić te ustawienia.</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>Automatyczne łączenie</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>Łącz z wybranym serwerem po uruchomieniu Marlune</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Skaner wycieków danych</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>Ochrona przed zagrożeniami</translation>
     </message>
@@ -1343,110 +1480,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>Blokuje reklamy w witrynach i aplikacjach za pomocą własnych serwerów DNS Marlune.</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>Informacje o twoim IP</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>Adres IP</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>Geolokalizacja</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>Dostawca</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stan</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>Subskrypcja</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>Aplikacja</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>Uruchamiaj po zalogowaniu</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>Otwieraj Marlune po zalogowaniu się do komputera</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>Uruchamiaj zminimalizowany</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>Otwieraj w zasobniku systemowym bez pokazywania okna</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>Ciemny motyw</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>Globus</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Język</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Zgodnie z systemem</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>Marlune na innych urządzeniach</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>Mniej</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Więcej</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>Czat z nami</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>Uzyskaj pomoc</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>Moje konto</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>Twoje konto</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>Zarządzaj kontem</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Wyloguj się</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Sprawdź aktualizacje…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>Zakończ Marlune</translation>
     </message>
 </context>
 <context>

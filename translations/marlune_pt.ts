@@ -864,6 +864,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>Minha conta</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>Sua conta</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>Gerenciar conta</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Sair da conta</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Abrir ao iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>Abrir o Marlune quando você entrar no computador</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Iniciar minimizado</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>Abrir na bandeja do sistema sem mostrar a janela</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Tema escuro</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Globo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Padrão do sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Scanner de vazamentos</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Verificar atualizações…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>Sair do Marlune</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>Converse com a gente</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>Obter suporte</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>Suas informações de IP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>Geolocalização</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>Marlune nos seus outros dispositivos</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Assinatura</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Tráfego</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>%1 nesta sessão</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>Configurações de VPN</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>Esconde que o tráfego é de uma VPN. Recomendado.</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>WireGuard padrão, com o menor overhead.</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>ID criptográfico</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>Conexões locais</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>Transmita para a TV, imprima e acesse outros dispositivos da sua rede doméstica com a VPN ligada.</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>Desconecte a VPN para alterar essas configurações.</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>Conexão automática</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>Conectar ao servidor escolhido ao iniciar o Marlune</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1262,70 +1463,6 @@
         <translation>Pago até %1</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>Tráfego</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>Upload</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>%1 nesta sessão</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>Configurações de VPN</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>Esconde que o tráfego é de uma VPN. Recomendado.</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>WireGuard padrão, com o menor overhead.</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>ID criptográfico</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>Conexões locais</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>Transmita para a TV, imprima e acesse outros dispositivos da sua rede doméstica com a VPN ligada.</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>Desconecte a VPN para alterar essas configurações.</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>Conexão automática</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>Conectar ao servidor escolhido ao iniciar o Marlune</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Scanner de vazamentos</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>Proteção contra ameaças</translation>
     </message>
@@ -1340,110 +1477,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>Bloqueia anúncios em sites e apps pelos servidores DNS próprios da Marlune.</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>Suas informações de IP</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>Endereço IP</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>Geolocalização</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>Provedor</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>Assinatura</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>Aplicativo</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>Abrir ao iniciar sessão</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>Abrir o Marlune quando você entrar no computador</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>Iniciar minimizado</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>Abrir na bandeja do sistema sem mostrar a janela</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>Tema escuro</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>Globo</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Padrão do sistema</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>Marlune nos seus outros dispositivos</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>Menos</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Mais</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>Converse com a gente</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>Obter suporte</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>Minha conta</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>Sua conta</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>Gerenciar conta</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Sair da conta</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Verificar atualizações…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>Sair do Marlune</translation>
     </message>
 </context>
 <context>

@@ -866,6 +866,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>Мой аккаунт</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>Ваш аккаунт</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>Управление аккаунтом</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Запуск при входе</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>Открывать Marlune при входе в систему</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Запуск в свёрнутом виде</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>Открывать в системном трее, не показывая окно</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Тёмная тема</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Глобус</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Системный язык</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Сканер утечек данных</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Избранное</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>Выйти из Marlune</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>Чат с нами</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>Поддержка</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>Информация о вашем IP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>Местоположение</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Провайдер</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>Marlune на других устройствах</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Меньше</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Подписка</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Трафик</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Скачивание</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Отдача</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/с</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>%1 за сеанс</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>Настройки VPN</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>Скрывает, что трафик идёт через VPN. Рекомендуется.</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>Обычный WireGuard, минимальные издержки.</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>Криптографический ID</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>Локальные подключения</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>Транслируйте на телевизор, печатайте и пользуйтесь другими устройствами домашней сети, пока VPN включён.</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>Отключите VPN, чтобы изменить эти настройки.</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>Автоподключение</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>Подключаться к выбранному серверу при запуске Marlune</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1265,70 +1466,6 @@
         <translation>Оплачено до %1</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>Трафик</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Скачивание</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>Отдача</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/с</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>%1 за сеанс</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>Настройки VPN</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>Скрывает, что трафик идёт через VPN. Рекомендуется.</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>Обычный WireGuard, минимальные издержки.</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>Криптографический ID</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>Локальные подключения</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>Транслируйте на телевизор, печатайте и пользуйтесь другими устройствами домашней сети, пока VPN включён.</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>Отключите VPN, чтобы изменить эти настройки.</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>Автоподключение</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>Подключаться к выбранному серверу при запуске Marlune</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Сканер утечек данных</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>Защита от угроз</translation>
     </message>
@@ -1343,110 +1480,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>Блокирует рекламу на сайтах и в приложениях через собственные DNS-серверы Marlune.</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>Информация о вашем IP</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>IP-адрес</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>Местоположение</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>Провайдер</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Статус</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>Подписка</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>Запуск при входе</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>Открывать Marlune при входе в систему</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>Запуск в свёрнутом виде</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>Открывать в системном трее, не показывая окно</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>Тёмная тема</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>Глобус</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Системный язык</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>Marlune на других устройствах</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>Меньше</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Ещё</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>Чат с нами</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>Поддержка</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>Мой аккаунт</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>Ваш аккаунт</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>Управление аккаунтом</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Выйти</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Проверить обновления…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>Выйти из Marlune</translation>
     </message>
 </context>
 <context>

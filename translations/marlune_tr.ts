@@ -862,6 +862,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>Hesabım</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>Hesabınız</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>Hesabı yönet</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Oturumu kapat</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>Uygulama</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Oturum açıldığında başlat</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>Bilgisayarınızda oturum açtığınızda Marlune&apos;u aç</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Simge durumunda başlat</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>Pencereyi göstermeden sistem tepsisinde aç</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Koyu tema</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Küre</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Sistem varsayılanı</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Veri İhlali Tarayıcısı</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriler</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Güncellemeleri denetle…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>Marlune&apos;dan çık</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>Bizimle sohbet edin</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>Destek alın</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>IP bilgileriniz</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP adresi</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Sağlayıcı</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>Diğer cihazlarınızda Marlune</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Daha az</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Daha fazla</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Abonelik</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Trafik</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>İndirme</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Yükleme</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>Bu oturumda %1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>VPN ayarları</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>Trafiğin VPN olduğunu gizler. Önerilir.</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>Yalın WireGuard, en az ek yük.</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>Kriptografik kimlik</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>Yerel bağlantılar</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>VPN açıkken televizyonunuza yayın yapın, yazdırın ve ev ağınızdaki diğer cihazlara erişin.</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>Bu ayarları değiştirmek için bağlantıyı kesin.</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>Otomatik bağlan</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>Marlune açıldığında seçili sunucuya bağlan</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1259,70 +1460,6 @@
         <translation>%1 tarihine kadar ödendi</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>Trafik</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>İndirme</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>Yükleme</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>Bu oturumda %1</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>Favoriler</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>VPN ayarları</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>Trafiğin VPN olduğunu gizler. Önerilir.</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>Yalın WireGuard, en az ek yük.</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>Kriptografik kimlik</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>Yerel bağlantılar</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>VPN açıkken televizyonunuza yayın yapın, yazdırın ve ev ağınızdaki diğer cihazlara erişin.</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>Bu ayarları değiştirmek için bağlantıyı kesin.</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>Otomatik bağlan</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>Marlune açıldığında seçili sunucuya bağlan</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Veri İhlali Tarayıcısı</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>Tehdit koruması</translation>
     </message>
@@ -1337,110 +1474,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>Marlune&apos;un kendi DNS sunucuları aracılığıyla web sitelerindeki ve uygulamalardaki reklamları engeller.</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>IP bilgileriniz</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>IP adresi</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>Konum</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>Sağlayıcı</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Durum</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>Abonelik</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>Uygulama</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>Oturum açıldığında başlat</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>Bilgisayarınızda oturum açtığınızda Marlune&apos;u aç</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>Simge durumunda başlat</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>Pencereyi göstermeden sistem tepsisinde aç</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>Koyu tema</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>Küre</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Dil</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Sistem varsayılanı</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>Diğer cihazlarınızda Marlune</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>Daha az</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Daha fazla</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>Bizimle sohbet edin</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>Destek alın</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>Hesabım</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>Hesabınız</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>Hesabı yönet</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Oturumu kapat</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Güncellemeleri denetle…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>Marlune&apos;dan çık</translation>
     </message>
 </context>
 <context>

@@ -866,6 +866,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>Мій обліковий запис</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>Ваш обліковий запис</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>Керувати обліковим записом</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Вийти з облікового запису</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>Застосунок</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Запускати під час входу</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>Відкривати Marlune, коли ви входите в систему на комп’ютері</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>Запускати згорнутим</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>Відкривати в системному треї, не показуючи вікно</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Темна тема</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>Глобус</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Як у системі</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Сканер витоків даних</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Вибране</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Перевірити оновлення…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>Вийти з Marlune</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>Чат із нами</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>Отримати підтримку</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>Дані про ваш IP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-адреса</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>Геолокація</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Провайдер</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Стан</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>Marlune на інших ваших пристроях</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Менше</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Більше</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>Підписка</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Трафік</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Завантаження</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Вивантаження</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>%1 за цей сеанс</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>Налаштування VPN</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>Приховує, що трафік іде через VPN. Рекомендовано.</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>Звичайний WireGuard, найменші накладні витрати.</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>Криптографічний ID</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>Локальні підключення</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>Транслюйте на телевізор, друкуйте й користуйтеся іншими пристроями домашньої мережі, коли VPN увімкнено.</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>Щоб змінити ці налаштування, відключіть VPN.</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>Автопідключення</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>Підключатися до вибраного сервера під час запуску Marlune</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1265,70 +1466,6 @@
         <translation>Оплачено до %1</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>Трафік</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Завантаження</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>Вивантаження</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>%1 за цей сеанс</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>Вибране</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>Налаштування VPN</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>Приховує, що трафік іде через VPN. Рекомендовано.</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>Звичайний WireGuard, найменші накладні витрати.</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>Криптографічний ID</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>Локальні підключення</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>Транслюйте на телевізор, друкуйте й користуйтеся іншими пристроями домашньої мережі, коли VPN увімкнено.</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>Щоб змінити ці налаштування, відключіть VPN.</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>Автопідключення</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>Підключатися до вибраного сервера під час запуску Marlune</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Сканер витоків даних</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>Захист від загроз</translation>
     </message>
@@ -1343,110 +1480,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>Блокує рекламу на сайтах і в застосунках через власні DNS-сервери Marlune.</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>Дані про ваш IP</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>IP-адреса</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>Геолокація</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>Провайдер</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Стан</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>Підписка</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>Застосунок</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>Запускати під час входу</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>Відкривати Marlune, коли ви входите в систему на комп’ютері</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>Запускати згорнутим</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>Відкривати в системному треї, не показуючи вікно</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>Темна тема</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>Глобус</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Мова</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Як у системі</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>Marlune на інших ваших пристроях</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>Менше</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Більше</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>Чат із нами</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>Отримати підтримку</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>Мій обліковий запис</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>Ваш обліковий запис</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>Керувати обліковим записом</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Вийти з облікового запису</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Перевірити оновлення…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>Вийти з Marlune</translation>
     </message>
 </context>
 <context>

@@ -862,6 +862,207 @@
     </message>
 </context>
 <context>
+    <name>MenuAccountCard</name>
+    <message>
+        <source>My account</source>
+        <translation>我的账户</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>您的账户</translation>
+    </message>
+    <message>
+        <source>Manage account</source>
+        <translation>管理账户</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>退出登录</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAppCard</name>
+    <message>
+        <source>App</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Open Marlune when you sign in to your computer</source>
+        <translation>登录电脑时打开 Marlune</translation>
+    </message>
+    <message>
+        <source>Start minimized</source>
+        <translation>启动时最小化</translation>
+    </message>
+    <message>
+        <source>Open in the system tray without showing the window</source>
+        <translation>在系统托盘中启动，不显示窗口</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>深色主题</translation>
+    </message>
+    <message>
+        <source>Globe</source>
+        <translation>地球仪</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>跟随系统</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBreachCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>数据泄露扫描</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFavouritesCard</name>
+    <message>
+        <source>Favourites</source>
+        <translation>收藏</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFooter</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>检查更新…</translation>
+    </message>
+    <message>
+        <source>Quit Marlune</source>
+        <translation>退出 Marlune</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHelpCard</name>
+    <message>
+        <source>Chat with us</source>
+        <translation>在线咨询</translation>
+    </message>
+    <message>
+        <source>Get support</source>
+        <translation>获取支持</translation>
+    </message>
+</context>
+<context>
+    <name>MenuIpInfoCard</name>
+    <message>
+        <source>Your IP Information</source>
+        <translation>您的 IP 信息</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>地理位置</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>运营商</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlatformsCard</name>
+    <message>
+        <source>Marlune on your other devices</source>
+        <translation>在其他设备上使用 Marlune</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSubscriptionCard</name>
+    <message>
+        <source>Subscription</source>
+        <translation>订阅</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTrafficCard</name>
+    <message>
+        <source>Traffic</source>
+        <translation>流量</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message>
+        <source>%1 this session</source>
+        <translation>本次会话 %1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuVpnSettingsCard</name>
+    <message>
+        <source>VPN settings</source>
+        <translation>VPN 设置</translation>
+    </message>
+    <message>
+        <source>Hides that the traffic is a VPN. Recommended.</source>
+        <translation>隐藏流量的 VPN 特征。推荐。</translation>
+    </message>
+    <message>
+        <source>Plain WireGuard, the least overhead.</source>
+        <translation>标准 WireGuard，开销最小。</translation>
+    </message>
+    <message>
+        <source>Cryptographic ID</source>
+        <translation>加密标识</translation>
+    </message>
+    <message>
+        <source>Local Connections</source>
+        <translation>本地连接</translation>
+    </message>
+    <message>
+        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
+        <translation>VPN 开启时，仍可投屏到电视、打印，并访问家庭网络中的其他设备。</translation>
+    </message>
+    <message>
+        <source>Disconnect to change these settings.</source>
+        <translation>断开连接后才能更改这些设置。</translation>
+    </message>
+    <message>
+        <source>Auto Connect</source>
+        <translation>自动连接</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server when Marlune starts</source>
+        <translation>Marlune 启动时连接到所选服务器</translation>
+    </message>
+</context>
+<context>
     <name>PageBreachDetail</name>
     <message>
         <source>Only for your own tracking. It changes nothing else and can be undone.</source>
@@ -1259,70 +1460,6 @@
         <translation>已付费至 %1</translation>
     </message>
     <message>
-        <source>Traffic</source>
-        <translation>流量</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>下载</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>上传</translation>
-    </message>
-    <message>
-        <source>%1/s</source>
-        <translation>%1/秒</translation>
-    </message>
-    <message>
-        <source>%1 this session</source>
-        <translation>本次会话 %1</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>收藏</translation>
-    </message>
-    <message>
-        <source>VPN settings</source>
-        <translation>VPN 设置</translation>
-    </message>
-    <message>
-        <source>Hides that the traffic is a VPN. Recommended.</source>
-        <translation>隐藏流量的 VPN 特征。推荐。</translation>
-    </message>
-    <message>
-        <source>Plain WireGuard, the least overhead.</source>
-        <translation>标准 WireGuard，开销最小。</translation>
-    </message>
-    <message>
-        <source>Cryptographic ID</source>
-        <translation>加密标识</translation>
-    </message>
-    <message>
-        <source>Local Connections</source>
-        <translation>本地连接</translation>
-    </message>
-    <message>
-        <source>Stream to your TV, print, and reach other devices on your home network while the VPN is on.</source>
-        <translation>VPN 开启时，仍可投屏到电视、打印，并访问家庭网络中的其他设备。</translation>
-    </message>
-    <message>
-        <source>Disconnect to change these settings.</source>
-        <translation>断开连接后才能更改这些设置。</translation>
-    </message>
-    <message>
-        <source>Auto Connect</source>
-        <translation>自动连接</translation>
-    </message>
-    <message>
-        <source>Connect to the selected server when Marlune starts</source>
-        <translation>Marlune 启动时连接到所选服务器</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>数据泄露扫描</translation>
-    </message>
-    <message>
         <source>Threat Protection</source>
         <translation>威胁防护</translation>
     </message>
@@ -1337,110 +1474,6 @@
     <message>
         <source>Blocks ads in websites and apps through Marlune&apos;s own DNS servers.</source>
         <translation>通过 Marlune 自己的 DNS 服务器拦截网站和应用中的广告。</translation>
-    </message>
-    <message>
-        <source>Your IP Information</source>
-        <translation>您的 IP 信息</translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation>IP 地址</translation>
-    </message>
-    <message>
-        <source>Geolocation</source>
-        <translation>地理位置</translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation>运营商</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Subscription</source>
-        <translation>订阅</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>Launch at login</source>
-        <translation>登录时启动</translation>
-    </message>
-    <message>
-        <source>Open Marlune when you sign in to your computer</source>
-        <translation>登录电脑时打开 Marlune</translation>
-    </message>
-    <message>
-        <source>Start minimized</source>
-        <translation>启动时最小化</translation>
-    </message>
-    <message>
-        <source>Open in the system tray without showing the window</source>
-        <translation>在系统托盘中启动，不显示窗口</translation>
-    </message>
-    <message>
-        <source>Dark theme</source>
-        <translation>深色主题</translation>
-    </message>
-    <message>
-        <source>Globe</source>
-        <translation>地球仪</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>跟随系统</translation>
-    </message>
-    <message>
-        <source>Marlune on your other devices</source>
-        <translation>在其他设备上使用 Marlune</translation>
-    </message>
-    <message>
-        <source>Less</source>
-        <translation>收起</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>更多</translation>
-    </message>
-    <message>
-        <source>Chat with us</source>
-        <translation>在线咨询</translation>
-    </message>
-    <message>
-        <source>Get support</source>
-        <translation>获取支持</translation>
-    </message>
-    <message>
-        <source>My account</source>
-        <translation>我的账户</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>您的账户</translation>
-    </message>
-    <message>
-        <source>Manage account</source>
-        <translation>管理账户</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>退出登录</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>检查更新…</translation>
-    </message>
-    <message>
-        <source>Quit Marlune</source>
-        <translation>退出 Marlune</translation>
     </message>
 </context>
 <context>

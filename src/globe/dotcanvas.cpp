@@ -1,87 +1,155 @@
 #include "globe/dotcanvas.h"
 
 #include <QPainter>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
-
-DotCanvas::DotCanvas()
-{
-    setMaxBands(std::min(QThread::idealThreadCount(), 4));
-}
-
-void DotCanvas::beginFrame(const QSize &size)
-{
-    if (m_image.size() != size) {
-        m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(Qt::transparent);
-        m_coverage.assign(size_t(size.width()) * size_t(std::max(size.height(), 0)), 0);
-        m_dirty = QRect();
-        m_pixels = reinterpret_cast<QRgb *>(m_image.bits());
-        m_stride = m_image.bytesPerLine() / int(sizeof(QRgb));
-        return;
-    }
-    const QRect last = m_dirty & m_image.rect();
-    for (int y = last.top(); y <= last.bottom() && !last.isEmpty(); ++y) {
-        QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
-        std::fill(line + last.left(), line + last.right() + 1, QRgb(0));
-    }
-    m_dirty = QRect();
-}
+#include <cstring>
 
 namespace {
 
 // The colour over a premultiplied pixel at alpha a (0..255), in integers as the whole canvas blends.
-inline void blendPixel(QRgb &pixel, int red, int green, int blue, int a)
+template<typename Color> inline void blendPixel(QRgb &pixel, const Color &color, int a)
 {
     const int keep = 255 - a;
-    pixel = qRgba((qRed(pixel) * keep + red * a) / 255, (qGreen(pixel) * keep + green * a) / 255,
-        (qBlue(pixel) * keep + blue * a) / 255, a + qAlpha(pixel) * keep / 255);
+    pixel = qRgba((qRed(pixel) * keep + color.red * a) / 255, (qGreen(pixel) * keep + color.green * a) / 255,
+        (qBlue(pixel) * keep + color.blue * a) / 255, a + qAlpha(pixel) * keep / 255);
+}
+
+// floor and ceil for the canvas's coordinates, which fit an int: the library's are calls without SSE 4.1.
+inline int floorInt(double v)
+{
+    const int i = int(v);
+    return i - int(v < i);
+}
+
+inline int ceilInt(double v)
+{
+    const int i = int(v);
+    return i + int(v > i);
+}
+
+// x * a / 255 for every channel of a premultiplied pixel, rounded as the painter's DestinationIn.
+inline QRgb scalePixel(QRgb pixel, quint32 a)
+{
+    quint32 t = (pixel & 0xff00ff) * a;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 u = ((pixel >> 8) & 0xff00ff) * a;
+    u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return u | t;
 }
 
 } // namespace
 
-QRect DotCanvas::dotBox(const QPointF &q, double r) const
+void DotCanvas::makeCanvas(const QSize &size)
 {
-    const int left = std::max(0, int(std::floor(q.x() - r - 0.5)));
-    const int right = std::min(int(std::ceil(q.x() + r + 0.5)), m_image.width() - 1);
-    const int top = std::max(0, int(std::floor(q.y() - r - 0.5)));
-    const int bottom = std::min(int(std::ceil(q.y() + r + 0.5)), m_image.height() - 1);
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::transparent);
+    m_coverage.assign(size_t(std::max(size.width(), 0)) * size_t(std::max(size.height(), 0)), 0);
+    m_dirty = QRect();
+    m_pixels = reinterpret_cast<QRgb *>(m_image.bits());
+    m_stride = m_image.bytesPerLine() / int(sizeof(QRgb));
+}
+
+void DotCanvas::beginFrame(const QSize &size)
+{
+    beginFrame(QImage(), QRect(QPoint(0, 0), size));
+}
+
+void DotCanvas::beginFrame(const QImage &ground, const QRect &area)
+{
+    const bool over = !ground.isNull();
+    const QSize size = over ? ground.size() : area.size();
+    if (m_image.size() != size)
+        makeCanvas(size);
+    const QRect drawn = over ? area & m_image.rect() : QRect();
+    const QRect renewed = (m_dirty | drawn) & m_image.rect();
+    const int width = renewed.width();
+    for (int y = renewed.top(); y <= renewed.bottom() && !renewed.isEmpty(); ++y) {
+        QRgb *line = m_pixels + size_t(y) * size_t(m_stride) + renewed.left();
+        if (over)
+            std::memcpy(line, reinterpret_cast<const QRgb *>(ground.constScanLine(y)) + renewed.left(),
+                size_t(width) * sizeof(QRgb));
+        else
+            std::fill(line, line + width, QRgb(0));
+    }
+    m_dirty = drawn;
+}
+
+void DotCanvas::setHaze(const QPointF &centre, double radius, const QColor &haze)
+{
+    m_hazeCentre = centre;
+    m_hazeAlpha = haze.alphaF();
+    m_hazeRadius = m_hazeAlpha > 0 ? std::max(radius, 0.0) : 0;
+    m_hazeRed = haze.redF() * m_hazeAlpha * 255;
+    m_hazeGreen = haze.greenF() * m_hazeAlpha * 255;
+    m_hazeBlue = haze.blueF() * m_hazeAlpha * 255;
+}
+
+double DotCanvas::hazeCoverage(double x, double y) const
+{
+    if (m_hazeRadius <= 0)
+        return 0;
+    const double dx = x - m_hazeCentre.x();
+    const double dy = y - m_hazeCentre.y();
+    return std::clamp(m_hazeRadius + 0.5 - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+}
+
+DotCanvas::Rgb DotCanvas::hazed(const Rgb &color, double coverage) const
+{
+    // The haze at this coverage over an opaque colour, which stays opaque.
+    const double keep = 1 - coverage * m_hazeAlpha;
+    return { int(coverage * m_hazeRed + keep * color.red + 0.5), int(coverage * m_hazeGreen + keep * color.green + 0.5),
+        int(coverage * m_hazeBlue + keep * color.blue + 0.5) };
 }
 
 void DotCanvas::blendDot(const QPointF &q, double r, const QColor &color, double alpha)
 {
-    const QRect box = dotBox(q, r);
-    if (box.isEmpty())
-        return;
-    m_dirty |= box;
-    blendDotRows(q, r, { color.red(), color.green(), color.blue() }, alpha, box);
+    const Rgb plain { color.red(), color.green(), color.blue() };
+    blendDisc(q, r, plain, m_hazeRadius > 0 ? hazed(plain, 1) : plain, alpha);
 }
 
-void DotCanvas::blendDotRows(const QPointF &q, double r, const Rgb &color, double alpha, const QRect &box)
+void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rgb &underHaze, double alpha)
 {
+    const int left = std::max(0, floorInt(q.x() - r - 0.5));
+    const int right = std::min(ceilInt(q.x() + r + 0.5), m_image.width() - 1);
+    const int top = std::max(0, floorInt(q.y() - r - 0.5));
+    const int bottom = std::min(ceilInt(q.y() + r + 0.5), m_image.height() - 1);
+    if (left > right || top > bottom)
+        return;
+    m_dirty |= QRect(QPoint(left, top), QPoint(right, bottom));
+    // A dot wholly inside or outside the haze's disc has one colour; one across its edge, one per pixel.
+    const double hx = q.x() - m_hazeCentre.x();
+    const double hy = q.y() - m_hazeCentre.y();
+    const double fromHaze = std::sqrt(hx * hx + hy * hy);
+    const double boxReach = (r + 2) * 1.4142135623730951;
+    const bool inside = m_hazeRadius > 0 && fromHaze + boxReach <= m_hazeRadius - 0.5;
+    const bool across = m_hazeRadius > 0 && !inside && fromHaze - boxReach < m_hazeRadius + 0.5;
+    const Rgb &rgb = inside ? underHaze : plain;
+    // Without a branch per pixel the square roots of a row overlap: a pixel out of reach gets a
+    // coverage of 0 and is left alone, one well inside a coverage of 1.
     const double reach = (r + 0.5) * (r + 0.5);
-    for (int y = box.top(); y <= box.bottom(); ++y) {
+    const double alpha255 = alpha * 255;
+    for (int y = top; y <= bottom; ++y) {
         const double dy = y + 0.5 - q.y();
+        const double dy2 = dy * dy;
+        if (dy2 >= reach)
+            continue;
+        // Only the pixels whose centres lie within r + 0.5 of the dot's get any of it.
+        const double half = std::sqrt(reach - dy2);
+        const int from = std::max(left, floorInt(q.x() - 0.5 - half));
+        const int to = std::min(right, ceilInt(q.x() - 0.5 + half));
         QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
-        for (int x = box.left(); x <= box.right(); ++x) {
+        for (int x = from; x <= to; ++x) {
             const double dx = x + 0.5 - q.x();
-            const double distance2 = dx * dx + dy * dy;
-            if (distance2 >= reach)
-                continue;
-            const double cover = std::min(r + 0.5 - std::sqrt(distance2), 1.0);
-            blendPixel(line[x], color.red, color.green, color.blue, int(cover * alpha * 255 + 0.5));
+            const double cover = std::clamp(r + 0.5 - std::sqrt(dx * dx + dy2), 0.0, 1.0);
+            const int a = int(cover * alpha255 + 0.5);
+            if (a > 0)
+                blendPixel(line[x], across ? hazed(plain, hazeCoverage(x + 0.5, y + 0.5)) : rgb, a);
         }
     }
 }
 
 void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRect &dirty)
-{
-    rasterSegmentRows(a, b, w, dirty, 0, m_image.height() - 1);
-}
-
-void DotCanvas::rasterSegmentRows(const QPointF &a, const QPointF &b, double w, QRect &dirty, int top, int bottom)
 {
     const int width = m_image.width();
     const int height = m_image.height();
@@ -98,17 +166,9 @@ void DotCanvas::rasterSegmentRows(const QPointF &a, const QPointF &b, double w, 
     const double b0 = alongX ? b.x() : b.y();
     const int majorSize = alongX ? width : height;
     const int minorSize = alongX ? height : width;
-    // Rows outside [top, bottom] belong to another band: along x they bound the minor range, along
-    // y the major one.
-    const int majorLow = alongX ? 0 : std::max(0, top);
-    const int majorHigh = alongX ? majorSize - 1 : std::min(majorSize - 1, bottom);
-    const int minorLow = alongX ? std::max(0, top) : 0;
-    const int minorHigh = alongX ? std::min(minorSize - 1, bottom) : minorSize - 1;
-    if (alongX && (std::max(a1, a1 + minor) + k * m + 1 < minorLow || std::min(a1, a1 + minor) - k * m - 1 > minorHigh))
-        return;
 
-    const int first = std::max(majorLow, int(std::floor(std::min(a0, b0) - m)));
-    const int last = std::min(int(std::ceil(std::max(a0, b0) + m)), majorHigh);
+    const int first = std::max(0, floorInt(std::min(a0, b0) - m));
+    const int last = std::min(ceilInt(std::max(a0, b0) + m), majorSize - 1);
     if (first > last)
         return;
     int lowest = minorSize;
@@ -116,8 +176,9 @@ void DotCanvas::rasterSegmentRows(const QPointF &a, const QPointF &b, double w, 
     for (int i = first; i <= last; ++i) {
         const double t = major == 0 ? 0 : std::clamp((i + 0.5 - a0) / major, 0.0, 1.0);
         const double c = a1 + minor * t;
-        const int low = std::max(minorLow, int(std::floor(c - k * m)));
-        const int high = std::min(int(std::ceil(c + k * m)), minorHigh);
+        // A pixel further than (w + 0.5) k across from the line is further than w + 0.5 from it.
+        const int low = std::max(0, floorInt(c - k * (w + 0.5)));
+        const int high = std::min(ceilInt(c + k * (w + 0.5)), minorSize - 1);
         lowest = std::min(lowest, low);
         highest = std::max(highest, high);
         for (int j = low; j <= high; ++j) {
@@ -126,11 +187,9 @@ void DotCanvas::rasterSegmentRows(const QPointF &a, const QPointF &b, double w, 
             const double s = length2 == 0 ? 0 : std::clamp(((px - a.x()) * dx + (py - a.y()) * dy) / length2, 0.0, 1.0);
             const double ex = px - (a.x() + s * dx);
             const double ey = py - (a.y() + s * dy);
-            const double cover = w + 0.5 - std::sqrt(ex * ex + ey * ey);
-            if (cover > 0) {
-                quint8 &byte = m_coverage[size_t(alongX ? j : i) * size_t(width) + size_t(alongX ? i : j)];
-                byte = std::max(byte, quint8(int(std::min(cover, 1.0) * 255 + 0.5)));
-            }
+            const double cover = std::clamp(w + 0.5 - std::sqrt(ex * ex + ey * ey), 0.0, 1.0);
+            quint8 &byte = m_coverage[size_t(alongX ? j : i) * size_t(width) + size_t(alongX ? i : j)];
+            byte = std::max(byte, quint8(int(cover * 255 + 0.5)));
         }
     }
     if (lowest <= highest)
@@ -143,89 +202,65 @@ void DotCanvas::compositeCoverage(const QRect &area, const QColor &color, double
     const QRect clamped = area & m_image.rect();
     if (clamped.isEmpty())
         return;
-    compositeRows(clamped, { color.red(), color.green(), color.blue() }, alpha);
-    m_dirty |= clamped;
-}
-
-void DotCanvas::compositeRows(const QRect &area, const Rgb &color, double alpha)
-{
+    const Rgb plain { color.red(), color.green(), color.blue() };
+    const Rgb underHaze = m_hazeRadius > 0 ? hazed(plain, 1) : plain;
+    // Inside the haze's disc by half a pixel the haze covers a pixel wholly, outside by as much not at all.
+    const double within = m_hazeRadius > 0.5 ? (m_hazeRadius - 0.5) * (m_hazeRadius - 0.5) : -1;
+    const double beyond = m_hazeRadius > 0 ? (m_hazeRadius + 0.5) * (m_hazeRadius + 0.5) : -1;
     const int width = m_image.width();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = clamped.top(); y <= clamped.bottom(); ++y) {
         quint8 *row = m_coverage.data() + size_t(y) * size_t(width);
         QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
-        for (int x = area.left(); x <= area.right(); ++x) {
+        const double dy = y + 0.5 - m_hazeCentre.y();
+        for (int x = clamped.left(); x <= clamped.right(); ++x) {
+            // Most of the rectangle is not covered: eight bytes at a time pass over it.
+            quint64 eight;
+            if (x + 8 <= clamped.right() + 1 && (std::memcpy(&eight, row + x, 8), eight == 0)) {
+                x += 7;
+                continue;
+            }
             if (row[x] == 0)
                 continue;
-            blendPixel(line[x], color.red, color.green, color.blue, int(row[x] * alpha + 0.5));
+            const double dx = x + 0.5 - m_hazeCentre.x();
+            const double distance2 = dx * dx + dy * dy;
+            const Rgb pixelColor = distance2 <= within ? underHaze
+                : distance2 >= beyond                  ? plain
+                                                       : hazed(plain, hazeCoverage(x + 0.5, y + 0.5));
+            blendPixel(line[x], pixelColor, int(row[x] * alpha + 0.5));
             row[x] = 0;
         }
     }
-}
-
-void DotCanvas::setMaxBands(int bands)
-{
-    m_maxBands = std::max(1, bands);
-    m_pool.setMaxThreadCount(std::max(1, m_maxBands - 1));
+    m_dirty |= clamped;
 }
 
 void DotCanvas::drawLand(const std::vector<Dot> &dots, const std::vector<Segment> &segments, double w,
     const QColor &color, double borderAlpha)
 {
-    const Rgb rgb { color.red(), color.green(), color.blue() };
-    std::vector<QRect> &boxes = m_boxes;
-    boxes.clear();
-    qint64 work = 0;
-    for (const Dot &dot : dots) {
-        const QRect box = dotBox(dot.centre, dot.radius);
-        if (!box.isEmpty()) {
-            m_dirty |= box;
-            work += qint64(box.width()) * box.height();
-        }
-        boxes.push_back(box);
-    }
-    // A band on another thread pays for itself from about this many dot pixels.
-    constexpr qint64 pixelsPerBand = 40000;
-    const int height = m_image.height();
-    const int bands = int(std::clamp<qint64>(work / pixelsPerBand, 1, std::min(m_maxBands, std::max(height, 1))));
-
-    // The bands share the rows the dots cover evenly; the rows above and below go to the first and the last.
-    const int spanTop = m_dirty.isEmpty() ? 0 : m_dirty.top();
-    const int span = m_dirty.isEmpty() ? height : m_dirty.height();
-    const auto edge = [&](int index) {
-        return index <= 0 ? 0 : index >= bands ? height : spanTop + int(qint64(span) * index / bands);
-    };
-    std::vector<QRect> areas(static_cast<size_t>(bands));
-    const auto band = [&](int index) {
-        drawBand(dots, boxes, segments, w, rgb, borderAlpha, edge(index), edge(index + 1) - 1, areas[size_t(index)]);
-    };
-    for (int index = 1; index < bands; ++index)
-        m_pool.start([&band, index] { band(index); });
-    band(0);
-    m_pool.waitForDone();
-    for (const QRect &area : areas)
-        m_dirty |= area;
-}
-
-void DotCanvas::drawBand(const std::vector<Dot> &dots, const std::vector<QRect> &boxes,
-    const std::vector<Segment> &segments, double w, const Rgb &color, double borderAlpha, int top, int bottom,
-    QRect &segmentArea)
-{
-    for (size_t i = 0; i < dots.size(); ++i) {
-        const QRect &box = boxes[i];
-        if (box.isEmpty() || box.bottom() < top || box.top() > bottom)
-            continue;
-        const QRect rows(
-            QPoint(box.left(), std::max(box.top(), top)), QPoint(box.right(), std::min(box.bottom(), bottom)));
-        blendDotRows(dots[i].centre, dots[i].radius, color, dots[i].alpha, rows);
-    }
+    const Rgb plain { color.red(), color.green(), color.blue() };
+    const Rgb underHaze = m_hazeRadius > 0 ? hazed(plain, 1) : plain;
+    for (const Dot &dot : dots)
+        blendDisc(dot.centre, dot.radius, plain, underHaze, dot.alpha);
     if (borderAlpha <= 0)
         return;
     QRect area;
     for (const Segment &segment : segments)
-        rasterSegmentRows(segment.from, segment.to, w, area, top, bottom);
-    segmentArea = area & QRect(0, top, m_image.width(), bottom - top + 1);
-    if (!segmentArea.isEmpty())
-        compositeRows(segmentArea, color, borderAlpha);
+        rasterSegment(segment.from, segment.to, w, area);
+    compositeCoverage(area, color, borderAlpha);
+}
+
+void DotCanvas::fadeRows(int top, const std::vector<int> &alphas)
+{
+    const QRect area = m_dirty & QRect(0, std::max(top, 0), m_image.width(), m_image.height());
+    if (area.isEmpty() || alphas.empty())
+        return;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int a = alphas[std::min(size_t(y - top), alphas.size() - 1)];
+        if (a >= 255)
+            continue;
+        QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
+        for (int x = area.left(); x <= area.right(); ++x)
+            line[x] = scalePixel(line[x], quint32(a));
+    }
 }
 
 void DotCanvas::endFrame(QPainter *painter)

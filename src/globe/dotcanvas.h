@@ -4,17 +4,16 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
-#include <QThreadPool>
 #include <vector>
 
 class QPainter;
 
-// The globe's software raster for its many land dots and border lines: a premultiplied canvas of
-// the device's pixel size reused frame after frame, an 8-bit coverage buffer for the borders (the
-// maximum where segments overlap, so joints do not darken) and the rectangle the last frame drew,
-// which is all that is cleared and handed to the painter. A large frame is drawn in horizontal
-// bands on several threads: every pixel belongs to one band and sees the same blends in the same
-// order as on one thread, so the picture does not depend on the number of bands.
+// The globe's software raster: a premultiplied canvas of the device's pixel size reused frame
+// after frame. A frame starts from a still ground (the sphere, copied, not painted), takes the many
+// land and place dots and the border lines in integer maths, the flag markers through a painter, and
+// the fade below the globe's area one alpha per row; then the rectangle the frame drew is handed to
+// the painter in one copy. Borders go through an 8-bit coverage buffer (the maximum where segments
+// overlap, so joints do not darken), all zero between frames.
 class DotCanvas
 {
 public:
@@ -30,10 +29,14 @@ public:
         QPointF to;
     };
 
-    DotCanvas();
-
-    // Remakes the canvas when the size changes; clears what the last frame drew.
+    // A frame over nothing: remakes the canvas when the size changes; clears what the last frame drew.
     void beginFrame(const QSize &size);
+    // A frame over `ground` (of the canvas's size, transparent outside `area`): what the last frame
+    // drew and the area are copied from it.
+    void beginFrame(const QImage &ground, const QRect &area);
+    // The haze the ground carries over a disc (device pixels): what is drawn afterwards takes the
+    // colour the haze gives it where the haze lies over it, as though the haze were drawn last.
+    void setHaze(const QPointF &centre, double radius, const QColor &haze);
     // Blends an antialiased disc of radius r (device pixels) at q with the colour at alpha 0..1.
     void blendDot(const QPointF &q, double r, const QColor &color, double alpha);
     // An antialiased line of half-width w into the coverage buffer; grows dirty by what it touched.
@@ -45,8 +48,12 @@ public:
     // composited at `borderAlpha` (none when it is 0).
     void drawLand(const std::vector<Dot> &dots, const std::vector<Segment> &segments, double w, const QColor &color,
         double borderAlpha);
-    // The land in this many bands at most; 1 draws on the calling thread only.
-    void setMaxBands(int bands);
+    // For painters that draw into the canvas: what they drew must join the frame's rectangle.
+    QImage &image() { return m_image; }
+    void addDirty(const QRect &area) { m_dirty |= area & m_image.rect(); }
+    // Multiplies every pixel of the frame from row `top` down by alphas[row - top] / 255, the last
+    // alpha repeated to the bottom, as a painter's DestinationIn fill of one alpha per row would.
+    void fadeRows(int top, const std::vector<int> &alphas);
     // Draws the frame's dirty rectangle to the painter, at device pixels.
     void endFrame(QPainter *painter);
 
@@ -61,19 +68,22 @@ private:
         int green;
         int blue;
     };
-    QRect dotBox(const QPointF &q, double r) const;
-    void blendDotRows(const QPointF &q, double r, const Rgb &color, double alpha, const QRect &box);
-    void rasterSegmentRows(const QPointF &a, const QPointF &b, double w, QRect &dirty, int top, int bottom);
-    void compositeRows(const QRect &area, const Rgb &color, double alpha);
-    void drawBand(const std::vector<Dot> &dots, const std::vector<QRect> &boxes, const std::vector<Segment> &segments,
-        double w, const Rgb &color, double borderAlpha, int top, int bottom, QRect &segmentArea);
+    void makeCanvas(const QSize &size);
+    void blendDisc(const QPointF &q, double r, const Rgb &plain, const Rgb &underHaze, double alpha);
+    // How much of the pixel whose centre is at (x, y) the haze covers, 0 to 1.
+    double hazeCoverage(double x, double y) const;
+    // The colour under the haze at that coverage.
+    Rgb hazed(const Rgb &color, double coverage) const;
 
     QImage m_image;
     QRgb *m_pixels = nullptr; // the canvas's own pixels, detached once when it is made
     int m_stride = 0;
     std::vector<quint8> m_coverage;
     QRect m_dirty;
-    std::vector<QRect> m_boxes; // the dots' pixel boxes, kept between frames
-    int m_maxBands = 1;
-    QThreadPool m_pool;
+    QPointF m_hazeCentre;
+    double m_hazeRadius = 0; // none when 0
+    double m_hazeRed = 0; // premultiplied, 0..255
+    double m_hazeGreen = 0;
+    double m_hazeBlue = 0;
+    double m_hazeAlpha = 0; // 0..1
 };

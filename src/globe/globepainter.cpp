@@ -3,6 +3,7 @@
 #include "globe/animatedvalue.h"
 #include "globe/globedata.h"
 #include "globe/markerart.h"
+#include "globe/pointrun.h"
 
 #include <QEasingCurve>
 #include <QLinearGradient>
@@ -128,6 +129,28 @@ double markerFade(double zoom)
     return clamp01((zoom - markersFromZoom) * markerFadePerZoom);
 }
 
+// A table's runs of neighbouring points, tested against the view before their points are projected.
+constexpr size_t dotsPerRun = 64;
+constexpr size_t pointsPerBorderRun = 32;
+
+const std::vector<PointRun> &landRuns(bool fine)
+{
+    static const std::vector<PointRun> coarse = splitIntoRuns(landDots(), dotsPerRun, false);
+    static const std::vector<PointRun> detailed = splitIntoRuns(fineLandDots(), dotsPerRun, false);
+    return fine ? detailed : coarse;
+}
+
+const std::vector<std::vector<PointRun>> &borderRuns()
+{
+    static const std::vector<std::vector<PointRun>> runs = [] {
+        std::vector<std::vector<PointRun>> lines;
+        for (const std::vector<SpherePoint> &line : borderLines())
+            lines.push_back(splitIntoRuns(line, pointsPerBorderRun, true));
+        return lines;
+    }();
+    return runs;
+}
+
 bool canRaster(QPainter *painter)
 {
     const QPaintDevice *device = painter->device();
@@ -141,7 +164,7 @@ void GlobePainter::setPalette(const GlobePalette &palette)
     m_palette = palette;
     // Both the ring and the missing-flag disc take their colours from the theme, like the sphere.
     m_flagCache.clear();
-    m_sphereImage = QImage();
+    m_groundStale = true;
 }
 
 void GlobePainter::paint(QPainter *painter, const SphereView &view, const GlobeFrame &frame)
@@ -152,9 +175,19 @@ void GlobePainter::paint(QPainter *painter, const SphereView &view, const GlobeF
     const double zoom = frame.zoom;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // On an image everything up to the fade goes into the canvas and reaches the painter in one copy;
+    // the haze is part of the canvas's ground, and the dots take the colours it gives them.
+    const bool raster = canRaster(painter);
 
-    paintSphere(painter, view);
-    paintLand(painter, view, frame);
+    if (raster) {
+        const QImage &ground = groundLayer(painter, view);
+        m_canvas.beginFrame(ground, m_groundArea);
+        const QTransform transform = painter->deviceTransform();
+        m_canvas.setHaze(transform.map(view.centre), view.scale * transform.m11(), m_palette.haze);
+    } else {
+        drawSphere(painter, view);
+    }
+    paintLand(painter, view, frame, raster);
 
     const QList<GlobePlace> &places = frame.places;
     const int selected = frame.selected;
@@ -175,11 +208,14 @@ void GlobePainter::paint(QPainter *painter, const SphereView &view, const GlobeF
         marked.insert(marker.index);
     if (selected >= 0)
         marked.insert(selected);
-    paintPlaceDots(painter, view, frame, marked);
-
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(m_palette.haze);
-    painter->drawEllipse(view.centre, view.scale, view.scale);
+    if (raster) {
+        rasterPlaceDots(painter->deviceTransform(), view, frame, marked);
+    } else {
+        paintPlaceDots(painter, view, frame, marked);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_palette.haze);
+        painter->drawEllipse(view.centre, view.scale, view.scale);
+    }
 
     const double h = easeOutCurve().valueForProgress(clamp01((t - frame.hoverChangeTime) / hoverSeconds));
     const double grow = 1 + hoverGrowth * h;
@@ -193,6 +229,7 @@ void GlobePainter::paint(QPainter *painter, const SphereView &view, const GlobeF
     };
 
     const double fade = markerFade(zoom);
+    QPainter canvasPainter;
     for (const GlobeMarker &marker : markers) {
         const GlobePlace &place = places.at(marker.index);
         double opacity = frame.touring ? frame.tourFade : fade * marker.opacity;
@@ -203,11 +240,30 @@ void GlobePainter::paint(QPainter *painter, const SphereView &view, const GlobeF
             opacity *= pin;
             scale *= pin;
         }
-        if (opacity > faintestMarker && scale > smallestMarker)
+        if (opacity <= faintestMarker || scale <= smallestMarker)
+            continue;
+        if (!raster) {
             drawMarker(painter, place, marker.position, markerSize, opacity, scale, frame.devicePixelRatio);
+            continue;
+        }
+        if (!canvasPainter.isActive()) {
+            canvasPainter.begin(&m_canvas.image());
+            canvasPainter.setRenderHints(painter->renderHints());
+            canvasPainter.setTransform(painter->deviceTransform());
+        }
+        drawMarker(&canvasPainter, place, marker.position, markerSize, opacity, scale, frame.devicePixelRatio);
+        m_canvas.addDirty(
+            markerBounds(canvasPainter.transform(), marker.position, markerSize, scale, frame.devicePixelRatio));
     }
+    if (canvasPainter.isActive())
+        canvasPainter.end();
 
-    paintBottomFade(painter, view, frame);
+    if (raster) {
+        fadeCanvas(painter->deviceTransform(), view, frame);
+        m_canvas.endFrame(painter);
+    } else {
+        paintBottomFade(painter, view, frame);
+    }
 
     // The selected marker is drawn after the fade and so never fades with it.
     if (selected >= 0 && !frame.selectedMarkerHidden) {
@@ -224,12 +280,35 @@ void GlobePainter::paint(QPainter *painter, const SphereView &view, const GlobeF
     }
 }
 
+bool GlobePainter::fadesBelowArea(const SphereView &view, const GlobeFrame &frame)
+{
+    return frame.areaHeight < view.scale * haloReach + view.centre.y() && frame.areaHeight < frame.size.height();
+}
+
+double GlobePainter::bottomFadeAlpha(double y, const GlobeFrame &frame)
+{
+    // The stops of the fade's gradient over the item's height; t is clamped to it as a gradient pads.
+    const double H = std::max(frame.size.height(), 1.0);
+    const double area = frame.areaHeight;
+    const double stops[][2] = { { 0, 255 }, { std::min(area / H, 1.0), 255 },
+        { std::min((area + bottomFadeSpan) / H, 1.0), bottomTraceAlpha }, { 1, bottomTraceAlpha } };
+    const double t = clamp01(y / std::max(frame.size.height(), 1e-9));
+    for (size_t i = 1; i < std::size(stops); ++i) {
+        if (t > stops[i][0])
+            continue;
+        const double span = stops[i][0] - stops[i - 1][0];
+        const double share = span > 0 ? (t - stops[i - 1][0]) / span : 1;
+        return stops[i - 1][1] + (stops[i][1] - stops[i - 1][1]) * share;
+    }
+    return bottomTraceAlpha;
+}
+
 void GlobePainter::paintBottomFade(QPainter *painter, const SphereView &view, const GlobeFrame &frame) const
 {
+    if (!fadesBelowArea(view, frame))
+        return;
     const double itemHeight = frame.size.height();
     const double area = frame.areaHeight;
-    if (area >= view.scale * haloReach + view.centre.y() || area >= itemHeight)
-        return;
     const double H = std::max(itemHeight, 1.0);
     QLinearGradient gradient(0, 0, 0, itemHeight);
     gradient.setColorAt(0, QColor(0, 0, 0, 255));
@@ -243,39 +322,51 @@ void GlobePainter::paintBottomFade(QPainter *painter, const SphereView &view, co
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void GlobePainter::paintSphere(QPainter *painter, const SphereView &view)
+void GlobePainter::fadeCanvas(const QTransform &transform, const SphereView &view, const GlobeFrame &frame)
 {
-    if (!canRaster(painter)) {
-        drawSphere(painter, view);
+    if (!fadesBelowArea(view, frame))
         return;
-    }
-    // The gradients cost a few passes over most of the image; while only the view turns (a drag,
-    // a fling, a hop at one zoom) they stay the same, so they are drawn once and copied.
+    // One alpha per device row, at the row's centre, from the area down to where the trace stays.
+    const double s = transform.m22();
+    const int top = std::max(0, int(std::floor(transform.map(QPointF(0, std::floor(frame.areaHeight))).y())));
+    const int bottom = int(std::ceil(transform.map(QPointF(0, frame.areaHeight + bottomFadeSpan)).y()));
+    m_fadeAlphas.clear();
+    for (int y = top; y <= std::max(top, bottom); ++y)
+        m_fadeAlphas.push_back(int(bottomFadeAlpha((y + 0.5 - transform.dy()) / s, frame) + 0.5));
+    m_canvas.fadeRows(top, m_fadeAlphas);
+}
+
+const QImage &GlobePainter::groundLayer(QPainter *painter, const SphereView &view)
+{
+    // The gradients and the haze cost a few passes over most of the image; while only the view
+    // turns (a drag, a fling, a hop at one zoom) they stay the same, so they are drawn once and copied.
     const QPaintDevice *device = painter->device();
     const QTransform transform = painter->deviceTransform();
     const QSize size(device->width(), device->height());
-    if (m_sphereImage.size() != size || m_sphereTransform != transform || m_sphereScale != view.scale
-        || m_sphereCentre != view.centre) {
-        m_sphereImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_sphereImage.fill(Qt::transparent);
-        QPainter sphere(&m_sphereImage);
-        sphere.setRenderHint(QPainter::Antialiasing);
-        sphere.setTransform(transform);
-        drawSphere(&sphere, view);
-        sphere.end();
+    if (m_groundStale || m_ground.size() != size || m_groundTransform != transform || m_groundScale != view.scale
+        || m_groundCentre != view.centre) {
+        if (m_ground.size() != size)
+            m_ground = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_ground.fill(Qt::transparent);
+        QPainter ground(&m_ground);
+        ground.setRenderHint(QPainter::Antialiasing);
+        ground.setTransform(transform);
+        drawSphere(&ground, view);
+        ground.setPen(Qt::NoPen);
+        ground.setBrush(m_palette.haze);
+        ground.drawEllipse(view.centre, view.scale, view.scale);
+        ground.end();
         // The halo's box and the antialiased pixels around it.
         const double halo = haloReach * view.scale + 2;
-        m_sphereArea
+        m_groundArea
             = transform.mapRect(QRectF(view.centre - QPointF(halo, halo), QSizeF(2 * halo, 2 * halo))).toAlignedRect()
-            & m_sphereImage.rect();
-        m_sphereTransform = transform;
-        m_sphereScale = view.scale;
-        m_sphereCentre = view.centre;
+            & m_ground.rect();
+        m_groundTransform = transform;
+        m_groundScale = view.scale;
+        m_groundCentre = view.centre;
+        m_groundStale = false;
     }
-    painter->save();
-    painter->resetTransform();
-    painter->drawImage(m_sphereArea.topLeft(), m_sphereImage, m_sphereArea);
-    painter->restore();
+    return m_ground;
 }
 
 void GlobePainter::drawSphere(QPainter *painter, const SphereView &view) const
@@ -307,7 +398,7 @@ double GlobePainter::borderAlphaAt(double zoom)
     return zoom >= bordersFrom ? std::min((zoom - bordersFrom) / bordersFadeSpan, 1.0) * borderAlpha : 0;
 }
 
-void GlobePainter::paintLand(QPainter *painter, const SphereView &view, const GlobeFrame &frame)
+void GlobePainter::paintLand(QPainter *painter, const SphereView &view, const GlobeFrame &frame, bool raster)
 {
     const bool fine = frame.zoom >= fineLandZoom;
     const SphereDots &dots = fine ? fineLandDots() : landDots();
@@ -319,7 +410,7 @@ void GlobePainter::paintLand(QPainter *painter, const SphereView &view, const Gl
     const QRectF bounds
         = QRectF(QPointF(0, 0), frame.size).adjusted(-offItemMargin, -offItemMargin, offItemMargin, offItemMargin);
 
-    if (!canRaster(painter)) {
+    if (!raster) {
         painter->setPen(Qt::NoPen);
         for (const SpherePoint &dot : dots) {
             const ProjectedPoint p = view.project(dot);
@@ -358,38 +449,48 @@ void GlobePainter::paintLand(QPainter *painter, const SphereView &view, const Gl
     const QTransform transform = painter->deviceTransform();
     const QSize size(device->width(), device->height());
     const double s = transform.m11();
-    m_canvas.beginFrame(size);
     m_dots.clear();
-    for (const SpherePoint &dot : dots) {
-        const ProjectedPoint p = view.project(dot);
-        if (p.depth <= landRimDepth || !bounds.contains(p.x, p.y))
+    for (const PointRun &run : landRuns(fine)) {
+        if (!run.mayShow(view, bounds, landRimDepth))
             continue;
-        const double radius = (dotDepthGrowth * p.depth + dotBaseSize) * maxRadius;
-        m_dots.push_back({ transform.map(QPointF(p.x, p.y)), radius * s, dotDepthAlpha * p.depth + baseAlpha });
+        for (size_t i = run.begin; i < run.end; ++i) {
+            const ProjectedPoint p = view.project(dots[i]);
+            if (p.depth <= landRimDepth || !bounds.contains(p.x, p.y))
+                continue;
+            const double radius = (dotDepthGrowth * p.depth + dotBaseSize) * maxRadius;
+            m_dots.push_back({ transform.map(QPointF(p.x, p.y)), radius * s, dotDepthAlpha * p.depth + baseAlpha });
+        }
     }
     m_segments.clear();
     if (bordersAlpha > 0) {
         const QRectF edges
             = QRectF(0, 0, size.width(), size.height()).adjusted(-borderSlack, -borderSlack, borderSlack, borderSlack);
-        for (const std::vector<SpherePoint> &line : borderLines()) {
-            bool previousVisible = false;
-            QPointF previous;
-            for (const SpherePoint &point : line) {
-                const ProjectedPoint p = view.project(point);
-                if (p.depth <= 0) {
-                    previousVisible = false;
+        const QRectF edgesInView = transform.inverted().mapRect(edges);
+        const BorderLines &lines = borderLines();
+        const std::vector<std::vector<PointRun>> &runs = borderRuns();
+        for (size_t l = 0; l < lines.size(); ++l) {
+            // A run starts where the one before it ended, so that skipping it loses no segment that shows.
+            for (const PointRun &run : runs[l]) {
+                if (!run.mayShow(view, edgesInView, 0))
                     continue;
+                bool previousVisible = false;
+                QPointF previous;
+                for (size_t i = run.begin; i < run.end; ++i) {
+                    const ProjectedPoint p = view.project(lines[l][i]);
+                    if (p.depth <= 0) {
+                        previousVisible = false;
+                        continue;
+                    }
+                    const QPointF q = transform.map(QPointF(p.x, p.y));
+                    if (previousVisible && (edges.contains(previous) || edges.contains(q)))
+                        m_segments.push_back({ previous, q });
+                    previous = q;
+                    previousVisible = true;
                 }
-                const QPointF q = transform.map(QPointF(p.x, p.y));
-                if (previousVisible && (edges.contains(previous) || edges.contains(q)))
-                    m_segments.push_back({ previous, q });
-                previous = q;
-                previousVisible = true;
             }
         }
     }
     m_canvas.drawLand(m_dots, m_segments, borderWidth / 2 * s, land, bordersAlpha);
-    m_canvas.endFrame(painter);
 }
 
 void GlobePainter::paintPlaceDots(
@@ -413,6 +514,38 @@ void GlobePainter::paintPlaceDots(
         painter->setBrush(withAlpha(m_palette.place, b));
         painter->drawEllipse(at, core, core);
     }
+}
+
+void GlobePainter::rasterPlaceDots(
+    const QTransform &transform, const SphereView &view, const GlobeFrame &frame, const QSet<int> &marked)
+{
+    const QColor color = m_palette.place;
+    const double s = transform.m11();
+    const QList<GlobePlace> &places = frame.places;
+    for (int i = 0; i < places.size(); ++i) {
+        if (marked.contains(i))
+            continue;
+        const ProjectedPoint p = view.project(places.at(i).point);
+        if (p.depth <= placeRimDepth)
+            continue;
+        const bool hovered = !frame.hoveredAddress.isEmpty() && places.at(i).address == frame.hoveredAddress;
+        const double b = placeDepthBrightness * p.depth + placeBaseBrightness;
+        const QPointF at = transform.map(QPointF(p.x, p.y));
+        const double halo = hovered ? hoveredPlaceHaloRadius : placeHaloRadius;
+        const double core = hovered ? hoveredPlaceCoreRadius : placeCoreRadius;
+        m_canvas.blendDot(at, halo * s, color, clamp01((hovered ? hoveredPlaceHaloAlpha : placeHaloAlpha) * b));
+        m_canvas.blendDot(at, core * s, color, clamp01(b));
+    }
+}
+
+QRect GlobePainter::markerBounds(
+    const QTransform &transform, const QPointF &position, double size, double scale, double devicePixelRatio)
+{
+    // The shadow sprite is the largest part; the heart and the antialiased edges stay within a pixel of it.
+    const QImage shadow = shadowImage(size, devicePixelRatio);
+    const double w = shadow.width() / devicePixelRatio * scale / 2 + 1;
+    const double h = shadow.height() / devicePixelRatio * scale / 2 + 2;
+    return transform.mapRect(QRectF(position.x() - w, position.y() - h, 2 * w, 2 * h)).toAlignedRect();
 }
 
 QList<GlobeMarker> GlobePainter::chooseMarkers(
@@ -476,11 +609,15 @@ void GlobePainter::drawMarker(QPainter *painter, const GlobePlace &place, const 
     painter->translate(position);
     painter->scale(scale, scale);
 
-    // The shadow one pixel below the flag.
+    // The shadow one pixel below the flag. The shadow's margin is transparent, so its rectangle needs
+    // no antialiasing, which would split each of its rows into three spans; the flag's ring reaches
+    // the edge of its image and keeps it.
+    painter->setRenderHint(QPainter::Antialiasing, false);
     const QImage shadow = shadowImage(size, dpr);
     const double w = shadow.width() / dpr;
     const double h = shadow.height() / dpr;
     painter->drawImage(QRectF(-w / 2, 1 - h / 2, w, h), shadow);
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->drawImage(QRectF(-size / 2, -size / 2, size, size), flagImage(place.flagName, size, dpr));
 
     if (place.favourite) {

@@ -45,24 +45,35 @@ public:
     int cachedFlagCount() const { return int(m_flagCache.size()); }
 
 private:
-    void paintSphere(QPainter *painter, const SphereView &view);
+    // The sphere and the haze over it at device pixels, redrawn only when the view's size, scale,
+    // centre or colours change.
+    const QImage &groundLayer(QPainter *painter, const SphereView &view);
     void drawSphere(QPainter *painter, const SphereView &view) const;
-    void paintLand(QPainter *painter, const SphereView &view, const GlobeFrame &frame);
+    void paintLand(QPainter *painter, const SphereView &view, const GlobeFrame &frame, bool raster);
     void paintPlaceDots(
         QPainter *painter, const SphereView &view, const GlobeFrame &frame, const QSet<int> &marked) const;
+    void rasterPlaceDots(
+        const QTransform &transform, const SphereView &view, const GlobeFrame &frame, const QSet<int> &marked);
+    static bool fadesBelowArea(const SphereView &view, const GlobeFrame &frame);
+    static double bottomFadeAlpha(double y, const GlobeFrame &frame);
     void paintBottomFade(QPainter *painter, const SphereView &view, const GlobeFrame &frame) const;
+    void fadeCanvas(const QTransform &transform, const SphereView &view, const GlobeFrame &frame);
     void drawMarker(QPainter *painter, const GlobePlace &place, const QPointF &position, double size, double opacity,
         double scale, double devicePixelRatio);
+    QRect markerBounds(
+        const QTransform &transform, const QPointF &position, double size, double scale, double devicePixelRatio);
 
     GlobePalette m_palette = GlobePalette::resolve({}, false);
     DotCanvas m_canvas;
     std::vector<DotCanvas::Dot> m_dots; // this frame's, kept to spare an allocation per frame
     std::vector<DotCanvas::Segment> m_segments;
-    QImage m_sphereImage; // the halo, body and rim of the last view scale, at device pixels
-    QRect m_sphereArea;
-    QTransform m_sphereTransform;
-    double m_sphereScale = 0;
-    QPointF m_sphereCentre;
+    std::vector<int> m_fadeAlphas;
+    QImage m_ground;
+    QRect m_groundArea;
+    QTransform m_groundTransform;
+    double m_groundScale = 0;
+    QPointF m_groundCentre;
+    bool m_groundStale = true;
     QHash<QString, QImage> m_flagCache;
     QHash<QString, QImage> m_shadowCache;
 };

@@ -29,16 +29,16 @@ private slots:
         QVERIFY(std::abs(GlobePainter::borderAlphaAt(zoom) - alpha) < 1e-12);
     }
 
-    void bandsDrawWhatOneThreadDraws_data()
+    void aFrameDrawsTheSameAfterAnother_data()
     {
-        QTest::addColumn<int>("bands");
-        QTest::newRow("two bands") << 2;
-        QTest::newRow("four bands") << 4;
+        QTest::addColumn<bool>("overGround");
+        QTest::newRow("over nothing") << false;
+        QTest::newRow("over a ground") << true;
     }
-    void bandsDrawWhatOneThreadDraws()
+    void aFrameDrawsTheSameAfterAnother()
     {
-        QFETCH(int, bands);
-        // Enough overlapping dots to be split, segments along both axes crossing every band edge.
+        QFETCH(bool, overGround);
+        // Overlapping dots, segments along both axes reaching past the edges.
         std::vector<DotCanvas::Dot> dots;
         for (int i = 0; i < 4000; ++i)
             dots.push_back({ QPointF(3 + (i * 37) % 394 + 0.31 * (i % 7), 2 + (i * 53) % 296 + 0.17 * (i % 5)),
@@ -48,24 +48,56 @@ private slots:
             const QPointF from(-5 + (i * 41) % 410, -3 + (i * 29) % 306);
             segments.push_back({ from, from + QPointF(i % 2 ? 90 - i : 7 + i % 5, i % 2 ? 3 + i % 4 : 120 - i) });
         }
-        const auto draw = [&](DotCanvas &canvas) {
-            canvas.beginFrame(QSize(400, 300));
-            canvas.drawLand(dots, segments, 0.4, QColor(248, 252, 255), 0.35);
+        QImage ground(400, 300, QImage::Format_ARGB32_Premultiplied);
+        ground.fill(Qt::transparent);
+        const QRect area(100, 60, 200, 150);
+        QPainter(&ground).fillRect(area, QColor(26, 35, 80));
+        const auto draw = [&](DotCanvas &canvas, const std::vector<DotCanvas::Dot> &these) {
+            if (overGround)
+                canvas.beginFrame(ground, area);
+            else
+                canvas.beginFrame(ground.size());
+            canvas.drawLand(these, segments, 0.4, QColor(248, 252, 255), 0.35);
         };
-        DotCanvas alone;
-        alone.setMaxBands(1);
-        draw(alone);
-        DotCanvas banded;
-        banded.setMaxBands(bands);
-        draw(banded);
-        QCOMPARE(banded.image(), alone.image());
-        QVERIFY(banded.dirty().contains(alone.dirty()));
-        QVERIFY2(std::all_of(banded.coverage().begin(), banded.coverage().end(), [](quint8 c) { return c == 0; }),
+        DotCanvas fresh;
+        draw(fresh, dots);
+        QVERIFY2(std::all_of(fresh.coverage().begin(), fresh.coverage().end(), [](quint8 c) { return c == 0; }),
             "coverage left over between frames");
-        // The next frame clears what this one drew.
-        draw(banded);
-        draw(alone);
-        QCOMPARE(banded.image(), alone.image());
+        // The dots blend over the opaque ground, which stays opaque.
+        for (int y = area.top(); overGround && y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                QCOMPARE(qAlpha(fresh.image().pixel(x, y)), 255);
+        }
+
+        // A frame with other dots, then this one again: nothing of the other is left.
+        DotCanvas reused;
+        draw(reused, { { QPointF(5, 290), 4, 1 }, { QPointF(395, 5), 4, 1 } });
+        draw(reused, dots);
+        QCOMPARE(reused.image(), fresh.image());
+        QCOMPARE(reused.dirty(), fresh.dirty());
+    }
+
+    void fadeRowsScaleAsDestinationIn()
+    {
+        QImage ground(30, 12, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < ground.height(); ++y) {
+            for (int x = 0; x < ground.width(); ++x)
+                ground.setPixel(x, y, qPremultiply(qRgba(8 * x, 255 - 20 * y, 90, 255 - 7 * x)));
+        }
+        DotCanvas canvas;
+        canvas.beginFrame(ground, ground.rect());
+        const std::vector<int> alphas { 200, 128, 31 };
+        canvas.fadeRows(4, alphas);
+
+        // The painter's DestinationIn with one alpha per row, the last repeated to the bottom.
+        QImage expected = ground;
+        QPainter painter(&expected);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        for (int y = 4; y < expected.height(); ++y)
+            painter.fillRect(QRect(0, y, expected.width(), 1), QColor(0, 0, 0, alphas[std::min<size_t>(y - 4, 2)]));
+        painter.end();
+        QCOMPARE(canvas.image(), expected);
+        QCOMPARE(canvas.image().pixel(5, 3), ground.pixel(5, 3));
     }
 
     void overlappingSegmentsKeepTheMaximum()

@@ -67,6 +67,8 @@ private slots:
     void markerImagesFollowThePixelRatio_data();
     void markerImagesFollowThePixelRatio();
     void themeChangeEmptiesTheFlagCache();
+    void cachedLayersFollowTheView_data();
+    void cachedLayersFollowTheView();
     void rasterAndVectorPathsAgree_data();
     void rasterAndVectorPathsAgree();
     void levelOfDetailSwitchesAt2_2();
@@ -379,6 +381,78 @@ void TestGlobeView::themeChangeEmptiesTheFlagCache()
     QCOMPARE(dark, render(fresh));
     view.setColors({ { "flagRim", "#000000" } });
     QCOMPARE(view.cachedFlagCount(), 0);
+}
+
+void TestGlobeView::cachedLayersFollowTheView_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QVariantMap>("colors");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("ratio");
+    const QVariantMap none;
+    const QPointF centre(200, 150);
+    QTest::newRow("unchanged") << false << none << 106.0 << centre << 5.0 << 2.6 << 1.0;
+    QTest::newRow("dark theme") << true << none << 106.0 << centre << 5.0 << 2.6 << 1.0;
+    QTest::newRow("haze colour") << false << QVariantMap { { "haze", "#80FF0000" } } << 106.0 << centre << 5.0 << 2.6
+                                 << 1.0;
+    QTest::newRow("sphere colour") << false << QVariantMap { { "sphereLight", "#FF00FF" } } << 106.0 << centre << 5.0
+                                   << 2.6 << 1.0;
+    QTest::newRow("radius") << false << none << 150.0 << centre << 5.0 << 2.6 << 1.0;
+    QTest::newRow("centre") << false << none << 106.0 << QPointF(230, 420) << 5.0 << 2.6 << 1.0;
+    QTest::newRow("turned") << false << none << 106.0 << centre << 40.0 << 2.6 << 1.0;
+    QTest::newRow("zoomed out") << false << none << 106.0 << centre << 5.0 << 1.0 << 1.0;
+    QTest::newRow("pixel ratio 2") << false << none << 106.0 << centre << 5.0 << 2.6 << 2.0;
+}
+
+// A view that painted one frame and then changed paints what a view made in the new state paints:
+// the ground, the canvas and the flags kept between frames follow every change.
+void TestGlobeView::cachedLayersFollowTheView()
+{
+    QFETCH(bool, dark);
+    QFETCH(QVariantMap, colors);
+    QFETCH(double, radius);
+    QFETCH(QPointF, centre);
+    QFETCH(double, longitude);
+    QFETCH(double, zoom);
+    QFETCH(double, ratio);
+    const auto model = catalogue({ paris, frankfurt, tokyo });
+    const auto paintAt = [](GlobeView &view, double scale) {
+        QImage image(QSize(400, 700) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        view.paint(&painter);
+        return image;
+    };
+    const auto setUp = [&](GlobeView &view) {
+        view.setSize(QSizeF(400, 700));
+        view.setSelectedAddress(frankfurt.address);
+        view.setServers(model.get());
+    };
+
+    GlobeView view;
+    setUp(view);
+    view.setCentre(QPointF(200, 150));
+    view.setRadius(106);
+    view.jumpTo(48, 5, 2.6);
+    paintAt(view, 1);
+    view.setDark(dark);
+    view.setColors(colors);
+    view.setRadius(radius);
+    view.setCentre(centre);
+    view.jumpTo(48, longitude, zoom);
+
+    GlobeView fresh;
+    fresh.setDark(dark);
+    fresh.setColors(colors);
+    fresh.setRadius(radius);
+    fresh.setCentre(centre);
+    setUp(fresh);
+    fresh.jumpTo(48, longitude, zoom);
+    QCOMPARE(paintAt(view, ratio), paintAt(fresh, ratio));
 }
 
 void TestGlobeView::rasterAndVectorPathsAgree_data()

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import ConnectionState
 import PageEnum
-import ServerFilter
 
 import ".."
 
@@ -67,12 +66,9 @@ PageType {
         return trial ? qsTr("Trial ends %1").arg(expiration) : qsTr("Paid until %1").arg(expiration)
     }
 
+    // The label of a favourite, as the favourites card shows it.
     function shortName(title) {
-        const at = title.lastIndexOf(" - ")
-        if (at < 0)
-            return title
-        const rest = title.substring(at + 3).trim()
-        return rest === "" ? title : rest
+        return favouritesBlock.shortName(title)
     }
 
     function roleColor(role) {
@@ -141,128 +137,6 @@ PageType {
     }
     Component.onDestruction: ApiClient.stopIPDataFetch()
 
-    component Capsule: Rectangle {
-        id: capsule
-
-        property alias text: capsuleText.text
-
-        signal clicked()
-
-        width: capsuleText.implicitWidth + 32
-        height: 32
-        radius: 16
-        color: capsuleMouse.containsMouse ? (Theme.dark ? Qt.lighter(Theme.capsuleFill, 1.2)
-                                                        : Qt.lighter(Theme.capsuleFill, 0.97))
-                                          : Theme.capsuleFill
-        border.width: 1
-        border.color: Theme.menuCardEdge
-
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: capsule.clicked()
-
-        Text {
-            id: capsuleText
-
-            anchors.centerIn: parent
-            color: Theme.menuText
-            font.family: Theme.bodyFont
-            font.weight: Font.Normal
-            font.pixelSize: 13
-        }
-
-        MouseArea {
-            id: capsuleMouse
-
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: capsule.clicked()
-        }
-    }
-
-    component Chevron: MenuGlyph {
-        property bool turned: false
-
-        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        width: 11
-        height: 11
-        lineWidth: 2
-        color: Theme.menuSecondary
-        rotation: turned ? 180 : 0
-
-        Behavior on rotation {
-            NumberAnimation { duration: 200 }
-        }
-    }
-
-    component InfoLine: Item {
-        property alias title: infoTitle.text
-        property string value
-        property bool loading: true
-
-        width: parent ? parent.width : 0
-        height: 36
-
-        // Anchored and aligned explicitly, so that both mirror in Arabic and Persian.
-        Text {
-            id: infoTitle
-
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            width: parent.width / 2 - 16
-            anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignLeft
-            color: Theme.menuSecondary
-            font.family: Theme.bodyFont
-            font.weight: Font.Normal
-            font.pixelSize: 13
-            elide: Text.ElideRight
-        }
-
-        Text {
-            anchors.left: infoTitle.right
-            anchors.leftMargin: 8
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            visible: !parent.loading
-            text: parent.value
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignRight
-            color: Theme.menuText
-            font.family: Theme.bodyFont
-            font.weight: Font.Normal
-            font.pixelSize: 13
-            elide: Text.ElideRight
-        }
-
-        BusyIndicator {
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 24
-            visible: parent.loading
-            running: visible && root.onScreen
-        }
-    }
-
-    component SwitchRow: MenuRow {
-        id: switchRow
-
-        property bool checked
-        signal toggled(bool on)
-
-        MenuSwitch {
-            objectName: switchRow.objectName + "Switch"
-            checked: switchRow.checked
-            label: switchRow.title
-            enabled: switchRow.enabled
-            onToggled: on => switchRow.toggled(on)
-        }
-    }
-
     // "now" drives the running time; the timer runs only while it is shown.
     Timer {
         interval: 1000
@@ -270,15 +144,6 @@ PageType {
         triggeredOnStart: true
         running: root.connected && root.onScreen
         onTriggered: root.now = Date.now()
-    }
-
-    Connections {
-        target: ApiClient
-
-        function onUserIPDataFetched(ipaddress, geolocation, provider, status) {
-            ipBlock.values = [ipaddress, geolocation, provider, status]
-            ipBlock.loading = false
-        }
     }
 
     Shortcut {
@@ -319,534 +184,70 @@ PageType {
             width: root.width - 32
             spacing: 12
 
-            // 1. The connection.
-            MenuCard {
-                Item {
-                    width: parent.width
-                    height: 70
-
-                    Image {
-                        id: connectionFlag
-
-                        // Anchored, so that Arabic and Persian mirror the card.
-                        anchors.left: parent.left
-                        anchors.leftMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 44
-                        height: 44
-                        sourceSize: Qt.size(88, 88)
-                        fillMode: Image.PreserveAspectFit
-                        source: (root.currentServer.filenameFlag || "") !== ""
-                            ? root.pathToCountryFlags + root.currentServer.filenameFlag : ""
-                    }
-
-                    Column {
-                        anchors.left: connectionFlag.right
-                        anchors.leftMargin: 14
-                        anchors.right: parent.right
-                        anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 2
-
-                        Text {
-                            width: parent.width
-                            text: root.currentServer.title || ""
-                            textFormat: Text.PlainText
-                            horizontalAlignment: Text.AlignLeft
-                            color: Theme.menuText
-                            font.family: Theme.bodyFont
-                            font.pixelSize: 17
-                            font.weight: Font.DemiBold
-                            elide: Text.ElideRight
-                        }
-
-                        Row {
-                            anchors.left: parent.left
-                            spacing: 6
-
-                            Rectangle {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 8
-                                height: 8
-                                radius: 4
-                                color: root.connected ? Theme.menuGreen
-                                    : root.tunnelIsUp ? Theme.menuIcon
-                                    : Qt.rgba(Theme.menuSecondary.r, Theme.menuSecondary.g, Theme.menuSecondary.b, 0.6)
-                            }
-
-                            Text {
-                                objectName: "menuStateWord"
-                                text: root.stateTitle(root.connectionState)
-                                color: root.connected ? Theme.menuText : Theme.menuSecondary
-                                font.family: Theme.bodyFont
-                                font.weight: Font.Normal
-                                font.pixelSize: 13
-                            }
-
-                            Text {
-                                objectName: "menuDuration"
-                                visible: root.connected && Traffic.connected
-                                // Read from the right in Arabic and Persian, so that the mark stays
-                                // between the state word and the time; a dash there, as their zero
-                                // is a dot itself.
-                                text: (LayoutMirroring.enabled ? "\u200F\u2013 " : "\u00B7 ")
-                                      + Traffic.formatDuration(root.now - Traffic.connectedSince)
-                                color: Theme.menuSecondary
-                                font.family: Theme.bodyFont
-                                font.weight: Font.Normal
-                                font.pixelSize: 13
-                            }
-                        }
-
-                        Text {
-                            anchors.left: parent.left
-                            text: root.stealth ? "WireGuard Stealth" : "WireGuard"
-                            color: Theme.menuSecondary
-                            font.family: Theme.bodyFont
-                            font.weight: Font.Normal
-                            font.pixelSize: 12
-                        }
-                    }
-                }
+            MenuConnectionCard {
+                server: root.currentServer
+                pathToCountryFlags: root.pathToCountryFlags
+                stateWord: root.stateTitle(root.connectionState)
+                connected: root.connected
+                tunnelIsUp: root.tunnelIsUp
+                stealth: root.stealth
+                traffic: Traffic
+                now: root.now
             }
 
-            // 2. Traffic, while connected.
-            MenuCard {
+            MenuTrafficCard {
                 objectName: "trafficBlock"
-                title: qsTr("Traffic")
                 visible: root.connected
-
-                Item {
-                    width: parent.width
-                    height: rates.y + rates.height + 10 + chart.height + 10
-
-                    Row {
-                        id: rates
-
-                        x: 16
-                        y: 6
-                        spacing: 12
-
-                        Repeater {
-                            model: [
-                                { "glyph": "arrowDown", "tint": Theme.menuGreen, "label": qsTr("Download"),
-                                  "rate": Traffic.downloadRate, "total": Traffic.sessionReceived },
-                                { "glyph": "arrowUp", "tint": Theme.menuIcon, "label": qsTr("Upload"),
-                                  "rate": Traffic.uploadRate, "total": Traffic.sessionSent }
-                            ]
-
-                            Column {
-                                width: (blocks.width - 32 - 12) / 2
-                                spacing: 2
-
-                                // Anchored and aligned, so that the figures read from the right of
-                                // their half in Arabic and Persian.
-                                Row {
-                                    anchors.left: parent.left
-                                    spacing: 6
-
-                                    MenuGlyph {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        width: 11
-                                        height: 11
-                                        name: modelData.glyph
-                                        color: modelData.tint
-                                        lineWidth: 2
-                                    }
-
-                                    Text {
-                                        text: modelData.label
-                                        color: Theme.menuSecondary
-                                        font.family: Theme.bodyFont
-                                        font.weight: Font.Normal
-                                        font.pixelSize: 12
-                                    }
-                                }
-
-                                Text {
-                                    objectName: "trafficRate"
-                                    width: parent.width
-                                    horizontalAlignment: Text.AlignLeft
-                                    text: qsTr("%1/s").arg(Traffic.formatBytes(modelData.rate))
-                                    color: Theme.menuText
-                                    font.family: Theme.bodyFont
-                                    font.pixelSize: 17
-                                    font.weight: Font.DemiBold
-                                }
-
-                                Text {
-                                    width: parent.width
-                                    horizontalAlignment: Text.AlignLeft
-                                    visible: Traffic.hasSession
-                                    text: qsTr("%1 this session").arg(Traffic.formatBytes(modelData.total))
-                                    color: Theme.menuSecondary
-                                    font.family: Theme.bodyFont
-                                    font.weight: Font.Normal
-                                    font.pixelSize: 12
-                                }
-                            }
-                        }
-                    }
-
-                    TrafficChart {
-                        id: chart
-
-                        x: 16
-                        y: rates.y + rates.height + 10
-                        width: parent.width - 32
-                        height: 52
-                        visible: root.connected && root.onScreen
-                    }
-                }
+                traffic: Traffic
+                chartShown: root.connected && root.onScreen
             }
 
-            // 3. Favourites.
-            MenuCard {
+            MenuFavouritesCard {
+                id: favouritesBlock
+
                 objectName: "favouritesBlock"
-                title: qsTr("Favourites")
-                // The filter model has no count of its own; the strip counts its rows.
-                visible: favouriteStrip.count > 0
-
-                Item {
-                    width: parent.width
-                    height: favouriteStrip.height + 12
-
-                    ListView {
-                        id: favouriteStrip
-
-                        x: 16
-                        y: 6
-                        width: parent.width - 32
-                        height: 86
-                        orientation: ListView.Horizontal
-                        spacing: 10
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        model: ServerFilterModel {
-                            sourceModel: ServerModel
-                            favouritesOnly: true
-                        }
-
-                        delegate: Item {
-                            id: favourite
-
-                            required property string title
-                            required property string address
-                            required property string filenameFlag
-                            readonly property bool current: address === (root.currentServer.address || "")
-
-                            width: 58
-                            height: 86
-
-                            Accessible.role: Accessible.Button
-                            Accessible.name: title
-
-                            Rectangle {
-                                id: ring
-
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                width: 42
-                                height: 42
-                                radius: 21
-                                color: "transparent"
-                                border.width: 2
-                                border.color: favourite.current ? Theme.menuGreen : "transparent"
-
-                                Image {
-                                    anchors.centerIn: parent
-                                    width: 36
-                                    height: 36
-                                    sourceSize: Qt.size(72, 72)
-                                    source: favourite.filenameFlag !== "" ? root.pathToCountryFlags + favourite.filenameFlag : ""
-                                }
-                            }
-
-                            Text {
-                                y: ring.height + 5
-                                width: parent.width
-                                text: root.shortName(favourite.title)
-                                textFormat: Text.PlainText
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.WordWrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                                color: favourite.current ? Theme.menuText : Theme.menuSecondary
-                                font.family: Theme.bodyFont
-                                font.weight: Font.Normal
-                                font.pixelSize: 11
-                            }
-
-                            MouseArea {
-                                id: favouriteMouse
-
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: {
-                                    PageController.selectServer(true, favourite.title)
-                                    root.close()
-                                }
-                            }
-
-                            ToolTip {
-                                id: favouriteTip
-
-                                objectName: "favouriteTip"
-                                visible: favouriteMouse.containsMouse
-                                delay: 600
-                                text: favourite.title
-                                // The title comes from the account API: shown as it is, never as markup.
-                                contentItem: Text {
-                                    text: favouriteTip.text
-                                    textFormat: Text.PlainText
-                                    font: favouriteTip.font
-                                    wrapMode: Text.Wrap
-                                    color: favouriteTip.palette.toolTipText
-                                }
-                            }
-                        }
-                    }
+                servers: ServerModel
+                currentAddress: root.currentServer.address || ""
+                pathToCountryFlags: root.pathToCountryFlags
+                onPicked: title => {
+                    PageController.selectServer(true, title)
+                    root.close()
                 }
             }
 
-            // 4. VPN settings.
-            MenuCard {
-                title: qsTr("VPN settings")
-
-                MenuRow {
-                    objectName: "protocolRow"
-                    glyph: "shield"
-                    title: root.stealth ? "WireGuard Stealth" : "WireGuard"
-                    subtitle: root.stealth ? qsTr("Hides that the traffic is a VPN. Recommended.")
-                                           : qsTr("Plain WireGuard, the least overhead.")
-                    clickable: true
-                    enabled: !root.tunnelIsUp
-                    onClicked: root.choosingProtocol = !root.choosingProtocol
-
-                    Chevron {
-                        name: "chevronDown"
-                        turned: root.choosingProtocol
-                    }
+            MenuVpnSettingsCard {
+                stealth: root.stealth
+                tunnelIsUp: root.tunnelIsUp
+                choosingProtocol: root.choosingProtocol
+                settings: ApplicationSettings
+                keys: CryptoModel
+                keySetting: root.keySetting
+                language: AppLanguage
+                onChoiceToggled: root.choosingProtocol = !root.choosingProtocol
+                onProtocolChosen: toStealth => root.chooseProtocol(toStealth)
+                onKeyChosen: (index, keyId) => {
+                    CryptoModel.setCurrentIndex(index)
+                    ApplicationSettings.update(root.keySetting, keyId)
                 }
-
-                Repeater {
-                    model: root.choosingProtocol && !root.tunnelIsUp ? [true, false] : []
-
-                    Item {
-                        id: choice
-
-                        required property bool modelData
-
-                        objectName: modelData ? "protocolChoiceStealth" : "protocolChoicePlain"
-                        width: parent.width
-                        height: 34
-
-                        Rectangle {
-                            anchors.fill: parent
-                            color: choiceMouse.pressed ? Theme.menuRowPressed
-                                : choiceMouse.containsMouse ? Theme.menuRowHover : "transparent"
-                        }
-
-                        Text {
-                            x: 56
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: choice.modelData ? "WireGuard Stealth" : "WireGuard"
-                            color: Theme.menuText
-                            font.family: Theme.bodyFont
-                            font.weight: Font.Normal
-                            font.pixelSize: 13
-                        }
-
-                        MenuGlyph {
-                            anchors.right: parent.right
-                            anchors.rightMargin: 16
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 12
-                            height: 12
-                            visible: choice.modelData === root.stealth
-                            name: "checkmark"
-                            color: Theme.menuGreen
-                            lineWidth: 2.2
-                        }
-
-                        MouseArea {
-                            id: choiceMouse
-
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: root.chooseProtocol(choice.modelData)
-                        }
-                    }
-                }
-
-                MenuDivider {
-                    visible: keyRow.visible
-                }
-
-                MenuRow {
-                    id: keyRow
-
-                    objectName: "keyRow"
-                    glyph: "key"
-                    title: qsTr("Cryptographic ID")
-                    visible: keys.count > 0
-                    enabled: !root.tunnelIsUp
-
-                    Rectangle {
-                        width: keySegments.width + 4
-                        height: 26
-                        radius: 8
-                        color: Theme.segmentWell
-
-                        Row {
-                            id: keySegments
-
-                            x: 2
-                            y: 2
-                            spacing: 2
-
-                            Repeater {
-                                id: keys
-
-                                model: CryptoModel
-
-                                Rectangle {
-                                    id: segment
-
-                                    required property int index
-                                    // The role is called "id", which a property cannot be.
-                                    required property var model
-                                    readonly property string keyId: String(model.id)
-                                    readonly property bool selected: keyId === String(ApplicationSettings[root.keySetting])
-
-                                    width: 24
-                                    height: 22
-                                    radius: 6
-                                    color: selected ? Theme.menuIcon : "transparent"
-
-                                    Text {
-                                        anchors.centerIn: parent
-                                        // In the language's digits, again after a change of language.
-                                        text: (AppLanguage.current, Number(segment.index + 1).toLocaleString(Qt.locale(), "f", 0))
-                                        color: segment.selected ? Theme.segmentSelectedText : Theme.menuText
-                                        font.family: Theme.bodyFont
-                                        font.pixelSize: 12
-                                        font.weight: segment.selected ? Font.DemiBold : Font.Normal
-                                    }
-
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        cursorShape: Qt.PointingHandCursor
-                                        onClicked: {
-                                            CryptoModel.setCurrentIndex(segment.index)
-                                            ApplicationSettings.update(root.keySetting, segment.keyId)
-                                        }
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
-
-                MenuDivider {}
-
-                SwitchRow {
-                    objectName: "localConnectionsRow"
-                    glyph: "network"
-                    title: qsTr("Local Connections")
-                    subtitle: qsTr("Stream to your TV, print, and reach other devices on your home network while the VPN is on.")
-                    enabled: !root.tunnelIsUp
-                    checked: Number(ApplicationSettings.allowlocalconnections) === 1
-                    onToggled: on => root.toggleFeature("allow_lan", "allowlocalconnections", on)
-                }
-
-                Item {
-                    objectName: "lockedNote"
-                    width: parent.width
-                    height: visible ? noteText.height + 8 : 0
-                    visible: root.tunnelIsUp
-
-                    Text {
-                        id: noteText
-
-                        x: 56
-                        width: parent.width - 56 - 16
-                        text: qsTr("Disconnect to change these settings.")
-                        color: Theme.menuSecondary
-                        font.family: Theme.bodyFont
-                        font.weight: Font.Normal
-                        font.pixelSize: 11
-                        wrapMode: Text.Wrap
-                    }
-                }
-
-                MenuDivider {}
-
-                SwitchRow {
-                    objectName: "autoConnectRow"
-                    glyph: "power"
-                    title: qsTr("Auto Connect")
-                    subtitle: qsTr("Connect to the selected server when Marlune starts")
-                    checked: Number(ApplicationSettings.autoconnect) === 1
-                    onToggled: on => {
-                        Analytics.setUserProperties({ "always_on": on })
-                        root.toggleFeature("auto_connect", "autoconnect", on)
-                    }
+                onFeatureToggled: (feature, key, on) => root.toggleFeature(feature, key, on)
+                onAutoConnectToggled: on => {
+                    Analytics.setUserProperties({ "always_on": on })
+                    root.toggleFeature("auto_connect", "autoconnect", on)
                 }
             }
 
-            // 5. The data breach scanner.
-            MenuCard {
-                verticalPadding: 0
-
-                MenuRow {
-                    objectName: "breachRow"
-                    glyph: "fingerprint"
-                    title: qsTr("Data Breach Scanner")
-                    subtitle: BreachScanner.resultText
-                    subtitleDot: BreachScanner.resultText !== "" ? root.roleColor(BreachScanner.resultDotRole) : "transparent"
-                    subtitleColor: root.roleColor(BreachScanner.resultTextRole)
-                    minimumHeight: 56
-                    clickable: true
-                    onClicked: {
-                        Analytics.track("menu_item_pressed", { "item": "dbs", "from": "menu" })
-                        PageController.goToPage(PageEnum.PageDataBreach)
-                    }
-
-                    Rectangle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: BreachScanner.unreviewedCount > 0
-                        width: Math.max(20, badgeText.implicitWidth + 12)
-                        height: 20
-                        radius: 10
-                        color: Theme.breachRingRed
-
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: BreachScanner.notReviewedCount(BreachScanner.unreviewedCount)
-
-                        Text {
-                            id: badgeText
-
-                            anchors.centerIn: parent
-                            text: BreachScanner.unreviewedCount
-                            color: Theme.buttonText
-                            font.family: Theme.bodyFont
-                            font.weight: Font.Normal
-                            font.pixelSize: 11
-                            font.bold: true
-                        }
-                    }
-
-                    Chevron {
-                        name: "chevronRight"
-                    }
+            MenuBreachCard {
+                scanner: BreachScanner
+                resultDotColor: root.roleColor(BreachScanner.resultDotRole)
+                resultTextColor: root.roleColor(BreachScanner.resultTextRole)
+                onClicked: {
+                    Analytics.track("menu_item_pressed", { "item": "dbs", "from": "menu" })
+                    PageController.goToPage(PageEnum.PageDataBreach)
                 }
             }
 
-            // 6. Threat protection.
             MenuCard {
-                SwitchRow {
+                MenuSwitchRow {
                     objectName: "threatProtectionRow"
                     glyph: "checkmarkShield"
                     title: qsTr("Threat Protection")
@@ -857,9 +258,8 @@ PageType {
                 }
             }
 
-            // 7. Ad blocker.
             MenuCard {
-                SwitchRow {
+                MenuSwitchRow {
                     objectName: "adBlockerRow"
                     glyph: "xmarkOctagon"
                     title: qsTr("Ad Blocker")
@@ -870,267 +270,60 @@ PageType {
                 }
             }
 
-            // 8. The IP information.
-            MenuCard {
-                id: ipBlock
-
-                property bool loading: true
-                property var values: ["", "", "", ""]
-
+            MenuIpInfoCard {
                 objectName: "ipBlock"
-                title: qsTr("Your IP Information")
-
-                Repeater {
-                    model: [qsTr("IP address"), qsTr("Geolocation"), qsTr("Provider"), qsTr("Status")]
-
-                    Column {
-                        required property int index
-                        required property string modelData
-
-                        width: parent.width
-
-                        InfoLine {
-                            title: parent.modelData
-                            value: ipBlock.values[parent.index]
-                            loading: ipBlock.loading
-                        }
-
-                        MenuDivider {
-                            inset: 16
-                            visible: parent.index < 3
-                        }
-                    }
-                }
+                apiClient: ApiClient
+                animating: root.onScreen
             }
 
-            // 9. The subscription, once known.
-            MenuCard {
+            MenuSubscriptionCard {
                 objectName: "subscriptionBlock"
-                title: qsTr("Subscription")
                 visible: Subscription.known
-
-                MenuRow {
-                    glyph: "creditcard"
-                    title: root.planTitle(Subscription.trial, Subscription.cycle)
-                    subtitle: root.planLine(Subscription.trial, Subscription.expiration)
-                }
+                planTitle: root.planTitle(Subscription.trial, Subscription.cycle)
+                planLine: root.planLine(Subscription.trial, Subscription.expiration)
             }
 
-            // 10. The application.
-            MenuCard {
-                title: qsTr("App")
-
-                SwitchRow {
-                    objectName: "launchAtLoginRow"
-                    glyph: "power"
-                    title: qsTr("Launch at login")
-                    subtitle: qsTr("Open Marlune when you sign in to your computer")
-                    checked: Number(ApplicationSettings.autostart) === 1
-                    onToggled: on => root.toggleFeature("autostart", "autostart", on)
+            MenuAppCard {
+                settings: ApplicationSettings
+                trayAvailable: PageController.trayAvailable
+                language: AppLanguage
+                onFeatureToggled: (feature, key, on) => root.toggleFeature(feature, key, on)
+                onDarkThemeToggled: on => {
+                    ApplicationSettings.update("theme", on ? 2 : 1)
+                    Analytics.setUserProperties({ "theme": on ? "dark" : "light" })
+                    Analytics.track("feature_toggled", { "feature": "dark_theme", "on": on })
                 }
-
-                MenuDivider {}
-
-                SwitchRow {
-                    objectName: "startMinimizedRow"
-                    glyph: "menubar"
-                    title: qsTr("Start minimized")
-                    subtitle: qsTr("Open in the system tray without showing the window")
-                    enabled: PageController.trayAvailable
-                    checked: Number(ApplicationSettings.startminimized) === 1
-                    onToggled: on => root.toggleFeature("start_minimized", "startminimized", on)
-                }
-
-                MenuDivider {}
-
-                SwitchRow {
-                    objectName: "darkThemeRow"
-                    glyph: "moon"
-                    title: qsTr("Dark theme")
-                    // What is shown now, also while the theme follows the desktop.
-                    checked: Theme.dark
-                    onToggled: on => {
-                        ApplicationSettings.update("theme", on ? 2 : 1)
-                        Analytics.setUserProperties({ "theme": on ? "dark" : "light" })
-                        Analytics.track("feature_toggled", { "feature": "dark_theme", "on": on })
-                    }
-                }
-
-                MenuDivider {}
-
-                SwitchRow {
-                    objectName: "globeRow"
-                    glyph: "globeEurope"
-                    title: qsTr("Globe")
-                    checked: ApplicationSettings.mainscreenglobe === undefined
-                        || Number(ApplicationSettings.mainscreenglobe) === 1
-                    onToggled: on => root.toggleFeature("globe", "mainscreenglobe", on)
-                }
-
-                MenuDivider {}
-
-                MenuRow {
-                    objectName: "languageRow"
-                    glyph: "globe"
-                    title: qsTr("Language")
-                    clickable: true
-                    onClicked: PageController.goToPage(PageEnum.PageLanguage)
-
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: AppLanguage.language === "" ? qsTr("System default")
-                                                          : AppLanguage.nativeName(AppLanguage.language)
-                        color: Theme.menuSecondary
-                        font.family: Theme.bodyFont
-                        font.weight: Font.Normal
-                        font.pixelSize: 13
-                    }
-
-                    Chevron {
-                        name: "chevronRight"
-                    }
-                }
+                onLanguageClicked: PageController.goToPage(PageEnum.PageLanguage)
             }
 
-            // 11. The other platforms.
-            MenuCard {
-                title: qsTr("Marlune on your other devices")
-
-                Repeater {
-                    model: root.showsAllPlatforms ? root.platforms : root.platforms.slice(0, 2)
-
-                    Column {
-                        required property var modelData
-
-                        width: parent.width
-
-                        MenuRow {
-                            glyph: parent.modelData.glyph
-                            title: parent.modelData.name
-                            clickable: true
-                            onClicked: Qt.openUrlExternally(root.siteUrl(parent.modelData.path))
-
-                            Chevron {
-                                name: "arrowUpRight"
-                            }
-                        }
-
-                        MenuDivider {}
-                    }
-                }
-
-                MenuRow {
-                    objectName: "morePlatformsRow"
-                    glyph: "ellipsis"
-                    title: root.showsAllPlatforms ? qsTr("Less") : qsTr("More")
-                    clickable: true
-                    onClicked: root.showsAllPlatforms = !root.showsAllPlatforms
-
-                    Chevron {
-                        name: "chevronDown"
-                        turned: root.showsAllPlatforms
-                    }
-                }
+            MenuPlatformsCard {
+                platforms: root.platforms
+                expanded: root.showsAllPlatforms
+                onPlatformClicked: path => Qt.openUrlExternally(root.siteUrl(path))
+                onExpandToggled: root.showsAllPlatforms = !root.showsAllPlatforms
             }
 
-            // 12. Help.
-            MenuCard {
-                MenuRow {
-                    glyph: "message"
-                    title: qsTr("Chat with us")
-                    clickable: true
-                    onClicked: root.openLink(ChatOrigin + (Qt.platform.os === "windows" ? "/?src=windows" : "/?src=linux"),
-                        "chat_ai")
-
-                    Chevron {
-                        name: "arrowUpRight"
-                    }
-                }
-
-                MenuDivider {}
-
-                MenuRow {
-                    glyph: "paperplane"
-                    title: qsTr("Get support")
-                    clickable: true
-                    onClicked: root.openLink(WebOrigin + "/clients/submitticket.php", "support")
-
-                    Chevron {
-                        name: "arrowUpRight"
-                    }
-                }
+            MenuHelpCard {
+                chatAddress: ChatOrigin + (Qt.platform.os === "windows" ? "/?src=windows" : "/?src=linux")
+                supportAddress: WebOrigin + "/clients/submitticket.php"
+                onLinkClicked: (address, item) => root.openLink(address, item)
             }
 
-            // 13. The account.
-            MenuCard {
-                MenuRow {
-                    objectName: "accountRow"
-                    glyph: "person"
-                    title: qsTr("My account")
-                    subtitle: (ApplicationSettings.username || "") !== "" ? ApplicationSettings.username : qsTr("Your account")
-                }
-
-                MenuDivider {}
-
-                MenuRow {
-                    glyph: "personCircle"
-                    title: qsTr("Manage account")
-                    clickable: true
-                    onClicked: root.openLink(WebOrigin + "/clients/clientarea.php", "my_profile")
-
-                    Chevron {
-                        name: "arrowUpRight"
-                    }
-                }
-
-                MenuDivider {}
-
-                MenuRow {
-                    objectName: "signOutRow"
-                    glyph: "signOut"
-                    title: qsTr("Sign out")
-                    tint: Theme.menuRed
-                    titleColor: Theme.menuRed
-                    clickable: true
-                    onClicked: root.signOut()
-                }
+            MenuAccountCard {
+                userName: ApplicationSettings.username || ""
+                accountAddress: WebOrigin + "/clients/clientarea.php"
+                onLinkClicked: (address, item) => root.openLink(address, item)
+                onSignOutClicked: root.signOut()
             }
 
-            // 14. The footer.
-            Column {
-                width: parent.width
-                topPadding: 4
-                spacing: 10
-
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 10
-
-                    Capsule {
-                        objectName: "checkForUpdatesButton"
-                        visible: Updater.available
-                        text: qsTr("Check for Updates…")
-                        onClicked: {
-                            Analytics.track("menu_item_pressed", { "item": "check_updates", "from": "menu" })
-                            Updater.checkForUpdates()
-                        }
-                    }
-
-                    Capsule {
-                        objectName: "quitButton"
-                        text: qsTr("Quit Marlune")
-                        onClicked: PageController.closeApp()
-                    }
+            MenuFooter {
+                updatesAvailable: Updater.available
+                version: ApplicationSettings.appversion || ""
+                onCheckForUpdatesClicked: {
+                    Analytics.track("menu_item_pressed", { "item": "check_updates", "from": "menu" })
+                    Updater.checkForUpdates()
                 }
-
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "v" + ApplicationSettings.appversion
-                    color: Theme.footerText
-                    font.family: Theme.bodyFont
-                    font.weight: Font.Normal
-                    font.pixelSize: 12
-                }
+                onQuitClicked: PageController.closeApp()
             }
         }
     }
