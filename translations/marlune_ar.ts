@@ -691,6 +691,20 @@
     </message>
 </context>
 <context>
+    <name>BreachFootnote</name>
+    <message>
+        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
+        <translation>بيانات التسريبات: Have I Been Pwned. هذه تسريبات لدى شركات أخرى، وليست لدى Marlune.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachPageFrame</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>فاحص تسريب البيانات</translation>
+    </message>
+</context>
+<context>
     <name>BreachTexts</name>
     <message>
         <source>Comes with an active service</source>
@@ -1089,10 +1103,6 @@
         <translation>تاريخ الاكتشاف</translation>
     </message>
     <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>بيانات التسريبات: Have I Been Pwned. هذه تسريبات لدى شركات أخرى، وليست لدى Marlune.</translation>
-    </message>
-    <message>
         <source>Reviewed</source>
         <translation>تمت المراجعة</translation>
     </message>
@@ -1128,17 +1138,9 @@
         <source>Mark as reviewed</source>
         <translation>وضع علامة كمُراجَع</translation>
     </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>فاحص تسريب البيانات</translation>
-    </message>
 </context>
 <context>
     <name>PageBreachList</name>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>بيانات التسريبات: Have I Been Pwned. هذه تسريبات لدى شركات أخرى، وليست لدى Marlune.</translation>
-    </message>
     <message>
         <source>All breaches</source>
         <translation>كل التسريبات</translation>
@@ -1150,10 +1152,6 @@
     <message>
         <source>Mark all as reviewed</source>
         <translation>وضع علامة على الكل كمُراجَع</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>فاحص تسريب البيانات</translation>
     </message>
 </context>
 <context>
@@ -1276,10 +1274,6 @@
     <message>
         <source>Once an hour</source>
         <translation>مرة كل ساعة</translation>
-    </message>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>بيانات التسريبات: Have I Been Pwned. هذه تسريبات لدى شركات أخرى، وليست لدى Marlune.</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>

@@ -691,6 +691,20 @@
     </message>
 </context>
 <context>
+    <name>BreachFootnote</name>
+    <message>
+        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
+        <translation>Údaje o únicích: Have I Been Pwned. Jde o úniky u jiných firem, ne u Marlune.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachPageFrame</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Kontrola úniků dat</translation>
+    </message>
+</context>
+<context>
     <name>BreachTexts</name>
     <message>
         <source>Change your %1 password, and the password of every other account where you used it.</source>
@@ -1083,10 +1097,6 @@
         <translation>Zjištěno</translation>
     </message>
     <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Údaje o únicích: Have I Been Pwned. Jde o úniky u jiných firem, ne u Marlune.</translation>
-    </message>
-    <message>
         <source>Reviewed</source>
         <translation>Prohlédnutý</translation>
     </message>
@@ -1122,17 +1132,9 @@
         <source>Mark as reviewed</source>
         <translation>Označit jako prohlédnuté</translation>
     </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Kontrola úniků dat</translation>
-    </message>
 </context>
 <context>
     <name>PageBreachList</name>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Údaje o únicích: Have I Been Pwned. Jde o úniky u jiných firem, ne u Marlune.</translation>
-    </message>
     <message>
         <source>All breaches</source>
         <translation>Všechny úniky</translation>
@@ -1144,10 +1146,6 @@
     <message>
         <source>Mark all as reviewed</source>
         <translation>Označit vše jako prohlédnuté</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Kontrola úniků dat</translation>
     </message>
 </context>
 <context>
@@ -1270,10 +1268,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Jednou za hodinu</translation>
-    </message>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Údaje o únicích: Have I Been Pwned. Jde o úniky u jiných firem, ne u Marlune.</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>

@@ -691,6 +691,20 @@
     </message>
 </context>
 <context>
+    <name>BreachFootnote</name>
+    <message>
+        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
+        <translation>Datos de filtraciones: Have I Been Pwned. Son filtraciones de otras empresas, no de Marlune.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachPageFrame</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Escáner de filtraciones</translation>
+    </message>
+</context>
+<context>
     <name>BreachTexts</name>
     <message>
         <source>Comes with an active service</source>
@@ -1081,10 +1095,6 @@
         <translation>Encontrada el</translation>
     </message>
     <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Datos de filtraciones: Have I Been Pwned. Son filtraciones de otras empresas, no de Marlune.</translation>
-    </message>
-    <message>
         <source>Reviewed</source>
         <translation>Revisada</translation>
     </message>
@@ -1120,17 +1130,9 @@
         <source>Mark as reviewed</source>
         <translation>Marcar como revisada</translation>
     </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Escáner de filtraciones</translation>
-    </message>
 </context>
 <context>
     <name>PageBreachList</name>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Datos de filtraciones: Have I Been Pwned. Son filtraciones de otras empresas, no de Marlune.</translation>
-    </message>
     <message>
         <source>All breaches</source>
         <translation>Todas las filtraciones</translation>
@@ -1142,10 +1144,6 @@
     <message>
         <source>Mark all as reviewed</source>
         <translation>Marcar todas como revisadas</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Escáner de filtraciones</translation>
     </message>
 </context>
 <context>
@@ -1268,10 +1266,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Una vez por hora</translation>
-    </message>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Datos de filtraciones: Have I Been Pwned. Son filtraciones de otras empresas, no de Marlune.</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>

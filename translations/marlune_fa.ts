@@ -691,6 +691,20 @@
     </message>
 </context>
 <context>
+    <name>BreachFootnote</name>
+    <message>
+        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
+        <translation>دادهٔ نشت‌ها: Have I Been Pwned. این‌ها نشت‌هایی در شرکت‌های دیگرند، نه در Marlune.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachPageFrame</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>اسکنر نشت داده</translation>
+    </message>
+</context>
+<context>
     <name>BreachTexts</name>
     <message>
         <source>Comes with an active service</source>
@@ -1079,10 +1093,6 @@
         <translation>تاریخ یافتن</translation>
     </message>
     <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>دادهٔ نشت‌ها: Have I Been Pwned. این‌ها نشت‌هایی در شرکت‌های دیگرند، نه در Marlune.</translation>
-    </message>
-    <message>
         <source>Reviewed</source>
         <translation>بررسی‌شده</translation>
     </message>
@@ -1118,17 +1128,9 @@
         <source>Mark as reviewed</source>
         <translation>علامت‌گذاری به‌عنوان بررسی‌شده</translation>
     </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>اسکنر نشت داده</translation>
-    </message>
 </context>
 <context>
     <name>PageBreachList</name>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>دادهٔ نشت‌ها: Have I Been Pwned. این‌ها نشت‌هایی در شرکت‌های دیگرند، نه در Marlune.</translation>
-    </message>
     <message>
         <source>All breaches</source>
         <translation>همهٔ نشت‌ها</translation>
@@ -1140,10 +1142,6 @@
     <message>
         <source>Mark all as reviewed</source>
         <translation>علامت‌گذاری همه به‌عنوان بررسی‌شده</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>اسکنر نشت داده</translation>
     </message>
 </context>
 <context>
@@ -1266,10 +1264,6 @@
     <message>
         <source>Once an hour</source>
         <translation>ساعتی یک بار</translation>
-    </message>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>دادهٔ نشت‌ها: Have I Been Pwned. این‌ها نشت‌هایی در شرکت‌های دیگرند، نه در Marlune.</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>

@@ -691,6 +691,20 @@
     </message>
 </context>
 <context>
+    <name>BreachFootnote</name>
+    <message>
+        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
+        <translation>Données des fuites&#xa0;: Have I Been Pwned. Il s&apos;agit de fuites chez d&apos;autres entreprises, pas chez Marlune.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachPageFrame</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Scanner de fuites de données</translation>
+    </message>
+</context>
+<context>
     <name>BreachTexts</name>
     <message>
         <source>Comes with an active service</source>
@@ -1081,10 +1095,6 @@
         <translation>Trouvée le</translation>
     </message>
     <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Données des fuites&#xa0;: Have I Been Pwned. Il s&apos;agit de fuites chez d&apos;autres entreprises, pas chez Marlune.</translation>
-    </message>
-    <message>
         <source>Reviewed</source>
         <translation>Examinée</translation>
     </message>
@@ -1120,17 +1130,9 @@
         <source>Mark as reviewed</source>
         <translation>Marquer comme examinée</translation>
     </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Scanner de fuites de données</translation>
-    </message>
 </context>
 <context>
     <name>PageBreachList</name>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Données des fuites&#xa0;: Have I Been Pwned. Il s&apos;agit de fuites chez d&apos;autres entreprises, pas chez Marlune.</translation>
-    </message>
     <message>
         <source>All breaches</source>
         <translation>Toutes les fuites</translation>
@@ -1142,10 +1144,6 @@
     <message>
         <source>Mark all as reviewed</source>
         <translation>Tout marquer comme examiné</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Scanner de fuites de données</translation>
     </message>
 </context>
 <context>
@@ -1268,10 +1266,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Une fois par heure</translation>
-    </message>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Données des fuites&#xa0;: Have I Been Pwned. Il s&apos;agit de fuites chez d&apos;autres entreprises, pas chez Marlune.</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>

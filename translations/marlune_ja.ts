@@ -691,6 +691,20 @@
     </message>
 </context>
 <context>
+    <name>BreachFootnote</name>
+    <message>
+        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
+        <translation>漏えいデータ: Have I Been Pwned。これらは他社で起きた漏えいで、Marlune のものではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>BreachPageFrame</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>データ漏えいスキャナー</translation>
+    </message>
+</context>
+<context>
     <name>BreachTexts</name>
     <message>
         <source>Comes with an active service</source>
@@ -1079,10 +1093,6 @@
         <translation>発見日</translation>
     </message>
     <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>漏えいデータ: Have I Been Pwned。これらは他社で起きた漏えいで、Marlune のものではありません。</translation>
-    </message>
-    <message>
         <source>Reviewed</source>
         <translation>確認済み</translation>
     </message>
@@ -1118,17 +1128,9 @@
         <source>Mark as reviewed</source>
         <translation>確認済みにする</translation>
     </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>データ漏えいスキャナー</translation>
-    </message>
 </context>
 <context>
     <name>PageBreachList</name>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>漏えいデータ: Have I Been Pwned。これらは他社で起きた漏えいで、Marlune のものではありません。</translation>
-    </message>
     <message>
         <source>All breaches</source>
         <translation>すべての漏えい</translation>
@@ -1140,10 +1142,6 @@
     <message>
         <source>Mark all as reviewed</source>
         <translation>すべて確認済みにする</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>データ漏えいスキャナー</translation>
     </message>
 </context>
 <context>
@@ -1266,10 +1264,6 @@
     <message>
         <source>Once an hour</source>
         <translation>1 時間に 1 回</translation>
-    </message>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>漏えいデータ: Have I Been Pwned。これらは他社で起きた漏えいで、Marlune のものではありません。</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>

@@ -691,6 +691,20 @@
     </message>
 </context>
 <context>
+    <name>BreachFootnote</name>
+    <message>
+        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
+        <translation>Данные об утечках: Have I Been Pwned. Это утечки в других компаниях, не в Marlune.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachPageFrame</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Сканер утечек данных</translation>
+    </message>
+</context>
+<context>
     <name>BreachTexts</name>
     <message>
         <source>Comes with an active service</source>
@@ -1083,10 +1097,6 @@
         <translation>Обнаружено</translation>
     </message>
     <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Данные об утечках: Have I Been Pwned. Это утечки в других компаниях, не в Marlune.</translation>
-    </message>
-    <message>
         <source>Reviewed</source>
         <translation>Просмотрено</translation>
     </message>
@@ -1122,17 +1132,9 @@
         <source>Mark as reviewed</source>
         <translation>Отметить как просмотренную</translation>
     </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Сканер утечек данных</translation>
-    </message>
 </context>
 <context>
     <name>PageBreachList</name>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Данные об утечках: Have I Been Pwned. Это утечки в других компаниях, не в Marlune.</translation>
-    </message>
     <message>
         <source>All breaches</source>
         <translation>Все утечки</translation>
@@ -1144,10 +1146,6 @@
     <message>
         <source>Mark all as reviewed</source>
         <translation>Отметить все как просмотренные</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Сканер утечек данных</translation>
     </message>
 </context>
 <context>
@@ -1270,10 +1268,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Раз в час</translation>
-    </message>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Данные об утечках: Have I Been Pwned. Это утечки в других компаниях, не в Marlune.</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>

@@ -691,6 +691,20 @@
     </message>
 </context>
 <context>
+    <name>BreachFootnote</name>
+    <message>
+        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
+        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan ihlallerdir.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachPageFrame</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Veri İhlali Tarayıcısı</translation>
+    </message>
+</context>
+<context>
     <name>BreachTexts</name>
     <message>
         <source>Change your %1 password, and the password of every other account where you used it.</source>
@@ -1079,10 +1093,6 @@
         <translation>Bulunma tarihi</translation>
     </message>
     <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan ihlallerdir.</translation>
-    </message>
-    <message>
         <source>Reviewed</source>
         <translation>İncelendi</translation>
     </message>
@@ -1118,17 +1128,9 @@
         <source>Mark as reviewed</source>
         <translation>İncelendi olarak işaretle</translation>
     </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Veri İhlali Tarayıcısı</translation>
-    </message>
 </context>
 <context>
     <name>PageBreachList</name>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan ihlallerdir.</translation>
-    </message>
     <message>
         <source>All breaches</source>
         <translation>Tüm ihlaller</translation>
@@ -1140,10 +1142,6 @@
     <message>
         <source>Mark all as reviewed</source>
         <translation>Tümünü incelendi olarak işaretle</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Veri İhlali Tarayıcısı</translation>
     </message>
 </context>
 <context>
@@ -1266,10 +1264,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Saatte bir</translation>
-    </message>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>İhlal verileri: Have I Been Pwned. Bunlar Marlune&apos;da değil, başka şirketlerde yaşanan ihlallerdir.</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>

@@ -691,6 +691,20 @@
     </message>
 </context>
 <context>
+    <name>BreachFootnote</name>
+    <message>
+        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
+        <translation>Дані про витоки: Have I Been Pwned. Це витоки в інших компаніях, а не в Marlune.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachPageFrame</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Сканер витоків даних</translation>
+    </message>
+</context>
+<context>
     <name>BreachTexts</name>
     <message>
         <source>Change your %1 password, and the password of every other account where you used it.</source>
@@ -1083,10 +1097,6 @@
         <translation>Дата виявлення</translation>
     </message>
     <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Дані про витоки: Have I Been Pwned. Це витоки в інших компаніях, а не в Marlune.</translation>
-    </message>
-    <message>
         <source>Reviewed</source>
         <translation>Переглянутий</translation>
     </message>
@@ -1122,17 +1132,9 @@
         <source>Mark as reviewed</source>
         <translation>Позначити як переглянутий</translation>
     </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Сканер витоків даних</translation>
-    </message>
 </context>
 <context>
     <name>PageBreachList</name>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Дані про витоки: Have I Been Pwned. Це витоки в інших компаніях, а не в Marlune.</translation>
-    </message>
     <message>
         <source>All breaches</source>
         <translation>Усі витоки</translation>
@@ -1144,10 +1146,6 @@
     <message>
         <source>Mark all as reviewed</source>
         <translation>Позначити всі як переглянуті</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Сканер витоків даних</translation>
     </message>
 </context>
 <context>
@@ -1270,10 +1268,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Раз на годину</translation>
-    </message>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>Дані про витоки: Have I Been Pwned. Це витоки в інших компаніях, а не в Marlune.</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>

@@ -691,6 +691,20 @@
     </message>
 </context>
 <context>
+    <name>BreachFootnote</name>
+    <message>
+        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
+        <translation>泄露数据来源：Have I Been Pwned。这些是其他公司发生的泄露，并非 Marlune。</translation>
+    </message>
+</context>
+<context>
+    <name>BreachPageFrame</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>数据泄露扫描</translation>
+    </message>
+</context>
+<context>
     <name>BreachTexts</name>
     <message>
         <source>Comes with an active service</source>
@@ -1079,10 +1093,6 @@
         <translation>发现日期</translation>
     </message>
     <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>泄露数据来源：Have I Been Pwned。这些是其他公司发生的泄露，并非 Marlune。</translation>
-    </message>
-    <message>
         <source>Reviewed</source>
         <translation>已查看</translation>
     </message>
@@ -1118,17 +1128,9 @@
         <source>Mark as reviewed</source>
         <translation>标记为已查看</translation>
     </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>数据泄露扫描</translation>
-    </message>
 </context>
 <context>
     <name>PageBreachList</name>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>泄露数据来源：Have I Been Pwned。这些是其他公司发生的泄露，并非 Marlune。</translation>
-    </message>
     <message>
         <source>All breaches</source>
         <translation>所有泄露</translation>
@@ -1140,10 +1142,6 @@
     <message>
         <source>Mark all as reviewed</source>
         <translation>全部标记为已查看</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>数据泄露扫描</translation>
     </message>
 </context>
 <context>
@@ -1266,10 +1264,6 @@
     <message>
         <source>Once an hour</source>
         <translation>每小时一次</translation>
-    </message>
-    <message>
-        <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
-        <translation>泄露数据来源：Have I Been Pwned。这些是其他公司发生的泄露，并非 Marlune。</translation>
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>

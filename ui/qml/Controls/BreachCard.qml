@@ -28,14 +28,12 @@ Rectangle {
         width: root.width - 2 * root.sidePadding
         spacing: 10
 
-        Text {
+        PlainLabel {
             width: parent.width
             visible: root.title !== ""
             text: root.title
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.breachSecondary
-            font.family: "Open Sans"
             font.weight: Font.Medium
             font.pixelSize: 15
         }

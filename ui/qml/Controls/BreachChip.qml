@@ -36,7 +36,7 @@ Rectangle {
         textFormat: Text.StyledText
         elide: Text.ElideRight
         color: root.sensitive ? Theme.breachRed : Theme.breachChipInk
-        font.family: "Open Sans"
+        font.family: Theme.bodyFont
         font.weight: Font.Normal
         font.pixelSize: root.size
     }

@@ -62,19 +62,17 @@ Item {
         onClicked: root.back()
     }
 
-    Text {
+    PlainLabel {
         anchors.fill: parent
         anchors.leftMargin: 64
         anchors.rightMargin: 64
         text: AppLanguage.upperCase(root.title, AppLanguage.current)
-        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 11
         color: Theme.breachHead
-        font.family: "Open Sans"
         font.weight: Font.DemiBold
         font.pixelSize: 14
         font.letterSpacing: Theme.letterSpacing(0.4)

@@ -13,14 +13,12 @@ Rectangle {
     height: label.implicitHeight + 8
     radius: height / 2
 
-    Text {
+    PlainLabel {
         id: label
 
         anchors.centerIn: parent
         text: root.text
-        textFormat: Text.PlainText
         color: root.ink
-        font.family: "Open Sans"
         font.weight: Font.DemiBold
         font.pixelSize: 13
     }

@@ -14,12 +14,10 @@ Rectangle {
     radius: side / 4
     color: Theme.breachTile
 
-    Text {
+    PlainLabel {
         anchors.centerIn: parent
         text: root.name.length > 0 ? AppLanguage.upperCase(root.name.charAt(0), AppLanguage.current) : ""
-        textFormat: Text.PlainText
         color: Theme.breachHead
-        font.family: "Open Sans"
         font.weight: Font.Normal
         font.bold: true
         font.pixelSize: Math.round(root.side * 0.46)

@@ -23,7 +23,7 @@ Item {
     Accessible.onPressAction: root.clicked()
 
     // Anchored, so that the row reads from the right in Arabic and Persian.
-    Text {
+    PlainLabel {
         id: label
 
         anchors.left: parent.left
@@ -32,24 +32,20 @@ Item {
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.breachInk
-        font.family: "Open Sans"
         font.weight: Font.Normal
         font.pixelSize: 14
     }
 
-    Text {
+    PlainLabel {
         id: valueText
 
         anchors.right: chevron.left
         anchors.rightMargin: root.value !== "" ? 10 : 0
         anchors.verticalCenter: parent.verticalCenter
         text: root.value
-        textFormat: Text.PlainText
         color: Theme.breachSecondary
-        font.family: "Open Sans"
         font.weight: Font.Normal
         font.pixelSize: 13
     }

@@ -32,17 +32,15 @@ Item {
         border.color: root.enabled ? Theme.breachButton : Theme.breachEdge
     }
 
-    Text {
+    PlainLabel {
         id: label
 
         anchors.centerIn: parent
         width: Math.min(implicitWidth, root.width - 2 * root.sidePadding)
         text: root.text
-        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         color: !root.enabled ? Theme.breachSecondary : (root.filled ? Theme.breachButtonInk : Theme.breachButton)
-        font.family: "Open Sans"
         font.weight: Font.DemiBold
         font.pixelSize: root.fontSize
     }

@@ -26,27 +26,23 @@ Item {
         width: root.width - 40 - toggle.width
         spacing: 1
 
-        Text {
+        PlainLabel {
             width: parent.width
             text: root.text
-            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: Theme.breachInk
-            font.family: "Open Sans"
             font.weight: Font.Normal
             font.pixelSize: 14
         }
 
-        Text {
+        PlainLabel {
             width: parent.width
             visible: root.hint !== ""
             text: root.hint
-            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: Theme.breachSecondary
-            font.family: "Open Sans"
             font.weight: Font.Normal
             font.pixelSize: 11
         }

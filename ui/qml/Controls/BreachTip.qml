@@ -24,19 +24,17 @@ Item {
         color: Theme.breachRingGreen
     }
 
-    Text {
+    PlainLabel {
         id: label
 
         anchors.left: tick.right
         anchors.leftMargin: 10
         anchors.right: parent.right
         text: root.text
-        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
         lineHeight: 1.08
         color: Theme.breachInk
-        font.family: "Open Sans"
         font.weight: Font.Normal
         font.pixelSize: root.size
     }

@@ -113,12 +113,11 @@ Item {
                 }
 
                 // Server titles come from the account API: shown as they are, never as markup.
-                Text {
+                PlainLabel {
                     objectName: "hoverTitle"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, block.width - 16 - 6 - 12 - 16 - 6)
                     text: AppLanguage.upperCase(globe.hoveredTitle, AppLanguage.current)
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Theme.globeLabelText
                     font.family: Theme.titleFont

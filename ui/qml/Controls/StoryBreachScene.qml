@@ -26,6 +26,8 @@ StoryScene {
         model: 3
 
         Rectangle {
+            required property int index
+
             x: root.cx - width / 2
             y: root.cy - height / 2
             width: 100 * (index + 1) * root.s
@@ -89,6 +91,7 @@ StoryScene {
         model: Math.floor(128 / 9)
 
         Rectangle {
+            required property int index
             readonly property real radians: root.angles[root.leak] * Math.PI / 180
             readonly property real along: (128 - 22 - 9 * index) * root.s
             readonly property real drawn: StoryMath.ramp(root.t, root.found + 0.1, root.found + 0.45)
@@ -108,6 +111,8 @@ StoryScene {
         model: root.angles
 
         Item {
+            required property real modelData
+            required property int index
             readonly property real radians: modelData * Math.PI / 180
             readonly property real shown: StoryMath.ramp(root.t, 0.2 + 0.07 * index, 0.5 + 0.07 * index)
             readonly property real checkedAt: root.checkedAt(modelData)
@@ -169,6 +174,7 @@ StoryScene {
         model: root.reduceMotion ? 0 : 2
 
         StoryRing {
+            required property int index
             readonly property real radians: root.angles[root.leak] * Math.PI / 180
 
             time: root.t

@@ -95,7 +95,7 @@ StoryScene {
         y: root.cy + root.side / 2 + 40 * root.s - height / 2
         visible: opacity > 0
         color: Theme.storyStatus
-        font.family: "Oswald"
+        font.family: Theme.titleFont
         font.weight: Theme.lightWeight
         font.pixelSize: Math.max(1, 28 * root.s)
     }

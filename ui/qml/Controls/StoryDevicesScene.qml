@@ -49,6 +49,7 @@ StoryScene {
         model: root.kinds.length
 
         Item {
+            required property int index
             readonly property real grown: StoryMath.ramp(root.t, root.appearsAt(index) + 0.2, root.appearsAt(index) + 0.6)
             readonly property real phase: ((root.t - root.allOn) % 0.9) / 0.9
 
@@ -88,6 +89,8 @@ StoryScene {
         model: root.reduceMotion ? 0 : 2
 
         StoryRing {
+            required property int index
+
             time: root.t
             start: root.allOn + 0.45 * index
             span: 1.4
@@ -102,6 +105,10 @@ StoryScene {
         model: root.kinds
 
         Item {
+            id: device
+
+            required property string modelData
+            required property int index
             readonly property var screen: root.screens[modelData]
             readonly property real faded: StoryMath.ramp(root.t, root.appearsAt(index), root.appearsAt(index) + 0.25)
             readonly property real lit: StoryMath.ramp(root.t, root.litAt(index), root.litAt(index) + 0.15)
@@ -134,8 +141,8 @@ StoryScene {
                 anchors.fill: parent
                 anchors.margins: 2.5 * root.s
                 radius: Math.max(0, (parent.screen[2] - 2) * root.s)
-                from: Theme.storyTiles[index % 4][0]
-                to: Theme.storyTiles[index % 4][1]
+                from: Theme.storyTiles[device.index % 4][0]
+                to: Theme.storyTiles[device.index % 4][1]
                 opacity: parent.lit
                 visible: opacity > 0
             }
@@ -148,7 +155,7 @@ StoryScene {
                 height: 5 * root.s
                 radius: height / 2
                 color: Theme.storyDeviceBase
-                visible: modelData === "laptop"
+                visible: device.modelData === "laptop"
             }
 
             Rectangle {
@@ -158,7 +165,7 @@ StoryScene {
                 height: 3 * root.s
                 radius: height / 2
                 color: Theme.storyDeviceBase
-                visible: modelData === "television"
+                visible: device.modelData === "television"
             }
 
             Rectangle {
@@ -167,7 +174,7 @@ StoryScene {
                 width: 7 * root.s
                 height: 6 * root.s
                 color: Theme.storyDeviceBase
-                visible: modelData === "desktop"
+                visible: device.modelData === "desktop"
             }
 
             Rectangle {
@@ -177,7 +184,7 @@ StoryScene {
                 height: 4 * root.s
                 radius: height / 2
                 color: Theme.storyDeviceBase
-                visible: modelData === "desktop"
+                visible: device.modelData === "desktop"
             }
 
             StoryBadge {
@@ -229,7 +236,7 @@ StoryScene {
                 anchors.centerIn: parent
                 text: StoryMath.number(root.count, true)
                 color: Theme.storyNavy
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Font.Medium
                 font.pixelSize: Math.max(1, 17 * root.s)
             }

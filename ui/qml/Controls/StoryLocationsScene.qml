@@ -34,6 +34,7 @@ StoryScene {
         Repeater {
             id: ring
 
+            required property var modelData
             readonly property var ringData: modelData
             // Clockwise for a positive period; still under reduced motion.
             readonly property real turn: root.reduceMotion ? 0 : 2 * Math.PI * root.time / ringData.period
@@ -41,6 +42,8 @@ StoryScene {
             model: ringData.flags
 
             Image {
+                required property string modelData
+                required property int index
                 readonly property real angle: -Math.PI / 2 + ring.ringData.first + ring.turn
                                               + 2 * Math.PI * index / ring.ringData.flags.length
                 readonly property real start: ring.ringData.delay + 0.04 * index

@@ -34,6 +34,8 @@ StoryScene {
         Repeater {
             id: ring
 
+            required property var modelData
+            required property int index
             readonly property var ringData: modelData
             readonly property int ringIndex: index
             readonly property int before: ringIndex === 0 ? 0 : ringIndex === 1 ? 10 : 26
@@ -42,6 +44,7 @@ StoryScene {
             model: ringData.size
 
             StoryGradientBox {
+                required property int index
                 readonly property int seat: (index * 7) % ring.ringData.size
                 readonly property real joins: root.joinsAt(ring.before + index)
                 readonly property real shown: StoryMath.ramp(root.t, joins - 0.25, joins)
@@ -74,6 +77,8 @@ StoryScene {
         model: root.reduceMotion ? 0 : 2
 
         StoryRing {
+            required property int index
+
             time: root.t
             start: 3.6 + 0.45 * index
             span: 1.4
@@ -119,7 +124,7 @@ StoryScene {
             id: yearDigits
 
             visible: false
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Font.Medium
             font.pixelSize: Math.max(1, 16 * root.s)
         }
@@ -131,6 +136,8 @@ StoryScene {
                 model: root.yearText.length
 
                 Text {
+                    required property int index
+
                     width: digit.advanceWidth
                     horizontalAlignment: Text.AlignHCenter
                     text: root.yearText.charAt(index)
@@ -163,7 +170,7 @@ StoryScene {
             Text {
                 text: root.countText
                 color: Theme.storyNavy
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Font.Medium
                 font.pixelSize: Math.max(1, 19 * root.s)
             }
@@ -172,7 +179,7 @@ StoryScene {
                 objectName: "countPlus"
                 text: "+"
                 color: Theme.storyNavy
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Font.Medium
                 font.pixelSize: Math.max(1, 19 * root.s)
                 opacity: StoryMath.ramp(root.t, 3.6, 3.8)

@@ -49,6 +49,9 @@ StoryScene {
         model: 4
 
         Item {
+            id: app
+
+            required property int index
             readonly property real litAt: 3.9 + 0.11 * (3 - index)
             readonly property real lit: StoryMath.ramp(root.t, litAt, litAt + 0.2)
 
@@ -70,14 +73,14 @@ StoryScene {
             StoryGradientBox {
                 anchors.fill: parent
                 radius: 14 * root.s
-                from: Theme.storyTiles[index][0]
-                to: Theme.storyTiles[index][1]
+                from: Theme.storyTiles[app.index][0]
+                to: Theme.storyTiles[app.index][1]
                 opacity: parent.lit
                 visible: opacity > 0
             }
 
             StoryGlyph {
-                name: root.tileGlyphs[index]
+                name: root.tileGlyphs[app.index]
                 color: Theme.storyIdleGlyph
                 pointSize: 20 * root.s
                 centerX: parent.width / 2
@@ -86,7 +89,7 @@ StoryScene {
             }
 
             StoryGlyph {
-                name: root.tileGlyphs[index]
+                name: root.tileGlyphs[app.index]
                 color: "white"
                 pointSize: 20 * root.s
                 centerX: parent.width / 2
@@ -114,6 +117,7 @@ StoryScene {
         model: 33
 
         Rectangle {
+            required property int index
             readonly property int row: index < 17 ? 0 : 1
             readonly property int column: row === 0 ? index - 8 : index - 17 - 8
             readonly property real centerX: root.cx + (column + 0.5 * row) * 38 * root.s
@@ -203,6 +207,7 @@ StoryScene {
         model: 2 * Math.max(0, Math.floor((root.sourceY - 42 * root.s - root.scanY) / (9 * root.s)))
 
         Rectangle {
+            required property int index
             readonly property int lane: index % 2
             readonly property int step: Math.floor(index / 2)
 
@@ -245,6 +250,7 @@ StoryScene {
             model: 12
 
             Rectangle {
+                required property int index
                 readonly property real travelled: (64 * Math.max(0, root.t - 3.9) + 26 * index) % 312
 
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -291,6 +297,8 @@ StoryScene {
         model: root.reduceMotion ? 0 : 2
 
         StoryRing {
+            required property int index
+
             time: root.t
             start: 3.9 + 0.5 * index
             span: 1.6
@@ -320,7 +328,7 @@ StoryScene {
             anchors.centerIn: parent
             text: qsTr("VPN")
             color: Theme.storySlateText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: Math.max(1, 17 * root.s)
         }
@@ -376,7 +384,7 @@ StoryScene {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Stealth")
                 color: Theme.storyInk
-                font.family: "Oswald"
+                font.family: Theme.titleFont
                 font.weight: Font.Medium
                 font.pixelSize: Math.max(1, 17 * root.s)
             }

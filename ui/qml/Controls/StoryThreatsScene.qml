@@ -99,6 +99,8 @@ StoryScene {
         model: root.reduceMotion ? [] : root.threats
 
         Image {
+            required property var modelData
+
             readonly property real strength: StoryMath.flash(root.t, modelData.start + 0.7)
 
             function stroke(color, width) {
@@ -139,6 +141,9 @@ StoryScene {
         model: 4
 
         StoryGradientBox {
+            id: app
+
+            required property int index
             readonly property real angle: -Math.PI / 2 + index * Math.PI / 2
                                           + (root.reduceMotion ? 0 : 2 * Math.PI * root.t / 40)
             readonly property real shown: root.reduceMotion ? 1 : StoryMath.ramp(root.t, 0.25 + 0.08 * index,
@@ -156,7 +161,7 @@ StoryScene {
             visible: shown > 0
 
             StoryGlyph {
-                name: root.tileGlyphs[index]
+                name: root.tileGlyphs[app.index]
                 color: "white"
                 pointSize: 15 * root.s
                 centerX: parent.width / 2
@@ -170,6 +175,9 @@ StoryScene {
         model: root.threats
 
         Item {
+            id: threat
+
+            required property var modelData
             readonly property real start: modelData.start
             readonly property real run: StoryMath.clamp((root.t - start) / 0.7, 0, 1)
             readonly property bool stopped: root.reduceMotion || root.t >= start + 0.7
@@ -198,7 +206,7 @@ StoryScene {
                 visible: !parent.stopped
 
                 StoryGlyph {
-                    name: modelData.glyph
+                    name: threat.modelData.glyph
                     color: "white"
                     pointSize: 19 * root.s
                     centerX: parent.width / 2
@@ -216,7 +224,7 @@ StoryScene {
                 visible: parent.stopped
 
                 StoryGlyph {
-                    name: modelData.glyph
+                    name: threat.modelData.glyph
                     color: Theme.storyMutedGlyph
                     pointSize: 19 * root.s
                     centerX: parent.width / 2
@@ -238,6 +246,8 @@ StoryScene {
         model: root.reduceMotion ? 0 : 2
 
         StoryRing {
+            required property int index
+
             time: root.t
             start: 4.2 + 0.4 * index
             span: 1.4

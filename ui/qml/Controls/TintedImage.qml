@@ -14,7 +14,7 @@ Item {
     Image {
         id: image
 
-        readonly property string file: root.source.toString().replace(/^qrc:\/images\//, "")
+        readonly property string file: String(root.source).replace(/^qrc:\/images\//, "")
 
         anchors.fill: parent
         source: file === "" ? "" : "image://tinted/" + root.color.toString().slice(1) + "/" + file

@@ -3,12 +3,13 @@ import QtQuick
 import ".."
 
 // One breach: what it was, what was exposed, what happened and what to do, and its review mark.
-PageType {
+BreachColumnPage {
     id: root
 
     property string breachName: ""
-    // Read again with every new report, so that a review shows its answer here; the breach alone,
-    // never the whole report, which with thousands of breaches holds the window.
+    // Read again with every new report, so that a review shows its answer here: the scanner's
+    // functions notify nothing, while hasReport, read first, notifies with each report. The breach
+    // alone, never the whole report, which with thousands of breaches holds the window.
     readonly property var breach: (BreachScanner.hasReport, BreachScanner.breach(breachName))
     readonly property bool present: breach.name !== undefined
     readonly property bool reviewed: present && breach.isReviewed === true
@@ -40,266 +41,217 @@ PageType {
             Qt.openUrlExternally(link)
     }
 
-    component Footer: Text {
-        x: 12
-        width: parent.width - 24
-        topPadding: 8
-        text: qsTr("Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.")
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        color: Theme.breachSecondary
-        font.family: "Open Sans"
-        font.weight: Font.Normal
-        font.pixelSize: 12
-    }
+    column.objectName: "breachDetailColumn"
+    column.spacing: 16
+    column.visible: root.present
+    bottomMargin: 64
 
-    FontLoader { source: "qrc:/fonts/OpenSans-Regular.ttf" }
+    Row {
+        x: 4
+        width: parent.width - 8
+        spacing: 14
 
-    // Still: a page at rest costs nothing.
-    DriftingMesh {
-        anchors.fill: parent
-        colors: Theme.meshPage
-    }
-
-    Flickable {
-        id: flickable
-
-        objectName: "breachFlickable"
-        anchors.fill: parent
-        anchors.topMargin: 92
-        contentWidth: width
-        contentHeight: column.height + 32 + 40
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        BreachLetterTile {
+            side: 56
+            name: root.breach.title || ""
+        }
 
         Column {
-            id: column
+            width: parent.width - 56 - 14
+            spacing: 2
 
-            objectName: "breachDetailColumn"
-            x: 16
-            y: 8
-            width: flickable.width - 32
-            spacing: 16
-            visible: root.present
-
-            Row {
-                x: 4
-                width: parent.width - 8
-                spacing: 14
-
-                BreachLetterTile {
-                    side: 56
-                    name: root.breach.title || ""
-                }
-
-                Column {
-                    width: parent.width - 56 - 14
-                    spacing: 2
-
-                    Text {
-                        objectName: "breachDetailTitle"
-                        width: parent.width
-                        text: root.breach.title || ""
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Theme.breachHead
-                        font.family: "Open Sans"
-                        font.weight: Font.DemiBold
-                        font.pixelSize: 26
-                    }
-
-                    Text {
-                        width: parent.width
-                        visible: text !== ""
-                        text: root.breach.domain || ""
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: Theme.breachSecondary
-                        font.family: "Open Sans"
-                        font.weight: Font.Normal
-                        font.pixelSize: 15
-                    }
-                }
-            }
-
-            Flow {
-                x: 4
-                width: parent.width - 8
-                spacing: 6
-
-                BreachLabel {
-                    objectName: "breachReviewLabel"
-                    text: root.reviewed ? qsTr("Reviewed") : qsTr("New")
-                    color: root.reviewed ? Theme.breachGreenFill : Theme.breachNewFill
-                    ink: root.reviewed ? Theme.breachGreen : Theme.breachNewInk
-                }
-
-                BreachLabel {
-                    visible: root.breach.sensitive === true
-                    text: qsTr("Sensitive breach")
-                    color: Theme.breachOrangeFill
-                    ink: Theme.breachOrange
-                }
-
-                BreachLabel {
-                    visible: root.breach.verified === false
-                    text: qsTr("Not verified")
-                    color: Theme.breachChip
-                    ink: Theme.breachSecondary
-                }
-            }
-
-            BreachCard {
+            PlainLabel {
+                objectName: "breachDetailTitle"
                 width: parent.width
-
-                Repeater {
-                    model: root.facts
-
-                    delegate: Item {
-                        required property var modelData
-                        required property int index
-
-                        width: parent ? parent.width : 0
-                        height: Math.max(factLabel.implicitHeight, factValue.implicitHeight) + 24
-
-                        Text {
-                            id: factLabel
-
-                            y: 12
-                            anchors.left: parent.left
-                            text: modelData.label
-                            textFormat: Text.PlainText
-                            color: Theme.breachSecondary
-                            font.family: "Open Sans"
-                            font.weight: Font.Normal
-                            font.pixelSize: 15
-                        }
-
-                        Text {
-                            id: factValue
-
-                            y: 12
-                            anchors.right: parent.right
-                            width: Math.min(implicitWidth, parent.width - factLabel.width - 20)
-                            text: modelData.value
-                            textFormat: Text.PlainText
-                            horizontalAlignment: Text.AlignRight
-                            wrapMode: Text.WrapAnywhere
-                            color: Theme.breachInk
-                            font.family: "Open Sans"
-                            font.weight: Font.Normal
-                            font.pixelSize: 15
-                        }
-
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: 1
-                            visible: index < root.facts.length - 1
-                            color: Theme.breachEdge
-                        }
-                    }
-                }
-            }
-
-            BreachCard {
-                width: parent.width
-                title: qsTr("What was exposed")
-
-                Flow {
-                    width: parent.width
-                    spacing: 6
-
-                    Repeater {
-                        model: root.breach.data_classes || []
-
-                        delegate: BreachChip {
-                            required property string modelData
-                            text: BreachScanner.dataClassName(modelData)
-                            sensitive: BreachScanner.isSensitive(modelData)
-                            size: 14
-                        }
-                    }
-                }
-            }
-
-            BreachCard {
-                width: parent.width
-                visible: (root.breach.description || "") !== ""
-                title: qsTr("What happened")
-
-                Text {
-                    objectName: "breachDescription"
-                    width: parent.width
-                    text: root.breach.description || ""
-                    // Sanitised by the scanner: a few inline tags and https links, no images.
-                    textFormat: Text.StyledText
-                    wrapMode: Text.Wrap
-                    lineHeight: 1.15
-                    color: Theme.breachInk
-                    linkColor: Theme.breachButton
-                    font.family: "Open Sans"
-                    font.weight: Font.Normal
-                    font.pixelSize: 15
-                    onLinkActivated: function (link) { root.openLink(link) }
-
-                    HoverHandler {
-                        cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    }
-                }
-            }
-
-            BreachCard {
-                width: parent.width
-                title: qsTr("What to do")
-
-                Column {
-                    width: parent.width
-                    spacing: 10
-
-                    Repeater {
-                        model: (BreachScanner.hasReport, BreachScanner.tipsForBreach(root.breachName))
-
-                        delegate: BreachTip {
-                            required property string modelData
-                            size: 15
-                            text: modelData
-                        }
-                    }
-                }
-            }
-
-            BreachPill {
-                objectName: "breachReviewPill"
-                width: parent.width
-                height: 50
-                fontSize: 17
-                filled: !root.reviewed
-                text: root.reviewed ? qsTr("Mark as not reviewed") : qsTr("Mark as reviewed")
-                onClicked: BreachScanner.setReviewed(root.breachName, !root.reviewed)
-            }
-
-            Text {
-                objectName: "breachReviewNote"
-                x: 12
-                width: parent.width - 24
-                text: root.reviewNote
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
+                text: root.breach.title || ""
                 wrapMode: Text.Wrap
-                color: Theme.breachSecondary
-                font.family: "Open Sans"
-                font.weight: Font.Normal
-                font.pixelSize: 13
+                color: Theme.breachHead
+                font.weight: Font.DemiBold
+                font.pixelSize: 26
             }
 
-            Footer {}
+            PlainLabel {
+                width: parent.width
+                visible: text !== ""
+                text: root.breach.domain || ""
+                elide: Text.ElideRight
+                color: Theme.breachSecondary
+                font.weight: Font.Normal
+                font.pixelSize: 15
+            }
         }
     }
 
-    BreachChrome {
-        title: qsTr("Data Breach Scanner")
-        onBack: root.stackView.pop()
+    Flow {
+        x: 4
+        width: parent.width - 8
+        spacing: 6
+
+        BreachLabel {
+            objectName: "breachReviewLabel"
+            text: root.reviewed ? qsTr("Reviewed") : qsTr("New")
+            color: root.reviewed ? Theme.breachGreenFill : Theme.breachNewFill
+            ink: root.reviewed ? Theme.breachGreen : Theme.breachNewInk
+        }
+
+        BreachLabel {
+            visible: root.breach.sensitive === true
+            text: qsTr("Sensitive breach")
+            color: Theme.breachOrangeFill
+            ink: Theme.breachOrange
+        }
+
+        BreachLabel {
+            visible: root.breach.verified === false
+            text: qsTr("Not verified")
+            color: Theme.breachChip
+            ink: Theme.breachSecondary
+        }
+    }
+
+    BreachCard {
+        width: parent.width
+
+        Repeater {
+            model: root.facts
+
+            delegate: Item {
+                id: fact
+
+                required property var modelData
+                required property int index
+
+                width: parent ? parent.width : 0
+                height: Math.max(factLabel.implicitHeight, factValue.implicitHeight) + 24
+
+                PlainLabel {
+                    id: factLabel
+
+                    y: 12
+                    anchors.left: parent.left
+                    text: fact.modelData.label
+                    color: Theme.breachSecondary
+                    font.weight: Font.Normal
+                    font.pixelSize: 15
+                }
+
+                PlainLabel {
+                    id: factValue
+
+                    y: 12
+                    anchors.right: parent.right
+                    width: Math.min(implicitWidth, parent.width - factLabel.width - 20)
+                    text: fact.modelData.value
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.WrapAnywhere
+                    color: Theme.breachInk
+                    font.weight: Font.Normal
+                    font.pixelSize: 15
+                }
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    visible: fact.index < root.facts.length - 1
+                    color: Theme.breachEdge
+                }
+            }
+        }
+    }
+
+    BreachCard {
+        width: parent.width
+        title: qsTr("What was exposed")
+
+        Flow {
+            width: parent.width
+            spacing: 6
+
+            Repeater {
+                model: root.breach.data_classes || []
+
+                delegate: BreachChip {
+                    required property string modelData
+                    text: BreachScanner.dataClassName(modelData)
+                    sensitive: BreachScanner.isSensitive(modelData)
+                    size: 14
+                }
+            }
+        }
+    }
+
+    BreachCard {
+        width: parent.width
+        visible: (root.breach.description || "") !== ""
+        title: qsTr("What happened")
+
+        Text {
+            objectName: "breachDescription"
+            width: parent.width
+            text: root.breach.description || ""
+            // Sanitised by the scanner: a few inline tags and https links, no images.
+            textFormat: Text.StyledText
+            wrapMode: Text.Wrap
+            lineHeight: 1.15
+            color: Theme.breachInk
+            linkColor: Theme.breachButton
+            font.family: Theme.bodyFont
+            font.weight: Font.Normal
+            font.pixelSize: 15
+            onLinkActivated: function (link) { root.openLink(link) }
+
+            HoverHandler {
+                cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+        }
+    }
+
+    BreachCard {
+        width: parent.width
+        title: qsTr("What to do")
+
+        Column {
+            width: parent.width
+            spacing: 10
+
+            Repeater {
+                // Read again at every report (by hasReport).
+                model: (BreachScanner.hasReport, BreachScanner.tipsForBreach(root.breachName))
+
+                delegate: BreachTip {
+                    required property string modelData
+                    size: 15
+                    text: modelData
+                }
+            }
+        }
+    }
+
+    BreachPill {
+        objectName: "breachReviewPill"
+        width: parent.width
+        height: 50
+        fontSize: 17
+        filled: !root.reviewed
+        text: root.reviewed ? qsTr("Mark as not reviewed") : qsTr("Mark as reviewed")
+        onClicked: BreachScanner.setReviewed(root.breachName, !root.reviewed)
+    }
+
+    PlainLabel {
+        objectName: "breachReviewNote"
+        x: 12
+        width: parent.width - 24
+        text: root.reviewNote
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: Theme.breachSecondary
+        font.weight: Font.Normal
+        font.pixelSize: 13
+    }
+
+    BreachFootnote {
+        topPadding: 8
+        font.pixelSize: 12
     }
 }

@@ -3,37 +3,17 @@ import QtQuick
 import ".."
 
 // Every breach of the report, newest review first as the server lists them; a row opens the breach.
-PageType {
+BreachPageFrame {
     id: root
 
     // The address the report watches, given by the page that opens this one. The rows are read one
     // by one: the whole report as one QML value would be copied at every read, which with
     // thousands of breaches holds the window.
     property string email: ""
+    // Reading hasReport first makes a binding that calls the scanner run again at every report: its
+    // functions notify nothing, while hasReport notifies with each report that arrives.
     readonly property int breachCount: (BreachScanner.hasReport, BreachScanner.breachCount())
     readonly property int unreviewedCount: BreachScanner.unreviewedCount
-
-    component Footer: Text {
-        x: 12
-        width: parent.width - 24
-        topPadding: 2
-        text: qsTr("Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.")
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        color: Theme.breachSecondary
-        font.family: "Open Sans"
-        font.weight: Font.Normal
-        font.pixelSize: 11
-    }
-
-    FontLoader { source: "qrc:/fonts/OpenSans-Regular.ttf" }
-
-    // Still: a page at rest costs nothing.
-    DriftingMesh {
-        anchors.fill: parent
-        colors: Theme.meshPage
-    }
 
     // The card behind the rows, drawn only over the stretch of it in view: with thousands of rows
     // it stays one rectangle no taller than the list.
@@ -71,7 +51,6 @@ PageType {
 
         objectName: "breachFlickable"
         anchors.fill: parent
-        anchors.topMargin: 92
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         reuseItems: true
@@ -82,17 +61,15 @@ PageType {
             // The column's top margin, the heading, the column's spacing and the card's top padding.
             height: 8 + heading.height + 14 + 4
 
-            Text {
+            PlainLabel {
                 id: heading
 
                 x: 20
                 y: 8
                 width: parent.width - 40
                 text: root.email === "" ? qsTr("All breaches") : qsTr("All breaches with %1").arg(root.email)
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.breachSecondary
-                font.family: "Open Sans"
                 font.weight: Font.Medium
                 font.pixelSize: 13
             }
@@ -122,7 +99,7 @@ PageType {
                     onClicked: BreachScanner.markAllReviewed()
                 }
 
-                Footer {
+                BreachFootnote {
                     objectName: "breachFootnote"
                 }
             }
@@ -132,6 +109,7 @@ PageType {
             id: row
 
             required property int index
+            // The row's breach, read again at every report (by hasReport).
             readonly property var breach: (BreachScanner.hasReport, BreachScanner.breachAt(index))
             readonly property bool unreviewed: !breach.isReviewed
 
@@ -164,14 +142,12 @@ PageType {
                     anchors.left: parent.left
                     spacing: 6
 
-                    Text {
+                    PlainLabel {
                         objectName: "breachRowTitle"
                         width: Math.min(implicitWidth, texts.width - (row.unreviewed ? 13 : 0))
                         text: row.breach.title || ""
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.breachInk
-                        font.family: "Open Sans"
                         font.pixelSize: 14
                         font.weight: row.unreviewed ? Font.DemiBold : Font.Normal
                     }
@@ -187,31 +163,27 @@ PageType {
                     }
                 }
 
-                Text {
+                PlainLabel {
                     width: parent.width
                     text: BreachScanner.dataLine(row.breach.data_classes || [])
-                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     color: Theme.breachSecondary
-                    font.family: "Open Sans"
                     font.weight: Font.Normal
                     font.pixelSize: 11
                 }
             }
 
-            Text {
+            PlainLabel {
                 id: month
 
                 anchors.right: chevron.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 text: BreachScanner.monthText(row.breach.breach_date || "")
-                textFormat: Text.PlainText
                 color: Theme.breachSecondary
-                font.family: "Open Sans"
                 font.weight: Font.Normal
                 font.pixelSize: 11
             }
@@ -248,10 +220,5 @@ PageType {
                                                { "breachName": row.breach.name })
             }
         }
-    }
-
-    BreachChrome {
-        title: qsTr("Data Breach Scanner")
-        onBack: root.stackView.pop()
     }
 }

@@ -7,12 +7,14 @@ import ".."
 // The breach scanner: the hero ring with the breaches left to review and Check now, the next
 // breach to review, the links to every breach, to what was exposed and to what to do, and the
 // two watch settings. Everything shown comes from the scanner; the page only asks for changes.
-PageType {
+BreachColumnPage {
     id: root
 
     // The parts of the report this page shows, read one by one: the whole report as one QML value
     // copies every breach, which with thousands of them holds the window at every answer.
     readonly property string scannerState: BreachScanner.stateName
+    // Reading hasReport first makes a binding that calls the scanner run again at every report: its
+    // functions notify nothing, while hasReport notifies with each report that arrives.
     readonly property int breachCount: (BreachScanner.hasReport, BreachScanner.breachCount())
     readonly property int unreviewedCount: BreachScanner.unreviewedCount
     readonly property string email: BreachScanner.email
@@ -21,6 +23,7 @@ PageType {
     readonly property bool waits: waitsUntil instanceof Date && !isNaN(waitsUntil.getTime())
     // The expanded block of the links card: "exposed", "todo" or none.
     property string openSection: ""
+    // The check times, read again at every report (by hasReport).
     readonly property var hero: heroFor(scannerState, breachCount, unreviewedCount,
                                         (BreachScanner.hasReport, BreachScanner.checkTimes()))
     readonly property bool showsHero: BreachScanner.hasReport && scannerState !== "ineligible"
@@ -93,514 +96,453 @@ PageType {
         stackView.push("qrc:/ui/qml/Pages/PageBreachDetail.qml", { "breachName": name })
     }
 
-    component Footer: Text {
-        x: 12
-        width: parent.width - 24
-        topPadding: 2
-        text: qsTr("Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.")
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        color: Theme.breachSecondary
-        font.family: "Open Sans"
-        font.weight: Font.Normal
-        font.pixelSize: 11
-    }
-
-    component BodyText: Text {
+    component BodyText: PlainLabel {
         width: parent.width
-        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.breachInk
-        font.family: "Open Sans"
         font.weight: Font.Normal
         font.pixelSize: 13
     }
 
     StackView.onActivated: BreachScanner.refresh()
 
-    FontLoader { source: "qrc:/fonts/OpenSans-Regular.ttf" }
     FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
 
-    // Still: a page at rest costs nothing, and a running check moves only the radar.
-    DriftingMesh {
-        objectName: "breachMesh"
-        anchors.fill: parent
-        colors: Theme.meshPage
-    }
-
-    Flickable {
-        id: flickable
-
-        objectName: "breachFlickable"
-        anchors.fill: parent
-        anchors.topMargin: 92
-        contentWidth: width
-        contentHeight: column.height + 32
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-
-        Column {
-            id: column
-
-            x: 16
-            y: 8
-            width: flickable.width - 32
-            spacing: 14
-
-            Item {
-                objectName: "breachWaiting"
-                width: parent.width
-                height: 240
-                visible: !BreachScanner.hasReport && (BreachScanner.isLoading || BreachScanner.lastErrorName === "")
-
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    width: 28
-                    height: 28
-                    running: parent.visible && root.onScreen
-                }
-            }
-
-            BreachCard {
-                objectName: "breachErrorCard"
-                width: parent.width
-                visible: !BreachScanner.hasReport && !BreachScanner.isLoading && BreachScanner.lastErrorName !== ""
-
-                Column {
-                    width: parent.width
-                    topPadding: 14
-                    bottomPadding: 14
-                    spacing: 10
-
-                    BodyText {
-                        objectName: "breachErrorText"
-                        text: BreachScanner.lastErrorName === "noConnection"
-                              ? qsTr("No internet connection. The scanner shows once the device is online.")
-                              : qsTr("The scanner did not answer. Try again in a moment.")
-                    }
-
-                    BreachPill {
-                        objectName: "breachTryAgain"
-                        height: 34
-                        width: implicitWidth
-                        sidePadding: 18
-                        filled: false
-                        text: qsTr("Try again")
-                        onClicked: BreachScanner.refresh()
-                    }
-                }
-            }
-
-            // An account without an active service: what the scanner is, and nothing to press.
-            BreachCard {
-                objectName: "breachIneligibleCard"
-                width: parent.width
-                visible: BreachScanner.hasReport && root.scannerState === "ineligible"
-                title: qsTr("Data Breach Scanner")
-
-                Column {
-                    width: parent.width
-                    spacing: 6
-
-                    BodyText {
-                        text: BreachScanner.resultText
-                        color: Theme.breachHead
-                        font.weight: Font.DemiBold
-                        font.pixelSize: 15
-                    }
-
-                    BodyText {
-                        text: qsTr("While your Marlune service is active, the scanner watches your e-mail address for known data breaches.")
-                    }
-                }
-            }
-
-            Column {
-                objectName: "breachHero"
-                width: parent.width
-                visible: root.showsHero
-                spacing: 6
-
-                Item {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 156
-                    height: 156
-
-                    BreachRing {
-                        objectName: "breachRing"
-                        anchors.centerIn: parent
-                        side: 144
-                        lineWidth: 9
-                        fraction: root.hero.fraction
-                        ringColor: root.hero.ring
-                    }
-
-                    BreachRadar {
-                        objectName: "breachRadar"
-                        anchors.centerIn: parent
-                        side: 144
-                        lineWidth: 9
-                        visible: root.showsHero && root.scannerState === "checking"
-                    }
-
-                    Column {
-                        anchors.centerIn: parent
-                        width: 104
-                        spacing: 2
-                        visible: root.scannerState !== "checking"
-
-                        Text {
-                            objectName: "breachHeroNumber"
-                            readonly property bool ellipsis: root.hero.number === "\u2026"
-                            width: parent.width
-                            text: root.hero.number
-                            textFormat: Text.PlainText
-                            horizontalAlignment: Text.AlignHCenter
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 20
-                            color: root.hero.numberColor
-                            font.family: ellipsis ? "Open Sans" : "Oswald"
-                            font.weight: ellipsis ? Font.DemiBold : Font.Medium
-                            font.pixelSize: ellipsis ? 46 : (text.length > 3 ? 40 : 54)
-                        }
-
-                        Text {
-                            width: parent.width
-                            text: root.hero.label
-                            textFormat: Text.PlainText
-                            horizontalAlignment: Text.AlignHCenter
-                            color: Theme.breachSecondary
-                            font.family: "Open Sans"
-                            font.weight: Font.Normal
-                            font.pixelSize: 13
-                        }
-                    }
-                }
-
-                Item { width: 1; height: 4 }
-
-                Text {
-                    objectName: "breachHeroWord"
-                    width: parent.width
-                    text: root.hero.word
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    color: root.hero.wordColor
-                    font.family: "Oswald"
-                    font.weight: Theme.lightWeight
-                    font.pixelSize: 22
-                    font.letterSpacing: Theme.letterSpacing(0.2)
-                }
-
-                Text {
-                    objectName: "breachEmail"
-                    width: parent.width
-                    visible: root.email !== ""
-                    text: root.email
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideMiddle
-                    color: Theme.breachSecondary
-                    font.family: "Open Sans"
-                    font.weight: Font.Normal
-                    font.pixelSize: 12
-                }
-
-                Item { width: 1; height: 4 }
-
-                BreachPill {
-                    objectName: "breachActionPill"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 200
-                    height: 38
-                    fontSize: 14
-                    text: root.scannerState === "off" ? qsTr("Switch on") : qsTr("Check now")
-                    enabled: root.scannerState === "off"
-                             ? !BreachScanner.isSaving
-                             : root.scannerState !== "checking" && !root.waits && !BreachScanner.isSaving
-                    onClicked: {
-                        if (root.scannerState === "off")
-                            BreachScanner.setEnabled(true)
-                        else
-                            BreachScanner.check()
-                    }
-                }
-
-                Text {
-                    objectName: "breachActionNote"
-                    width: parent.width
-                    text: root.actionNote()
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    color: Theme.breachSecondary
-                    font.family: "Open Sans"
-                    font.weight: Font.Normal
-                    font.pixelSize: 11
-                }
-
-                Text {
-                    objectName: "breachHeroMeta"
-                    x: 20
-                    width: parent.width - 40
-                    visible: text !== ""
-                    text: root.hero.meta
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    lineHeight: 1.1
-                    color: Theme.breachSecondary
-                    font.family: "Open Sans"
-                    font.weight: Font.Normal
-                    font.pixelSize: 12
-                }
-
-                Item { width: 1; height: 2 }
-            }
-
-            BreachCard {
-                id: nextCard
-
-                objectName: "breachNextCard"
-                width: parent.width
-                visible: root.showsHero && root.breachCount > 0 && root.scannerState !== "off"
-                         && root.unreviewedCount > 0
-                title: qsTr("Next to review \u00B7 1 of %1").arg(BreachScanner.fullNumber(root.unreviewedCount))
-
-                Column {
-                    width: parent.width
-                    spacing: 10
-
-                    Row {
-                        spacing: 12
-
-                        BreachLetterTile {
-                            side: 40
-                            name: root.nextBreach.title || ""
-                        }
-
-                        Column {
-                            spacing: 1
-
-                            Text {
-                                objectName: "breachNextTitle"
-                                width: Math.min(implicitWidth, nextCard.width - 52)
-                                text: root.nextBreach.title || ""
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                color: Theme.breachHead
-                                font.family: "Open Sans"
-                                font.weight: Font.DemiBold
-                                font.pixelSize: 17
-                            }
-
-                            Text {
-                                objectName: "breachNextAccounts"
-                                text: root.accountsLine(BreachScanner.monthText(root.nextBreach.breach_date || ""),
-                                                        root.nextBreach.pwn_count || 0)
-                                textFormat: Text.PlainText
-                                color: Theme.breachSecondary
-                                font.family: "Open Sans"
-                                font.weight: Font.Normal
-                                font.pixelSize: 12
-                            }
-                        }
-                    }
-
-                    Flow {
-                        width: parent.width
-                        spacing: 6
-
-                        Repeater {
-                            model: root.nextBreach.data_classes || []
-
-                            delegate: BreachChip {
-                                required property string modelData
-                                text: BreachScanner.dataClassName(modelData)
-                                sensitive: BreachScanner.isSensitive(modelData)
-                                size: 12
-                            }
-                        }
-                    }
-
-                    BreachTip {
-                        size: 15
-                        text: (BreachScanner.hasReport, BreachScanner.nextTip(root.nextBreach.name || ""))
-                    }
-
-                    Grid {
-                        id: pills
-
-                        readonly property bool sideBySide: Math.max(reviewPill.implicitWidth, detailsPill.implicitWidth)
-                                                           <= (width - 8) / 2
-                        width: parent.width
-                        columns: sideBySide ? 2 : 1
-                        columnSpacing: 8
-                        rowSpacing: 8
-
-                        BreachPill {
-                            id: reviewPill
-
-                            objectName: "breachNextReview"
-                            width: pills.sideBySide ? (pills.width - 8) / 2 : pills.width
-                            text: qsTr("Mark as reviewed")
-                            onClicked: BreachScanner.setReviewed(root.nextBreach.name, true)
-                        }
-
-                        BreachPill {
-                            id: detailsPill
-
-                            objectName: "breachNextDetails"
-                            width: pills.sideBySide ? (pills.width - 8) / 2 : pills.width
-                            filled: false
-                            sidePadding: 0
-                            text: qsTr("Details")
-                            onClicked: root.openBreach(root.nextBreach.name)
-                        }
-                    }
-                }
-            }
-
-            BreachCard {
-                objectName: "breachLinksCard"
-                width: parent.width
-                visible: root.showsHero && root.breachCount > 0 && root.scannerState !== "off"
-                padded: false
-
-                BreachLinkRow {
-                    objectName: "breachAllLink"
-                    text: qsTr("All breaches")
-                    value: BreachScanner.fullNumber(root.breachCount)
-                    separator: true
-                    onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml", { "email": root.email })
-                }
-
-                BreachLinkRow {
-                    objectName: "breachExposedLink"
-                    text: qsTr("What was exposed")
-                    expandable: true
-                    open: root.openSection === "exposed"
-                    separator: !open
-                    onClicked: root.toggleSection("exposed")
-                }
-
-                Item {
-                    objectName: "breachExposedBlock"
-                    width: parent.width
-                    height: exposedFlow.height + 14
-                    visible: root.openSection === "exposed"
-
-                    Flow {
-                        id: exposedFlow
-
-                        x: 16
-                        y: 2
-                        width: parent.width - 32
-                        spacing: 6
-
-                        Repeater {
-                            model: parent.parent.visible ? (BreachScanner.hasReport, BreachScanner.exposed()) : []
-
-                            delegate: BreachChip {
-                                required property var modelData
-                                text: modelData.label
-                                sensitive: modelData.sensitive
-                                count: modelData.count
-                                size: 12
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 1
-                        color: Theme.breachEdge
-                    }
-                }
-
-                BreachLinkRow {
-                    objectName: "breachTodoLink"
-                    text: qsTr("What to do")
-                    expandable: true
-                    open: root.openSection === "todo"
-                    onClicked: root.toggleSection("todo")
-                }
-
-                Item {
-                    objectName: "breachTodoBlock"
-                    width: parent.width
-                    height: todoColumn.height + 12
-                    visible: root.openSection === "todo"
-
-                    Column {
-                        id: todoColumn
-
-                        x: 16
-                        width: parent.width - 32
-                        spacing: 8
-
-                        Repeater {
-                            model: parent.parent.visible ? (BreachScanner.hasReport, BreachScanner.tipsForAll()) : []
-
-                            delegate: BreachTip {
-                                required property string modelData
-                                size: 15
-                                text: modelData
-                            }
-                        }
-                    }
-                }
-            }
-
-            BreachCard {
-                objectName: "breachCleanCard"
-                width: parent.width
-                visible: root.showsHero && root.scannerState === "clean"
-
-                BodyText {
-                    topPadding: 10
-                    bottomPadding: 10
-                    lineHeight: 1.08
-                    text: qsTr("Good news: your address is not in any known data breach. We keep checking.")
-                }
-            }
-
-            BreachCard {
-                objectName: "breachSettingsCard"
-                width: parent.width
-                visible: root.showsHero
-                padded: false
-                enabled: !BreachScanner.isSaving
-
-                BreachSettingRow {
-                    objectName: "breachAutomaticChecks"
-                    text: qsTr("Automatic checks")
-                    hint: qsTr("Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.")
-                    separator: true
-                    checked: root.watch.enabled === true
-                    onToggled: BreachScanner.setEnabled(!(root.watch.enabled === true))
-                }
-
-                BreachSettingRow {
-                    objectName: "breachEmailAlerts"
-                    text: qsTr("E-mail alerts")
-                    hint: qsTr("An e-mail when your address shows up in a new breach.")
-                    checked: root.watch.enabled === true && root.watch.email_alerts === true
-                    enabled: root.watch.enabled === true
-                    opacity: enabled ? 1 : 0.45
-                    onToggled: BreachScanner.setEmailAlerts(!(root.watch.email_alerts === true))
-                }
-            }
-
-            Footer {}
+    Item {
+        objectName: "breachWaiting"
+        width: parent.width
+        height: 240
+        visible: !BreachScanner.hasReport && (BreachScanner.isLoading || BreachScanner.lastErrorName === "")
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            width: 28
+            height: 28
+            running: parent.visible && root.onScreen
         }
     }
 
-    BreachChrome {
-        title: qsTr("Data Breach Scanner")
-        onBack: root.stackView.pop()
+    BreachCard {
+        objectName: "breachErrorCard"
+        width: parent.width
+        visible: !BreachScanner.hasReport && !BreachScanner.isLoading && BreachScanner.lastErrorName !== ""
+
+        Column {
+            width: parent.width
+            topPadding: 14
+            bottomPadding: 14
+            spacing: 10
+
+            BodyText {
+                objectName: "breachErrorText"
+                text: BreachScanner.lastErrorName === "noConnection"
+                      ? qsTr("No internet connection. The scanner shows once the device is online.")
+                      : qsTr("The scanner did not answer. Try again in a moment.")
+            }
+
+            BreachPill {
+                objectName: "breachTryAgain"
+                height: 34
+                width: implicitWidth
+                sidePadding: 18
+                filled: false
+                text: qsTr("Try again")
+                onClicked: BreachScanner.refresh()
+            }
+        }
     }
+
+    // An account without an active service: what the scanner is, and nothing to press.
+    BreachCard {
+        objectName: "breachIneligibleCard"
+        width: parent.width
+        visible: BreachScanner.hasReport && root.scannerState === "ineligible"
+        title: qsTr("Data Breach Scanner")
+
+        Column {
+            width: parent.width
+            spacing: 6
+
+            BodyText {
+                text: BreachScanner.resultText
+                color: Theme.breachHead
+                font.weight: Font.DemiBold
+                font.pixelSize: 15
+            }
+
+            BodyText {
+                text: qsTr("While your Marlune service is active, the scanner watches your e-mail address for known data breaches.")
+            }
+        }
+    }
+
+    Column {
+        objectName: "breachHero"
+        width: parent.width
+        visible: root.showsHero
+        spacing: 6
+
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 156
+            height: 156
+
+            BreachRing {
+                objectName: "breachRing"
+                anchors.centerIn: parent
+                side: 144
+                lineWidth: 9
+                fraction: root.hero.fraction
+                ringColor: root.hero.ring
+            }
+
+            BreachRadar {
+                objectName: "breachRadar"
+                anchors.centerIn: parent
+                side: 144
+                lineWidth: 9
+                visible: root.showsHero && root.scannerState === "checking"
+            }
+
+            Column {
+                anchors.centerIn: parent
+                width: 104
+                spacing: 2
+                visible: root.scannerState !== "checking"
+
+                PlainLabel {
+                    objectName: "breachHeroNumber"
+                    readonly property bool ellipsis: root.hero.number === "\u2026"
+                    width: parent.width
+                    text: root.hero.number
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 20
+                    color: root.hero.numberColor
+                    font.family: ellipsis ? Theme.bodyFont : Theme.titleFont
+                    font.weight: ellipsis ? Font.DemiBold : Font.Medium
+                    font.pixelSize: ellipsis ? 46 : (text.length > 3 ? 40 : 54)
+                }
+
+                PlainLabel {
+                    width: parent.width
+                    text: root.hero.label
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.breachSecondary
+                    font.weight: Font.Normal
+                    font.pixelSize: 13
+                }
+            }
+        }
+
+        Item { width: 1; height: 4 }
+
+        PlainLabel {
+            objectName: "breachHeroWord"
+            width: parent.width
+            text: root.hero.word
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: root.hero.wordColor
+            font.family: Theme.titleFont
+            font.weight: Theme.lightWeight
+            font.pixelSize: 22
+            font.letterSpacing: Theme.letterSpacing(0.2)
+        }
+
+        PlainLabel {
+            objectName: "breachEmail"
+            width: parent.width
+            visible: root.email !== ""
+            text: root.email
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideMiddle
+            color: Theme.breachSecondary
+            font.weight: Font.Normal
+            font.pixelSize: 12
+        }
+
+        Item { width: 1; height: 4 }
+
+        BreachPill {
+            objectName: "breachActionPill"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 200
+            height: 38
+            fontSize: 14
+            text: root.scannerState === "off" ? qsTr("Switch on") : qsTr("Check now")
+            enabled: root.scannerState === "off"
+                     ? !BreachScanner.isSaving
+                     : root.scannerState !== "checking" && !root.waits && !BreachScanner.isSaving
+            onClicked: {
+                if (root.scannerState === "off")
+                    BreachScanner.setEnabled(true)
+                else
+                    BreachScanner.check()
+            }
+        }
+
+        PlainLabel {
+            objectName: "breachActionNote"
+            width: parent.width
+            text: root.actionNote()
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Theme.breachSecondary
+            font.weight: Font.Normal
+            font.pixelSize: 11
+        }
+
+        PlainLabel {
+            objectName: "breachHeroMeta"
+            x: 20
+            width: parent.width - 40
+            visible: text !== ""
+            text: root.hero.meta
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            lineHeight: 1.1
+            color: Theme.breachSecondary
+            font.weight: Font.Normal
+            font.pixelSize: 12
+        }
+
+        Item { width: 1; height: 2 }
+    }
+
+    BreachCard {
+        id: nextCard
+
+        objectName: "breachNextCard"
+        width: parent.width
+        visible: root.showsHero && root.breachCount > 0 && root.scannerState !== "off"
+                 && root.unreviewedCount > 0
+        title: qsTr("Next to review \u00B7 1 of %1").arg(BreachScanner.fullNumber(root.unreviewedCount))
+
+        Column {
+            width: parent.width
+            spacing: 10
+
+            Row {
+                spacing: 12
+
+                BreachLetterTile {
+                    side: 40
+                    name: root.nextBreach.title || ""
+                }
+
+                Column {
+                    spacing: 1
+
+                    PlainLabel {
+                        objectName: "breachNextTitle"
+                        width: Math.min(implicitWidth, nextCard.width - 52)
+                        text: root.nextBreach.title || ""
+                        elide: Text.ElideRight
+                        color: Theme.breachHead
+                        font.weight: Font.DemiBold
+                        font.pixelSize: 17
+                    }
+
+                    PlainLabel {
+                        objectName: "breachNextAccounts"
+                        text: root.accountsLine(BreachScanner.monthText(root.nextBreach.breach_date || ""),
+                                                root.nextBreach.pwn_count || 0)
+                        color: Theme.breachSecondary
+                        font.weight: Font.Normal
+                        font.pixelSize: 12
+                    }
+                }
+            }
+
+            Flow {
+                width: parent.width
+                spacing: 6
+
+                Repeater {
+                    model: root.nextBreach.data_classes || []
+
+                    delegate: BreachChip {
+                        required property string modelData
+                        text: BreachScanner.dataClassName(modelData)
+                        sensitive: BreachScanner.isSensitive(modelData)
+                        size: 12
+                    }
+                }
+            }
+
+            BreachTip {
+                size: 15
+                // Read again at every report (by hasReport).
+                text: (BreachScanner.hasReport, BreachScanner.nextTip(root.nextBreach.name || ""))
+            }
+
+            Grid {
+                id: pills
+
+                readonly property bool sideBySide: Math.max(reviewPill.implicitWidth, detailsPill.implicitWidth)
+                                                   <= (width - 8) / 2
+                width: parent.width
+                columns: sideBySide ? 2 : 1
+                columnSpacing: 8
+                rowSpacing: 8
+
+                BreachPill {
+                    id: reviewPill
+
+                    objectName: "breachNextReview"
+                    width: pills.sideBySide ? (pills.width - 8) / 2 : pills.width
+                    text: qsTr("Mark as reviewed")
+                    onClicked: BreachScanner.setReviewed(root.nextBreach.name, true)
+                }
+
+                BreachPill {
+                    id: detailsPill
+
+                    objectName: "breachNextDetails"
+                    width: pills.sideBySide ? (pills.width - 8) / 2 : pills.width
+                    filled: false
+                    sidePadding: 0
+                    text: qsTr("Details")
+                    onClicked: root.openBreach(root.nextBreach.name)
+                }
+            }
+        }
+    }
+
+    BreachCard {
+        objectName: "breachLinksCard"
+        width: parent.width
+        visible: root.showsHero && root.breachCount > 0 && root.scannerState !== "off"
+        padded: false
+
+        BreachLinkRow {
+            objectName: "breachAllLink"
+            text: qsTr("All breaches")
+            value: BreachScanner.fullNumber(root.breachCount)
+            separator: true
+            onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml", { "email": root.email })
+        }
+
+        BreachLinkRow {
+            objectName: "breachExposedLink"
+            text: qsTr("What was exposed")
+            expandable: true
+            open: root.openSection === "exposed"
+            separator: !open
+            onClicked: root.toggleSection("exposed")
+        }
+
+        Item {
+            objectName: "breachExposedBlock"
+            width: parent.width
+            height: exposedFlow.height + 14
+            visible: root.openSection === "exposed"
+
+            Flow {
+                id: exposedFlow
+
+                x: 16
+                y: 2
+                width: parent.width - 32
+                spacing: 6
+
+                Repeater {
+                    // Built only while open; read again at every report (by hasReport).
+                    model: parent.parent.visible ? (BreachScanner.hasReport, BreachScanner.exposed()) : []
+
+                    delegate: BreachChip {
+                        required property var modelData
+                        text: modelData.label
+                        sensitive: modelData.sensitive
+                        count: modelData.count
+                        size: 12
+                    }
+                }
+            }
+
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.breachEdge
+            }
+        }
+
+        BreachLinkRow {
+            objectName: "breachTodoLink"
+            text: qsTr("What to do")
+            expandable: true
+            open: root.openSection === "todo"
+            onClicked: root.toggleSection("todo")
+        }
+
+        Item {
+            objectName: "breachTodoBlock"
+            width: parent.width
+            height: todoColumn.height + 12
+            visible: root.openSection === "todo"
+
+            Column {
+                id: todoColumn
+
+                x: 16
+                width: parent.width - 32
+                spacing: 8
+
+                Repeater {
+                    // Built only while open; read again at every report (by hasReport).
+                    model: parent.parent.visible ? (BreachScanner.hasReport, BreachScanner.tipsForAll()) : []
+
+                    delegate: BreachTip {
+                        required property string modelData
+                        size: 15
+                        text: modelData
+                    }
+                }
+            }
+        }
+    }
+
+    BreachCard {
+        objectName: "breachCleanCard"
+        width: parent.width
+        visible: root.showsHero && root.scannerState === "clean"
+
+        BodyText {
+            topPadding: 10
+            bottomPadding: 10
+            lineHeight: 1.08
+            text: qsTr("Good news: your address is not in any known data breach. We keep checking.")
+        }
+    }
+
+    BreachCard {
+        objectName: "breachSettingsCard"
+        width: parent.width
+        visible: root.showsHero
+        padded: false
+        enabled: !BreachScanner.isSaving
+
+        BreachSettingRow {
+            objectName: "breachAutomaticChecks"
+            text: qsTr("Automatic checks")
+            hint: qsTr("Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.")
+            separator: true
+            checked: root.watch.enabled === true
+            onToggled: BreachScanner.setEnabled(!(root.watch.enabled === true))
+        }
+
+        BreachSettingRow {
+            objectName: "breachEmailAlerts"
+            text: qsTr("E-mail alerts")
+            hint: qsTr("An e-mail when your address shows up in a new breach.")
+            checked: root.watch.enabled === true && root.watch.email_alerts === true
+            enabled: root.watch.enabled === true
+            opacity: enabled ? 1 : 0.45
+            onToggled: BreachScanner.setEmailAlerts(!(root.watch.email_alerts === true))
+        }
+    }
+
+    BreachFootnote {}
 }

@@ -19,9 +19,11 @@ PageType {
     property bool wasComingUp: false
     readonly property bool globeWanted: ApplicationSettings.mainscreenglobe === undefined
         || Number(ApplicationSettings.mainscreenglobe) === 1
+    // The globe block while it is loaded, else null.
+    readonly property MainGlobe mainGlobe: globeBlock.item as MainGlobe
     // Without places the globe exists but stays hidden, and the page keeps its layout without it.
-    readonly property bool showsGlobe: globeWanted && globeBlock.item !== null && globeBlock.item.globe.hasPlaces
-    readonly property real breath: globeBlock.item !== null ? globeBlock.item.cord.breath : 0.5
+    readonly property bool showsGlobe: globeWanted && mainGlobe !== null && mainGlobe.globe.hasPlaces
+    readonly property real breath: mainGlobe !== null ? mainGlobe.cord.breath : 0.5
     readonly property int cordState: tunnelState === ConnectionState.Connected ? 2 : (tunnelComingUp ? 1 : 0)
     readonly property var currentServer: ServerModel.currentServer
     readonly property string currentTitle: currentServer.title || ""
@@ -126,8 +128,8 @@ PageType {
         target: PageController
 
         function onUserLoggedIn() {
-            if (globeBlock.item !== null)
-                globeBlock.item.globe.playFavouritesTour(PageController.reduceMotion ? 0 : 3)
+            if (root.mainGlobe !== null)
+                root.mainGlobe.globe.playFavouritesTour(PageController.reduceMotion ? 0 : 3)
         }
     }
 
@@ -359,15 +361,14 @@ PageType {
             smooth: true
         }
 
-        Text {
+        PlainLabel {
             objectName: "serverTitle"
             anchors.centerIn: parent
             width: parent.width - 96
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: AppLanguage.upperCase(root.currentTitle, AppLanguage.current)
             // Titles come from the account API: shown as they are, never as markup.
-            textFormat: Text.PlainText
+            text: AppLanguage.upperCase(root.currentTitle, AppLanguage.current)
             color: Theme.serverPillText
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight

@@ -71,13 +71,12 @@ PageType {
                 mipmap: true
             }
 
-            Text {
+            PlainLabel {
                 objectName: "rowTitle"
                 anchors.fill: parent
                 anchors.leftMargin: 40
                 anchors.rightMargin: 40
                 text: AppLanguage.upperCase(row.title, AppLanguage.current)
-                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
@@ -179,7 +178,7 @@ PageType {
             color: Theme.serverRowText
             selectionColor: Theme.fieldSelection
             selectedTextColor: Theme.buttonText
-            font.family: "Oswald"
+            font.family: Theme.titleFont
             font.weight: Theme.lightWeight
             font.pixelSize: 14
             Accessible.name: qsTr("Search")

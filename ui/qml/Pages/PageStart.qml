@@ -35,7 +35,7 @@ PageType {
             pageStack.push(loginPath, { "objectName": loginPath, "autoLogin": true }, StackView.Immediate)
     }
 
-    brightTop: pageStack.currentItem ? pageStack.currentItem.brightTop : true
+    brightTop: pageStack.currentItem ? (pageStack.currentItem as PageType).brightTop : true
 
     Component.onCompleted: pushFirstPages()
 

@@ -43,7 +43,9 @@ PageType {
     // Story indices already reported to analytics, by this page instance.
     property var reported: ({})
     property real lastElapsed: 0
-    readonly property bool resting: scene.item !== null && elapsed >= scene.item.restsAt
+    // The drawing of the current story while it is loaded, else null.
+    readonly property StoryScene story: scene.item as StoryScene
+    readonly property bool resting: story !== null && elapsed >= story.restsAt
 
     readonly property real margin: 36
     readonly property real buttonsTop: height - 32 - 2 * 44 - 16
@@ -244,6 +246,7 @@ PageType {
             Rectangle {
                 id: capsule
 
+                required property int index
                 readonly property real progress: index < root.index ? 1
                     : index > root.index ? 0 : root.elapsed / StoryMath.duration
 

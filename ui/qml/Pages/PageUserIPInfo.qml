@@ -111,7 +111,7 @@ PageType {
                         font.pixelSize: 17
                     }
 
-                    Text {
+                    PlainLabel {
                         objectName: "ipValue" + infoRow.index
                         anchors.left: title.right
                         anchors.leftMargin: 8
@@ -120,11 +120,9 @@ PageType {
                         height: parent.height
                         visible: !root.loading
                         text: root.values[infoRow.index]
-                        textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter
                         color: Theme.cardValueText
-                        font.family: Theme.bodyFont
                         font.weight: Font.Normal
                         font.pixelSize: 17
                         fontSizeMode: Text.HorizontalFit
