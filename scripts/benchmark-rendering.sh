@@ -13,7 +13,8 @@
 #   scripts/benchmark-rendering.sh [build folder with the tests, default build/tests] [rounds, default 5]
 #
 # MARLUNE_BENCHMARK_ONLY=<regular expression> measures only the client's rows whose label matches
-# (the bare window's rows always run) and skips the globe's paint, e.g. MARLUNE_BENCHMARK_ONLY="main page";
+# (the bare window's rows always run; a memory row runs the page it reads) and skips the globe's paint,
+# e.g. MARLUNE_BENCHMARK_ONLY="main page" or "RSS|first frame";
 # MARLUNE_BENCHMARK_RENDERERS=opengl or software measures one renderer; MARLUNE_BENCHMARK_ALL=1 adds
 # the login page, the server list, the breach scanner and the hidden window.
 set -euo pipefail
@@ -250,7 +251,11 @@ if os.environ.get("MARLUNE_BENCHMARK_ALL"):
         ("breach scanner, checking", "breach-checking"),
         ("window hidden", "hidden"),
     ]
-client_rows = [(label, scenario) for label, scenario in client_rows if only.search(label)]
+# The memory rows read the resident memory of a client row's run, which runs when either label matches.
+memory_rows = [("RSS signed in, main page with globe (MiB)", "main-connected"),
+               ("RSS signed out, stories at %d-%d s (MiB)" % STORIES_RSS, "stories")]
+measured = {scenario for title, scenario in memory_rows if only.search(title)}
+client_rows = [(label, scenario) for label, scenario in client_rows if only.search(label) or scenario in measured]
 median = statistics.median
 
 for name, label, env_extra in renderers:
@@ -295,8 +300,7 @@ for name, label, env_extra in renderers:
     print(f"{'first frame after exec (ms)':52}{client_ms:10.0f}{bare_ms:9.0f}{'':9}{'x bare':>8}{frame_ratio:7.2f}"
           f"{'':8}{median(starts['load']):7.1f}")
     bare_rss = median(s["rss"] for s in samples["still"])
-    for title, scenario in (("RSS signed in, main page with globe (MiB)", "main-connected"),
-                            ("RSS signed out, stories at %d-%d s (MiB)" % STORIES_RSS, "stories")):
+    for title, scenario in memory_rows:
         if scenario in samples:
             rows = samples[scenario]
             client_rss = median(r["rss"] for r in rows)

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QJSValue>
 #include <QMenu>
 #include <QMetaEnum>
@@ -25,6 +26,17 @@ const QString checkIcon = QStringLiteral(":/images/tray-check.svg");
 
 constexpr int maxRecents = 5;
 constexpr int maxFavourites = 5;
+
+// A tray draws its icon a few dozen pixels wide: the 512 px pictures are kept at the sizes trays ask
+// for, not whole at a mebibyte each.
+QIcon trayIconAtTraySizes(const QString &path)
+{
+    const QImage picture(path);
+    QIcon icon;
+    for (int side : { 16, 22, 24, 32, 48, 64, 128 })
+        icon.addPixmap(QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    return icon;
+}
 
 // Menu glyphs are drawn dark; on a dark menu they are repainted near-white in their own shape.
 QIcon tintedIcon(const QString &path)
@@ -52,6 +64,8 @@ QVariantMap recentsMap(const QVariant &recents)
 PageController::PageController(AnimationQuery animationQuery, QObject *parent)
     : QObject(parent)
     , m_animationQuery(animationQuery ? std::move(animationQuery) : AnimationQuery(platform::clientAreaAnimation))
+    , m_trayIconDisconnected(trayIconAtTraySizes(trayImageDisconnected))
+    , m_trayIconConnected(trayIconAtTraySizes(trayImageConnected))
     , m_trayMenu(std::make_unique<QMenu>())
 {
     connect(this, qOverload<marlune::ErrorCode>(&PageController::showErrorMessage), this,
@@ -59,7 +73,7 @@ PageController::PageController(AnimationQuery animationQuery, QObject *parent)
 
     buildTrayActions();
 
-    m_trayIcon = new QSystemTrayIcon(QIcon(trayImageDisconnected), this);
+    m_trayIcon = new QSystemTrayIcon(m_trayIconDisconnected, this);
     m_trayIcon->setContextMenu(m_trayMenu.get());
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &PageController::onSystemTrayIconActivated);
     m_trayIcon->show();
@@ -137,7 +151,7 @@ void PageController::onConnectionStateChanged(Vpn::ConnectionState state)
     if (state == Vpn::ConnectionState::Disconnected || state == Vpn::ConnectionState::Connected) {
         const bool connected = state == Vpn::ConnectionState::Connected;
         showConnectionState(connected);
-        m_trayIcon->setIcon(QIcon(connected ? trayImageConnected : trayImageDisconnected));
+        m_trayIcon->setIcon(connected ? m_trayIconConnected : m_trayIconDisconnected);
         enableServerActions();
     }
 }

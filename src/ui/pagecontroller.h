@@ -4,6 +4,7 @@
 #include "core/errorcodes.h"
 #include "ui/pageloader.h"
 
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -131,6 +132,8 @@ private:
     QAction *m_checkForUpdatesAction = nullptr;
     QAction *m_quitAction = nullptr;
     QAction *m_blockSeparator = nullptr;
+    QIcon m_trayIconDisconnected;
+    QIcon m_trayIconConnected;
     QSystemTrayIcon *m_trayIcon = nullptr;
     std::unique_ptr<QMenu> m_trayMenu;
 };

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -64,6 +65,7 @@ private slots:
     void theFirstStoryStartsTheWaveAsItConnects();
     void theLoginFormOpensOverTheStories_data();
     void theLoginFormOpensOverTheStories();
+    void aCoveredStoryKeepsNoDrawing();
     void storyMath_data();
     void storyMath();
     void sinceNumbers_data();
@@ -289,6 +291,34 @@ void TestPageStories::theLoginFormOpensOverTheStories()
     QTRY_VERIFY2(!stories()->property("paused").toBool(), "the uncovered stories do not play");
     QTest::keyClick(m_session->harness().window(), Qt::Key_Right);
     QCOMPARE(index(), (covered + 1) % 7);
+}
+
+// The pages stacked over the stories hold no picture of them; uncovered, the drawing is built
+// again where the page puts it and follows the story's clock.
+void TestPageStories::aCoveredStoryKeepsNoDrawing()
+{
+    QCOMPARE(m_session->currentPath(), m_session->storiesPath());
+    QQuickItem *ground = stories()->findChild<QQuickItem *>(QStringLiteral("storyGround"));
+    QVERIFY(ground);
+    QVERIFY(sceneOf(stories()));
+    QVERIFY(ground->property("item").value<QQuickItem *>());
+
+    QVERIFY(m_session->backToLogin());
+    QCOMPARE(sceneOf(stories()), nullptr);
+    QCOMPARE(ground->property("item").value<QQuickItem *>(), nullptr);
+
+    QTest::keyClick(m_session->harness().window(), Qt::Key_Escape);
+    QTRY_COMPARE(m_session->currentPath(), m_session->storiesPath());
+    QTRY_VERIFY(m_session->settled());
+    QQuickItem *scene = sceneOf(stories());
+    QVERIFY2(scene, "the uncovered stories show no drawing");
+    QVERIFY(ground->property("item").value<QQuickItem *>());
+    const QList<std::pair<const char *, const char *>> placed
+        = { { "s", "sceneScale" }, { "cx", "sceneX" }, { "cy", "sceneY" }, { "sceneWidth", "sceneWidth" } };
+    for (const auto &[sceneProperty, pageProperty] : placed)
+        QCOMPARE(scene->property(sceneProperty).toDouble(), stories()->property(pageProperty).toDouble());
+    QTRY_VERIFY(scene->property("time").toDouble() > 0);
+    QCOMPARE(scene->property("time").toDouble(), stories()->property("elapsed").toDouble());
 }
 
 void TestPageStories::storyMath_data()

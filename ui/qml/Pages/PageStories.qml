@@ -177,9 +177,15 @@ PageType {
         origin: Qt.point(root.sceneX, root.sceneY)
         radius: 230 * root.sceneScale / 2
 
-        StoryGlowBackground {
+        // The ground and the scene are pictures the pages stacked over the stories would keep
+        // hidden for the whole signed-in run: they are built while the page can be seen.
+        Loader {
+            objectName: "storyGround"
             anchors.fill: parent
-            glowScale: Math.min(1, root.width / 402, root.height / 874)
+            active: root.visible
+            sourceComponent: StoryGlowBackground {
+                glowScale: Math.min(1, root.width / 402, root.height / 874)
+            }
         }
     }
 
@@ -188,6 +194,7 @@ PageType {
 
         objectName: "storyScene"
         anchors.fill: parent
+        active: root.visible
         source: "../Controls/" + root.stories[root.index].scene + ".qml"
     }
 
