@@ -2,6 +2,8 @@
 # a deployment sets its own, tests and the local demo point them at loopback stand-ins.
 
 option(MARLUNE_BUILD_TESTS "Build the tests and their stand-ins" ON)
+# The sanitizer builds run the tests only: they leave the benchmark programs out.
+option(MARLUNE_BUILD_BENCHMARKS "Build the benchmark programs (with the tests)" ON)
 option(MARLUNE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 
 set(MARLUNE_API_ORIGIN "https://api.marlune.invalid" CACHE STRING "Origin of the account API")

@@ -6,13 +6,14 @@
 #
 #   scripts/fuzz.sh [--seconds N] [--jobs N] [target ...]
 #
-# Defaults: 60 s per target, a quarter of the cores' worth of fuzzers at once, every target.
+# Defaults: 60 s per target, as many fuzzers at once as there are cores (each runs on one thread),
+# every target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${MARLUNE_FUZZ_SECONDS:-60}
 cores=$(nproc)
-jobs=$(( cores / 4 > 0 ? cores / 4 : 1 ))
+jobs=$cores
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -28,8 +29,10 @@ bash scripts/install-deps.sh
 build=${MARLUNE_FUZZ_BUILD_DIR:-build/fuzz}
 mkdir -p "$build"
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+# Line tables are all a crash report needs; lld links in a fraction of the default linker's time.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
     -DMARLUNE_BUILD_FUZZERS=ON -DMARLUNE_BUILD_TESTS=OFF >"$build/configure.log" 2>&1 \
     || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --target marlune_fuzzers --parallel "${MARLUNE_BUILD_PARALLEL:-$cores}"

@@ -21,7 +21,7 @@ packages=(
   fonts-noto-cjk
   fonts-noto-core
   xdg-utils
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev lld
   iso-codes
 )
 

@@ -62,9 +62,14 @@ for name, entries in files.items():
 PY
 
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+# Line tables are all a report needs: full debug information and -O2 only make the build slower
+# (the generated QML code most of all), and lld links the many test programs in a fraction of the
+# time. The benchmark programs run no test.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DMARLUNE_BUILD_TESTS=ON -DMARLUNE_TEST_TIMEOUT_FACTOR=$factor \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DMARLUNE_BUILD_TESTS=ON -DMARLUNE_BUILD_BENCHMARKS=OFF \
+    -DMARLUNE_TEST_TIMEOUT_FACTOR=$factor -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags -fuse-ld=lld" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$flags -fuse-ld=lld" \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 
 parallel=${MARLUNE_BUILD_PARALLEL:-$(nproc)}
