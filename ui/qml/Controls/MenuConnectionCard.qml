@@ -43,13 +43,11 @@ MenuCard {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
 
-            Text {
+            PlainLabel {
                 width: parent.width
                 text: root.server.title || ""
-                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.menuText
-                font.family: Theme.bodyFont
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight

@@ -82,17 +82,15 @@ MenuCard {
                     }
                 }
 
-                Text {
+                PlainLabel {
                     y: ring.height + 5
                     width: parent.width
                     text: root.shortName(favourite.title)
-                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     color: favourite.current ? Theme.menuText : Theme.menuSecondary
-                    font.family: Theme.bodyFont
                     font.weight: Font.Normal
                     font.pixelSize: 11
                 }
@@ -114,9 +112,8 @@ MenuCard {
                     delay: 600
                     text: favourite.title
                     // The title comes from the account API: shown as it is, never as markup.
-                    contentItem: Text {
+                    contentItem: PlainLabel {
                         text: favouriteTip.text
-                        textFormat: Text.PlainText
                         font: favouriteTip.font
                         wrapMode: Text.Wrap
                         color: favouriteTip.palette.toolTipText

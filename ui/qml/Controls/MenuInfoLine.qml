@@ -33,7 +33,7 @@ Item {
         elide: Text.ElideRight
     }
 
-    Text {
+    PlainLabel {
         anchors.left: infoTitle.right
         anchors.leftMargin: 8
         anchors.right: parent.right
@@ -41,10 +41,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         visible: !root.loading
         text: root.value
-        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignRight
         color: Theme.menuText
-        font.family: Theme.bodyFont
         font.weight: Font.Normal
         font.pixelSize: 13
         elide: Text.ElideRight

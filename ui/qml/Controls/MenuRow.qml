@@ -70,14 +70,12 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
 
-        Text {
+        PlainLabel {
             width: parent.width
             text: root.title
-            textFormat: Text.PlainText
             // Set, so that it mirrors: a Latin name keeps to the reading side in Arabic too.
             horizontalAlignment: Text.AlignLeft
             color: root.titleColor
-            font.family: Theme.bodyFont
             font.weight: Font.Normal
             font.pixelSize: 14
             elide: Text.ElideRight
@@ -99,13 +97,11 @@ Item {
                 color: root.subtitleDot
             }
 
-            Text {
+            PlainLabel {
                 width: parent.width - dot.width - parent.spacing
                 text: root.subtitle
-                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
                 color: root.subtitleColor
-                font.family: Theme.bodyFont
                 font.weight: Font.Normal
                 font.pixelSize: 11
                 wrapMode: Text.Wrap
