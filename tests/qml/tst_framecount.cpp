@@ -8,6 +8,7 @@
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -172,7 +173,10 @@ void TestFrameCount::restingStoriesStepOncePerPixel()
 
     QQuickItem *stories = m_session->stories();
     QMetaObject::invokeMethod(stories, "show", Q_ARG(QVariant, story));
-    stories->setProperty("startedAt", stories->property("startedAt").toDouble() - 1000 * (restsAt + 0.1));
+    // The story's pictures load in the background and each one that arrives draws a frame: the
+    // story rests, and the count starts, once they are in.
+    QTest::qWait(1500);
+    stories->setProperty("startedAt", double(QDateTime::currentMSecsSinceEpoch()) - 1000 * (restsAt + 0.1));
     QTRY_VERIFY(stories->property("resting").toBool());
     const double capsule = (stories->width() - 72 - 6 * 4) / 7 / 8;
     const double pixelsPerSecond = std::max(speed * stories->property("sceneScale").toDouble(), capsule);
