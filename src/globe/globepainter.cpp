@@ -129,6 +129,35 @@ double markerFade(double zoom)
     return clamp01((zoom - markersFromZoom) * markerFadePerZoom);
 }
 
+// A place dot as both paths draw it: a halo and a core around one point of the item.
+struct PlaceDot
+{
+    QPointF at;
+    double haloRadius;
+    double haloAlpha;
+    double coreRadius;
+    double coreAlpha;
+};
+
+// Calls draw for each place in front of the rim that no marker stands on.
+template<typename Draw>
+void forEachPlaceDot(const SphereView &view, const GlobeFrame &frame, const QSet<int> &marked, Draw draw)
+{
+    const QList<GlobePlace> &places = frame.places;
+    for (int i = 0; i < places.size(); ++i) {
+        if (marked.contains(i))
+            continue;
+        const ProjectedPoint p = view.project(places.at(i).point);
+        if (p.depth <= placeRimDepth)
+            continue;
+        const bool hovered = !frame.hoveredAddress.isEmpty() && places.at(i).address == frame.hoveredAddress;
+        const double b = placeDepthBrightness * p.depth + placeBaseBrightness;
+        draw(PlaceDot { QPointF(p.x, p.y), hovered ? hoveredPlaceHaloRadius : placeHaloRadius,
+            (hovered ? hoveredPlaceHaloAlpha : placeHaloAlpha) * b, hovered ? hoveredPlaceCoreRadius : placeCoreRadius,
+            b });
+    }
+}
+
 // A table's runs of neighbouring points, tested against the view before their points are projected.
 constexpr size_t dotsPerRun = 64;
 constexpr size_t pointsPerBorderRun = 32;
@@ -497,23 +526,12 @@ void GlobePainter::paintPlaceDots(
     QPainter *painter, const SphereView &view, const GlobeFrame &frame, const QSet<int> &marked) const
 {
     painter->setPen(Qt::NoPen);
-    const QList<GlobePlace> &places = frame.places;
-    for (int i = 0; i < places.size(); ++i) {
-        if (marked.contains(i))
-            continue;
-        const ProjectedPoint p = view.project(places.at(i).point);
-        if (p.depth <= placeRimDepth)
-            continue;
-        const bool hovered = !frame.hoveredAddress.isEmpty() && places.at(i).address == frame.hoveredAddress;
-        const double b = placeDepthBrightness * p.depth + placeBaseBrightness;
-        const QPointF at(p.x, p.y);
-        const double halo = hovered ? hoveredPlaceHaloRadius : placeHaloRadius;
-        const double core = hovered ? hoveredPlaceCoreRadius : placeCoreRadius;
-        painter->setBrush(withAlpha(m_palette.place, (hovered ? hoveredPlaceHaloAlpha : placeHaloAlpha) * b));
-        painter->drawEllipse(at, halo, halo);
-        painter->setBrush(withAlpha(m_palette.place, b));
-        painter->drawEllipse(at, core, core);
-    }
+    forEachPlaceDot(view, frame, marked, [&](const PlaceDot &dot) {
+        painter->setBrush(withAlpha(m_palette.place, dot.haloAlpha));
+        painter->drawEllipse(dot.at, dot.haloRadius, dot.haloRadius);
+        painter->setBrush(withAlpha(m_palette.place, dot.coreAlpha));
+        painter->drawEllipse(dot.at, dot.coreRadius, dot.coreRadius);
+    });
 }
 
 void GlobePainter::rasterPlaceDots(
@@ -521,21 +539,11 @@ void GlobePainter::rasterPlaceDots(
 {
     const QColor color = m_palette.place;
     const double s = transform.m11();
-    const QList<GlobePlace> &places = frame.places;
-    for (int i = 0; i < places.size(); ++i) {
-        if (marked.contains(i))
-            continue;
-        const ProjectedPoint p = view.project(places.at(i).point);
-        if (p.depth <= placeRimDepth)
-            continue;
-        const bool hovered = !frame.hoveredAddress.isEmpty() && places.at(i).address == frame.hoveredAddress;
-        const double b = placeDepthBrightness * p.depth + placeBaseBrightness;
-        const QPointF at = transform.map(QPointF(p.x, p.y));
-        const double halo = hovered ? hoveredPlaceHaloRadius : placeHaloRadius;
-        const double core = hovered ? hoveredPlaceCoreRadius : placeCoreRadius;
-        m_canvas.blendDot(at, halo * s, color, clamp01((hovered ? hoveredPlaceHaloAlpha : placeHaloAlpha) * b));
-        m_canvas.blendDot(at, core * s, color, clamp01(b));
-    }
+    forEachPlaceDot(view, frame, marked, [&](const PlaceDot &dot) {
+        const QPointF at = transform.map(dot.at);
+        m_canvas.blendDot(at, dot.haloRadius * s, color, clamp01(dot.haloAlpha));
+        m_canvas.blendDot(at, dot.coreRadius * s, color, clamp01(dot.coreAlpha));
+    });
 }
 
 QRect GlobePainter::markerBounds(
