@@ -197,8 +197,11 @@ void TestPageRender::waveRunsOnlyAfterComingUp()
     QTest::qWait(300);
     QVERIFY(wave->property("running").toBool());
     // Without shaders a ring runs out in place of the ripple.
-    QCOMPARE(wave->findChild<QQuickItem *>(QStringLiteral("waveRing"))->isVisible(), !shaders());
+    QQuickItem *ring = wave->findChild<QQuickItem *>(QStringLiteral("waveRing"));
+    QCOMPARE(ring != nullptr && ring->isVisible(), !shaders());
     QTRY_VERIFY_WITH_TIMEOUT(!wave->property("running").toBool(), 5000);
+    // The ring's pictures, as wide as the ring grew, go with the run.
+    QTRY_VERIFY(!wave->findChild<QQuickItem *>(QStringLiteral("waveRing")));
     drive(State::Disconnected);
 }
 

@@ -62,23 +62,27 @@ Item {
         }
     }
 
-    Rectangle {
-        objectName: "waveRing"
+    // Built only for a run: the software renderer keeps a picture of a ring's corners as wide as the
+    // ring, several mebibytes by the end of a run, for as long as the ring exists.
+    Loader {
+        active: root.running && !root.ripples
+        sourceComponent: Rectangle {
+            objectName: "waveRing"
 
-        readonly property real travelled: root.speed * frames.elapsedTime
-        readonly property real outer: root.radius + travelled
+            readonly property real travelled: root.speed * frames.elapsedTime
+            readonly property real outer: root.radius + travelled
 
-        visible: root.running && !root.ripples
-        x: root.origin.x - outer
-        y: root.origin.y - outer
-        width: 2 * outer
-        height: width
-        radius: outer
-        color: "transparent"
-        border.width: root.amplitude
-        border.color: Theme.connectFill
-        // As bright as the ripple's glow at first, fading as it spreads and as the run ends.
-        opacity: root.glow * 2 / (1 + travelled / root.falloff) * (1 - frames.elapsedTime / root.duration)
+            x: root.origin.x - outer
+            y: root.origin.y - outer
+            width: 2 * outer
+            height: width
+            radius: outer
+            color: "transparent"
+            border.width: root.amplitude
+            border.color: Theme.connectFill
+            // As bright as the ripple's glow at first, fading as it spreads and as the run ends.
+            opacity: root.glow * 2 / (1 + travelled / root.falloff) * (1 - frames.elapsedTime / root.duration)
+        }
     }
 
     FrameAnimation {
