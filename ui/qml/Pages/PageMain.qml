@@ -222,7 +222,9 @@ PageType {
 
             objectName: "shieldImage"
             anchors.fill: parent
-            sourceSize: Qt.size(2 * width, 2 * height)
+            // Loaded at the size drawn (Qt scales it by the screen's pixel ratio): every copy the
+            // renderers keep is a quarter of a picture twice that size.
+            sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectFit
             smooth: true
             mipmap: true
@@ -243,7 +245,7 @@ PageType {
                 property var shield: shieldImage
                 property var halo: Image {
                     source: "qrc:/images/image-connection-status-halo.svg"
-                    sourceSize: Qt.size(400, 400)
+                    sourceSize: Qt.size(200, 200)
                     visible: false
                 }
                 property real dark: Theme.dark ? 1 : 0
@@ -264,7 +266,7 @@ PageType {
                     width: parent.width
                     height: parent.height
                     source: "qrc:/images/image-connection-status-halo.svg"
-                    sourceSize: Qt.size(400, 400)
+                    sourceSize: Qt.size(200, 200)
                     scale: 0.99 + 0.04 * root.breath
                     opacity: Theme.dark ? 0.08 + 0.14 * root.breath : 0.2 + 0.5 * root.breath
                 }
