@@ -65,7 +65,6 @@ PageController::PageController(AnimationQuery animationQuery, QObject *parent)
     : QObject(parent)
     , m_animationQuery(animationQuery ? std::move(animationQuery) : AnimationQuery(platform::clientAreaAnimation))
     , m_trayIconDisconnected(trayIconAtTraySizes(trayImageDisconnected))
-    , m_trayIconConnected(trayIconAtTraySizes(trayImageConnected))
     , m_trayMenu(std::make_unique<QMenu>())
 {
     connect(this, qOverload<marlune::ErrorCode>(&PageController::showErrorMessage), this,
@@ -151,6 +150,9 @@ void PageController::onConnectionStateChanged(Vpn::ConnectionState state)
     if (state == Vpn::ConnectionState::Disconnected || state == Vpn::ConnectionState::Connected) {
         const bool connected = state == Vpn::ConnectionState::Connected;
         showConnectionState(connected);
+        // Many start and quit without connecting: the connected icon is made at the first connection.
+        if (connected && m_trayIconConnected.isNull())
+            m_trayIconConnected = trayIconAtTraySizes(trayImageConnected);
         m_trayIcon->setIcon(connected ? m_trayIconConnected : m_trayIconDisconnected);
         enableServerActions();
     }
