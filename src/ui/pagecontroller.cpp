@@ -28,13 +28,15 @@ constexpr int maxRecents = 5;
 constexpr int maxFavourites = 5;
 
 // A tray draws its icon a few dozen pixels wide: the 512 px pictures are kept at the sizes trays ask
-// for, not whole at a mebibyte each.
+// for, not whole at a mebibyte each. The smaller sizes come from the 128 px one: the same averaged
+// pixels for a sixteenth of the work of scaling the whole picture each time.
 QIcon trayIconAtTraySizes(const QString &path)
 {
-    const QImage picture(path);
+    const QImage largest = QImage(path).scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QIcon icon;
-    for (int side : { 16, 22, 24, 32, 48, 64, 128 })
-        icon.addPixmap(QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    for (int side : { 16, 22, 24, 32, 48, 64 })
+        icon.addPixmap(QPixmap::fromImage(largest.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    icon.addPixmap(QPixmap::fromImage(largest));
     return icon;
 }
 

@@ -65,6 +65,27 @@ QImage iconImage(const QIcon &icon)
     return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// The same picture at 32 px, however it was scaled down: no channel of a pixel differs by more than
+// the rounding of a scale in two steps.
+bool showsPicture(const QIcon &icon, const QString &picture)
+{
+    const QImage shown = iconImage(icon);
+    const QImage expected = iconImage(QIcon(picture));
+    if (shown.size() != expected.size())
+        return false;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            for (int shift : { 0, 8, 16, 24 }) {
+                if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 24)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Every visible pixel of the image has this colour.
 bool drawnIn(const QImage &image, QColor colour)
 {
@@ -320,8 +341,7 @@ void TestPageController::trayForms()
         }
     }
     QCOMPARE(menuLines(controller.trayMenu()), menu);
-    QVERIFY2(iconImage(controller.trayIcon()->icon()) == iconImage(QIcon(trayImage)),
-        qPrintable("the tray icon should show " + trayImage));
+    QVERIFY2(showsPicture(controller.trayIcon()->icon(), trayImage), qPrintable("the tray icon should show " + trayImage));
 }
 
 void TestPageController::fixedEntriesEmit_data()
