@@ -341,7 +341,8 @@ void TestPageController::trayForms()
         }
     }
     QCOMPARE(menuLines(controller.trayMenu()), menu);
-    QVERIFY2(showsPicture(controller.trayIcon()->icon(), trayImage), qPrintable("the tray icon should show " + trayImage));
+    QVERIFY2(
+        showsPicture(controller.trayIcon()->icon(), trayImage), qPrintable("the tray icon should show " + trayImage));
 }
 
 void TestPageController::fixedEntriesEmit_data()
