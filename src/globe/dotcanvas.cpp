@@ -40,6 +40,17 @@ inline QRgb scalePixel(QRgb pixel, quint32 a)
 
 } // namespace
 
+void DotCanvas::growDirty(int left, int top, int right, int bottom)
+{
+    // QRect's union is a call; the many dots of a frame grow the rectangle inline.
+    if (m_dirty.isEmpty()) {
+        m_dirty.setCoords(left, top, right, bottom);
+        return;
+    }
+    m_dirty.setCoords(std::min(m_dirty.left(), left), std::min(m_dirty.top(), top), std::max(m_dirty.right(), right),
+        std::max(m_dirty.bottom(), bottom));
+}
+
 void DotCanvas::makeCanvas(const QSize &size)
 {
     m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -110,13 +121,17 @@ void DotCanvas::blendDot(const QPointF &q, double r, const QColor &color, double
 
 void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rgb &underHaze, double alpha)
 {
-    const int left = std::max(0, floorInt(q.x() - r - 0.5));
-    const int right = std::min(ceilInt(q.x() + r + 0.5), m_image.width() - 1);
-    const int top = std::max(0, floorInt(q.y() - r - 0.5));
-    const int bottom = std::min(ceilInt(q.y() + r + 0.5), m_image.height() - 1);
+    const int boxLeft = floorInt(q.x() - r - 0.5);
+    const int boxRight = ceilInt(q.x() + r + 0.5);
+    const int boxTop = floorInt(q.y() - r - 0.5);
+    const int boxBottom = ceilInt(q.y() + r + 0.5);
+    const int left = std::max(0, boxLeft);
+    const int right = std::min(boxRight, m_image.width() - 1);
+    const int top = std::max(0, boxTop);
+    const int bottom = std::min(boxBottom, m_image.height() - 1);
     if (left > right || top > bottom)
         return;
-    m_dirty |= QRect(QPoint(left, top), QPoint(right, bottom));
+    growDirty(left, top, right, bottom);
     // A dot wholly inside or outside the haze's disc has one colour; one across its edge, one per pixel.
     const double hx = q.x() - m_hazeCentre.x();
     const double hy = q.y() - m_hazeCentre.y();
@@ -125,6 +140,28 @@ void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rg
     const bool inside = m_hazeRadius > 0 && fromHaze + boxReach <= m_hazeRadius - 0.5;
     const bool across = m_hazeRadius > 0 && !inside && fromHaze - boxReach < m_hazeRadius + 0.5;
     const Rgb &rgb = inside ? underHaze : plain;
+    // A small dot in one colour wholly on the canvas is a mask; the mask's disc is off by less than
+    // a sixteenth of a pixel, which keeps it within the box.
+    const bool whole = left == boxLeft && right == boxRight && top == boxTop && bottom == boxBottom;
+    if (!across && whole && r <= DotSprites::largestRadius) {
+        int originX = 0;
+        int originY = 0;
+        const DotSprites::Sprite &sprite = m_sprites.find(q.x(), q.y(), r, originX, originY);
+        const int weight = int(alpha * 65536 + 0.5);
+        QRgb *line = m_pixels + size_t(originY + sprite.top) * size_t(m_stride) + originX;
+        const quint8 *coverage = sprite.coverage.data();
+        for (const DotSprites::Row &row : sprite.rows) {
+            QRgb *pixel = line + row.left;
+            const quint8 *cover = coverage + row.offset;
+            for (int i = 0; i < row.length; ++i) {
+                const int a = (cover[i] * weight + 32768) >> 16;
+                if (a > 0)
+                    blendPixel(pixel[i], rgb, a);
+            }
+            line += m_stride;
+        }
+        return;
+    }
     // Without a branch per pixel the square roots of a row overlap: a pixel out of reach gets a
     // coverage of 0 and is left alone, one well inside a coverage of 1.
     const double reach = (r + 0.5) * (r + 0.5);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "globe/dotsprites.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointF>
@@ -10,10 +12,11 @@ class QPainter;
 
 // The globe's software raster: a premultiplied canvas of the device's pixel size reused frame
 // after frame. A frame starts from a still ground (the sphere, copied, not painted), takes the many
-// land and place dots and the border lines in integer maths, the flag markers through a painter, and
-// the fade below the globe's area one alpha per row; then the rectangle the frame drew is handed to
-// the painter in one copy. Borders go through an 8-bit coverage buffer (the maximum where segments
-// overlap, so joints do not darken), all zero between frames.
+// land and place dots (the small ones from pre-drawn masks) and the border lines in integer maths,
+// the flag markers through a painter, and the fade below the globe's area one alpha per row; then
+// the rectangle the frame drew is handed to the painter in one copy. Borders go through an 8-bit
+// coverage buffer (the maximum where segments overlap, so joints do not darken), all zero between
+// frames.
 class DotCanvas
 {
 public:
@@ -69,6 +72,7 @@ private:
         int blue;
     };
     void makeCanvas(const QSize &size);
+    void growDirty(int left, int top, int right, int bottom);
     void blendDisc(const QPointF &q, double r, const Rgb &plain, const Rgb &underHaze, double alpha);
     // How much of the pixel whose centre is at (x, y) the haze covers, 0 to 1.
     double hazeCoverage(double x, double y) const;
@@ -80,6 +84,7 @@ private:
     int m_stride = 0;
     std::vector<quint8> m_coverage;
     QRect m_dirty;
+    DotSprites m_sprites;
     QPointF m_hazeCentre;
     double m_hazeRadius = 0; // none when 0
     double m_hazeRed = 0; // premultiplied, 0..255

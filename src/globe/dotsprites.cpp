@@ -1,0 +1,69 @@
+#include "globe/dotsprites.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int largestStep = int(DotSprites::largestRadius * DotSprites::radiusSteps);
+
+} // namespace
+
+const DotSprites::Sprite &DotSprites::find(double x, double y, double r, int &originX, int &originY)
+{
+    if (m_sprites.empty())
+        m_sprites.resize(size_t(largestStep + 1) * phases * phases);
+    const int radiusStep = std::clamp(int(std::lround(r * radiusSteps)), 0, largestStep);
+    // The nearest phase, which may be the first of the next pixel.
+    const long stepX = std::lround(x * phases);
+    const long stepY = std::lround(y * phases);
+    originX = int(std::floor(double(stepX) / phases));
+    originY = int(std::floor(double(stepY) / phases));
+    const int phaseX = int(stepX - long(originX) * phases);
+    const int phaseY = int(stepY - long(originY) * phases);
+    std::unique_ptr<Sprite> &sprite
+        = m_sprites[(size_t(radiusStep) * phases + size_t(phaseY)) * phases + size_t(phaseX)];
+    if (!sprite)
+        sprite = std::make_unique<Sprite>(build(radiusStep, phaseX, phaseY));
+    return *sprite;
+}
+
+DotSprites::Sprite DotSprites::build(int radiusStep, int phaseX, int phaseY)
+{
+    // The coverage the exact disc gives each pixel: its radius plus half a pixel less the distance
+    // from the pixel's centre, within 0..1.
+    const double reach = double(radiusStep) / radiusSteps + 0.5;
+    const double centreX = double(phaseX) / phases;
+    const double centreY = double(phaseY) / phases;
+    const int extent = int(std::ceil(reach)) + 1;
+    Sprite sprite;
+    std::vector<quint8> row(size_t(2 * extent + 1));
+    bool started = false;
+    for (int dy = -extent; dy <= extent; ++dy) {
+        const double ey = dy + 0.5 - centreY;
+        int first = extent + 1; // none yet
+        int last = -extent - 1;
+        for (int dx = -extent; dx <= extent; ++dx) {
+            const double ex = dx + 0.5 - centreX;
+            const double cover = std::clamp(reach - std::sqrt(ex * ex + ey * ey), 0.0, 1.0);
+            const int value = int(cover * 255 + 0.5);
+            row[size_t(dx + extent)] = quint8(value);
+            if (value > 0) {
+                first = std::min(first, dx);
+                last = dx;
+            }
+        }
+        const bool empty = first > last;
+        if (empty && !started)
+            continue;
+        if (empty)
+            break;
+        if (!started)
+            sprite.top = dy;
+        started = true;
+        sprite.rows.push_back({ first, last - first + 1, int(sprite.coverage.size()) });
+        sprite.coverage.insert(
+            sprite.coverage.end(), row.begin() + (first + extent), row.begin() + (last + extent + 1));
+    }
+    return sprite;
+}
