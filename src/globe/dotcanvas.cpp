@@ -5,14 +5,33 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-// The colour over a premultiplied pixel at alpha a (0..255), in integers as the whole canvas blends.
+// The colour over a premultiplied pixel at alpha a (0..255), in integers as the whole canvas blends:
+// each channel (old (255 - a) + colour a) / 255, the alpha a + old (255 - a) / 255. At a = 0 the
+// pixel stays as it was.
 template<typename Color> inline void blendPixel(QRgb &pixel, const Color &color, int a)
 {
+#if defined(__SSE2__)
+    // The four channels at once in 16-bit lanes, where (t + 1 + t / 256) / 256 is t / 255 for every
+    // t up to 255 x 255.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i old = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(pixel)), zero);
+    const __m128i source = _mm_set_epi16(0, 0, 0, 0, 255, short(color.red), short(color.green), short(color.blue));
+    const __m128i t = _mm_add_epi16(
+        _mm_mullo_epi16(old, _mm_set1_epi16(short(255 - a))), _mm_mullo_epi16(source, _mm_set1_epi16(short(a))));
+    const __m128i quotient
+        = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi16(1)), _mm_srli_epi16(t, 8)), 8);
+    pixel = QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(quotient, zero)));
+#else
     const int keep = 255 - a;
     pixel = qRgba((qRed(pixel) * keep + color.red * a) / 255, (qGreen(pixel) * keep + color.green * a) / 255,
         (qBlue(pixel) * keep + color.blue * a) / 255, a + qAlpha(pixel) * keep / 255);
+#endif
 }
 
 // floor and ceil for the canvas's coordinates, which fit an int: the library's are calls without SSE 4.1.
@@ -153,11 +172,8 @@ void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rg
         for (const DotSprites::Row &row : sprite.rows) {
             QRgb *pixel = line + row.left;
             const quint8 *cover = coverage + row.offset;
-            for (int i = 0; i < row.length; ++i) {
-                const int a = (cover[i] * weight + 32768) >> 16;
-                if (a > 0)
-                    blendPixel(pixel[i], rgb, a);
-            }
+            for (int i = 0; i < row.length; ++i)
+                blendPixel(pixel[i], rgb, (cover[i] * weight + 32768) >> 16);
             line += m_stride;
         }
         return;
@@ -295,7 +311,24 @@ void DotCanvas::fadeRows(int top, const std::vector<int> &alphas)
         if (a >= 255)
             continue;
         QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
-        for (int x = area.left(); x <= area.right(); ++x)
+        int x = area.left();
+#if defined(__SSE2__)
+        // Four pixels at a time in 16-bit lanes, rounded as scalePixel rounds.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i factor = _mm_set1_epi16(short(a));
+        const __m128i half = _mm_set1_epi16(0x80);
+        const auto scale = [&](__m128i channels) {
+            const __m128i t = _mm_mullo_epi16(channels, factor);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+        };
+        for (; x + 4 <= area.right() + 1; x += 4) {
+            __m128i *four = reinterpret_cast<__m128i *>(line + x);
+            const __m128i v = _mm_loadu_si128(four);
+            _mm_storeu_si128(
+                four, _mm_packus_epi16(scale(_mm_unpacklo_epi8(v, zero)), scale(_mm_unpackhi_epi8(v, zero))));
+        }
+#endif
+        for (; x <= area.right(); ++x)
             line[x] = scalePixel(line[x], quint32(a));
     }
 }

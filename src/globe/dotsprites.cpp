@@ -3,31 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int largestStep = int(DotSprites::largestRadius * DotSprites::radiusSteps);
-
-} // namespace
-
-const DotSprites::Sprite &DotSprites::find(double x, double y, double r, int &originX, int &originY)
-{
-    if (m_sprites.empty())
-        m_sprites.resize(size_t(largestStep + 1) * phases * phases);
-    const int radiusStep = std::clamp(int(std::lround(r * radiusSteps)), 0, largestStep);
-    // The nearest phase, which may be the first of the next pixel.
-    const long stepX = std::lround(x * phases);
-    const long stepY = std::lround(y * phases);
-    originX = int(std::floor(double(stepX) / phases));
-    originY = int(std::floor(double(stepY) / phases));
-    const int phaseX = int(stepX - long(originX) * phases);
-    const int phaseY = int(stepY - long(originY) * phases);
-    std::unique_ptr<Sprite> &sprite
-        = m_sprites[(size_t(radiusStep) * phases + size_t(phaseY)) * phases + size_t(phaseX)];
-    if (!sprite)
-        sprite = std::make_unique<Sprite>(build(radiusStep, phaseX, phaseY));
-    return *sprite;
-}
-
 DotSprites::Sprite DotSprites::build(int radiusStep, int phaseX, int phaseY)
 {
     // The coverage the exact disc gives each pixel: its radius plus half a pixel less the distance

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@ public:
     static constexpr int phases = 16; // per pixel on each axis
     static constexpr int radiusSteps = 16; // per pixel
     static constexpr double largestRadius = 6; // larger discs are drawn exactly
+    static constexpr int largestStep = int(largestRadius * radiusSteps);
 
     // One row of a mask: the coverage (0..255) of `length` pixels from `left` across.
     struct Row
@@ -31,7 +33,23 @@ public:
 
     // The mask of a disc of radius r (0 to largestRadius) whose centre lies at the phase of (x, y)
     // nearest to it; the mask's offsets count from the pixel (originX, originY) that phase lies in.
-    const Sprite &find(double x, double y, double r, int &originX, int &originY);
+    // The centre is on the canvas (x and y not negative), where truncation rounds down.
+    const Sprite &find(double x, double y, double r, int &originX, int &originY)
+    {
+        if (m_sprites.empty())
+            m_sprites.resize(size_t(largestStep + 1) * phases * phases);
+        const int radiusStep = std::min(int(r * radiusSteps + 0.5), largestStep);
+        // The nearest phase, which may be the first of the next pixel.
+        const int stepX = int(x * phases + 0.5);
+        const int stepY = int(y * phases + 0.5);
+        originX = stepX / phases;
+        originY = stepY / phases;
+        std::unique_ptr<Sprite> &sprite
+            = m_sprites[(size_t(radiusStep) * phases + size_t(stepY % phases)) * phases + size_t(stepX % phases)];
+        if (!sprite)
+            sprite = std::make_unique<Sprite>(build(radiusStep, stepX % phases, stepY % phases));
+        return *sprite;
+    }
 
 private:
     static Sprite build(int radiusStep, int phaseX, int phaseY);
