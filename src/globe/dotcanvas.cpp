@@ -75,6 +75,7 @@ void DotCanvas::makeCanvas(const QSize &size)
     m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     m_image.fill(Qt::transparent);
     m_coverage.assign(size_t(std::max(size.width(), 0)) * size_t(std::max(size.height(), 0)), 0);
+    m_rowSpans.assign(size_t(std::max(size.height(), 0)), Span());
     m_dirty = QRect();
     m_pixels = reinterpret_cast<QRgb *>(m_image.bits());
     m_stride = m_image.bytesPerLine() / int(sizeof(QRgb));
@@ -217,6 +218,7 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
     const double a0 = alongX ? a.x() : a.y();
     const double a1 = alongX ? a.y() : a.x();
     const double b0 = alongX ? b.x() : b.y();
+    const double inverseLength = length2 > 0 ? 1 / std::sqrt(length2) : 0;
     const int majorSize = alongX ? width : height;
     const int minorSize = alongX ? height : width;
 
@@ -234,15 +236,27 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
         const int high = std::min(ceilInt(c + k * (w + 0.5)), minorSize - 1);
         lowest = std::min(lowest, low);
         highest = std::max(highest, high);
+        if (low > high)
+            continue;
+        if (!alongX)
+            growSpan(i, low, high);
         for (int j = low; j <= high; ++j) {
             const double px = (alongX ? i : j) + 0.5;
             const double py = (alongX ? j : i) + 0.5;
-            const double s = length2 == 0 ? 0 : std::clamp(((px - a.x()) * dx + (py - a.y()) * dy) / length2, 0.0, 1.0);
-            const double ex = px - (a.x() + s * dx);
-            const double ey = py - (a.y() + s * dy);
-            const double cover = std::clamp(w + 0.5 - std::sqrt(ex * ex + ey * ey), 0.0, 1.0);
+            // Beside the segment the distance is the one to its line, with no square root.
+            const double along = (px - a.x()) * dx + (py - a.y()) * dy;
+            double distance;
+            if (along > 0 && along < length2) {
+                distance = std::abs((px - a.x()) * dy - (py - a.y()) * dx) * inverseLength;
+            } else {
+                const QPointF end = along <= 0 ? a : b;
+                distance = std::sqrt((px - end.x()) * (px - end.x()) + (py - end.y()) * (py - end.y()));
+            }
+            const double cover = std::clamp(w + 0.5 - distance, 0.0, 1.0);
             quint8 &byte = m_coverage[size_t(alongX ? j : i) * size_t(width) + size_t(alongX ? i : j)];
             byte = std::max(byte, quint8(int(cover * 255 + 0.5)));
+            if (alongX)
+                growSpan(j, i, i);
         }
     }
     if (lowest <= highest)
@@ -262,13 +276,19 @@ void DotCanvas::compositeCoverage(const QRect &area, const QColor &color, double
     const double beyond = m_hazeRadius > 0 ? (m_hazeRadius + 0.5) * (m_hazeRadius + 0.5) : -1;
     const int width = m_image.width();
     for (int y = clamped.top(); y <= clamped.bottom(); ++y) {
+        // Only the span of the row that segments touched holds coverage.
+        Span &span = m_rowSpans[size_t(y)];
+        const int from = std::max(clamped.left(), span.left);
+        const int to = std::min(clamped.right(), span.right);
+        if (span.left >= clamped.left() && span.right <= clamped.right())
+            span = Span();
         quint8 *row = m_coverage.data() + size_t(y) * size_t(width);
         QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
         const double dy = y + 0.5 - m_hazeCentre.y();
-        for (int x = clamped.left(); x <= clamped.right(); ++x) {
-            // Most of the rectangle is not covered: eight bytes at a time pass over it.
+        for (int x = from; x <= to; ++x) {
+            // Much of a span is not covered: eight bytes at a time pass over it.
             quint64 eight;
-            if (x + 8 <= clamped.right() + 1 && (std::memcpy(&eight, row + x, 8), eight == 0)) {
+            if (x + 8 <= to + 1 && (std::memcpy(&eight, row + x, 8), eight == 0)) {
                 x += 7;
                 continue;
             }

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 class QPainter;
@@ -71,7 +73,19 @@ private:
         int green;
         int blue;
     };
+    // The columns of a row that hold coverage; none while left > right.
+    struct Span
+    {
+        int left = std::numeric_limits<int>::max();
+        int right = -1;
+    };
     void makeCanvas(const QSize &size);
+    void growSpan(int row, int left, int right)
+    {
+        Span &span = m_rowSpans[size_t(row)];
+        span.left = std::min(span.left, left);
+        span.right = std::max(span.right, right);
+    }
     void growDirty(int left, int top, int right, int bottom);
     void blendDisc(const QPointF &q, double r, const Rgb &plain, const Rgb &underHaze, double alpha);
     // How much of the pixel whose centre is at (x, y) the haze covers, 0 to 1.
@@ -83,6 +97,7 @@ private:
     QRgb *m_pixels = nullptr; // the canvas's own pixels, detached once when it is made
     int m_stride = 0;
     std::vector<quint8> m_coverage;
+    std::vector<Span> m_rowSpans; // one per row of the coverage
     QRect m_dirty;
     DotSprites m_sprites;
     QPointF m_hazeCentre;
