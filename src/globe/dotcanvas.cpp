@@ -166,15 +166,16 @@ void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rg
     if (!across && whole && r <= DotSprites::largestRadius) {
         int originX = 0;
         int originY = 0;
-        const DotSprites::Sprite &sprite = m_sprites.find(q.x(), q.y(), r, originX, originY);
+        const DotSprites::Mask mask = m_sprites.find(q.x(), q.y(), r, originX, originY);
         const int weight = int(alpha * 65536 + 0.5);
-        QRgb *line = m_pixels + size_t(originY + sprite.top) * size_t(m_stride) + originX;
-        const quint8 *coverage = sprite.coverage.data();
-        for (const DotSprites::Row &row : sprite.rows) {
-            QRgb *pixel = line + row.left;
-            const quint8 *cover = coverage + row.offset;
-            for (int i = 0; i < row.length; ++i)
+        QRgb *line = m_pixels + size_t(originY + mask.top) * size_t(m_stride) + originX;
+        const quint8 *cover = mask.coverage;
+        for (int row = 0; row < mask.rows; ++row) {
+            QRgb *pixel = line + qint8(mask.spans[2 * row]);
+            const int length = mask.spans[2 * row + 1];
+            for (int i = 0; i < length; ++i)
                 blendPixel(pixel[i], rgb, (cover[i] * weight + 32768) >> 16);
+            cover += length;
             line += m_stride;
         }
         return;

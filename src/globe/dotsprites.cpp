@@ -1,9 +1,8 @@
 #include "globe/dotsprites.h"
 
-#include <algorithm>
 #include <cmath>
 
-DotSprites::Sprite DotSprites::build(int radiusStep, int phaseX, int phaseY)
+int DotSprites::build(int radiusStep, int phaseX, int phaseY)
 {
     // The coverage the exact disc gives each pixel: its radius plus half a pixel less the distance
     // from the pixel's centre, within 0..1.
@@ -11,9 +10,10 @@ DotSprites::Sprite DotSprites::build(int radiusStep, int phaseX, int phaseY)
     const double centreX = double(phaseX) / phases;
     const double centreY = double(phaseY) / phases;
     const int extent = int(std::ceil(reach)) + 1;
-    Sprite sprite;
+    int top = 0;
+    std::vector<quint8> spans;
+    std::vector<quint8> coverage;
     std::vector<quint8> row(size_t(2 * extent + 1));
-    bool started = false;
     for (int dy = -extent; dy <= extent; ++dy) {
         const double ey = dy + 0.5 - centreY;
         int first = extent + 1; // none yet
@@ -28,17 +28,22 @@ DotSprites::Sprite DotSprites::build(int radiusStep, int phaseX, int phaseY)
                 last = dx;
             }
         }
-        const bool empty = first > last;
-        if (empty && !started)
-            continue;
-        if (empty)
+        // A disc's rows are one run from the first that it touches to the last.
+        if (first > last) {
+            if (spans.empty())
+                continue;
             break;
-        if (!started)
-            sprite.top = dy;
-        started = true;
-        sprite.rows.push_back({ first, last - first + 1, int(sprite.coverage.size()) });
-        sprite.coverage.insert(
-            sprite.coverage.end(), row.begin() + (first + extent), row.begin() + (last + extent + 1));
+        }
+        if (spans.empty())
+            top = dy;
+        spans.push_back(quint8(qint8(first)));
+        spans.push_back(quint8(last - first + 1));
+        coverage.insert(coverage.end(), row.begin() + (first + extent), row.begin() + (last + extent + 1));
     }
-    return sprite;
+    const int offset = int(m_masks.size());
+    m_masks.push_back(quint8(qint8(top)));
+    m_masks.push_back(quint8(spans.size() / 2));
+    m_masks.insert(m_masks.end(), spans.begin(), spans.end());
+    m_masks.insert(m_masks.end(), coverage.begin(), coverage.end());
+    return offset;
 }
