@@ -34,6 +34,33 @@ template<typename Color> inline void blendPixel(QRgb &pixel, const Color &color,
 #endif
 }
 
+// Blends the colour over `length` pixels at the alphas coverage x weight / 65536 (weight 0..65536).
+template<typename Color>
+inline void blendRow(QRgb *pixels, const quint8 *coverage, int length, const Color &color, int weight)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    // Two pixels at a time in eight 16-bit lanes, as blendPixel blends one.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i source = _mm_set_epi16(255, short(color.red), short(color.green), short(color.blue), 255,
+        short(color.red), short(color.green), short(color.blue));
+    for (; i + 2 <= length; i += 2) {
+        const short a0 = short((coverage[i] * weight + 32768) >> 16);
+        const short a1 = short((coverage[i + 1] * weight + 32768) >> 16);
+        const __m128i a = _mm_set_epi16(a1, a1, a1, a1, a0, a0, a0, a0);
+        __m128i *two = reinterpret_cast<__m128i *>(pixels + i);
+        const __m128i old = _mm_unpacklo_epi8(_mm_loadl_epi64(two), zero);
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(old, _mm_sub_epi16(full, a)), _mm_mullo_epi16(source, a));
+        const __m128i quotient = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+        _mm_storel_epi64(two, _mm_packus_epi16(quotient, zero));
+    }
+#endif
+    for (; i < length; ++i)
+        blendPixel(pixels[i], color, (coverage[i] * weight + 32768) >> 16);
+}
+
 // floor and ceil for the canvas's coordinates, which fit an int: the library's are calls without SSE 4.1.
 inline int floorInt(double v)
 {
@@ -173,8 +200,7 @@ void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rg
         for (int row = 0; row < mask.rows; ++row) {
             QRgb *pixel = line + qint8(mask.spans[2 * row]);
             const int length = mask.spans[2 * row + 1];
-            for (int i = 0; i < length; ++i)
-                blendPixel(pixel[i], rgb, (cover[i] * weight + 32768) >> 16);
+            blendRow(pixel, cover, length, rgb, weight);
             cover += length;
             line += m_stride;
         }
