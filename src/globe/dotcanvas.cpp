@@ -5,14 +5,60 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-// The colour over a premultiplied pixel at alpha a (0..255), in integers as the whole canvas blends.
+// The colour over a premultiplied pixel at alpha a (0..255), in integers as the whole canvas blends:
+// each channel (old (255 - a) + colour a) / 255, the alpha a + old (255 - a) / 255. At a = 0 the
+// pixel stays as it was.
 template<typename Color> inline void blendPixel(QRgb &pixel, const Color &color, int a)
 {
+#if defined(__SSE2__)
+    // The four channels at once in 16-bit lanes, where (t + 1 + t / 256) / 256 is t / 255 for every
+    // t up to 255 x 255.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i old = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(pixel)), zero);
+    const __m128i source = _mm_set_epi16(0, 0, 0, 0, 255, short(color.red), short(color.green), short(color.blue));
+    const __m128i t = _mm_add_epi16(
+        _mm_mullo_epi16(old, _mm_set1_epi16(short(255 - a))), _mm_mullo_epi16(source, _mm_set1_epi16(short(a))));
+    const __m128i quotient
+        = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi16(1)), _mm_srli_epi16(t, 8)), 8);
+    pixel = QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(quotient, zero)));
+#else
     const int keep = 255 - a;
     pixel = qRgba((qRed(pixel) * keep + color.red * a) / 255, (qGreen(pixel) * keep + color.green * a) / 255,
         (qBlue(pixel) * keep + color.blue * a) / 255, a + qAlpha(pixel) * keep / 255);
+#endif
+}
+
+// Blends the colour over `length` pixels at the alphas coverage x weight / 65536 (weight 0..65536).
+template<typename Color>
+inline void blendRow(QRgb *pixels, const quint8 *coverage, int length, const Color &color, int weight)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    // Two pixels at a time in eight 16-bit lanes, as blendPixel blends one.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i source = _mm_set_epi16(255, short(color.red), short(color.green), short(color.blue), 255,
+        short(color.red), short(color.green), short(color.blue));
+    for (; i + 2 <= length; i += 2) {
+        const short a0 = short((coverage[i] * weight + 32768) >> 16);
+        const short a1 = short((coverage[i + 1] * weight + 32768) >> 16);
+        const __m128i a = _mm_set_epi16(a1, a1, a1, a1, a0, a0, a0, a0);
+        __m128i *two = reinterpret_cast<__m128i *>(pixels + i);
+        const __m128i old = _mm_unpacklo_epi8(_mm_loadl_epi64(two), zero);
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(old, _mm_sub_epi16(full, a)), _mm_mullo_epi16(source, a));
+        const __m128i quotient = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+        _mm_storel_epi64(two, _mm_packus_epi16(quotient, zero));
+    }
+#endif
+    for (; i < length; ++i)
+        blendPixel(pixels[i], color, (coverage[i] * weight + 32768) >> 16);
 }
 
 // floor and ceil for the canvas's coordinates, which fit an int: the library's are calls without SSE 4.1.
@@ -40,11 +86,23 @@ inline QRgb scalePixel(QRgb pixel, quint32 a)
 
 } // namespace
 
+void DotCanvas::growDirty(int left, int top, int right, int bottom)
+{
+    // QRect's union is a call; the many dots of a frame grow the rectangle inline.
+    if (m_dirty.isEmpty()) {
+        m_dirty.setCoords(left, top, right, bottom);
+        return;
+    }
+    m_dirty.setCoords(std::min(m_dirty.left(), left), std::min(m_dirty.top(), top), std::max(m_dirty.right(), right),
+        std::max(m_dirty.bottom(), bottom));
+}
+
 void DotCanvas::makeCanvas(const QSize &size)
 {
     m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     m_image.fill(Qt::transparent);
     m_coverage.assign(size_t(std::max(size.width(), 0)) * size_t(std::max(size.height(), 0)), 0);
+    m_rowSpans.assign(size_t(std::max(size.height(), 0)), Span());
     m_dirty = QRect();
     m_pixels = reinterpret_cast<QRgb *>(m_image.bits());
     m_stride = m_image.bytesPerLine() / int(sizeof(QRgb));
@@ -110,13 +168,17 @@ void DotCanvas::blendDot(const QPointF &q, double r, const QColor &color, double
 
 void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rgb &underHaze, double alpha)
 {
-    const int left = std::max(0, floorInt(q.x() - r - 0.5));
-    const int right = std::min(ceilInt(q.x() + r + 0.5), m_image.width() - 1);
-    const int top = std::max(0, floorInt(q.y() - r - 0.5));
-    const int bottom = std::min(ceilInt(q.y() + r + 0.5), m_image.height() - 1);
+    const int boxLeft = floorInt(q.x() - r - 0.5);
+    const int boxRight = ceilInt(q.x() + r + 0.5);
+    const int boxTop = floorInt(q.y() - r - 0.5);
+    const int boxBottom = ceilInt(q.y() + r + 0.5);
+    const int left = std::max(0, boxLeft);
+    const int right = std::min(boxRight, m_image.width() - 1);
+    const int top = std::max(0, boxTop);
+    const int bottom = std::min(boxBottom, m_image.height() - 1);
     if (left > right || top > bottom)
         return;
-    m_dirty |= QRect(QPoint(left, top), QPoint(right, bottom));
+    growDirty(left, top, right, bottom);
     // A dot wholly inside or outside the haze's disc has one colour; one across its edge, one per pixel.
     const double hx = q.x() - m_hazeCentre.x();
     const double hy = q.y() - m_hazeCentre.y();
@@ -125,6 +187,25 @@ void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rg
     const bool inside = m_hazeRadius > 0 && fromHaze + boxReach <= m_hazeRadius - 0.5;
     const bool across = m_hazeRadius > 0 && !inside && fromHaze - boxReach < m_hazeRadius + 0.5;
     const Rgb &rgb = inside ? underHaze : plain;
+    // A small dot in one colour wholly on the canvas is a mask; the mask's disc is off by less than
+    // a sixteenth of a pixel, which keeps it within the box.
+    const bool whole = left == boxLeft && right == boxRight && top == boxTop && bottom == boxBottom;
+    if (!across && whole && r <= DotSprites::largestRadius) {
+        int originX = 0;
+        int originY = 0;
+        const DotSprites::Mask mask = m_sprites.find(q.x(), q.y(), r, originX, originY);
+        const int weight = int(alpha * 65536 + 0.5);
+        QRgb *line = m_pixels + size_t(originY + mask.top) * size_t(m_stride) + originX;
+        const quint8 *cover = mask.coverage;
+        for (int row = 0; row < mask.rows; ++row) {
+            QRgb *pixel = line + qint8(mask.spans[2 * row]);
+            const int length = mask.spans[2 * row + 1];
+            blendRow(pixel, cover, length, rgb, weight);
+            cover += length;
+            line += m_stride;
+        }
+        return;
+    }
     // Without a branch per pixel the square roots of a row overlap: a pixel out of reach gets a
     // coverage of 0 and is left alone, one well inside a coverage of 1.
     const double reach = (r + 0.5) * (r + 0.5);
@@ -164,6 +245,7 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
     const double a0 = alongX ? a.x() : a.y();
     const double a1 = alongX ? a.y() : a.x();
     const double b0 = alongX ? b.x() : b.y();
+    const double inverseLength = length2 > 0 ? 1 / std::sqrt(length2) : 0;
     const int majorSize = alongX ? width : height;
     const int minorSize = alongX ? height : width;
 
@@ -181,15 +263,27 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
         const int high = std::min(ceilInt(c + k * (w + 0.5)), minorSize - 1);
         lowest = std::min(lowest, low);
         highest = std::max(highest, high);
+        if (low > high)
+            continue;
+        if (!alongX)
+            growSpan(i, low, high);
         for (int j = low; j <= high; ++j) {
             const double px = (alongX ? i : j) + 0.5;
             const double py = (alongX ? j : i) + 0.5;
-            const double s = length2 == 0 ? 0 : std::clamp(((px - a.x()) * dx + (py - a.y()) * dy) / length2, 0.0, 1.0);
-            const double ex = px - (a.x() + s * dx);
-            const double ey = py - (a.y() + s * dy);
-            const double cover = std::clamp(w + 0.5 - std::sqrt(ex * ex + ey * ey), 0.0, 1.0);
+            // Beside the segment the distance is the one to its line, with no square root.
+            const double along = (px - a.x()) * dx + (py - a.y()) * dy;
+            double distance;
+            if (along > 0 && along < length2) {
+                distance = std::abs((px - a.x()) * dy - (py - a.y()) * dx) * inverseLength;
+            } else {
+                const QPointF end = along <= 0 ? a : b;
+                distance = std::sqrt((px - end.x()) * (px - end.x()) + (py - end.y()) * (py - end.y()));
+            }
+            const double cover = std::clamp(w + 0.5 - distance, 0.0, 1.0);
             quint8 &byte = m_coverage[size_t(alongX ? j : i) * size_t(width) + size_t(alongX ? i : j)];
             byte = std::max(byte, quint8(int(cover * 255 + 0.5)));
+            if (alongX)
+                growSpan(j, i, i);
         }
     }
     if (lowest <= highest)
@@ -209,13 +303,19 @@ void DotCanvas::compositeCoverage(const QRect &area, const QColor &color, double
     const double beyond = m_hazeRadius > 0 ? (m_hazeRadius + 0.5) * (m_hazeRadius + 0.5) : -1;
     const int width = m_image.width();
     for (int y = clamped.top(); y <= clamped.bottom(); ++y) {
+        // Only the span of the row that segments touched holds coverage.
+        Span &span = m_rowSpans[size_t(y)];
+        const int from = std::max(clamped.left(), span.left);
+        const int to = std::min(clamped.right(), span.right);
+        if (span.left >= clamped.left() && span.right <= clamped.right())
+            span = Span();
         quint8 *row = m_coverage.data() + size_t(y) * size_t(width);
         QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
         const double dy = y + 0.5 - m_hazeCentre.y();
-        for (int x = clamped.left(); x <= clamped.right(); ++x) {
-            // Most of the rectangle is not covered: eight bytes at a time pass over it.
+        for (int x = from; x <= to; ++x) {
+            // Much of a span is not covered: eight bytes at a time pass over it.
             quint64 eight;
-            if (x + 8 <= clamped.right() + 1 && (std::memcpy(&eight, row + x, 8), eight == 0)) {
+            if (x + 8 <= to + 1 && (std::memcpy(&eight, row + x, 8), eight == 0)) {
                 x += 7;
                 continue;
             }
@@ -258,7 +358,24 @@ void DotCanvas::fadeRows(int top, const std::vector<int> &alphas)
         if (a >= 255)
             continue;
         QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
-        for (int x = area.left(); x <= area.right(); ++x)
+        int x = area.left();
+#if defined(__SSE2__)
+        // Four pixels at a time in 16-bit lanes, rounded as scalePixel rounds.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i factor = _mm_set1_epi16(short(a));
+        const __m128i half = _mm_set1_epi16(0x80);
+        const auto scale = [&](__m128i channels) {
+            const __m128i t = _mm_mullo_epi16(channels, factor);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+        };
+        for (; x + 4 <= area.right() + 1; x += 4) {
+            __m128i *four = reinterpret_cast<__m128i *>(line + x);
+            const __m128i v = _mm_loadu_si128(four);
+            _mm_storeu_si128(
+                four, _mm_packus_epi16(scale(_mm_unpacklo_epi8(v, zero)), scale(_mm_unpackhi_epi8(v, zero))));
+        }
+#endif
+        for (; x <= area.right(); ++x)
             line[x] = scalePixel(line[x], quint32(a));
     }
 }

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "globe/dotsprites.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 class QPainter;
 
 // The globe's software raster: a premultiplied canvas of the device's pixel size reused frame
 // after frame. A frame starts from a still ground (the sphere, copied, not painted), takes the many
-// land and place dots and the border lines in integer maths, the flag markers through a painter, and
-// the fade below the globe's area one alpha per row; then the rectangle the frame drew is handed to
-// the painter in one copy. Borders go through an 8-bit coverage buffer (the maximum where segments
-// overlap, so joints do not darken), all zero between frames.
+// land and place dots (the small ones from pre-drawn masks) and the border lines in integer maths,
+// the flag markers through a painter, and the fade below the globe's area one alpha per row; then
+// the rectangle the frame drew is handed to the painter in one copy. Borders go through an 8-bit
+// coverage buffer (the maximum where segments overlap, so joints do not darken), all zero between
+// frames.
 class DotCanvas
 {
 public:
@@ -68,7 +73,20 @@ private:
         int green;
         int blue;
     };
+    // The columns of a row that hold coverage; none while left > right.
+    struct Span
+    {
+        int left = std::numeric_limits<int>::max();
+        int right = -1;
+    };
     void makeCanvas(const QSize &size);
+    void growSpan(int row, int left, int right)
+    {
+        Span &span = m_rowSpans[size_t(row)];
+        span.left = std::min(span.left, left);
+        span.right = std::max(span.right, right);
+    }
+    void growDirty(int left, int top, int right, int bottom);
     void blendDisc(const QPointF &q, double r, const Rgb &plain, const Rgb &underHaze, double alpha);
     // How much of the pixel whose centre is at (x, y) the haze covers, 0 to 1.
     double hazeCoverage(double x, double y) const;
@@ -79,7 +97,9 @@ private:
     QRgb *m_pixels = nullptr; // the canvas's own pixels, detached once when it is made
     int m_stride = 0;
     std::vector<quint8> m_coverage;
+    std::vector<Span> m_rowSpans; // one per row of the coverage
     QRect m_dirty;
+    DotSprites m_sprites;
     QPointF m_hazeCentre;
     double m_hazeRadius = 0; // none when 0
     double m_hazeRed = 0; // premultiplied, 0..255

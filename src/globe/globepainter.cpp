@@ -12,6 +12,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -478,16 +479,25 @@ void GlobePainter::paintLand(QPainter *painter, const SphereView &view, const Gl
     const QTransform transform = painter->deviceTransform();
     const QSize size(device->width(), device->height());
     const double s = transform.m11();
+    // The device transform is a scale and a shift; QRectF::contains and QTransform::map are calls.
+    const double shiftX = transform.dx();
+    const double shiftY = transform.dy();
+    const auto toDevice = [&](const ProjectedPoint &p) { return QPointF(p.x * s + shiftX, p.y * s + shiftY); };
+    const double boundsLeft = bounds.left();
+    const double boundsRight = bounds.right();
+    const double boundsTop = bounds.top();
+    const double boundsBottom = bounds.bottom();
     m_dots.clear();
     for (const PointRun &run : landRuns(fine)) {
         if (!run.mayShow(view, bounds, landRimDepth))
             continue;
         for (size_t i = run.begin; i < run.end; ++i) {
             const ProjectedPoint p = view.project(dots[i]);
-            if (p.depth <= landRimDepth || !bounds.contains(p.x, p.y))
+            if (p.depth <= landRimDepth || p.x < boundsLeft || p.x > boundsRight || p.y < boundsTop
+                || p.y > boundsBottom)
                 continue;
             const double radius = (dotDepthGrowth * p.depth + dotBaseSize) * maxRadius;
-            m_dots.push_back({ transform.map(QPointF(p.x, p.y)), radius * s, dotDepthAlpha * p.depth + baseAlpha });
+            m_dots.push_back({ toDevice(p), radius * s, dotDepthAlpha * p.depth + baseAlpha });
         }
     }
     m_segments.clear();
@@ -502,19 +512,36 @@ void GlobePainter::paintLand(QPainter *painter, const SphereView &view, const Gl
             for (const PointRun &run : runs[l]) {
                 if (!run.mayShow(view, edgesInView, 0))
                     continue;
+                // Points closer than a device pixel to the last one kept merge into the segment that
+                // passes them; the last before a break and the run's last are always kept.
                 bool previousVisible = false;
                 QPointF previous;
+                std::optional<QPointF> merged;
+                const auto addSegment = [&](const QPointF &to) {
+                    if (edges.contains(previous) || edges.contains(to))
+                        m_segments.push_back({ previous, to });
+                    previous = to;
+                    merged.reset();
+                };
                 for (size_t i = run.begin; i < run.end; ++i) {
                     const ProjectedPoint p = view.project(lines[l][i]);
                     if (p.depth <= 0) {
+                        if (merged)
+                            addSegment(*merged);
                         previousVisible = false;
                         continue;
                     }
-                    const QPointF q = transform.map(QPointF(p.x, p.y));
-                    if (previousVisible && (edges.contains(previous) || edges.contains(q)))
-                        m_segments.push_back({ previous, q });
-                    previous = q;
-                    previousVisible = true;
+                    const QPointF q = toDevice(p);
+                    if (!previousVisible) {
+                        previous = q;
+                        previousVisible = true;
+                        continue;
+                    }
+                    const QPointF step = q - previous;
+                    if (i + 1 < run.end && QPointF::dotProduct(step, step) < 1)
+                        merged = q;
+                    else
+                        addSegment(q);
                 }
             }
         }

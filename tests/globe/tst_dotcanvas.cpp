@@ -153,6 +153,46 @@ private slots:
         QVERIFY(canvas.dirty().isEmpty());
     }
 
+    void smallDotsMatchTheExactDisc_data()
+    {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("alpha");
+        // Every radius step a frame uses, at land, border and place alphas, across the sub-pixel phases.
+        QTest::newRow("fine dot at zoom 2.2") << 0.39 << 0.5;
+        QTest::newRow("fine dot at zoom 4") << 1.18 << 0.6;
+        QTest::newRow("coarse dot") << 1.66 << 0.42;
+        QTest::newRow("fine dot at zoom 12, 2x") << 4.4 << 0.6;
+        QTest::newRow("place core") << 3.5 << 1.0;
+        QTest::newRow("largest mask") << 6.0 << 1.0;
+        QTest::newRow("between steps") << 2.0 + 1.0 / 32 << 1.0;
+        QTest::newRow("no radius") << 0.0 << 1.0;
+    }
+    void smallDotsMatchTheExactDisc()
+    {
+        QFETCH(double, radius);
+        QFETCH(double, alpha);
+        // A mask's disc lies within a sixteenth of a pixel of the dot's in centre and radius, which moves
+        // a pixel's coverage by at most (1 + sqrt 2) / 32; a mask of another step or phase is further off.
+        const int tolerance = int(std::ceil((1 + std::sqrt(2.0)) / 32 * alpha * 255)) + 1;
+        for (int step = 0; step < 37; ++step) {
+            const QPointF centre(20 + step * 0.0287, 20 + step * 0.0531);
+            DotCanvas canvas;
+            canvas.beginFrame(QSize(40, 40));
+            canvas.blendDot(centre, radius, Qt::white, alpha);
+            int worst = 0;
+            for (int y = 0; y < 40; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    const double cover
+                        = std::clamp(radius + 0.5 - std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()), 0.0, 1.0);
+                    const int exact = int(cover * alpha * 255 + 0.5);
+                    worst = std::max(worst, std::abs(qAlpha(canvas.image().pixel(x, y)) - exact));
+                }
+            }
+            QVERIFY2(worst <= tolerance,
+                qPrintable(QStringLiteral("centre %1, %2: off by %3").arg(centre.x()).arg(centre.y()).arg(worst)));
+        }
+    }
+
     void dotsOffTheCanvasAreSkipped()
     {
         DotCanvas canvas;

@@ -46,27 +46,30 @@ Item {
         return Date.now() / 1000
     }
 
-    function driftTime() {
-        return movedFor + (runStart >= 0 ? now() - runStart : 0)
+    // The clock read once per change: a second read could fall in the next millisecond and move a
+    // mesh that only starts.
+    function driftTime(at) {
+        return movedFor + (runStart >= 0 ? at - runStart : 0)
     }
 
     onRunningChanged: {
+        const at = now()
         if (running) {
-            runStart = now()
+            runStart = at
         } else if (runStart >= 0) {
-            movedFor += now() - runStart
+            movedFor += at - runStart
             runStart = -1
         }
-        time = driftTime()
+        time = driftTime(at)
     }
     onVisibleChanged: {
         if (visible)
-            time = driftTime()
+            time = driftTime(now())
     }
     Component.onCompleted: {
         if (running)
             runStart = MeshClock.sharedStart
-        time = driftTime()
+        time = driftTime(now())
     }
 
     // Sized by the pictures themselves: the still one is drawn small and scaled.
@@ -169,7 +172,7 @@ Item {
         running: root.running && root.drifts && root.visible && root.Window.visibility !== Window.Hidden
             && root.Window.visibility !== Window.Minimized && root.WindowExposure.exposed
         onTriggered: {
-            const drift = root.driftTime()
+            const drift = root.driftTime(root.now())
             if (drift - root.time >= root.frameStep)
                 root.time = drift
         }
