@@ -460,7 +460,8 @@ QQuickItem *TestPageBreach::openLongList(int count)
     if (!QTest::qWaitFor([&] { return scanner()->breachCount() == count; }, 30000))
         return nullptr;
     QQuickItem *link = child("breachAllLink");
-    if (!link || !QTest::qWaitFor([&] { return link->isVisible(); }, 10000))
+    // A click while the page still slides in can land beside the link.
+    if (!link || !QTest::qWaitFor([&] { return link->isVisible() && m_session->settled(); }, 10000))
         return nullptr;
     click(link);
     if (!QTest::qWaitFor([&] { return m_session->currentPath().isEmpty() && m_session->settled(); }, 30000))
