@@ -2,7 +2,9 @@
 # Builds the project with GCC's sanitizers and runs tests under them; any report fails the run.
 #
 #   scripts/sanitize.sh address   AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
-#                                 over the whole suite (build/asan)
+#                                 over the whole suite (build/asan); the window tests draw with the
+#                                 software renderer, the configure checks and the fuzz corpora's
+#                                 replays are left to their own stages
 #   scripts/sanitize.sh thread    ThreadSanitizer over the connection, controller and end-to-end
 #                                 tests (build/tsan)
 #
@@ -25,7 +27,7 @@ case "$kind" in
     # end-to-end road.
     tests='^(tst_localsocketcontroller|tst_wireguardprotocol|tst_vpnprotocol|tst_vpnconnection|tst_apiclient_signin|tst_apiclient_ipinfo|tst_subscriptioninfo|tst_connectioncontroller|tst_corecontroller|tst_connectionroad)$'
     factor=6 ;;
-  *) sed -n '2,11p' "$0"; exit 2 ;;
+  *) sed -n '2,13p' "$0"; exit 2 ;;
 esac
 
 bash scripts/install-deps.sh
@@ -62,11 +64,14 @@ for name, entries in files.items():
 PY
 
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-# Line tables are all a report needs: full debug information and -O2 only make the build slower
-# (the generated QML code most of all), and lld links the many test programs in a fraction of the
-# time. The benchmark programs run no test.
+# Line tables are all a report needs: full debug information and -O2 only make the build slower.
+# The QML is left to Qt's interpreter: compiled ahead of time it is Qt's generated code, the largest
+# part of the build and nothing of ours. lld links the many test programs in a fraction of the time.
+# The benchmark programs run no test, and the fuzzing stage replays the fuzz corpora under these
+# same sanitizers before it fuzzes.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DMARLUNE_BUILD_TESTS=ON -DMARLUNE_BUILD_BENCHMARKS=OFF \
+    -DMARLUNE_BUILD_FUZZ_REPLAYS=OFF -DMARLUNE_COMPILE_QML=OFF \
     -DMARLUNE_TEST_TIMEOUT_FACTOR=$factor -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags -fuse-ld=lld" \
     -DCMAKE_SHARED_LINKER_FLAGS="$flags -fuse-ld=lld" \
@@ -93,17 +98,18 @@ export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_e
 export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0:ignore_noninstrumented_modules=1:die_after_fork=0"
 parallel_tests=${MARLUNE_TEST_PARALLEL:-$(nproc)}
 if [ "$kind" = address ]; then
-  # The GL driver that Mesa loads for the Xvfb tests is unloaded before LeakSanitizer looks, so its
-  # few allocations have no module a suppression could name: those tests run without the leak
-  # check, with every address and undefined-behaviour check still on. Without it they need no walk
-  # through Qt, and must not: the driver registers unwind tables for the code it compiles, and the
-  # render threads' walks from their allocations hang on the unwinder's lock.
+  # The configure checks run no code of ours, and the twins that draw with the software renderer
+  # are left out: here every window test draws with it. On OpenGL a window test would add only
+  # llvmpipe, which is not instrumented, and its render threads would starve a small machine.
   status=0
-  ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -LE xvfb || status=1
-  # Each of them renders on llvmpipe's own threads: half as many at once keeps a shared machine from
-  # starving their frames.
-  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:fast_unwind_on_malloc=1" \
-      ctest --test-dir "$build" --output-on-failure --parallel "$(( (parallel_tests + 1) / 2 ))" -L xvfb || status=1
+  ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -LE 'xvfb|cmake' \
+      -E '_software$' || status=1
+  # The pages and controllers they draw are leak-checked by the offscreen tests above; without the
+  # leak check they need no slow walk through Qt's frames at each allocation, which halves their
+  # time. Every address and undefined-behaviour check stays on.
+  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:fast_unwind_on_malloc=1" QT_QUICK_BACKEND=software \
+      ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -L xvfb \
+      -E '_software$' || status=1
   bash scripts/check-leak-suppressions.sh "$build" || status=1
   exit $status
 fi

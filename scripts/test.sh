@@ -8,8 +8,10 @@ bash scripts/install-deps.sh
 build=${MARLUNE_TEST_BUILD_DIR:-build/tests}
 # Paths inside the tree count relative to it, so clones in other folders share the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-# lld links the many test programs in a fraction of the default linker's time.
+# lld links the many test programs in a fraction of the default linker's time. Line tables are all
+# a failing test's backtrace needs: full debug information makes the build a quarter slower.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARLUNE_BUILD_TESTS=ON \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build "$build" --parallel "${MARLUNE_BUILD_PARALLEL:-$(nproc)}"
 ctest --test-dir "$build" --output-on-failure --parallel "${MARLUNE_TEST_PARALLEL:-$(nproc)}" --timeout 600

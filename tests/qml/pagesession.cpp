@@ -153,7 +153,11 @@ QQuickItem *PageSession::stories() const
 bool PageSession::backToLogin()
 {
     emit m_harness->pageController()->goToPage(PageLoader::PageLogin, false);
-    if (!settled() || currentPath() != storiesPath() || stack()->property("depth").toInt() != 1)
+    // A transition the last step started may still be running.
+    const bool atTheStories = QTest::qWaitFor(
+        [this] { return settled() && currentPath() == storiesPath() && stack()->property("depth").toInt() == 1; },
+        5000);
+    if (!atTheStories)
         return false;
     QMetaObject::invokeMethod(stories(), "openLogin");
     return QTest::qWaitFor([this] { return settled() && currentPath() == pagePath(PageLoader::PageLogin); }, 5000);
