@@ -15,6 +15,7 @@
 #include "ui/countryflags.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
+#include "ui/storygroundimageprovider.h"
 #include "ui/tintedimageprovider.h"
 #include "ui/trafficmonitor.h"
 
@@ -112,6 +113,7 @@ void CoreController::initControllers()
     m_pageController.reset(new PageController());
     m_engine->rootContext()->setContextProperty(QStringLiteral("PageController"), m_pageController.get());
     m_engine->addImageProvider(QLatin1String(TintedImageProvider::name), new TintedImageProvider);
+    m_engine->addImageProvider(QLatin1String(StoryGroundImageProvider::name), new StoryGroundImageProvider);
 
     connect(m_serverModel.get(), &ServerModel::favouritesChanged, this, &CoreController::refreshTrayFavourites);
     connect(m_serverModel.get(), &QAbstractItemModel::modelReset, this, &CoreController::refreshTrayFavourites);

@@ -9,6 +9,7 @@
 #include "ui/pageloader.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -65,6 +66,8 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void movingStoriesDrawOneFramePerTick_data();
+    void movingStoriesDrawOneFramePerTick();
     void restingStoriesStepOncePerPixel_data();
     void restingStoriesStepOncePerPixel();
     void hiddenStoriesDrawNothing();
@@ -152,8 +155,54 @@ int TestFrameCount::framesOverTwoSeconds(QQuickItem *mesh)
     return m_frames;
 }
 
-// The first cases: a signed-out user sees the stories play. Once a drawing rests, what still moves
-// turns slowly: a frame for each pixel it goes is all that shows.
+// The first cases: a signed-out user sees the stories play. While a drawing moves, its clock ticks
+// 30 times a second and every frame drawn shows a new step of it.
+void TestFrameCount::movingStoriesDrawOneFramePerTick_data()
+{
+    QTest::addColumn<int>("story");
+    // A moment from which the drawing moves for the two seconds of the count.
+    QTest::addColumn<double>("from");
+    QTest::newRow("stealth: the packets and the wall") << 1 << 0.5;
+    QTest::newRow("threats: the threats hitting the ring") << 3 << 2.0;
+    QTest::newRow("breach: the beam and the databases") << 4 << 0.5;
+    QTest::newRow("devices: the devices lighting up, counted") << 5 << 0.5;
+    QTest::newRow("since: the people joining") << 6 << 1.0;
+}
+
+void TestFrameCount::movingStoriesDrawOneFramePerTick()
+{
+    QFETCH(int, story);
+    QFETCH(double, from);
+
+    QQuickItem *stories = m_session->stories();
+    QMetaObject::invokeMethod(stories, "show", Q_ARG(QVariant, story));
+    // The story's pictures load in the background and each one that arrives draws a frame: the
+    // count starts once they are in.
+    QTest::qWait(1500);
+    // The first story's background wave draws on its own clock: it is not counted.
+    QQuickItem *wave = stories->findChild<QQuickItem *>(QStringLiteral("storyWave"));
+    QVERIFY(wave);
+    QTRY_VERIFY_WITH_TIMEOUT(!wave->property("running").toBool(), 10000);
+    stories->setProperty("startedAt", double(QDateTime::currentMSecsSinceEpoch()) - 1000 * from);
+    QTRY_VERIFY(stories->property("elapsed").toDouble() >= from);
+    QVERIFY(!stories->property("resting").toBool());
+    QSignalSpy ticks(stories, SIGNAL(nowChanged()));
+    QElapsedTimer counting;
+    counting.start();
+    const int frames = framesOverTwoSeconds();
+    const int ticked = int(ticks.count());
+    // A busy machine may wait longer than the two seconds asked for.
+    const double seconds = counting.elapsed() / 1000.0;
+    QCOMPARE(stories->property("index").toInt(), story);
+    QVERIFY2(ticked > 0 && frames > 0, "the moving story must draw");
+    // A refresh that shows no new step is a whole window drawn for nothing.
+    QVERIFY2(frames <= ticked + 2, qPrintable(QStringLiteral("%1 frames for %2 ticks").arg(frames).arg(ticked)));
+    // 30 ticks a second, with a little to spare for the count's ends.
+    QVERIFY2(ticked <= 31 * seconds + 2, qPrintable(QStringLiteral("%1 ticks in %2 s").arg(ticked).arg(seconds)));
+}
+
+// Once a drawing rests, what still moves turns slowly: a frame for each pixel it goes is all that
+// shows.
 void TestFrameCount::restingStoriesStepOncePerPixel_data()
 {
     QTest::addColumn<int>("story");

@@ -9,33 +9,17 @@ Rectangle {
     // The page's size over the design canvas, at most 1.
     property real glowScale: 1
 
-    // One glow as an SVG gradient and the rectangle it fills; theme lists hold colour names.
-    function glow(id, x, y, radius, name) {
-        const color = Qt.lighter(name, 1)
-        const solid = Qt.rgba(color.r, color.g, color.b, 1)
-        return { "defs": "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + x + "\" cy=\""
-                 + y + "\" r=\"" + Math.max(1, radius) + "\"><stop offset=\"0\" stop-color=\"" + solid + "\" stop-opacity=\""
-                 + color.a + "\"/><stop offset=\"1\" stop-color=\"" + solid
-                 + "\" stop-opacity=\"0\"/></radialGradient>",
-                 "use": "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"url(#" + id + ")\"/>" }
+    // A theme colour as the picture's address writes it: hexadecimal without the "#".
+    function hex(name) {
+        return Qt.lighter(name, 1).toString().slice(1)
     }
 
-    function svg() {
-        if (width <= 0 || height <= 0)
-            return ""
-        const glows = [
-            glow("corner", 0.15 * width, 0, 0.9 * width, Theme.storyGlow[0]),
-            glow("side", 0.95 * width, 0.08 * height, 0.7 * width, Theme.storyGlow[1]),
-            glow("middle", 0.5 * width, 0.37 * height, 300 * glowScale, Theme.storyGlow[2])
-        ]
-        return "data:image/svg+xml;utf8," + encodeURIComponent(
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + width + " " + height + "\"><defs>"
-            + glows.map(g => g.defs).join("") + "</defs>" + glows.map(g => g.use).join("") + "</svg>")
-    }
-
-    color: Theme.storyGround
+    // Shows until the picture is in; then the opaque picture covers it.
+    color: ground.status === Image.Ready ? "transparent" : Theme.storyGround
 
     Image {
+        id: ground
+
         // The OpenGL renderer draws the whole window at every frame of the stories: these smooth
         // fields look the same from a picture of a quarter of the size scaled up, which costs it
         // far less. The software renderer draws only what changed, from the full size.
@@ -44,6 +28,9 @@ Rectangle {
         anchors.fill: parent
         sourceSize: Qt.size(Math.max(1, Math.ceil(root.width * detail)), Math.max(1, Math.ceil(root.height * detail)))
         smooth: true
-        source: root.svg()
+        // An opaque picture, drawn without blending.
+        source: root.width > 0 && root.height > 0 ? "image://storyground/" + root.hex(Theme.storyGround) + "/"
+            + root.hex(Theme.storyGlow[0]) + "/" + root.hex(Theme.storyGlow[1]) + "/" + root.hex(Theme.storyGlow[2])
+            + "/" + 300 * root.glowScale / root.width : ""
     }
 }

@@ -164,10 +164,20 @@ StoryScene {
         opacity: shown
         scale: (0.7 + 0.3 * shown) * (1 + 0.08 * StoryMath.flash(root.t, 3.65))
 
-        Row {
+        // Placed by bindings rather than a row: a row lays its children out while a frame is being
+        // prepared, and the software renderer then draws a second frame for each new count.
+        Item {
+            id: countRow
+
             anchors.centerIn: parent
+            width: count.implicitWidth + plus.implicitWidth
+            height: Math.max(count.implicitHeight, plus.implicitHeight)
 
             Text {
+                id: count
+
+                // A mirrored page reads the "+" first, as a row there would place it.
+                x: countRow.LayoutMirroring.enabled ? plus.implicitWidth : 0
                 text: root.countText
                 color: Theme.storyNavy
                 font.family: Theme.titleFont
@@ -176,7 +186,10 @@ StoryScene {
             }
 
             Text {
+                id: plus
+
                 objectName: "countPlus"
+                x: countRow.LayoutMirroring.enabled ? 0 : count.implicitWidth
                 text: "+"
                 color: Theme.storyNavy
                 font.family: Theme.titleFont

@@ -148,17 +148,17 @@ PageType {
     FontLoader { source: "qrc:/fonts/Oswald.ttf" }
     FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
 
-    // Every frame while the drawing moves fast; once it rests (slow turns, the progress capsule) or
-    // under reduced motion, where the drawings hold still, the clock ticks more slowly.
-    FrameAnimation {
+    // While the drawing moves fast the clock ticks 30 times a second, and each tick draws one frame:
+    // the drawings look the same at that rate, and a clock driven by the screen's refresh would
+    // have every refresh drawn, with nothing changed on the skipped ones. Once the drawing rests
+    // (slow turns, the progress capsule) or under reduced motion, where the drawings hold still,
+    // the clock ticks more slowly.
+    Timer {
         objectName: "storyFrames"
+        interval: 33
+        repeat: true
         running: !root.paused && !root.resting && !PageController.reduceMotion
-        // A moving story draws at most every other frame of a 60 Hz screen: each frame redraws the
-        // whole page, and the drawings look the same at 30 frames a second.
-        onTriggered: {
-            if (Date.now() - root.now >= 28)
-                root.tick()
-        }
+        onTriggered: root.tick()
     }
 
     Timer {
