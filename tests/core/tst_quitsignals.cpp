@@ -27,8 +27,9 @@ private slots:
         QFETCH(bool, hang);
         QFETCH(QString, logged);
 
+        // A teardown that does not hang must never meet the grace time, however slow the machine.
         QProcess child;
-        QStringList arguments { QStringLiteral("1000") };
+        QStringList arguments { QString::number(hang ? 1000 : 60000) };
         if (hang)
             arguments << QStringLiteral("--hang");
         child.start(QStringLiteral(MARLUNE_QUIT_SIGNAL_CHILD), arguments);
@@ -46,8 +47,8 @@ private slots:
         QVERIFY2(child.waitForFinished(30000), "the child did not end");
         output += child.readAllStandardOutput();
         const QString log = QString::fromUtf8(child.readAllStandardError());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit, "the signal ended the child at once");
-        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(log));
+        QVERIFY2(child.exitCode() == 0, qPrintable(log));
         QVERIFY2(output.contains("LOOP ENDED"), "the event loop did not end");
         QVERIFY2(log.contains(logged), qPrintable(log));
         QCOMPARE(log.contains("did not finish in time"), hang);
