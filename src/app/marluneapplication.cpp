@@ -9,6 +9,7 @@
 #include "core/logger.h"
 #include "globe/globeview.h"
 #include "globe/tunnelcord.h"
+#include "ui/afterfirstframe.h"
 #include "ui/pageloader.h"
 #include "ui/serverfiltermodel.h"
 #include "ui/windowcorners.h"
@@ -135,8 +136,6 @@ void MarluneApplication::parseCommandLine()
 
 void MarluneApplication::initEngine()
 {
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/Marlune.ico")));
-
     m_engine = std::make_unique<QQmlApplicationEngine>();
 
     // Queued, so that the exit code is set once the event loop runs and not lost before it.
@@ -165,6 +164,12 @@ void MarluneApplication::initEngine()
     auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     if (window && m_coreController->settings()->value(QStringLiteral("startminimized")).toInt() > 0)
         window->showMinimized();
+    // The stories need neither: each picture in the .ico and the tray icon's sizes are decoded and
+    // scaled as they are set.
+    runAfterFirstFrame(window, this, [this] {
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/Marlune.ico")));
+        m_coreController->showTray();
+    });
 }
 
 void MarluneApplication::quitWithoutDisplay()
