@@ -78,17 +78,17 @@ QColor blackWithAlpha(double alpha)
 } // namespace
 
 TunnelCord::TunnelCord(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
+    , m_picture(new PaintedArea(this, [this](QPainter *painter) { paint(painter); }))
 {
-    setAntialiasing(true);
     m_clock.start();
     m_tickTimer.setTimerType(Qt::PreciseTimer);
     m_tickTimer.setInterval(movingInterval);
     connect(&m_tickTimer, &QTimer::timeout, this, &TunnelCord::onTick);
     connect(this, &QQuickItem::visibleChanged, this, &TunnelCord::updateRunning);
     // The cord's box is clipped to the item, so a new size repaints it all once.
-    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
-    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::widthChanged, this, &TunnelCord::requestRepaint);
+    connect(this, &QQuickItem::heightChanged, this, &TunnelCord::requestRepaint);
 }
 
 TunnelCord::~TunnelCord() = default;
@@ -588,10 +588,7 @@ void TunnelCord::requestRepaint()
 {
     // Whatever asked for this may have changed the frame in a way its key does not hold.
     m_lastFrame = FrameKey();
-    // Only the cord's box goes back to the scene graph, together with the box it left.
-    const QRect bounds = shapeAt(now()).bounds;
-    const QRect area = m_repaintedBounds.united(bounds);
-    m_repaintedBounds = bounds;
-    if (!area.isEmpty())
-        update(area.adjusted(-2, -2, 2, 2));
+    // The picture covers the cord's box alone, and moves with it.
+    m_picture->setArea(shapeAt(now()).bounds);
+    m_picture->update();
 }
