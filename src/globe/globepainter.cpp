@@ -168,9 +168,14 @@ constexpr size_t pointsPerBorderRun = 32;
 
 const std::vector<PointRun> &landRuns(bool fine)
 {
+    // Each in its own branch: the fine table, some fifty thousand dots, is read only once the
+    // globe is zoomed in far enough to draw it.
+    if (fine) {
+        static const std::vector<PointRun> detailed = splitIntoRuns(fineLandDots(), dotsPerRun, false);
+        return detailed;
+    }
     static const std::vector<PointRun> coarse = splitIntoRuns(landDots(), dotsPerRun, false);
-    static const std::vector<PointRun> detailed = splitIntoRuns(fineLandDots(), dotsPerRun, false);
-    return fine ? detailed : coarse;
+    return coarse;
 }
 
 const std::vector<std::vector<PointRun>> &borderRuns()
