@@ -138,6 +138,8 @@ private slots:
     void pictureCoversTheCordAlone();
     void windowShowsTheFramePaintedWhole();
     void keptPictureFollowsEveryChange();
+    void keptPictureDrawsAsTheWholeCord_data();
+    void keptPictureDrawsAsTheWholeCord();
     void settledTicksRepaintOnlyChanges_data();
     void settledTicksRepaintOnlyChanges();
 
@@ -759,6 +761,51 @@ void TestTunnelCord::keptPictureFollowsEveryChange()
     QVERIFY2(change([](TunnelCord &c) { c.setColors({ { "blue", "#FF0000" } }); }), "theme colours");
     QVERIFY2(change([](TunnelCord &c) { c.setShield(QRectF(100, 300, 200, 200)); }), "shield");
     QVERIFY(render(cord, 1.0) != before);
+}
+
+void TestTunnelCord::keptPictureDrawsAsTheWholeCord_data()
+{
+    QTest::addColumn<QPointF>("server");
+    QTest::addColumn<bool>("showsFlag");
+    QTest::newRow("up to the left") << place << true;
+    QTest::newRow("up to the right") << QPointF(345, 120) << true;
+    QTest::newRow("below, at the item's edge") << QPointF(390, 695) << true;
+    QTest::newRow("on the rim, no flag") << QPointF(20, 230) << false;
+}
+
+// A settled cord keeps only the part of its box it covers: put back at its place, that part draws
+// what the cord drawn over its whole box draws.
+void TestTunnelCord::keptPictureDrawsAsTheWholeCord()
+{
+    QFETCH(QPointF, server);
+    QFETCH(bool, showsFlag);
+    TunnelCord cord;
+    placeCord(cord, server);
+    cord.setServerShowsFlag(showsFlag);
+    cord.setConnectionState(2);
+    const TunnelCord::Shape shape = cord.shapeAt(1.0);
+    QVERIFY(!shape.bounds.isEmpty());
+    const QImage kept = render(cord, 1.0);
+    const QImage &picture = cord.m_settled.at(cord.breathStep());
+    QVERIFY2(picture.width() * picture.height() < shape.bounds.width() * shape.bounds.height() / 2,
+        "the kept picture holds the empty part of the box");
+
+    // The settled frame drawn from the alpha of the whole box, for the middle it is kept for.
+    TunnelCord::Shape settled = shape;
+    settled.middle = TunnelCord::settledMiddle(shape.middle);
+    QImage whole(400, 700, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    QColor solid = cord.colourNow();
+    solid.setAlpha(255);
+    painter.setOpacity(shape.opacity * TunnelCord::pulseStep(cord.alphaAt(1.0)) / 48);
+    painter.fillRect(shape.bounds, solid);
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(QRectF(shape.bounds),
+        cord.drawCord(settled, cord.colourNow(), 1, cord.breath(), 1.0).convertToFormat(QImage::Format_Alpha8));
+    painter.end();
+    QCOMPARE(differingPixels(kept, whole), 0);
 }
 
 void TestTunnelCord::settledTicksRepaintOnlyChanges_data()
