@@ -457,15 +457,29 @@ QQuickItem *TestPageBreach::openLongList(int count)
     openScannerPage();
     resetStandIn({ { "breach_count", count } });
     scanner()->refresh();
-    if (!QTest::qWaitFor([&] { return scanner()->breachCount() == count; }, 30000))
+    if (!QTest::qWaitFor([&] { return scanner()->breachCount() == count; }, 30000)) {
+        qWarning() << "the scanner holds" << scanner()->breachCount() << "breaches, not" << count;
         return nullptr;
+    }
     QQuickItem *link = child("breachAllLink");
-    // A click while the page still slides in can land beside the link.
-    if (!link || !QTest::qWaitFor([&] { return link->isVisible() && m_session->settled(); }, 10000))
+    // A click while the page still slides in, or while the new report still moves the link, can
+    // land beside it: the link must stand still between two looks.
+    QPointF lastPlace(-1, -1);
+    const auto standsStill = [&] {
+        const QPointF place = link->mapToScene(QPointF(0, 0));
+        const bool still = link->isVisible() && m_session->settled() && place == lastPlace;
+        lastPlace = place;
+        return still;
+    };
+    if (!link || !QTest::qWaitFor(standsStill, 10000)) {
+        qWarning() << "the all-breaches link did not come to rest";
         return nullptr;
+    }
     click(link);
-    if (!QTest::qWaitFor([&] { return m_session->currentPath().isEmpty() && m_session->settled(); }, 30000))
+    if (!QTest::qWaitFor([&] { return m_session->currentPath().isEmpty() && m_session->settled(); }, 30000)) {
+        qWarning() << "the list did not open; the window shows" << m_session->currentPath();
         return nullptr;
+    }
     return m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable"));
 }
 
