@@ -86,7 +86,7 @@ else
   cmake --build "$build" --parallel "$parallel" --target "${targets[@]}" Marlune-service marlune_localsocketserver
 fi
 
-supp=$PWD/$build
+supp=$(cd "$build" && pwd)
 # Debian's Qt has no frame pointers: the fast unwinder would stop at the first Qt frame, leaving the
 # leak suppressions nothing narrower than a module to match. Sixteen frames reach the Qt function
 # that made each allocation.
@@ -96,7 +96,8 @@ export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_e
 # Qt is not built with ThreadSanitizer: what its own code reads and writes is left out (its locks
 # are futexes the sanitizer cannot see), and a QProcess child may start a thread before its exec.
 export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0:ignore_noninstrumented_modules=1:die_after_fork=0"
-parallel_tests=${MARLUNE_TEST_PARALLEL:-$(nproc)}
+# As in the normal suite, most tests wait more than they run: twice as many at once as cores.
+parallel_tests=${MARLUNE_TEST_PARALLEL:-$(( 2 * $(nproc) ))}
 if [ "$kind" = address ]; then
   # The configure checks run no code of ours, and the twins that draw with the software renderer
   # are left out: here every window test draws with it. On OpenGL a window test would add only

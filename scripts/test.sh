@@ -14,4 +14,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARLUNE_BUIL
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build "$build" --parallel "${MARLUNE_BUILD_PARALLEL:-$(nproc)}"
-ctest --test-dir "$build" --output-on-failure --parallel "${MARLUNE_TEST_PARALLEL:-$(nproc)}" --timeout 600
+# Most tests wait for frames, peers and timers: twice as many at once as there are cores keeps the
+# cores busy.
+ctest --test-dir "$build" --output-on-failure --parallel "${MARLUNE_TEST_PARALLEL:-$(( 2 * $(nproc) ))}" \
+    --timeout 600

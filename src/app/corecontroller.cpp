@@ -47,6 +47,11 @@ void CoreController::startUpdater()
     m_updater->start();
 }
 
+void CoreController::showTray()
+{
+    m_pageController->showTrayIcon();
+}
+
 void CoreController::prepareToQuit()
 {
     m_connectionController->closeConnectionForQuit();

@@ -54,6 +54,8 @@ public:
         const QSharedPointer<ApplicationSettingsModel> &settings);
     // After the window is loaded.
     void startUpdater();
+    // After the window's first frame.
+    void showTray();
 
     // Runs while the connection thread still processes queued calls.
     void prepareToQuit();

@@ -9,6 +9,7 @@
 #include "core/logger.h"
 #include "globe/globeview.h"
 #include "globe/tunnelcord.h"
+#include "ui/afterfirstframe.h"
 #include "ui/pageloader.h"
 #include "ui/serverfiltermodel.h"
 #include "ui/windowcorners.h"
@@ -20,6 +21,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -30,6 +32,7 @@
 namespace {
 
 constexpr char startUrl[] = "qrc:/ui/qml/main.qml";
+constexpr char loginPageUrl[] = "qrc:/ui/qml/Pages/PageLogin.qml";
 
 CoreController::Hosts &peerHosts()
 {
@@ -135,8 +138,6 @@ void MarluneApplication::parseCommandLine()
 
 void MarluneApplication::initEngine()
 {
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/Marlune.ico")));
-
     m_engine = std::make_unique<QQmlApplicationEngine>();
 
     // Queued, so that the exit code is set once the event loop runs and not lost before it.
@@ -165,6 +166,15 @@ void MarluneApplication::initEngine()
     auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     if (window && m_coreController->settings()->value(QStringLiteral("startminimized")).toInt() > 0)
         window->showMinimized();
+    // The stories need none of this: each picture in the .ico and the tray icon's sizes are decoded
+    // and scaled as they are set, and the login form's page (with the Controls module) is compiled in
+    // the background, so that opening it from the stories does not wait for that.
+    runAfterFirstFrame(window, this, [this] {
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/Marlune.ico")));
+        m_coreController->showTray();
+        new QQmlComponent(
+            m_engine.get(), QUrl(QString::fromLatin1(loginPageUrl)), QQmlComponent::Asynchronous, m_engine.get());
+    });
 }
 
 void MarluneApplication::quitWithoutDisplay()

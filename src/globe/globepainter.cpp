@@ -66,6 +66,9 @@ constexpr double markersFromZoom = 1.05;
 constexpr double markerFadePerZoom = 4;
 constexpr double markerSize = 22;
 constexpr double selectedMarkerSize = 30;
+// A marker on the rim reaches beyond it by at most the selected marker's 30 px grown by a quarter
+// on hover, with its shadow's margin, under 29 px; and a pixel of antialiasing.
+constexpr double markerReach = 32;
 constexpr double hoverGrowth = 0.25;
 constexpr double hoverSeconds = 0.12;
 constexpr double popInSeconds = 0.3;
@@ -165,9 +168,14 @@ constexpr size_t pointsPerBorderRun = 32;
 
 const std::vector<PointRun> &landRuns(bool fine)
 {
+    // Each in its own branch: the fine table, some fifty thousand dots, is read only once the
+    // globe is zoomed in far enough to draw it.
+    if (fine) {
+        static const std::vector<PointRun> detailed = splitIntoRuns(fineLandDots(), dotsPerRun, false);
+        return detailed;
+    }
     static const std::vector<PointRun> coarse = splitIntoRuns(landDots(), dotsPerRun, false);
-    static const std::vector<PointRun> detailed = splitIntoRuns(fineLandDots(), dotsPerRun, false);
-    return fine ? detailed : coarse;
+    return coarse;
 }
 
 const std::vector<std::vector<PointRun>> &borderRuns()
@@ -421,6 +429,11 @@ void GlobePainter::drawSphere(QPainter *painter, const SphereView &view) const
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(m_palette.rim, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->drawEllipse(c, r, r);
+}
+
+double GlobePainter::reachAt(double scale)
+{
+    return std::max(haloReach * scale, scale + markerReach);
 }
 
 double GlobePainter::borderAlphaAt(double zoom)

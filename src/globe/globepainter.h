@@ -39,6 +39,9 @@ public:
     static QList<GlobeMarker> chooseMarkers(
         const QList<GlobePlace> &places, int selected, const SphereView &view, double zoom);
     static double borderAlphaAt(double zoom);
+    // How far from the disc's centre a frame draws at the view's scale: the halo, or a marker on
+    // the rim with its shadow and heart.
+    static double reachAt(double scale);
 
     QImage flagImage(const QString &flagName, double size, double devicePixelRatio);
     QImage shadowImage(double size, double devicePixelRatio);

@@ -38,7 +38,8 @@ constexpr double hitRimDepth = 0.05;
 } // namespace
 
 GlobeView::GlobeView(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
+    , m_picture(new PaintedArea(this, [this](QPainter *painter) { paint(painter); }))
 {
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     m_frameTimer.setInterval(frameMilliseconds);
@@ -48,12 +49,13 @@ GlobeView::GlobeView(QQuickItem *parent)
     connect(&m_idleTimer, &QTimer::timeout, this, [this] { centreOnPlace(selectedPlaceIndex(), true); });
     connect(&m_camera, &GlobeCamera::motionStarted, this, &GlobeView::startFrameTimer);
     connect(&m_camera, &GlobeCamera::moved, this, &GlobeView::refresh);
-    setAntialiasing(true);
+    connect(this, &QQuickItem::widthChanged, this, &GlobeView::repaint);
+    connect(this, &QQuickItem::heightChanged, this, &GlobeView::repaint);
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     // An item made with a parent in a window changed scenes before this object was complete.
     attachWindow(window());
-    update();
+    repaint();
     updateOverlay();
 }
 
@@ -373,8 +375,27 @@ void GlobeView::updateOverlay()
 
 void GlobeView::refresh()
 {
-    update();
+    repaint();
     updateOverlay();
+}
+
+void GlobeView::repaint()
+{
+    m_picture->setArea(paintedArea());
+    m_picture->update();
+}
+
+QRect GlobeView::paintedArea() const
+{
+    if (m_places.isEmpty())
+        return QRect();
+    // A zoom on its way in draws at its target soon: the picture grows once, not every frame.
+    const double t = m_camera.now();
+    const AnimatedValue &zoom = m_camera.zoom();
+    const double largest = zoom.isAnimating(t) ? std::max(zoom.valueAt(t), zoom.to) : zoom.valueAt(t);
+    const double reach = GlobePainter::reachAt(largest * m_radius);
+    const QRectF disc(m_centre.x() - reach, m_centre.y() - reach, 2 * reach, 2 * reach);
+    return disc.intersected(QRectF(0, 0, width(), height())).toAlignedRect();
 }
 
 int GlobeView::placeAt(const QPointF &point) const
@@ -524,7 +545,7 @@ bool GlobeView::event(QEvent *event)
 {
     if (event->type() == QEvent::NativeGesture && m_input.nativeGesture(static_cast<QNativeGestureEvent *>(event)))
         return true;
-    return QQuickPaintedItem::event(event);
+    return QQuickItem::event(event);
 }
 
 bool GlobeView::eventFilter(QObject *watched, QEvent *event)
@@ -532,7 +553,7 @@ bool GlobeView::eventFilter(QObject *watched, QEvent *event)
     // Installed on the window, so the globe's keys work wherever the focus is.
     if (watched == m_window && event->type() == QEvent::KeyPress && m_input.keyPress(static_cast<QKeyEvent *>(event)))
         return true;
-    return QQuickPaintedItem::eventFilter(watched, event);
+    return QQuickItem::eventFilter(watched, event);
 }
 
 void GlobeView::attachWindow(QQuickWindow *window)
@@ -565,7 +586,7 @@ void GlobeView::itemChange(ItemChange change, const ItemChangeData &value)
         else
             stopWhileHidden();
     }
-    QQuickPaintedItem::itemChange(change, value);
+    QQuickItem::itemChange(change, value);
 }
 
 GlobeFrame GlobeView::frame() const

@@ -6,11 +6,12 @@
 #include "globe/globeinput.h"
 #include "globe/globepainter.h"
 #include "globe/globetour.h"
+#include "globe/paintedarea.h"
 #include "globe/spheremaths.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -20,8 +21,9 @@ class QQuickWindow;
 // value; paint() runs on the render thread while the GUI thread waits in the sync step, so it reads
 // them without locks. Nothing runs at rest: the frame timer runs only while something moves and
 // stops itself on the first still frame. The camera keeps where the globe is seen from, the input
-// and the tour drive it, and the painter draws one frame of what the view holds.
-class GlobeView : public QQuickPaintedItem, private GlobeHost
+// and the tour drive it, and the painter draws one frame of what the view holds. The item spans
+// the page for the pointer; its picture covers only what the globe draws.
+class GlobeView : public QQuickItem, private GlobeHost
 {
     Q_OBJECT
     Q_PROPERTY(QAbstractItemModel *servers READ servers WRITE setServers NOTIFY serversChanged)
@@ -112,8 +114,10 @@ public:
     void updateHover(const QPointF &point, bool inside) override;
     QString hoveredAddress() const override { return m_hoveredAddress; }
 
-    // Painting, on the render thread.
-    void paint(QPainter *painter) override;
+    // Painting, on the render thread, in the item's coordinates.
+    void paint(QPainter *painter);
+    // What a frame draws on: the halo's and the markers' square around the disc, within the item.
+    QRect paintedArea() const;
     QList<GlobeMarker> chooseMarkers(const SphereView &view, double zoom) const;
     QColor colorFor(const QString &key, const QColor &fallback) const;
     QImage flagImage(const QString &flagName, double size, double devicePixelRatio);
@@ -158,6 +162,7 @@ private:
     void announceTouring() override;
     void refresh() override;
 
+    void repaint();
     void rebuildPlaces();
     void onFrame();
     void applyPalette();
@@ -201,6 +206,7 @@ private:
     QPointF m_labelPoint;
 
     GlobePainter m_painter;
+    PaintedArea *m_picture = nullptr;
 
     QPointer<QQuickWindow> m_window;
 };

@@ -70,6 +70,33 @@ double easeOut(double k)
     return 1 - (1 - k) * (1 - k);
 }
 
+// The smallest rectangle holding every pixel of an alpha picture that is not transparent.
+QRect opaqueBounds(const QImage &alpha)
+{
+    const int width = alpha.width();
+    int left = width;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar *row = alpha.constScanLine(y);
+        int first = 0;
+        while (first < width && row[first] == 0)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (row[last] == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 QColor blackWithAlpha(double alpha)
 {
     return QColor(0, 0, 0, qRound(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -78,17 +105,17 @@ QColor blackWithAlpha(double alpha)
 } // namespace
 
 TunnelCord::TunnelCord(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
+    , m_picture(new PaintedArea(this, [this](QPainter *painter) { paint(painter); }))
 {
-    setAntialiasing(true);
     m_clock.start();
     m_tickTimer.setTimerType(Qt::PreciseTimer);
     m_tickTimer.setInterval(movingInterval);
     connect(&m_tickTimer, &QTimer::timeout, this, &TunnelCord::onTick);
     connect(this, &QQuickItem::visibleChanged, this, &TunnelCord::updateRunning);
     // The cord's box is clipped to the item, so a new size repaints it all once.
-    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
-    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::widthChanged, this, &TunnelCord::requestRepaint);
+    connect(this, &QQuickItem::heightChanged, this, &TunnelCord::requestRepaint);
 }
 
 TunnelCord::~TunnelCord() = default;
@@ -310,16 +337,18 @@ void TunnelCord::paintAt(QPainter *painter, double t) const
     } else {
         // A settled cord changes only with the breath and the pulse: its shape at full strength is
         // kept for each step of the breath, as alpha alone, and the colour and the pulse go in as the
-        // frame is drawn. The box holds nothing else of the item's picture.
+        // frame is drawn, only where the kept picture lies in the box.
         const QImage &shapeAlpha = settledCord(shape, colour, ratio);
+        const QRectF where(
+            QPointF(shape.bounds.topLeft()) + QPointF(shapeAlpha.offset()) / ratio, QSizeF(shapeAlpha.size()) / ratio);
         QColor solid = colour;
         solid.setAlpha(255);
         painter->setCompositionMode(QPainter::CompositionMode_Source);
         painter->setOpacity(shape.opacity * pulseStep(alpha) / pulseSteps);
-        painter->fillRect(shape.bounds, solid);
+        painter->fillRect(where, solid);
         painter->setOpacity(1);
         painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter->drawImage(QRectF(shape.bounds), shapeAlpha);
+        painter->drawImage(where, shapeAlpha);
     }
     painter->restore();
 }
@@ -451,9 +480,16 @@ const QImage &TunnelCord::settledCord(Shape shape, const QColor &colour, double 
     }
     const int step = breathStep();
     QImage &picture = m_settled[step];
-    if (picture.isNull())
-        // The cord is one colour: its alpha alone is a quarter of the picture.
-        picture = drawCord(shape, colour, 1, double(step) / breathSteps, ratio).convertToFormat(QImage::Format_Alpha8);
+    if (picture.isNull()) {
+        // The cord is one colour: its alpha alone is a quarter of the picture. Most of the box is
+        // empty (the shield's square is cut out, the thread is thin): only the part the cord
+        // covers is kept, at its offset in the box.
+        const QImage whole
+            = drawCord(shape, colour, 1, double(step) / breathSteps, ratio).convertToFormat(QImage::Format_Alpha8);
+        const QRect covered = opaqueBounds(whole);
+        picture = whole.copy(covered.isEmpty() ? QRect(0, 0, 1, 1) : covered);
+        picture.setOffset(covered.topLeft());
+    }
     return picture;
 }
 
@@ -588,10 +624,7 @@ void TunnelCord::requestRepaint()
 {
     // Whatever asked for this may have changed the frame in a way its key does not hold.
     m_lastFrame = FrameKey();
-    // Only the cord's box goes back to the scene graph, together with the box it left.
-    const QRect bounds = shapeAt(now()).bounds;
-    const QRect area = m_repaintedBounds.united(bounds);
-    m_repaintedBounds = bounds;
-    if (!area.isEmpty())
-        update(area.adjusted(-2, -2, 2, 2));
+    // The picture covers the cord's box alone, and moves with it.
+    m_picture->setArea(shapeAt(now()).bounds);
+    m_picture->update();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "globe/paintedarea.h"
+
 #include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QRect>
 #include <QRectF>
 #include <QTimer>
@@ -13,8 +15,9 @@
 
 // The glowing cord from the connection shield to the selected place on the globe: coloured by
 // the connection, breathing, its middle hung on a spring, bowing up with a green band running
-// along it when the tunnel comes up. Its breathing phase also drives the shield's halo.
-class TunnelCord : public QQuickPaintedItem
+// along it when the tunnel comes up. Its breathing phase also drives the shield's halo. The item
+// spans the page; its picture covers only the cord's box.
+class TunnelCord : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(QRectF shield READ shield WRITE setShield NOTIFY changedShape)
@@ -53,7 +56,8 @@ public:
     void setColors(const QVariantMap &colors);
     double breath() const { return m_breath; }
 
-    void paint(QPainter *painter) override;
+    // One frame in the item's coordinates; the item's picture calls it on the render thread.
+    void paint(QPainter *painter);
 
 signals:
     void changedShape();
@@ -140,8 +144,8 @@ private:
     double m_lastTickTime = -1;
     bool m_tickedOnce = false;
     double m_bulgeStart = -1;
-    // The area handed to the scene graph last, so that moving the cord also clears where it was.
-    QRect m_repaintedBounds;
+    // Covers the cord's box alone.
+    PaintedArea *m_picture = nullptr;
     // The settled frame the last tick asked the scene graph for.
     FrameKey m_lastFrame;
 

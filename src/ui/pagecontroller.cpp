@@ -66,7 +66,6 @@ QVariantMap recentsMap(const QVariant &recents)
 PageController::PageController(AnimationQuery animationQuery, QObject *parent)
     : QObject(parent)
     , m_animationQuery(animationQuery ? std::move(animationQuery) : AnimationQuery(platform::clientAreaAnimation))
-    , m_trayIconDisconnected(trayIconAtTraySizes(trayImageDisconnected))
     , m_trayMenu(std::make_unique<QMenu>())
 {
     connect(this, qOverload<marlune::ErrorCode>(&PageController::showErrorMessage), this,
@@ -74,10 +73,10 @@ PageController::PageController(AnimationQuery animationQuery, QObject *parent)
 
     buildTrayActions();
 
-    m_trayIcon = new QSystemTrayIcon(m_trayIconDisconnected, this);
+    // Its picture and its place in the tray come with showTrayIcon.
+    m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setContextMenu(m_trayMenu.get());
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &PageController::onSystemTrayIconActivated);
-    m_trayIcon->show();
 
     connect(ColorSchemeWatcher::instance(), &ColorSchemeWatcher::colorSchemeChanged, this,
         &PageController::updateMenuIcons);
@@ -93,6 +92,14 @@ PageController::PageController(AnimationQuery animationQuery, QObject *parent)
 PageController::~PageController()
 {
     delete m_trayIcon;
+}
+
+void PageController::showTrayIcon()
+{
+    if (m_trayIcon->isVisible())
+        return;
+    m_trayIcon->setIcon(trayPicture());
+    m_trayIcon->show();
 }
 
 bool PageController::trayAvailable() const
@@ -150,12 +157,11 @@ void PageController::onConnectionStateChanged(Vpn::ConnectionState state)
 {
     m_connectAction->setEnabled(true);
     if (state == Vpn::ConnectionState::Disconnected || state == Vpn::ConnectionState::Connected) {
-        const bool connected = state == Vpn::ConnectionState::Connected;
-        showConnectionState(connected);
-        // Many start and quit without connecting: the connected icon is made at the first connection.
-        if (connected && m_trayIconConnected.isNull())
-            m_trayIconConnected = trayIconAtTraySizes(trayImageConnected);
-        m_trayIcon->setIcon(connected ? m_trayIconConnected : m_trayIconDisconnected);
+        m_trayShowsConnected = state == Vpn::ConnectionState::Connected;
+        showConnectionState(m_trayShowsConnected);
+        // A tray icon not shown yet takes the picture of the state it is shown in.
+        if (m_trayIcon->isVisible())
+            m_trayIcon->setIcon(trayPicture());
         enableServerActions();
     }
 }
@@ -304,6 +310,15 @@ void PageController::translateTrayActions()
     m_settingsAction->setText(tr("Settings…"));
     m_checkForUpdatesAction->setText(tr("Check for &Updates..."));
     m_quitAction->setText(tr("&Quit Marlune"));
+}
+
+// Many start and quit without connecting: each picture is made the first time the tray shows it.
+QIcon PageController::trayPicture()
+{
+    QIcon &picture = m_trayShowsConnected ? m_trayIconConnected : m_trayIconDisconnected;
+    if (picture.isNull())
+        picture = trayIconAtTraySizes(m_trayShowsConnected ? trayImageConnected : trayImageDisconnected);
+    return picture;
 }
 
 void PageController::showConnectionState(bool connected)

@@ -36,6 +36,10 @@ public:
     bool trayAvailable() const;
     bool reduceMotion() const { return m_reduceMotion; }
 
+    // Puts the icon in the tray, with the picture of the last connection state; the start calls it
+    // once the window has shown its first frame.
+    void showTrayIcon();
+
     QMenu *trayMenu() const { return m_trayMenu.get(); }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
 
@@ -106,6 +110,7 @@ private:
     void updateReduceMotion();
     void buildTrayActions();
     void translateTrayActions();
+    QIcon trayPicture();
     void showConnectionState(bool connected);
     void enableServerActions();
     void rebuildServerActions();
@@ -121,6 +126,7 @@ private:
     QString m_currentServer;
     QStringList m_favourites;
     bool m_signedIn = false;
+    bool m_trayShowsConnected = false;
 
     QList<QAction *> m_serverActions;
     QAction *m_statusDisconnectedAction = nullptr;

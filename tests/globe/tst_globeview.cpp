@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPicture>
+#include <QPixmap>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -25,6 +27,45 @@ QImage render(GlobeView &view, const QSize &size = QSize(400, 700))
     QPainter painter(&image);
     view.paint(&painter);
     return image;
+}
+
+// The smallest rectangle holding every pixel that is not transparent.
+QRect drawnBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// How many pixels of two pictures of one size differ by more than two in a channel.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2
+                || std::abs(qBlue(p) - qBlue(q)) > 2 || std::abs(qAlpha(p) - qAlpha(q)) > 2)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The frame painted whole, over a white window.
+QImage overWhite(const QImage &frame)
+{
+    QImage picture(frame.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, frame);
+    return picture;
 }
 
 double meanDifference(const QImage &a, const QImage &b)
@@ -64,6 +105,9 @@ private slots:
     void placeNearTheRimIsADotWithoutMarker();
     void selectedPlaceBehindDrawsNothing();
     void bottomFadeSparesTheSelectedMarker();
+    void pictureCoversWhatIsDrawn_data();
+    void pictureCoversWhatIsDrawn();
+    void windowShowsTheFramePaintedWhole();
     void markerImagesFollowThePixelRatio_data();
     void markerImagesFollowThePixelRatio();
     void themeChangeEmptiesTheFlagCache();
@@ -329,6 +373,95 @@ void TestGlobeView::bottomFadeSparesTheSelectedMarker()
     QVERIFY2(sphere > 0.10 && sphere < 0.14, qPrintable(QString::number(sphere)));
     QCOMPARE(faded.pixelColor(int(p.x), int(p.y)), whole.pixelColor(int(p.x), int(p.y)));
     QCOMPARE(faded.pixelColor(int(p.x), int(p.y)).alpha(), 255);
+}
+
+void TestGlobeView::pictureCoversWhatIsDrawn_data()
+{
+    QTest::addColumn<double>("zoom");
+    // How far the selected place faces the viewer; at 0.06, just within hover, its marker stands on
+    // the rim.
+    QTest::addColumn<double>("depth");
+    // Zoomed in, the globe spans the item's width from its top.
+    QTest::addColumn<bool>("spansTheWidth");
+    QTest::newRow("whole globe, selected marker on the rim") << 1.0 << 0.06 << false;
+    QTest::newRow("whole globe, selected in front") << 1.0 << 0.6 << false;
+    QTest::newRow("markers on the rim, hovered") << 1.08 << 0.06 << false;
+    QTest::newRow("zoomed in past the page") << 4.0 << 0.6 << true;
+}
+
+// The globe's picture spans only the disc with its halo and markers, and every pixel a frame draws
+// lies in it, the hovered selected marker on the rim with its shadow and heart too.
+void TestGlobeView::pictureCoversWhatIsDrawn()
+{
+    QFETCH(double, zoom);
+    QFETCH(double, depth);
+    QFETCH(bool, spansTheWidth);
+    const auto model = catalogue({ favourite(paris), frankfurt, madrid, tokyo });
+    GlobeView view;
+    view.setSize(QSizeF(400, 700));
+    view.setServers(model.get());
+    view.setActive(false);
+    // Held still, the hovered marker has grown by its quarter at once.
+    view.setReduceMotion(true);
+    view.setSelectedAddress(paris.address);
+    view.setCentre(QPointF(200, 150));
+    view.setRadius(106);
+    view.setAreaHeight(313);
+    // Paris straight above the disc's centre, so that its marker reaches past the halo's top.
+    view.jumpTo(
+        vectorLatitude(pointOf(paris)) - std::acos(depth) * radiansToDegrees, vectorLongitude(pointOf(paris)), zoom);
+    const ProjectedPoint p = view.currentView().project(pointOf(paris));
+    view.updateHover(QPointF(p.x, p.y), true);
+    QCOMPARE(view.hoveredAddress(), paris.address);
+
+    const QRect area = view.paintedArea();
+    if (spansTheWidth)
+        QCOMPARE(QRect(area.topLeft(), QSize(area.width(), 1)), QRect(0, 0, 400, 1));
+    else
+        QVERIFY2(area.width() <= 300 && area.height() <= 300, qPrintable(QString::number(area.width())));
+    const QRect drawn = drawnBounds(render(view));
+    QVERIFY2(area.contains(drawn),
+        qPrintable(QStringLiteral("drawn %1,%2 %3x%4 outside the picture %5,%6 %7x%8")
+                       .arg(drawn.x())
+                       .arg(drawn.y())
+                       .arg(drawn.width())
+                       .arg(drawn.height())
+                       .arg(area.x())
+                       .arg(area.y())
+                       .arg(area.width())
+                       .arg(area.height())));
+}
+
+// The picture of the globe's square alone, where the window puts it, shows what a frame painted
+// over the whole item shows.
+void TestGlobeView::windowShowsTheFramePaintedWhole()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(400, 700);
+    window.setColor(Qt::white);
+    const auto model = catalogue({ favourite(paris), frankfurt, madrid, tokyo });
+    GlobeView view(window.contentItem());
+    view.setSize(QSizeF(400, 700));
+    view.setServers(model.get());
+    view.setReduceMotion(true);
+    view.setSelectedAddress(paris.address);
+    view.setCentre(QPointF(200, 150));
+    view.setRadius(106);
+    view.setAreaHeight(313);
+    view.jumpTo(
+        vectorLatitude(pointOf(paris)) - std::acos(0.06) * radiansToDegrees, vectorLongitude(pointOf(paris)), 1.5);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    view.setActive(false);
+    // The software renderer paints into a pixmap, so the frame takes the vector path there.
+    QPixmap whole(400, 700);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    view.paint(&painter);
+    painter.end();
+    const QImage expected = overWhite(whole.toImage());
+    QTRY_COMPARE(differingPixels(window.grabWindow(), expected), 0);
 }
 
 void TestGlobeView::markerImagesFollowThePixelRatio_data()

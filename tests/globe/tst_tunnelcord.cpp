@@ -52,6 +52,45 @@ bool isBlank(const QImage &image)
     return true;
 }
 
+// The smallest rectangle holding every pixel that is not transparent.
+QRect drawnBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// How many pixels of two pictures of one size differ by more than two in a channel.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2
+                || std::abs(qBlue(p) - qBlue(q)) > 2 || std::abs(qAlpha(p) - qAlpha(q)) > 2)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The frame painted whole, over a white window.
+QImage overWhite(const QImage &frame)
+{
+    QImage picture(frame.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, frame);
+    return picture;
+}
+
 bool closeColour(const QColor &seen, const QColor &expected)
 {
     return std::abs(seen.red() - expected.red()) <= 6 && std::abs(seen.green() - expected.green()) <= 6
@@ -95,7 +134,12 @@ private slots:
     void hiddenCordComesBackStraight();
     void tickRunsOnlyWhileMovingAndVisible();
     void movedCordLeavesNoTrace();
+    void pictureCoversTheCordAlone_data();
+    void pictureCoversTheCordAlone();
+    void windowShowsTheFramePaintedWhole();
     void keptPictureFollowsEveryChange();
+    void keptPictureDrawsAsTheWholeCord_data();
+    void keptPictureDrawsAsTheWholeCord();
     void settledTicksRepaintOnlyChanges_data();
     void settledTicksRepaintOnlyChanges();
 
@@ -618,6 +662,80 @@ void TestTunnelCord::movedCordLeavesNoTrace()
     QVERIFY2(strongestAround(moved, newThread).lightness() < 128, "the moved cord is not drawn");
 }
 
+void TestTunnelCord::pictureCoversTheCordAlone_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QPointF>("server");
+    QTest::addColumn<bool>("showsFlag");
+    QTest::addColumn<bool>("bowing");
+    QTest::newRow("disconnected, up to the left") << 0 << place << true << false;
+    QTest::newRow("connected, bowed up to the right") << 2 << QPointF(345, 120) << true << false;
+    QTest::newRow("coming up, below and right") << 1 << QPointF(380, 690) << true << false;
+    QTest::newRow("place on the rim, no flag") << 0 << QPointF(20, 230) << false << false;
+    QTest::newRow("the green band running") << 2 << QPointF(330, 140) << true << true;
+}
+
+// The cord's picture is only as large as the cord's box, and every pixel of the cord lies in it,
+// up to the item's edges.
+void TestTunnelCord::pictureCoversTheCordAlone()
+{
+    QFETCH(int, state);
+    QFETCH(QPointF, server);
+    QFETCH(bool, showsFlag);
+    QFETCH(bool, bowing);
+    TunnelCord cord;
+    placeCord(cord, server);
+    cord.setServerShowsFlag(showsFlag);
+    double t = 1.0;
+    if (bowing) {
+        cord.setMoving(true);
+        t = cord.now();
+        cord.tickAt(t);
+        cord.setConnectionState(state);
+        cord.tickAt(t += 1.0 / 30);
+        cord.tickAt(t += 0.3);
+        QVERIFY(cord.shapeAt(t).reveal < 1);
+    } else {
+        cord.setConnectionState(state);
+    }
+
+    const QRect area = cord.m_picture->area();
+    QCOMPARE(area, cord.shapeAt(t).bounds);
+    QVERIFY2(area.width() * area.height() < 400 * 700 / 2, "the picture is as large as the page");
+    QCOMPARE(cord.m_picture->position(), QPointF(area.topLeft()));
+    QCOMPARE(cord.m_picture->size(), QSizeF(area.size()));
+    const QImage image = render(cord, t);
+    QVERIFY(!isBlank(image));
+    const QRect drawn = drawnBounds(image);
+    QVERIFY2(area.contains(drawn),
+        qPrintable(QStringLiteral("drawn %1,%2 %3x%4 outside the picture %5,%6 %7x%8")
+                       .arg(drawn.x())
+                       .arg(drawn.y())
+                       .arg(drawn.width())
+                       .arg(drawn.height())
+                       .arg(area.x())
+                       .arg(area.y())
+                       .arg(area.width())
+                       .arg(area.height())));
+}
+
+// The picture of the cord's box alone, where the window puts it, shows what a frame painted over
+// the whole item shows.
+void TestTunnelCord::windowShowsTheFramePaintedWhole()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(400, 700);
+    window.setColor(Qt::white);
+    TunnelCord cord(window.contentItem());
+    placeCord(cord, QPointF(345, 120));
+    cord.setConnectionState(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage expected = overWhite(render(cord, 1.0));
+    QTRY_COMPARE(differingPixels(window.grabWindow(), expected), 0);
+}
+
 // A settled cord keeps its pictures between frames: after any change it must draw as a new cord
 // made with the same values does.
 void TestTunnelCord::keptPictureFollowsEveryChange()
@@ -643,6 +761,51 @@ void TestTunnelCord::keptPictureFollowsEveryChange()
     QVERIFY2(change([](TunnelCord &c) { c.setColors({ { "blue", "#FF0000" } }); }), "theme colours");
     QVERIFY2(change([](TunnelCord &c) { c.setShield(QRectF(100, 300, 200, 200)); }), "shield");
     QVERIFY(render(cord, 1.0) != before);
+}
+
+void TestTunnelCord::keptPictureDrawsAsTheWholeCord_data()
+{
+    QTest::addColumn<QPointF>("server");
+    QTest::addColumn<bool>("showsFlag");
+    QTest::newRow("up to the left") << place << true;
+    QTest::newRow("up to the right") << QPointF(345, 120) << true;
+    QTest::newRow("below, at the item's edge") << QPointF(390, 695) << true;
+    QTest::newRow("on the rim, no flag") << QPointF(20, 230) << false;
+}
+
+// A settled cord keeps only the part of its box it covers: put back at its place, that part draws
+// what the cord drawn over its whole box draws.
+void TestTunnelCord::keptPictureDrawsAsTheWholeCord()
+{
+    QFETCH(QPointF, server);
+    QFETCH(bool, showsFlag);
+    TunnelCord cord;
+    placeCord(cord, server);
+    cord.setServerShowsFlag(showsFlag);
+    cord.setConnectionState(2);
+    const TunnelCord::Shape shape = cord.shapeAt(1.0);
+    QVERIFY(!shape.bounds.isEmpty());
+    const QImage kept = render(cord, 1.0);
+    const QImage &picture = cord.m_settled.at(cord.breathStep());
+    QVERIFY2(picture.width() * picture.height() < shape.bounds.width() * shape.bounds.height() / 2,
+        "the kept picture holds the empty part of the box");
+
+    // The settled frame drawn from the alpha of the whole box, for the middle it is kept for.
+    TunnelCord::Shape settled = shape;
+    settled.middle = TunnelCord::settledMiddle(shape.middle);
+    QImage whole(400, 700, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    QColor solid = cord.colourNow();
+    solid.setAlpha(255);
+    painter.setOpacity(shape.opacity * TunnelCord::pulseStep(cord.alphaAt(1.0)) / 48);
+    painter.fillRect(shape.bounds, solid);
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(QRectF(shape.bounds),
+        cord.drawCord(settled, cord.colourNow(), 1, cord.breath(), 1.0).convertToFormat(QImage::Format_Alpha8));
+    painter.end();
+    QCOMPARE(differingPixels(kept, whole), 0);
 }
 
 void TestTunnelCord::settledTicksRepaintOnlyChanges_data()

@@ -5,6 +5,7 @@
 #include "ui/pagecontroller.h"
 
 #include <QAction>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
@@ -20,6 +21,13 @@ namespace {
 const QString pageA = QStringLiteral("qrc:/tests/qml/pages/PageA.qml");
 const QString pageB = QStringLiteral("qrc:/tests/qml/pages/PageB.qml");
 const QString pageDarkTop = QStringLiteral("qrc:/tests/qml/pages/PageDarkTop.qml");
+
+// The shared libraries the process has loaded so far.
+QByteArray mappedFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -129,6 +137,10 @@ void TestMainWindow::startPageWithoutStoredCredentials()
     QTRY_VERIFY2(!stackedPage(0)->property("paused").toBool(), "the stories play when nothing covers them");
     QCOMPARE(m_harness->item("pageStart")->property("pathToCountryFlags").toString(),
         QStringLiteral("qrc:/images/countryFlags/"));
+    // Nor do they need the styled Controls module, which the first page that uses it loads.
+    const QByteArray maps = mappedFiles();
+    QVERIFY2(maps.contains("libQt6Quick.so"), "the process maps cannot be read");
+    QVERIFY2(!maps.contains("/qml/QtQuick/Controls/"), "the stories loaded the Controls module");
 }
 
 void TestMainWindow::goToPagePopsBackToAStackedPage()

@@ -329,20 +329,31 @@ void TestPageController::trayForms()
     QFETCH(QStringList, menu);
     QFETCH(QString, trayImage);
 
+    // The icon goes into the tray after the window's first frame: here before the steps, and in the
+    // late controller after them, as when a state comes before that frame. Both show the last state.
     PageController controller(animationsOn());
+    controller.showTrayIcon();
+    PageController late(animationsOn());
     for (const QString &step : std::as_const(steps)) {
-        if (step == QLatin1String("signIn")) {
-            controller.updateRecents(QVariant(), "Oslo");
-        } else if (step == QLatin1String("logout")) {
-            controller.logout();
-        } else {
-            const int state = QMetaEnum::fromType<Vpn::ConnectionState>().keyToValue(qPrintable(step));
-            controller.onConnectionStateChanged(Vpn::ConnectionState(state));
+        for (PageController *pages : { &controller, &late }) {
+            if (step == QLatin1String("signIn")) {
+                pages->updateRecents(QVariant(), "Oslo");
+            } else if (step == QLatin1String("logout")) {
+                pages->logout();
+            } else {
+                const int state = QMetaEnum::fromType<Vpn::ConnectionState>().keyToValue(qPrintable(step));
+                pages->onConnectionStateChanged(Vpn::ConnectionState(state));
+            }
         }
     }
+    QVERIFY2(!late.trayIcon()->isVisible(), "the tray icon was shown before it was asked for");
+    late.showTrayIcon();
+    QVERIFY(late.trayIcon()->isVisible());
     QCOMPARE(menuLines(controller.trayMenu()), menu);
     QVERIFY2(
         showsPicture(controller.trayIcon()->icon(), trayImage), qPrintable("the tray icon should show " + trayImage));
+    QVERIFY2(showsPicture(late.trayIcon()->icon(), trayImage),
+        qPrintable("the tray icon shown after the steps should show " + trayImage));
 }
 
 void TestPageController::fixedEntriesEmit_data()
