@@ -162,6 +162,8 @@ void TestFrameCount::movingStoriesDrawOneFramePerTick_data()
     QTest::addColumn<int>("story");
     // A moment from which the drawing moves for the two seconds of the count.
     QTest::addColumn<double>("from");
+    // The shield is connected at 3 s; the background wave it starts at 2.6 s runs on to 5.4 s.
+    QTest::newRow("connect: the background wave") << 0 << 2.7;
     QTest::newRow("stealth: the packets and the wall") << 1 << 0.5;
     QTest::newRow("threats: the threats hitting the ring") << 3 << 2.0;
     QTest::newRow("breach: the beam and the databases") << 4 << 0.5;
@@ -179,13 +181,15 @@ void TestFrameCount::movingStoriesDrawOneFramePerTick()
     // The story's pictures load in the background and each one that arrives draws a frame: the
     // count starts once they are in.
     QTest::qWait(1500);
-    // The first story's background wave draws on its own clock: it is not counted.
+    // A background wave left from an earlier case is through before the count.
     QQuickItem *wave = stories->findChild<QQuickItem *>(QStringLiteral("storyWave"));
     QVERIFY(wave);
     QTRY_VERIFY_WITH_TIMEOUT(!wave->property("running").toBool(), 10000);
     stories->setProperty("startedAt", double(QDateTime::currentMSecsSinceEpoch()) - 1000 * from);
     QTRY_VERIFY(stories->property("elapsed").toDouble() >= from);
     QVERIFY(!stories->property("resting").toBool());
+    const bool waving = wave->property("running").toBool();
+    QCOMPARE(waving, story == 0);
     QSignalSpy ticks(stories, SIGNAL(nowChanged()));
     QElapsedTimer counting;
     counting.start();
@@ -194,6 +198,8 @@ void TestFrameCount::movingStoriesDrawOneFramePerTick()
     // A busy machine may wait longer than the two seconds asked for.
     const double seconds = counting.elapsed() / 1000.0;
     QCOMPARE(stories->property("index").toInt(), story);
+    if (waving)
+        QVERIFY2(wave->property("running").toBool(), "the wave must run through the count");
     QVERIFY2(ticked > 0 && frames > 0, "the moving story must draw");
     // A refresh that shows no new step is a whole window drawn for nothing.
     QVERIFY2(frames <= ticked + 2, qPrintable(QStringLiteral("%1 frames for %2 ticks").arg(frames).arg(ticked)));

@@ -21,20 +21,43 @@ Item {
     readonly property real falloff: 200
     readonly property real edgeFade: 60
     readonly property real duration: 2.8
-    readonly property bool running: frames.running
+    // A page that draws on its own clock steps the run with step() at each of its ticks, so the run
+    // adds no frames between them; else the run follows the screen's frames.
+    property bool stepped: false
+    property real steppedTime: 0
+    property bool steppedRunning: false
+    readonly property real runTime: stepped ? steppedTime : frames.elapsedTime
+    readonly property bool running: frames.running || steppedRunning
     readonly property bool ripples: GraphicsInfo.api !== GraphicsInfo.Software
     // A wave nobody can see is not run: hidden, minimised or under another page it stops.
     readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
         && Window.visibility !== Window.Minimized && WindowExposure.exposed
 
     function start() {
-        if (!PageController.reduceMotion && onScreen)
+        if (PageController.reduceMotion || !onScreen)
+            return
+        if (stepped) {
+            steppedTime = 0
+            steppedRunning = true
+        } else {
             frames.restart()
+        }
+    }
+
+    // Moves a stepped run on by the seconds since the last step.
+    function step(seconds) {
+        if (!steppedRunning)
+            return
+        steppedTime = Math.min(duration, steppedTime + seconds)
+        if (steppedTime >= duration)
+            steppedRunning = false
     }
 
     onOnScreenChanged: {
-        if (!onScreen)
+        if (!onScreen) {
             frames.stop()
+            steppedRunning = false
+        }
     }
 
     Item {
@@ -49,7 +72,7 @@ Item {
             property point origin: root.origin
             property real radius: root.radius
             property size viewSize: Qt.size(root.width, root.height)
-            property real time: frames.elapsedTime
+            property real time: root.runTime
             property real amplitude: root.amplitude
             property real frequency: root.frequency
             property real decay: root.decay
@@ -69,7 +92,7 @@ Item {
         sourceComponent: Rectangle {
             objectName: "waveRing"
 
-            readonly property real travelled: root.speed * frames.elapsedTime
+            readonly property real travelled: root.speed * root.runTime
             readonly property real outer: root.radius + travelled
 
             x: root.origin.x - outer
@@ -81,7 +104,7 @@ Item {
             border.width: root.amplitude
             border.color: Theme.connectFill
             // As bright as the ripple's glow at first, fading as it spreads and as the run ends.
-            opacity: root.glow * 2 / (1 + travelled / root.falloff) * (1 - frames.elapsedTime / root.duration)
+            opacity: root.glow * 2 / (1 + travelled / root.falloff) * (1 - root.runTime / root.duration)
         }
     }
 

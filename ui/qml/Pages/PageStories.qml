@@ -93,7 +93,10 @@ PageType {
     }
 
     function tick() {
-        now = Date.now()
+        const time = Date.now()
+        // The background wave moves on the stories' clock, and stands still while they pause.
+        wave.step((time - now) / 1000)
+        now = time
         if (elapsed >= StoryMath.duration)
             next()
     }
@@ -150,14 +153,15 @@ PageType {
 
     // While the drawing moves fast the clock ticks 30 times a second, and each tick draws one frame:
     // the drawings look the same at that rate, and a clock driven by the screen's refresh would
-    // have every refresh drawn, with nothing changed on the skipped ones. Once the drawing rests
-    // (slow turns, the progress capsule) or under reduced motion, where the drawings hold still,
-    // the clock ticks more slowly.
+    // have every refresh drawn, with nothing changed on the skipped ones. The background wave of the
+    // first story steps on this clock too. Once the drawing rests (slow turns, the progress capsule)
+    // and the wave is through, or under reduced motion, where the drawings hold still, the clock
+    // ticks more slowly.
     Timer {
         objectName: "storyFrames"
         interval: 33
         repeat: true
-        running: !root.paused && !root.resting && !PageController.reduceMotion
+        running: !root.paused && (!root.resting || wave.running) && !PageController.reduceMotion
         onTriggered: root.tick()
     }
 
@@ -170,7 +174,7 @@ PageType {
         objectName: "storyTicks"
         interval: Math.max(40, Math.round(1000 / Math.max(1, speed)))
         repeat: true
-        running: !root.paused && (root.resting || PageController.reduceMotion)
+        running: !root.paused && (root.resting && !wave.running || PageController.reduceMotion)
         onTriggered: root.tick()
     }
 
@@ -178,6 +182,7 @@ PageType {
         id: wave
 
         objectName: "storyWave"
+        stepped: true
         anchors.fill: parent
         origin: Qt.point(root.sceneX, root.sceneY)
         radius: 230 * root.sceneScale / 2
