@@ -1,4 +1,5 @@
 #include "globefixture.h"
+#include "picturecompare.h"
 
 #include <QPainter>
 #include <QPicture>
@@ -27,45 +28,6 @@ QImage render(GlobeView &view, const QSize &size = QSize(400, 700))
     QPainter painter(&image);
     view.paint(&painter);
     return image;
-}
-
-// The smallest rectangle holding every pixel that is not transparent.
-QRect drawnBounds(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-// How many pixels of two pictures of one size differ by more than two in a channel.
-int differingPixels(const QImage &a, const QImage &b)
-{
-    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
-    int count = 0;
-    for (int y = 0; y < left.height(); ++y) {
-        for (int x = 0; x < left.width(); ++x) {
-            const QRgb p = left.pixel(x, y);
-            const QRgb q = right.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2
-                || std::abs(qBlue(p) - qBlue(q)) > 2 || std::abs(qAlpha(p) - qAlpha(q)) > 2)
-                ++count;
-        }
-    }
-    return count;
-}
-
-// The frame painted whole, over a white window.
-QImage overWhite(const QImage &frame)
-{
-    QImage picture(frame.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.drawImage(0, 0, frame);
-    return picture;
 }
 
 double meanDifference(const QImage &a, const QImage &b)
@@ -419,7 +381,7 @@ void TestGlobeView::pictureCoversWhatIsDrawn()
         QCOMPARE(QRect(area.topLeft(), QSize(area.width(), 1)), QRect(0, 0, 400, 1));
     else
         QVERIFY2(area.width() <= 300 && area.height() <= 300, qPrintable(QString::number(area.width())));
-    const QRect drawn = drawnBounds(render(view));
+    const QRect drawn = PictureCompare::drawnBounds(render(view));
     QVERIFY2(area.contains(drawn),
         qPrintable(QStringLiteral("drawn %1,%2 %3x%4 outside the picture %5,%6 %7x%8")
                        .arg(drawn.x())
@@ -460,8 +422,8 @@ void TestGlobeView::windowShowsTheFramePaintedWhole()
     QPainter painter(&whole);
     view.paint(&painter);
     painter.end();
-    const QImage expected = overWhite(whole.toImage());
-    QTRY_COMPARE(differingPixels(window.grabWindow(), expected), 0);
+    const QImage expected = PictureCompare::overWhite(whole.toImage());
+    QTRY_COMPARE(PictureCompare::differingPixels(window.grabWindow(), expected), 0);
 }
 
 void TestGlobeView::markerImagesFollowThePixelRatio_data()

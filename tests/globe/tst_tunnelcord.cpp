@@ -1,4 +1,5 @@
 #include "globe/tunnelcord.h"
+#include "picturecompare.h"
 #include "testartifacts.h"
 
 #include <QImage>
@@ -50,45 +51,6 @@ bool isBlank(const QImage &image)
             if (qAlpha(image.pixel(x, y)) != 0)
                 return false;
     return true;
-}
-
-// The smallest rectangle holding every pixel that is not transparent.
-QRect drawnBounds(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-// How many pixels of two pictures of one size differ by more than two in a channel.
-int differingPixels(const QImage &a, const QImage &b)
-{
-    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
-    int count = 0;
-    for (int y = 0; y < left.height(); ++y) {
-        for (int x = 0; x < left.width(); ++x) {
-            const QRgb p = left.pixel(x, y);
-            const QRgb q = right.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2
-                || std::abs(qBlue(p) - qBlue(q)) > 2 || std::abs(qAlpha(p) - qAlpha(q)) > 2)
-                ++count;
-        }
-    }
-    return count;
-}
-
-// The frame painted whole, over a white window.
-QImage overWhite(const QImage &frame)
-{
-    QImage picture(frame.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.drawImage(0, 0, frame);
-    return picture;
 }
 
 bool closeColour(const QColor &seen, const QColor &expected)
@@ -706,7 +668,7 @@ void TestTunnelCord::pictureCoversTheCordAlone()
     QCOMPARE(cord.m_picture->size(), QSizeF(area.size()));
     const QImage image = render(cord, t);
     QVERIFY(!isBlank(image));
-    const QRect drawn = drawnBounds(image);
+    const QRect drawn = PictureCompare::drawnBounds(image);
     QVERIFY2(area.contains(drawn),
         qPrintable(QStringLiteral("drawn %1,%2 %3x%4 outside the picture %5,%6 %7x%8")
                        .arg(drawn.x())
@@ -732,8 +694,8 @@ void TestTunnelCord::windowShowsTheFramePaintedWhole()
     cord.setConnectionState(2);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage expected = overWhite(render(cord, 1.0));
-    QTRY_COMPARE(differingPixels(window.grabWindow(), expected), 0);
+    const QImage expected = PictureCompare::overWhite(render(cord, 1.0));
+    QTRY_COMPARE(PictureCompare::differingPixels(window.grabWindow(), expected), 0);
 }
 
 // A settled cord keeps its pictures between frames: after any change it must draw as a new cord
@@ -805,7 +767,7 @@ void TestTunnelCord::keptPictureDrawsAsTheWholeCord()
     painter.drawImage(QRectF(shape.bounds),
         cord.drawCord(settled, cord.colourNow(), 1, cord.breath(), 1.0).convertToFormat(QImage::Format_Alpha8));
     painter.end();
-    QCOMPARE(differingPixels(kept, whole), 0);
+    QCOMPARE(PictureCompare::differingPixels(kept, whole), 0);
 }
 
 void TestTunnelCord::settledTicksRepaintOnlyChanges_data()
