@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QString>
 #include <cstdlib>
 
 // Comparisons of painted pictures for the globe's painted items: where a frame draws, and how
@@ -46,6 +47,12 @@ inline QImage overWhite(const QImage &frame)
     QPainter painter(&picture);
     painter.drawImage(0, 0, frame);
     return picture;
+}
+
+// "x,y wxh", for a failure's message.
+inline QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 } // namespace PictureCompare

@@ -383,15 +383,8 @@ void TestGlobeView::pictureCoversWhatIsDrawn()
         QVERIFY2(area.width() <= 300 && area.height() <= 300, qPrintable(QString::number(area.width())));
     const QRect drawn = PictureCompare::drawnBounds(render(view));
     QVERIFY2(area.contains(drawn),
-        qPrintable(QStringLiteral("drawn %1,%2 %3x%4 outside the picture %5,%6 %7x%8")
-                       .arg(drawn.x())
-                       .arg(drawn.y())
-                       .arg(drawn.width())
-                       .arg(drawn.height())
-                       .arg(area.x())
-                       .arg(area.y())
-                       .arg(area.width())
-                       .arg(area.height())));
+        qPrintable(QStringLiteral("drawn %1 outside the picture %2")
+                       .arg(PictureCompare::rectText(drawn), PictureCompare::rectText(area))));
 }
 
 // The picture of the globe's square alone, where the window puts it, shows what a frame painted

@@ -670,15 +670,8 @@ void TestTunnelCord::pictureCoversTheCordAlone()
     QVERIFY(!isBlank(image));
     const QRect drawn = PictureCompare::drawnBounds(image);
     QVERIFY2(area.contains(drawn),
-        qPrintable(QStringLiteral("drawn %1,%2 %3x%4 outside the picture %5,%6 %7x%8")
-                       .arg(drawn.x())
-                       .arg(drawn.y())
-                       .arg(drawn.width())
-                       .arg(drawn.height())
-                       .arg(area.x())
-                       .arg(area.y())
-                       .arg(area.width())
-                       .arg(area.height())));
+        qPrintable(QStringLiteral("drawn %1 outside the picture %2")
+                       .arg(PictureCompare::rectText(drawn), PictureCompare::rectText(area))));
 }
 
 // The picture of the cord's box alone, where the window puts it, shows what a frame painted over
