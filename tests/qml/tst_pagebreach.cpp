@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 
@@ -462,16 +463,18 @@ QQuickItem *TestPageBreach::openLongList(int count)
         return nullptr;
     }
     QQuickItem *link = child("breachAllLink");
-    // A click while the page still slides in, or while the new report still moves the link, can
-    // land beside it: the link must stand still between two looks.
+    // A click while the page still slides in, while another answer is on its way or while the
+    // page has yet to lay out the report (its polish waits for the next frame) can land beside
+    // the link: it must stand still between two looks, with nothing left to come.
     QPointF lastPlace(-1, -1);
     const auto standsStill = [&] {
         const QPointF place = link->mapToScene(QPointF(0, 0));
-        const bool still = link->isVisible() && m_session->settled() && place == lastPlace;
+        const bool still = link->isVisible() && m_session->settled() && !scanner()->isLoading()
+            && !QQuickTest::qIsPolishScheduled(m_session->harness().window()) && place == lastPlace;
         lastPlace = place;
         return still;
     };
-    if (!link || !QTest::qWaitFor(standsStill, 10000)) {
+    if (!link || !QTest::qWaitFor(standsStill, 30000)) {
         qWarning() << "the all-breaches link did not come to rest";
         return nullptr;
     }
