@@ -368,6 +368,7 @@ void BreachScanner::sendRequest(PendingRequest request, RequestKind kind, QJsonO
     request.generation = m_generation;
     request.kind = kind;
     const int id = m_nextRequestId++;
+    request.order = id;
     m_pendingById.insert(id, request);
 
     const QPair<QString, QString> credentials = m_credentials();
@@ -439,18 +440,18 @@ void BreachScanner::applyAnswer(const PendingRequest &request, const ScanAnswer 
     switch (request.action) {
     case ScanAction::Refresh:
         m_refreshInFlight = false;
-        applyResult(answer);
+        applyResult(request, answer);
         setLoading(false);
         break;
     case ScanAction::Poll:
         m_pollInFlight = false;
-        applyResult(answer);
+        applyResult(request, answer);
         startPollingIfPending();
         break;
     case ScanAction::Check:
         setSaving(false);
         if (answer.error != TooSoon) {
-            applyResult(answer);
+            applyResult(request, answer);
             break;
         }
         setCheckWaitsUntil(answer.waitUntil.isValid() ? answer.waitUntil : now().addSecs(3600));
@@ -459,27 +460,28 @@ void BreachScanner::applyAnswer(const PendingRequest &request, const ScanAnswer 
         break;
     case ScanAction::SetEnabled:
         setSaving(false);
-        if (answer.report) {
+        if (answer.report)
             emit featureToggled(request.on);
-            setReport(answer.report);
-            setLastError(NoError);
-            startPollingIfPending();
-        } else {
-            setLastError(answer.error);
-        }
+        applyResult(request, answer);
         break;
     case ScanAction::SetEmailAlerts:
-        applyResult(answer);
+        applyResult(request, answer);
         setSaving(false);
         break;
     case ScanAction::Ack:
-        applyResult(answer);
+        applyResult(request, answer);
         break;
     }
 }
 
-void BreachScanner::applyResult(const ScanAnswer &answer)
+void BreachScanner::applyResult(const PendingRequest &request, const ScanAnswer &answer)
 {
+    // Answers may come in another order than their requests: the answer to a request sent before
+    // the one shown (a refresh sent as the page opened, answered after the switch the user just
+    // moved) tells of an older account and must not undo what the page shows.
+    if (request.order < m_answerOrder)
+        return;
+    m_answerOrder = request.order;
     if (!answer.report) {
         setLastError(answer.error);
         return;

@@ -165,6 +165,8 @@ private:
         bool on = false;
         quint64 generation = 0;
         RequestKind kind = List;
+        // Its id: a request sent later sees the account as it is at least as late.
+        int order = 0;
     };
 
     struct ScanAnswer
@@ -177,7 +179,7 @@ private:
     void sendRequest(PendingRequest request, RequestKind kind, QJsonObject body);
     void onReplyFinished(QNetworkReply *reply);
     void applyAnswer(const PendingRequest &request, const ScanAnswer &answer);
-    void applyResult(const ScanAnswer &answer);
+    void applyResult(const PendingRequest &request, const ScanAnswer &answer);
     void startPollingIfPending();
     void setReport(const std::optional<BreachReport> &report);
     void setCheckWaitsUntil(const QDateTime &time);
@@ -194,6 +196,8 @@ private:
     QHash<QNetworkReply *, int> m_pendingByReply;
     QHash<int, PendingRequest> m_pendingById;
     int m_nextRequestId = 1;
+    // The order of the request whose answer the report and the error show.
+    int m_answerOrder = 0;
     quint64 m_generation = 0;
     std::optional<BreachReport> m_report;
     // The report's descriptions sanitised once as it arrived, in breach order.

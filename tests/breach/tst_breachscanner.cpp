@@ -97,6 +97,8 @@ private slots:
     void descriptionsAreSanitisedOnceAsTheyArrive();
     void partsOfTheReportMatchTheWholeReport();
     void clearDropsAnswersInFlight();
+    void earlierRequestsDoNotUndoLaterAnswers_data();
+    void earlierRequestsDoNotUndoLaterAnswers();
     void idsAreNeverReused();
 
 private:
@@ -521,6 +523,44 @@ void TestBreachScanner::clearDropsAnswersInFlight()
     QCOMPARE(m_scanner->posts.size(), 4);
     m_scanner->answerLast(200, finishedReport);
     QVERIFY(m_scanner->hasReport());
+}
+
+void TestBreachScanner::earlierRequestsDoNotUndoLaterAnswers_data()
+{
+    QTest::addColumn<bool>("laterAnswersFirst");
+    QTest::addColumn<int>("earlierStatus");
+    QTest::newRow("the refresh answers last") << true << 200;
+    QTest::newRow("the refresh answers last, failed") << true << 0;
+    QTest::newRow("in the order sent") << false << 200;
+}
+
+// A refresh sent as a page opens, then the user's switch: whichever the service answers first, the
+// page ends on the switch's answer.
+void TestBreachScanner::earlierRequestsDoNotUndoLaterAnswers()
+{
+    QFETCH(bool, laterAnswersFirst);
+    QFETCH(int, earlierStatus);
+    m_scanner->refresh();
+    const int refresh = m_scanner->posts.last().id;
+    m_scanner->setEnabled(false);
+    const int setting = m_scanner->posts.last().id;
+    const QByteArray off = reportBody({ { "enabled", false } });
+    if (laterAnswersFirst) {
+        m_scanner->answer(setting, 200, off);
+        m_scanner->answer(refresh, earlierStatus, finishedReport);
+    } else {
+        m_scanner->answer(refresh, earlierStatus, finishedReport);
+        m_scanner->answer(setting, 200, off);
+    }
+    QCOMPARE(m_scanner->stateName(), QStringLiteral("off"));
+    QCOMPARE(m_scanner->lastError(), int(BreachScanner::NoError));
+    QVERIFY(!m_scanner->isLoading());
+    QVERIFY(!m_scanner->isSaving());
+
+    // The next refresh shows what it reads.
+    m_scanner->refresh();
+    m_scanner->answerLast(200, finishedReport);
+    QCOMPARE(m_scanner->stateName(), QStringLiteral("clean"));
 }
 
 void TestBreachScanner::idsAreNeverReused()
