@@ -148,7 +148,7 @@ PageType {
         Qt.callLater(report)
     }
 
-    FontLoader { source: "qrc:/fonts/Oswald.ttf" }
+    // The start adds the other faces; the medium one only the pages that use it.
     FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
 
     // While the drawing moves fast the clock ticks 30 times a second, and each tick draws one frame:
