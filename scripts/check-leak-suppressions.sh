@@ -6,9 +6,9 @@
 #
 #   scripts/check-leak-suppressions.sh [build folder]   (default build/tests)
 #
-# The program need not be built with the sanitizer: its runtime is preloaded, which is all that
-# finding leaks takes. The stacks are walked as the AddressSanitizer suite walks them
-# (scripts/sanitize.sh address), by the unwind tables through Qt's frames.
+# The program need not be built with the sanitizer: where it is not, GCC's runtime is preloaded,
+# which is all that finding leaks takes. The stacks are walked as the AddressSanitizer suite walks
+# them (scripts/sanitize.sh address), by the unwind tables through Qt's frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/tests}
@@ -16,9 +16,12 @@ cmake --build "$build" --target marlune_leakcheck >/dev/null 2>&1 || cmake --bui
 supp=$(mktemp)
 trap 'rm -f "$supp"' EXIT
 grep '^leak:' tests/sanitizers/suppressions.txt >"$supp"
-report=$(LD_PRELOAD="$(g++ -print-file-name=libasan.so)" \
+program="$build/tests/sanitizers/marlune_leakcheck"
+preload=
+nm "$program" | grep ' __asan_init$' >/dev/null || preload=$(g++ -print-file-name=libasan.so)
+report=$(LD_PRELOAD="$preload" \
     ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:verify_asan_link_order=0" LSAN_OPTIONS="suppressions=$supp" \
-    QT_QPA_PLATFORM=offscreen "$build/tests/sanitizers/marlune_leakcheck" 2>&1 || true)
+    QT_QPA_PLATFORM=offscreen "$program" 2>&1 || true)
 hidden=0
 for function in LeakyItem::leakFromQml ReplicaWatcher::leakFromReplica Worker::leakOnWorkerThread; do
   if ! grep -q " in $function(" <<<"$report"; then

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang and libFuzzer (AddressSanitizer, UndefinedBehaviorSanitizer and
-# leak checks on) and runs each for a fixed time, starting from its seed corpus. Fails when any
-# fuzzer finds a crash, a hang (an input that runs over 10 s), a leak or runs out of memory; the
-# input that did it is kept in <build>/artifacts/.
+# leak checks on, in the AddressSanitizer suite's tree) and runs each for a fixed time, starting
+# from its seed corpus. Fails when any fuzzer finds a crash, a hang (an input that runs over 10 s),
+# a leak or runs out of memory; the input that did it is kept in <build>/fuzz/artifacts/.
 #
 #   scripts/fuzz.sh [--seconds N] [--jobs N] [target ...]
 #
@@ -26,15 +26,9 @@ done
 
 bash scripts/install-deps.sh
 
-build=${MARLUNE_FUZZ_BUILD_DIR:-build/fuzz}
-mkdir -p "$build"
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-# Line tables are all a crash report needs; lld links in a fraction of the default linker's time.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
-    -DMARLUNE_BUILD_FUZZERS=ON -DMARLUNE_BUILD_TESTS=OFF >"$build/configure.log" 2>&1 \
-    || { cat "$build/configure.log"; exit 1; }
+# The fuzzers share the AddressSanitizer suite's tree: each object is built once for both.
+build=${MARLUNE_FUZZ_BUILD_DIR:-build/asan}
+bash scripts/configure-sanitizers.sh address "$build"
 cmake --build "$build" --target marlune_fuzzers --parallel "${MARLUNE_BUILD_PARALLEL:-$cores}"
 
 if [ ${#targets[@]} -eq 0 ]; then
@@ -42,8 +36,8 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 corpora=tests/fuzz/corpus
-work="$build/work"
-mkdir -p "$work" "$build/artifacts"
+work="$build/fuzz/work"
+mkdir -p "$work" "$build/fuzz/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
@@ -55,7 +49,7 @@ run_one() {
   # New inputs go to a working corpus in the build; the checked-in seeds stay as they are.
   mkdir -p "$work/$name"
   "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$build/artifacts/$name-" "${dictionary[@]}" "$work/$name" "$corpora/$name" \
+      -artifact_prefix="$build/fuzz/artifacts/$name-" "${dictionary[@]}" "$work/$name" "$corpora/$name" \
       >"$work/$name.log" 2>&1
 }
 

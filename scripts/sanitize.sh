@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the project with GCC's sanitizers and runs tests under them; any report fails the run.
+# Builds the project with sanitizers and runs tests under them; any report fails the run.
 #
-#   scripts/sanitize.sh address   AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
-#                                 over the whole suite (build/asan); the window tests draw with the
-#                                 software renderer, the configure checks and the fuzz corpora's
-#                                 replays are left to their own stages
-#   scripts/sanitize.sh thread    ThreadSanitizer over the connection, controller and end-to-end
-#                                 tests (build/tsan)
+#   scripts/sanitize.sh address   AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
+#                                 (clang), over the whole suite (build/asan, the tree the fuzzers
+#                                 are built in too); the window tests draw with the software
+#                                 renderer, the configure checks and the fuzz corpora's replays are
+#                                 left to their own stages
+#   scripts/sanitize.sh thread    ThreadSanitizer (GCC) over the connection, controller and
+#                                 end-to-end tests (build/tsan)
 #
 # Known reports inside Qt or the system's libraries are listed, each with its reason, in
 # tests/sanitizers/suppressions.txt.
@@ -16,18 +17,14 @@ cd "$(dirname "$0")/.."
 kind=${1:-}
 case "$kind" in
   address)
-    flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
     build=${MARLUNE_ASAN_BUILD_DIR:-build/asan}
-    tests='.*'
-    factor=4 ;;
+    tests='.*' ;;
   thread)
-    flags="-fsanitize=thread -fno-omit-frame-pointer"
     build=${MARLUNE_TSAN_BUILD_DIR:-build/tsan}
     # The tests that run the connection worker's thread, the controllers that talk to it and the
     # end-to-end road.
-    tests='^(tst_localsocketcontroller|tst_wireguardprotocol|tst_vpnprotocol|tst_vpnconnection|tst_apiclient_signin|tst_apiclient_ipinfo|tst_subscriptioninfo|tst_connectioncontroller|tst_corecontroller|tst_connectionroad)$'
-    factor=6 ;;
-  *) sed -n '2,13p' "$0"; exit 2 ;;
+    tests='^(tst_localsocketcontroller|tst_wireguardprotocol|tst_vpnprotocol|tst_vpnconnection|tst_apiclient_signin|tst_apiclient_ipinfo|tst_subscriptioninfo|tst_connectioncontroller|tst_corecontroller|tst_connectionroad)$' ;;
+  *) sed -n '2,14p' "$0"; exit 2 ;;
 esac
 
 bash scripts/install-deps.sh
@@ -63,19 +60,7 @@ for name, entries in files.items():
         out.write("\n".join(entries) + "\n")
 PY
 
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-# Line tables are all a report needs: full debug information and -O2 only make the build slower.
-# The QML is left to Qt's interpreter: compiled ahead of time it is Qt's generated code, the largest
-# part of the build and nothing of ours. lld links the many test programs in a fraction of the time.
-# The benchmark programs run no test, and the fuzzing stage replays the fuzz corpora under these
-# same sanitizers before it fuzzes.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DMARLUNE_BUILD_TESTS=ON -DMARLUNE_BUILD_BENCHMARKS=OFF \
-    -DMARLUNE_BUILD_FUZZ_REPLAYS=OFF -DMARLUNE_COMPILE_QML=OFF \
-    -DMARLUNE_TEST_TIMEOUT_FACTOR=$factor -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags -fuse-ld=lld" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$flags -fuse-ld=lld" \
-    >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
+bash scripts/configure-sanitizers.sh "$kind" "$build"
 
 parallel=${MARLUNE_BUILD_PARALLEL:-$(nproc)}
 if [ "$tests" = '.*' ]; then

@@ -203,6 +203,11 @@ void TestLeaving::signalQuitsInOrder()
     QCOMPARE(::kill(pid_t(m_client->process().processId()), signal), 0);
     QVERIFY2(m_client->finish(30000), "the client did not end after the signal");
     QVERIFY2(m_client->process().exitStatus() == QProcess::NormalExit, "the signal ended the client at once");
+    // A sanitizer's report at exit is only in the log: shown line by line, which no message cap cuts.
+    if (m_client->process().exitCode() != 0) {
+        for (const QString &line : m_client->log().split(u'\n'))
+            qInfo().noquote() << "client:" << line;
+    }
     QCOMPARE(m_client->process().exitCode(), 0);
 
     QStringList types;

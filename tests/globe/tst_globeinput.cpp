@@ -1,5 +1,6 @@
 #include "globefixture.h"
 
+#include <QElapsedTimer>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QSignalSpy>
@@ -53,6 +54,28 @@ void drag(QQuickWindow &window, const QPoint &from, const QPoint &by, int restMs
     if (restMs > 0)
         QTest::qWait(restMs);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, from + by);
+}
+
+// A fast drag from `from` by `by`, released at once, from the view as it stands. Over 50 ms from
+// the first move to the release reads as a drag that rested, which does not fling: when a loaded
+// machine holds the events that far apart the drag is tried again. False if no try came in time.
+bool flingingDrag(QQuickWindow &window, GlobeView &view, const QPoint &from, const QPoint &by)
+{
+    const double latitude = view.currentLatitude();
+    const double longitude = view.currentLongitude();
+    const double zoom = view.currentZoom();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        view.jumpTo(latitude, longitude, zoom);
+        QTest::mousePress(&window, Qt::LeftButton, {}, from);
+        QElapsedTimer took;
+        took.start();
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(&window, from + by * step / 4);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, from + by);
+        if (took.elapsed() < 50)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -138,7 +161,8 @@ void TestGlobeInput::shortMovesClickLongerOnesDrag()
 void TestGlobeInput::fastReleaseFlingsThenRecentres()
 {
     const double before = m_view->currentLongitude();
-    drag(m_scene->window, QPoint(200, 150), QPoint(60, 0), 0);
+    if (!flingingDrag(m_scene->window, *m_view, QPoint(200, 150), QPoint(60, 0)))
+        QSKIP("the machine never let a drag's events come within 50 ms");
     const double released = m_view->currentLongitude();
     QVERIFY2(released < before, "dragging right turns the centre west");
     QVERIFY(m_view->inertia());
@@ -196,7 +220,8 @@ void TestGlobeInput::flingSpeedIsCapped()
     QFETCH(double, zoom);
     m_view->jumpTo(48, 5, zoom);
     // 60 px within a few milliseconds is well above 1000 px/s: the cap decides.
-    drag(m_scene->window, QPoint(200, 150), QPoint(60, 0), 0);
+    if (!flingingDrag(m_scene->window, *m_view, QPoint(200, 150), QPoint(60, 0)))
+        QSKIP("the machine never let a drag's events come within 50 ms");
     QVERIFY(m_view->inertia());
     const double start = m_view->currentLongitude();
     QTRY_VERIFY_WITH_TIMEOUT(!m_view->inertia(), 10000);

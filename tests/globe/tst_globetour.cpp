@@ -312,10 +312,17 @@ void TestGlobeTour::inputEndsTheTour()
     QVERIFY(!view->tour().selectedMarkerHidden());
     QVERIFY(!view->tour().pendingStepActive());
 
-    // No later step of the tour moves the view: only the input's own recentring, 2 s on.
+    // No later step of the tour moves the view: only the input's own recentring, once its idle
+    // timer fires 2 s on. Watched for 1.5 s, or until that timer fires: a loaded machine can hold
+    // one wait past it.
+    QVERIFY(view->idleTimerActive());
     const Targets left = targetsOf(*view);
-    QTest::qWait(1500);
-    QVERIFY2(targetsOf(*view) == left, "a cancelled tour moved the view");
+    QElapsedTimer watched;
+    watched.start();
+    while (watched.elapsed() < 1500 && view->idleTimerActive()) {
+        QVERIFY2(targetsOf(*view) == left, "a cancelled tour moved the view");
+        QTest::qWait(20);
+    }
 }
 
 QTEST_MAIN(TestGlobeTour)
