@@ -30,14 +30,14 @@ const char *levelWord(QtMsgType type)
 
 // The data folder is known only once the application and organisation names are set; until then
 // lines go to standard error alone, so an early message cannot send the whole run's log elsewhere.
+// The file, like the handler's lock, is never destroyed: a quit that hangs in the exit handlers
+// still logs its hard exit from another thread after the statics are gone.
 QFile *logFile()
 {
     static QFile *file = nullptr;
-    if (!file && !QCoreApplication::applicationName().isEmpty() && !QCoreApplication::organizationName().isEmpty()) {
-        static QFile theFile(
+    if (!file && !QCoreApplication::applicationName().isEmpty() && !QCoreApplication::organizationName().isEmpty())
+        file = new QFile(
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/application.log"));
-        file = &theFile;
-    }
     return file;
 }
 
@@ -59,8 +59,8 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
 {
     const QByteArray line = formatLogLine(type, context, message).toUtf8();
 
-    static QRecursiveMutex mutex;
-    QMutexLocker locker(&mutex);
+    static auto *mutex = new QRecursiveMutex;
+    QMutexLocker locker(mutex);
 
     if (!insideHandler) {
         insideHandler = true;

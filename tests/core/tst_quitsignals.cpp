@@ -1,4 +1,8 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
@@ -12,26 +16,40 @@ private slots:
     void signalEndsTheEventLoop_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::addColumn<bool>("hang");
+        QTest::addColumn<QString>("hang");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("SIGTERM") << int(SIGTERM) << false << "Quitting on SIGTERM";
-        QTest::newRow("SIGINT") << int(SIGINT) << false << "Quitting on SIGINT";
-        QTest::newRow("SIGHUP") << int(SIGHUP) << false << "Quitting on SIGHUP";
-        QTest::newRow("a hanging quit is cut short")
-            << int(SIGTERM) << true << "The quit did not finish in time, leaving without it";
+        QTest::newRow("SIGTERM") << int(SIGTERM) << ""
+                                 << "Quitting on SIGTERM";
+        QTest::newRow("SIGINT") << int(SIGINT) << ""
+                                << "Quitting on SIGINT";
+        QTest::newRow("SIGHUP") << int(SIGHUP) << ""
+                                << "Quitting on SIGHUP";
+        QTest::newRow("a hanging quit is cut short") << int(SIGTERM) << "--hang"
+                                                     << "The quit did not finish in time, leaving without it";
+        // The log's own statics are gone by then; its file still takes the line.
+        QTest::newRow("a quit hanging in the exit handlers is cut short and logged")
+            << int(SIGTERM) << "--hang-in-exit"
+            << "The quit did not finish in time, leaving without it";
     }
 
     void signalEndsTheEventLoop()
     {
         QFETCH(int, signal);
-        QFETCH(bool, hang);
+        QFETCH(QString, hang);
         QFETCH(QString, logged);
 
-        // A teardown that does not hang must never meet the grace time, however slow the machine.
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        const QString logFile = data.path() + QStringLiteral("/MarluneOrg/QuitSignalChild/application.log");
+        QVERIFY(QDir().mkpath(QFileInfo(logFile).path()));
         QProcess child;
-        QStringList arguments { QString::number(hang ? 1000 : 60000) };
-        if (hang)
-            arguments << QStringLiteral("--hang");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        child.setProcessEnvironment(environment);
+        // A teardown that does not hang must never meet the grace time, however slow the machine.
+        QStringList arguments { QString::number(hang.isEmpty() ? 60000 : 1000) };
+        if (!hang.isEmpty())
+            arguments << hang;
         child.start(QStringLiteral(MARLUNE_QUIT_SIGNAL_CHILD), arguments);
         QVERIFY2(child.waitForStarted(10000), "the child did not start");
         QByteArray output;
@@ -51,7 +69,12 @@ private slots:
         QVERIFY2(child.exitCode() == 0, qPrintable(log));
         QVERIFY2(output.contains("LOOP ENDED"), "the event loop did not end");
         QVERIFY2(log.contains(logged), qPrintable(log));
-        QCOMPARE(log.contains("did not finish in time"), hang);
+        QCOMPARE(log.contains("did not finish in time"), !hang.isEmpty());
+        if (hang == QLatin1String("--hang-in-exit")) {
+            QFile file(logFile);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(logFile));
+            QVERIFY2(file.readAll().contains("did not finish in time"), "the log file lost the hard exit's line");
+        }
     }
 };
 
