@@ -37,6 +37,13 @@ foreach(_marlune_resolver MARLUNE_ADBLOCK_RESOLVER_A MARLUNE_ADBLOCK_RESOLVER_B)
     endif()
 endforeach()
 
+# The sanitizer builds raise it with their time-outs: their teardown runs many times slower.
+set(MARLUNE_QUIT_GRACE_MS 5000 CACHE STRING
+    "Milliseconds a quit on SIGTERM, SIGINT or SIGHUP may take before the process ends without it")
+if(NOT MARLUNE_QUIT_GRACE_MS MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "MARLUNE_QUIT_GRACE_MS must be a whole number of milliseconds")
+endif()
+
 # Left empty, the build id is the source revision at each configure; a cached revision would go stale.
 set(MARLUNE_BUILD_ID "" CACHE STRING "Seven-hex-digit source revision of the build (empty: git's, at configure time)")
 if(NOT MARLUNE_BUILD_ID)

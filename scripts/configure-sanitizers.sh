@@ -6,27 +6,29 @@
 #       so that the fuzzing stage and the AddressSanitizer suite build each object once
 #   scripts/configure-sanitizers.sh thread BUILD    GCC with ThreadSanitizer, the tests
 #
-# The QML is left to Qt's interpreter: compiled ahead of time it is Qt's generated code, the largest
-# part of the build and nothing of ours. The benchmark programs run no test, and the fuzzing stage
-# replays the fuzz corpora under these same sanitizers before it fuzzes.
+# The sanitizers slow every test and the client's own teardown: the time-outs and the quit's grace
+# before its hard exit grow by the same factor. The QML is left to Qt's interpreter: compiled ahead
+# of time it is Qt's generated code, the largest part of the build and nothing of ours. The
+# benchmark programs run no test, and the fuzzing stage replays the fuzz corpora under these same
+# sanitizers before it fuzzes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 kind=${1:-}
 build=${2:-}
-[ -n "$build" ] || { sed -n '2,11p' "$0"; exit 2; }
+[ -n "$build" ] || { sed -n '2,12p' "$0"; exit 2; }
 case "$kind" in
   address)
     # The fuzzing option adds the sanitizers and the coverage to every object and builds the
     # libFuzzer targets; a test links the coverage hooks' empty defaults from the sanitizer runtime.
     compiler=clang++-14
     flags=
-    options=(-DMARLUNE_BUILD_FUZZERS=ON -DMARLUNE_TEST_TIMEOUT_FACTOR=4) ;;
+    options=(-DMARLUNE_BUILD_FUZZERS=ON -DMARLUNE_TEST_TIMEOUT_FACTOR=4 -DMARLUNE_QUIT_GRACE_MS=20000) ;;
   thread)
     compiler=g++
     flags="-fsanitize=thread -fno-omit-frame-pointer"
-    options=(-DMARLUNE_TEST_TIMEOUT_FACTOR=6) ;;
-  *) sed -n '2,11p' "$0"; exit 2 ;;
+    options=(-DMARLUNE_TEST_TIMEOUT_FACTOR=6 -DMARLUNE_QUIT_GRACE_MS=30000) ;;
+  *) sed -n '2,12p' "$0"; exit 2 ;;
 esac
 
 mkdir -p "$build"

@@ -44,7 +44,7 @@ int main(int argc, char **argv)
     }
 
     app.startInstanceServer();
-    QuitSignals::install(&app);
+    QuitSignals::install(&app, marlune::build::quitGraceMs);
     initCrashReporting(false);
     app.registerQmlTypes();
 

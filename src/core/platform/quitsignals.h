@@ -13,11 +13,9 @@ class QuitSignals : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int defaultGraceMs = 5000;
-
     // One per process; false when the pipe or the handlers cannot be set up (the signals then end
     // the process as before).
-    static bool install(QObject *parent, int graceMs = defaultGraceMs);
+    static bool install(QObject *parent, int graceMs);
 
     ~QuitSignals() override;
 
