@@ -2,10 +2,8 @@
 # a deployment sets its own, tests and the local demo point them at loopback stand-ins.
 
 option(MARLUNE_BUILD_TESTS "Build the tests and their stand-ins" ON)
-# The sanitizer builds run the tests only: they leave the benchmark programs out.
-option(MARLUNE_BUILD_BENCHMARKS "Build the benchmark programs (with the tests)" ON)
-# They leave out the fuzz corpora's replays too: the fuzzing run starts from the same corpora, under
-# the same sanitizers.
+# The sanitizer builds leave out the fuzz corpora's replays: the fuzzing run starts from the same
+# corpora, under the same sanitizers.
 option(MARLUNE_BUILD_FUZZ_REPLAYS "Replay every fuzz corpus as a test (with the tests)" ON)
 option(MARLUNE_COMPILE_QML "Compile the QML ahead of time (qmlcachegen)" ON)
 option(MARLUNE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)

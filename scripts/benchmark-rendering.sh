@@ -24,12 +24,10 @@ build=$(realpath "${1:-build/tests}")
 runs=${2:-5}
 client="$build/Marlune"
 driver="$build/tests/qml/marlune_pagebench"
-for program in "$client" "$driver"; do
-    [ -x "$program" ] || { echo "no $program: build $build with MARLUNE_BUILD_TESTS=ON first" >&2; exit 1; }
-done
 command -v xdotool >/dev/null || { echo "xdotool is needed to unmap the window (scripts/install-deps.sh)" >&2; exit 1; }
 
 if [ -z "${MARLUNE_BENCHMARK_DISPLAY:-}" ]; then
+    cmake --build "$build" --target Marlune marlune_pagebench >/dev/null
     export MARLUNE_BENCHMARK_DISPLAY=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
 fi

@@ -10,9 +10,9 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/tests}")
 seconds=${2:-10}
 bench="$build/benchmarks/trafficchart/marlune_trafficchart_benchmark"
-[ -x "$bench" ] || { echo "no $bench: build the tests first" >&2; exit 1; }
 
 if [ -z "${MARLUNE_BENCHMARK_DISPLAY:-}" ]; then
+    cmake --build "$build" --target marlune_trafficchart_benchmark >/dev/null
     export MARLUNE_BENCHMARK_DISPLAY=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$seconds"
 fi

@@ -8,9 +8,8 @@
 #
 # The sanitizers slow every test and the client's own teardown: the time-outs and the quit's grace
 # before its hard exit grow by the same factor. The QML is left to Qt's interpreter: compiled ahead
-# of time it is Qt's generated code, the largest part of the build and nothing of ours. The
-# benchmark programs run no test, and the fuzzing stage replays the fuzz corpora under these same
-# sanitizers before it fuzzes.
+# of time it is Qt's generated code, the largest part of the build and nothing of ours. The fuzzing
+# stage replays the fuzz corpora under these same sanitizers before it fuzzes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,8 +33,8 @@ esac
 mkdir -p "$build"
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$compiler \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DMARLUNE_BUILD_TESTS=ON -DMARLUNE_BUILD_BENCHMARKS=OFF \
-    -DMARLUNE_BUILD_FUZZ_REPLAYS=OFF -DMARLUNE_COMPILE_QML=OFF "${options[@]}" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DMARLUNE_BUILD_TESTS=ON -DMARLUNE_BUILD_FUZZ_REPLAYS=OFF \
+    -DMARLUNE_COMPILE_QML=OFF "${options[@]}" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags -fuse-ld=lld" \
     -DCMAKE_SHARED_LINKER_FLAGS="$flags -fuse-ld=lld" \
