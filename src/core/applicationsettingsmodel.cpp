@@ -20,6 +20,8 @@ const QString appSettingsFile = QStringLiteral("AppSettings.json");
 const QString serverSettingsFile = QStringLiteral("ServerSettings.json");
 
 const QString serverNameKey = QStringLiteral("servername");
+const QString userNameKey = QStringLiteral("username");
+const QString passwordKey = QStringLiteral("password");
 const QString themeKey = QStringLiteral("theme");
 const QString languageKey = QStringLiteral("language");
 const QString globeKey = QStringLiteral("mainscreenglobe");
@@ -83,6 +85,10 @@ ApplicationSettingsModel::ApplicationSettingsModel()
         insert(defaultSettings());
         saveAppSettings();
     }
+    // A sign-out cut short, or a file put back by hand, can leave the cache beside a store that signs
+    // nobody in: it goes before anything can read it.
+    if (!signedIn())
+        forgetServerSettings();
     ensureDeviceId();
 
     connect(ColorSchemeWatcher::instance(), &ColorSchemeWatcher::colorSchemeChanged, this,
@@ -113,6 +119,10 @@ void ApplicationSettingsModel::valueUpdated(const QString &key, const QVariant &
 
 void ApplicationSettingsModel::logout()
 {
+    // The cache goes before the reset is saved: a sign-out cut short then leaves the account signed
+    // in, to be signed out again, and never a signed-out store beside its keys.
+    forgetServerSettings();
+
     const QVariant theme = value(themeKey);
     const QVariant language = value(languageKey);
     const QVariant globe = value(globeKey);
@@ -131,7 +141,6 @@ void ApplicationSettingsModel::logout()
         insert(favouritesKey, favourites);
 
     saveAppSettings();
-    forgetServerSettings();
     // "autostart" is back at its default: the log-on entry has to say the same.
     setAutostart(value(autostartKey).toBool());
     emit loggedOut();
@@ -142,8 +151,18 @@ void ApplicationSettingsModel::forgetServerSettings()
     // The cached login reply holds the account's keys and VPN password, and its key sits in the
     // same profile: once signed out nobody may open it, and a failed sign-in must not fall back to it.
     QFile file(filePath(serverSettingsFile));
-    if (file.exists() && !file.remove())
+    if (!file.exists())
+        return;
+    if (file.remove())
+        qInfo() << "Removed the cached login reply";
+    else
         qWarning() << "Could not remove the cached login reply:" << file.errorString();
+}
+
+bool ApplicationSettingsModel::signedIn() const
+{
+    // What the start needs to sign in by itself; the reset at sign-out empties both.
+    return !value(userNameKey).toString().isEmpty() && !value(passwordKey).toString().isEmpty();
 }
 
 bool ApplicationSettingsModel::updateServerSettings(const QJsonDocument &doc)

@@ -47,6 +47,7 @@ private:
     void ensureDeviceId();
     void addRecentServer(const QString &title);
     void forgetServerSettings();
+    bool signedIn() const;
     void applyColorScheme();
     void updateDarkTheme();
     static bool encryptData(const QByteArray &plain, QByteArray &encrypted);

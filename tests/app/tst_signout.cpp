@@ -18,25 +18,35 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
 
 namespace {
 
 const QString demoUser = QStringLiteral("demo@marlune.test");
 const QString demoPassword = QStringLiteral("demo-password");
 
+QString loginReplyFile()
+{
+    return StandInProcess::supportFile(QStringLiteral("fixtures/login_reply.json"));
+}
+
+QJsonObject loginReply()
+{
+    QFile file(loginReplyFile());
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
 // What of the account could be read off the profile: the typed sign-in, the VPN user name and
 // password of the login reply, and every private and pre-shared key in it.
 QStringList accountSecrets()
 {
-    QFile file(StandInProcess::supportFile(QStringLiteral("fixtures/login_reply.json")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QJsonObject reply = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject reply = loginReply();
     QStringList secrets { demoUser, demoPassword, reply[QStringLiteral("username")].toString(),
         reply[QStringLiteral("password")].toString() };
     for (const char *list : { "cryptoids", "obfsids" }) {
@@ -81,6 +91,22 @@ QString findSecret(const QString &home, const QStringList &secrets)
     return {};
 }
 
+QString dataFile(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/' + name;
+}
+
+// The settings as saved, decrypted; empty when there are none that open.
+QJsonObject storedSettings()
+{
+    QFile file(dataFile(QStringLiteral("AppSettings.json")));
+    QByteArray plain;
+    int error = 0;
+    if (!file.open(QIODevice::ReadOnly) || !platform::unprotectData(file.readAll(), plain, error))
+        return {};
+    return QJsonDocument::fromJson(plain).object();
+}
+
 template<typename T> T *published(QQmlApplicationEngine &engine, const char *name)
 {
     return qobject_cast<T *>(engine.rootContext()->contextProperty(QLatin1String(name)).value<QObject *>());
@@ -97,6 +123,7 @@ class TestSignOut : public QObject
 private slots:
     void initTestCase();
     void signOutLeavesNothingOfTheAccount();
+    void signOutKilledAtEachStep();
     void cleanupTestCase();
 
 private:
@@ -175,6 +202,60 @@ void TestSignOut::signOutLeavesNothingOfTheAccount()
     QVERIFY(apiClient->protocolSettings(marlune::Proto::WireGuard).isEmpty());
     QVERIFY(apiClient->protocolSettings(marlune::Proto::Awg).isEmpty());
     QVERIFY(apiClient->awg2Settings().isEmpty());
+}
+
+// A kill -9 after each step of the sign-out, then a start: the account is still signed in, or
+// nothing of it can be read.
+void TestSignOut::signOutKilledAtEachStep()
+{
+    const QStringList secrets = accountSecrets();
+    QVERIFY2(secrets.size() > 4, "the login fixture has no keys");
+    const QString vpnUser = loginReply().value(QLatin1String("username")).toString();
+
+    int signedOutKills = 0;
+    bool signOutEnded = false;
+    for (int step = 1; !signOutEnded; ++step) {
+        QVERIFY2(step < 50, "the sign-out never ended");
+        m_home.clear();
+        QProcess child;
+        child.start(
+            QStringLiteral(MARLUNE_SIGNOUT_CHILD), { loginReplyFile(), demoUser, demoPassword, QString::number(step) });
+        QVERIFY2(child.waitForFinished(60000), qPrintable(child.errorString()));
+        signOutEnded = child.exitStatus() == QProcess::NormalExit;
+        QVERIFY2(signOutEnded || child.exitCode() == SIGKILL,
+            qPrintable(QStringLiteral("the child crashed at step %1: %2")
+                           .arg(step)
+                           .arg(QString::fromLocal8Bit(child.readAllStandardError()))));
+        if (signOutEnded)
+            QVERIFY2(child.exitCode() == 0 && child.readAllStandardOutput().contains("SIGNED OUT"),
+                qPrintable(QStringLiteral("the child failed with %1: %2")
+                               .arg(child.exitCode())
+                               .arg(QString::fromLocal8Bit(child.readAllStandardError()))));
+
+        // Between the kill and the next start: once the files say signed out, the keys are gone.
+        const QJsonObject stored = storedSettings();
+        if (stored.value(QLatin1String("username")).toString().isEmpty())
+            QVERIFY2(!QFile::exists(dataFile(QStringLiteral("ServerSettings.json"))),
+                qPrintable(QStringLiteral("killed at step %1: signed out beside the cached login reply").arg(step)));
+
+        ApplicationSettingsModel started;
+        if (!started.value(QStringLiteral("username")).toString().isEmpty()) {
+            // The sign-out did not take: the client starts signed in and signs in again.
+            QVERIFY2(!signOutEnded, "the whole sign-out left the account signed in");
+            QVERIFY2(!signedOutKills,
+                qPrintable(
+                    QStringLiteral("killed at step %1: signed in again, where an earlier kill signed out").arg(step)));
+            QCOMPARE(started.value(QStringLiteral("username")).toString(), vpnUser);
+            continue;
+        }
+        if (!signOutEnded)
+            ++signedOutKills;
+        QVERIFY2(started.loadServerSettings().isEmpty(),
+            qPrintable(QStringLiteral("killed at step %1: the start read the login reply").arg(step)));
+        const QString left = findSecret(m_home.path(), secrets);
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("killed at step %1: %2").arg(step).arg(left)));
+    }
+    QVERIFY2(signedOutKills > 0, "no kill fell after the reset was saved");
 }
 
 void TestSignOut::cleanupTestCase()

@@ -329,6 +329,35 @@ private slots:
         QVERIFY2(store.loadServerSettings().isEmpty(), "a reply was read without its key");
     }
 
+    // What a sign-out cut short, or a settings file removed by hand, leaves beside the cached reply.
+    void startRemovesTheCacheOfASignedOutStore_data()
+    {
+        QTest::addColumn<QJsonObject>("settings");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("signed in") << QJsonObject { { "username", "vpn-user" }, { "password", "vpn-secret" } } << true;
+        QTest::newRow("signed out") << QJsonObject { { "username", "" }, { "password", "" }, { "theme", "2" } }
+                                    << false;
+        QTest::newRow("no settings file") << QJsonObject() << false;
+    }
+
+    void startRemovesTheCacheOfASignedOutStore()
+    {
+        QFETCH(QJsonObject, settings);
+        QFETCH(bool, kept);
+        if (!settings.isEmpty())
+            writeSettings(settings);
+        const QJsonObject reply { { "username", "vpn-user" }, { "password", "vpn-secret" } };
+        QByteArray sealed;
+        QVERIFY2(platform::protectData(QJsonDocument(reply).toJson(), sealed), "could not seal the fixture");
+        writeFile(dataFile("ServerSettings.json"), sealed);
+
+        if (!kept)
+            QTest::ignoreMessage(QtInfoMsg, "Removed the cached login reply");
+        ApplicationSettingsModel store;
+        QCOMPARE(QFile::exists(dataFile("ServerSettings.json")), kept);
+        QCOMPARE(store.loadServerSettings().object(), kept ? reply : QJsonObject());
+    }
+
     void encryptionFailureKeepsTheFile()
     {
         ApplicationSettingsModel store;

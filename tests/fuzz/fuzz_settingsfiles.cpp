@@ -21,12 +21,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    const QString name
-        = (input.selector & 2) ? QStringLiteral("ServerSettings.json") : QStringLiteral("AppSettings.json");
-    QFile file(folder + u'/' + name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+    const bool serverSettings = input.selector & 2;
+    const auto write = [&folder](const QString &name, const QByteArray &bytes) {
+        QFile file(folder + u'/' + name);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    // The start removes a cached reply that a signed-out store left behind: this one is signed in.
+    QByteArray signedIn;
+    if (serverSettings
+        && (!platform::protectData(R"({"username": "fuzz", "password": "fuzz"})", signedIn)
+            || !write(QStringLiteral("AppSettings.json"), signedIn)))
         return 0;
-    file.close();
+    if (!write(serverSettings ? QStringLiteral("ServerSettings.json") : QStringLiteral("AppSettings.json"), contents))
+        return 0;
 
     ApplicationSettingsModel settings;
     settings.loadServerSettings();
