@@ -200,7 +200,10 @@ private slots:
             dialog(QStringLiteral("updateSavedDialog")), qPrintable(log.lines().join('\n')), 10000);
         QMessageBox *saved = dialog(QStringLiteral("updateSavedDialog"));
         saveScreenshot(saved, QStringLiteral("saved"));
-        QVERIFY2(saved->informativeText().contains(packagePath(savedAs)), qPrintable(saved->informativeText()));
+        // The path is shown whole: only word joiners and no-break spaces, which look the same, differ.
+        const QString shown = saved->informativeText().remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), u' ');
+        QVERIFY2(shown.contains(packagePath(savedAs)), qPrintable(shown));
+        QVERIFY2(saved->informativeText().contains(QStringLiteral("/\u2060")), "the path may break at a separator");
         for (const QString &name : std::as_const(usersFiles)) {
             QFile file(packagePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
