@@ -752,9 +752,16 @@
             <numerusform>%Ln تسريب لم تتم مراجعته</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 و%2 أخرى</translation>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 و%Ln أخرى</numerusform>
+            <numerusform>%1 وواحدة أخرى</numerusform>
+            <numerusform>%1 واثنتان أخريان</numerusform>
+            <numerusform>%1 و%Ln أخرى</numerusform>
+            <numerusform>%1 و%Ln أخرى</numerusform>
+            <numerusform>%1 و%Ln أخرى</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>
@@ -1582,7 +1589,7 @@
     </message>
     <message>
         <source>existing user?</source>
-        <translation>مستخدم حالي؟</translation>
+        <translation>لديك حساب بالفعل؟</translation>
     </message>
 </context>
 <context>

@@ -701,7 +701,7 @@
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>Kontrola úniků dat</translation>
+        <translation>Skener úniků dat</translation>
     </message>
 </context>
 <context>
@@ -762,9 +762,13 @@
             <numerusform>%n neprohlédnutých úniků</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 a ještě %2</translation>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 a ještě %n</numerusform>
+            <numerusform>%1 a ještě %n</numerusform>
+            <numerusform>%1 a ještě %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>
@@ -927,7 +931,7 @@
     <name>MenuBreachCard</name>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>Kontrola úniků dat</translation>
+        <translation>Skener úniků dat</translation>
     </message>
 </context>
 <context>
@@ -1271,11 +1275,11 @@
     </message>
     <message>
         <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>Žádné připojení k internetu. Kontrola úniků se zobrazí, jakmile bude zařízení online.</translation>
+        <translation>Žádné připojení k internetu. Skener úniků se zobrazí, jakmile bude zařízení online.</translation>
     </message>
     <message>
         <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>Kontrola úniků neodpověděla. Zkuste to za chvíli znovu.</translation>
+        <translation>Skener úniků neodpověděl. Zkuste to za chvíli znovu.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -1283,11 +1287,11 @@
     </message>
     <message>
         <source>Data Breach Scanner</source>
-        <translation>Kontrola úniků dat</translation>
+        <translation>Skener úniků dat</translation>
     </message>
     <message>
         <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Dokud je vaše služba Marlune aktivní, hlídá kontrola úniků vaši e-mailovou adresu ve známých únicích dat.</translation>
+        <translation>Dokud je vaše služba Marlune aktivní, hlídá skener úniků vaši e-mailovou adresu ve známých únicích dat.</translation>
     </message>
     <message>
         <source>Switch on</source>
@@ -1545,7 +1549,7 @@
     </message>
     <message>
         <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
-        <translation>Vestavěná Kontrola úniků dat ověří, zda se vaše adresa objevila ve známém úniku.</translation>
+        <translation>Vestavěný Skener úniků dat ověří, zda se vaše adresa objevila ve známém úniku.</translation>
     </message>
     <message>
         <source>One account, 10 devices</source>

@@ -742,9 +742,11 @@
             <numerusform>%Ln نشت بررسی‌نشده</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 و %2 مورد دیگر</translation>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 و %Ln مورد دیگر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>
@@ -1567,7 +1569,7 @@
     </message>
     <message>
         <source>existing user?</source>
-        <translation>کاربر فعلی هستید؟</translation>
+        <translation>حساب کاربری دارید؟</translation>
     </message>
 </context>
 <context>

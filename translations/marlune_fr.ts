@@ -744,9 +744,12 @@
             <numerusform>%n fuites non examinées</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 et %2 autres</translation>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>
@@ -1963,7 +1966,7 @@
     </message>
     <message>
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
-        <translation>%1 %2 a été vérifié et enregistré sous %3. Installez-le avec votre gestionnaire de paquets ; %1 se fermera lorsque vous fermerez ce message.</translation>
+        <translation>%1 %2 a été vérifié et enregistré sous %3. Installez-le avec votre gestionnaire de paquets ; %1 se fermera lorsque vous fermerez ce message.</translation>
     </message>
 </context>
 <context>

@@ -744,9 +744,12 @@
             <numerusform>%n violazioni da esaminare</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 e altri %2</translation>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e un altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>

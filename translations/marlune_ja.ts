@@ -742,9 +742,11 @@
             <numerusform>未確認の漏えい %n 件</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 ほか %2 件</translation>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ほか⁠%n⁠件</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>
@@ -1912,7 +1914,7 @@
     </message>
     <message>
         <source>%1 %2 is now available; you have %3. Would you like to download it now?</source>
-        <translation>%1 %2 が利用可能です (現在のバージョンは %3)。今すぐダウンロードしますか?</translation>
+        <translation>%1 %2 が利用可能です (現在のバージョンは %3)。今すぐダウンロードしますか？</translation>
     </message>
     <message>
         <source>Install Update</source>

@@ -762,9 +762,13 @@
             <numerusform>%n nieprzejrzanych wycieków</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 oraz jeszcze %2</translation>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 oraz jeszcze %n</numerusform>
+            <numerusform>%1 oraz jeszcze %n</numerusform>
+            <numerusform>%1 oraz jeszcze %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>

@@ -744,9 +744,12 @@
             <numerusform>%n vazamentos não revisados</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 e mais %2</translation>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>
@@ -890,7 +893,7 @@
     </message>
     <message>
         <source>Launch at login</source>
-        <translation>Abrir ao iniciar sessão</translation>
+        <translation>Abrir ao fazer login</translation>
     </message>
     <message>
         <source>Open Marlune when you sign in to your computer</source>
@@ -1963,7 +1966,7 @@
     </message>
     <message>
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
-        <translation>%1 %2 foi verificado e guardado como %3. Instale-o com o seu gestor de pacotes; o %1 fecha quando fechar esta mensagem.</translation>
+        <translation>%1 %2 foi verificado e salvo como %3. Instale-o com o seu gerenciador de pacotes; o %1 fecha quando você fechar esta mensagem.</translation>
     </message>
 </context>
 <context>

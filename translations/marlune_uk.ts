@@ -762,9 +762,13 @@
             <numerusform>%n непереглянутих витоків</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 та ще %2</translation>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 та ще %n</numerusform>
+            <numerusform>%1 та ще %n</numerusform>
+            <numerusform>%1 та ще %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>

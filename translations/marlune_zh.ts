@@ -742,9 +742,11 @@
             <numerusform>%n 起泄露未查看</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 等 %2 项</translation>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 等⁠%n⁠项</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on two-step verification at %1 if it offers it.</source>

@@ -199,7 +199,7 @@ QString dataLine(const QStringList &dataClasses)
     const QString joined = shown.join(QStringLiteral(", "));
     if (order.size() < 3)
         return joined;
-    return tr("%1 and %2 more").arg(joined, QString::number(order.size() - 2));
+    return tr("%1 and %n more", nullptr, int(order.size() - 2)).arg(joined);
 }
 
 QStringList tipsForBreach(const BreachReport *report, const QString &name)

@@ -122,6 +122,23 @@ void putEscaped(Output &out, QChar c)
         put(out, c);
 }
 
+// The number of a numeric reference's digits, 0 when they are not digits alone: a browser shows
+// "&#+65;", "&# 65;" and "&#x0x41;" as they are written, so they stand for no character here either.
+uint numericReference(QStringView digits, int base)
+{
+    if (digits.isEmpty())
+        return 0;
+    for (const QChar c : digits) {
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const char16_t lower = c.unicode() | 0x20;
+        if (!digit && !(base == 16 && lower >= u'a' && lower <= u'f'))
+            return 0;
+    }
+    bool ok = false;
+    const uint code = digits.toUInt(&ok, base);
+    return ok ? code : 0;
+}
+
 // Reads an entity at pos (which holds '&'); answers the character it stands for and moves pos past
 // it, or answers a lone '&' when it is not one.
 char32_t readEntity(QStringView html, qsizetype &pos)
@@ -149,10 +166,9 @@ char32_t readEntity(QStringView html, qsizetype &pos)
     else if (name == QLatin1String("nbsp"))
         point = 0x00A0;
     else if (name.startsWith(QLatin1Char('#'))) {
-        bool ok = false;
         const bool hex = name.size() > 1 && (name.at(1) == QLatin1Char('x') || name.at(1) == QLatin1Char('X'));
-        const uint code = hex ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
-        if (ok && code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF))
+        const uint code = numericReference(name.mid(hex ? 2 : 1), hex ? 16 : 10);
+        if (code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF))
             point = code;
     }
     if (point == 0) {
@@ -425,7 +441,10 @@ QString sanitizeDescription(const QString &html)
                 if (href.isEmpty())
                     continue;
                 put(out, u"<a href=\"");
-                put(out, href);
+                // The address keeps its '&' as written: unescaped, "&copy=1" in a query would be read
+                // back as "©=1" and open another address.
+                for (const QChar c : href)
+                    putEscaped(out, c);
                 put(out, u"\">");
             } else {
                 put(out, QLatin1Char('<'));

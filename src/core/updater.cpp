@@ -2,6 +2,7 @@
 
 #include "core/buildconfig.h"
 #include "core/clientidentity.h"
+#include "core/platform/updateframework/appcast.h"
 #include "core/platform/updateframework/updateframework.h"
 #include "core/replysizecap.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr char appcastPath[] = "/app/windows/appcast.xml";
 constexpr char registryPath[] = "Software\\MarluneOrg\\Marlune\\Updates";
 constexpr int checkIntervalSeconds = 86400;
-// The feed is a few kilobytes; more is not a feed.
-constexpr qint64 maximumFeedBytes = 256 * 1024;
 constexpr int feedTimeoutMs = 15000;
 
 // Read on the framework's thread: atomic, and cleared only after the framework's thread has joined.
@@ -121,7 +120,7 @@ void Updater::fetchFeedVersion()
     request.setTransferTimeout(feedTimeoutMs);
     setClientIdentification(request);
     QNetworkReply *reply = m_feedManager->get(request);
-    marlune::capReplySize(reply, maximumFeedBytes);
+    marlune::capReplySize(reply, maximumAppcastBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         const bool failed = marlune::replyFailed(reply);

@@ -15,6 +15,8 @@ private slots:
     void scannerTexts();
     void accountsTakeThePluralOfTheCount_data();
     void accountsTakeThePluralOfTheCount();
+    void dataLineCountsInTheLanguage_data();
+    void dataLineCountsInTheLanguage();
 };
 
 void TestShippedCatalogues::scannerTexts_data()
@@ -108,6 +110,42 @@ void TestShippedCatalogues::accountsTakeThePluralOfTheCount()
     QCoreApplication::removeTranslator(&catalogue);
 
     QCOMPARE(text.arg(QStringLiteral("Dec 2025"), QStringLiteral("21")), line);
+}
+
+void TestShippedCatalogues::dataLineCountsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("classes");
+    QTest::addColumn<QString>("line");
+    const QStringList two { "Passwords", "Names", "Phone numbers", "Usernames" };
+    const QStringList six { "Passwords", "Names", "Phone numbers", "Usernames", "Genders", "Ages", "Avatars", "Bios" };
+    // The count is written in the locale's digits and held to its word by a no-break space or a word
+    // joiner, so a line break never parts them.
+    QTest::newRow("Arabic, six") << "ar" << six << QString::fromUtf8("كلمات المرور, الأسماء و٦ أخرى");
+    QTest::newRow("Persian, six") << "fa" << six
+                                  << QString::fromUtf8(
+                                         "گذرواژه‌ها, نام‌ها و ۶ مورد دیگر");
+    QTest::newRow("Japanese, two") << "ja" << two << QString::fromUtf8("パスワード, 氏名 ほか⁠2⁠件");
+    QTest::newRow("Russian, two") << "ru" << two << QString::fromUtf8("Пароли, имена и ещё 2");
+    QTest::newRow("French, one and two") << "fr" << QStringList { "Passwords", "Names", "Ages" }
+                                         << QString::fromUtf8("Mots de passe, noms et 1 autre");
+}
+
+void TestShippedCatalogues::dataLineCountsInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, classes);
+    QFETCH(QString, line);
+
+    QLocale::setDefault(QLocale(code));
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/translations/marlune_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&catalogue);
+    const QString text = BreachTexts::dataLine(classes);
+    QCoreApplication::removeTranslator(&catalogue);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    QCOMPARE(text, line);
 }
 
 QTEST_GUILESS_MAIN(TestShippedCatalogues)

@@ -27,7 +27,11 @@ void TestDescriptionSanitizer::hostileAndOrdinaryMarkup_data()
                                  << "one<br/>two<br/>three";
     QTest::newRow("https link keeps only its href")
         << R"html(<a href="https://quill.example/notice?a=1&amp;b=2" target="_blank" onclick="x()">notice</a>)html"
-        << R"html(<a href="https://quill.example/notice?a=1&b=2">notice</a>)html";
+        << R"html(<a href="https://quill.example/notice?a=1&amp;b=2">notice</a>)html";
+    // Written back bare, "&copy" would be read as "©" and the link would open another address.
+    QTest::newRow("an href's ampersand stays escaped")
+        << R"html(<a href="https://quill.example/?x=1&amp;copy=2&amp;lt=3">q</a>)html"
+        << R"html(<a href="https://quill.example/?x=1&amp;copy=2&amp;lt=3">q</a>)html";
     QTest::newRow("single-quoted href") << "<a href='https://quill.example/'>q</a>"
                                         << R"html(<a href="https://quill.example/">q</a>)html";
     QTest::newRow("javascript link") << R"html(<a href="javascript:alert(1)">Details</a>)html"
@@ -79,6 +83,11 @@ void TestDescriptionSanitizer::hostileAndOrdinaryMarkup_data()
                                                        << "AT&amp;T &amp;bogus; &amp;";
     QTest::newRow("out-of-range character reference") << "&#1114112;&#xD800;"
                                                       << "&amp;#1114112;&amp;#xD800;";
+    QTest::newRow("character references that are not digits alone")
+        << "&#x0x41;&#+65;&# 65;&#-65;&#x;&#;&#X4g;"
+        << "&amp;#x0x41;&amp;#+65;&amp;# 65;&amp;#-65;&amp;#x;&amp;#;&amp;#X4g;";
+    QTest::newRow("upper-case hex reference") << "&#X4A;&#x6b;"
+                                              << "Jk";
 
     // Hostile markup: tags that never end, quotes that never close, ampersands without an end. Each
     // comes out as the same text a short one gives, however long it is.

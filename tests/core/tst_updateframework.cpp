@@ -164,17 +164,24 @@ private slots:
     // name, the dialog says which, and the client quits once the user has read it.
     void signedPackageIsSavedAndTheClientQuits_data()
     {
+        QTest::addColumn<QString>("packageName");
         QTest::addColumn<QStringList>("usersFiles");
         QTest::addColumn<QString>("savedAs");
 
-        QTest::newRow("no file of that name") << QStringList() << "Marlune-3.4.0.deb";
-        QTest::newRow("a user's file of that name") << QStringList { "Marlune-3.4.0.deb" } << "Marlune-3.4.0 (1).deb";
-        QTest::newRow("two of them") << QStringList { "Marlune-3.4.0.deb", "Marlune-3.4.0 (1).deb" }
-                                     << "Marlune-3.4.0 (2).deb";
+        const QString deb = QStringLiteral("Marlune-3.4.0.deb");
+        QTest::newRow("no file of that name") << deb << QStringList() << deb;
+        QTest::newRow("a user's file of that name") << deb << QStringList { deb } << "Marlune-3.4.0 (1).deb";
+        QTest::newRow("two of them") << deb << QStringList { deb, "Marlune-3.4.0 (1).deb" } << "Marlune-3.4.0 (2).deb";
+        QTest::newRow("a tarball keeps its double suffix")
+            << "Marlune-3.4.0-linux.tar.gz" << QStringList { "Marlune-3.4.0-linux.tar.gz" }
+            << "Marlune-3.4.0-linux (1).tar.gz";
+        QTest::newRow("xz too") << "Marlune-3.4.0-linux.tar.xz" << QStringList { "Marlune-3.4.0-linux.tar.xz" }
+                                << "Marlune-3.4.0-linux (1).tar.xz";
     }
 
     void signedPackageIsSavedAndTheClientQuits()
     {
+        QFETCH(QString, packageName);
         QFETCH(QStringList, usersFiles);
         QFETCH(QString, savedAs);
 
@@ -185,7 +192,7 @@ private slots:
             file.write("the user's own file");
         }
         LogCapture log;
-        startUpdater(QStringLiteral("update"));
+        startUpdater(QStringLiteral("update"), {}, packageName);
         QSignalSpy shutdown(m_updater.get(), &Updater::shutdownRequested);
         clickInstall();
 
@@ -193,7 +200,10 @@ private slots:
             dialog(QStringLiteral("updateSavedDialog")), qPrintable(log.lines().join('\n')), 10000);
         QMessageBox *saved = dialog(QStringLiteral("updateSavedDialog"));
         saveScreenshot(saved, QStringLiteral("saved"));
-        QVERIFY2(saved->informativeText().contains(packagePath(savedAs)), qPrintable(saved->informativeText()));
+        // The path is shown whole: only word joiners and no-break spaces, which look the same, differ.
+        const QString shown = saved->informativeText().remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), u' ');
+        QVERIFY2(shown.contains(packagePath(savedAs)), qPrintable(shown));
+        QVERIFY2(saved->informativeText().contains(QStringLiteral("/\u2060")), "the path may break at a separator");
         for (const QString &name : std::as_const(usersFiles)) {
             QFile file(packagePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -331,9 +341,11 @@ private slots:
     }
 
 private:
-    void startUpdater(const QString &feedKind, const QByteArray &publicKey = {})
+    void startUpdater(const QString &feedKind, const QByteArray &publicKey = {},
+        const QString &packageName = QStringLiteral("Marlune-3.4.0.deb"))
     {
-        QVERIFY(m_server->setScenario({ { QStringLiteral("feed"), feedKind } }));
+        QVERIFY(m_server->setScenario(
+            { { QStringLiteral("feed"), feedKind }, { QStringLiteral("package"), packageName } }));
         m_updater
             = std::make_unique<Updater>(nullptr, m_server->origin(), publicKey.isEmpty() ? m_publicKey : publicKey);
         m_updater->start();

@@ -229,6 +229,8 @@ private slots:
                                                   << "3.3.0";
         QTest::newRow("404") << "missing" << QString();
         QTest::newRow("redirect to another origin") << "redirect" << QString();
+        QTest::newRow("large, under the check's cap") << "large"
+                                                      << "3.4.0";
         QTest::newRow("far too big for a feed") << "huge" << QString();
         QTest::newRow("never answered") << "hang" << QString();
     }

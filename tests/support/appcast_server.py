@@ -9,6 +9,7 @@ start, or read from --key (a file holding the 64-byte secret key in base64; --ge
 writes one and prints its public key). Before "LISTENING <port>" it prints "PUBLICKEY <base64>",
 the key the client must be built with to trust it.
 
+Scenario "package" names the offered package's file (default "Marlune-3.4.0.deb").
 Scenario "feed" (default "update"):
   "current"     only the running version 3.3.0 and older: no update
   "update"      3.4.0 for linux with a good signature, beside older items in the other form
@@ -22,6 +23,7 @@ Scenario "feed" (default "update"):
   "missing"     404 for the appcast
   "malformed"   a feed cut off after its first item
   "redirect"    307 to the same appcast on another origin (localhost for 127.0.0.1)
+  "large"       the "update" feed padded to 512 KiB: large for a feed, still one
   "huge"        the "update" feed padded to 2 MiB, far past what a feed is
   "hang"        the appcast request is never answered
 """
@@ -74,7 +76,7 @@ def sign(secret, data):
 def feed(scenario, origin):
     kind = scenario.get("feed", "update")
     secret = standin.secret_key
-    url = f"{origin}/downloads/{PACKAGE_NAME}"
+    url = f"{origin}/downloads/{scenario.get('package', PACKAGE_NAME)}"
     signature = f' sparkle:edSignature="{sign(secret, PACKAGE)}"'
     length = len(PACKAGE)
     os_attribute = ' sparkle:os="linux"'
@@ -116,8 +118,9 @@ def feed(scenario, origin):
         return head + older + tail
     if kind == "malformed":
         return head + older + "    <item><title>cut"
-    if kind == "huge":
-        return head + "<!-- " + "padding " * (256 * 1024) + "-->\n" + older + newer + tail
+    if kind in ("large", "huge"):
+        padding = "padding " * ((64 if kind == "large" else 256) * 1024)
+        return head + "<!-- " + padding + "-->\n" + older + newer + tail
     return head + older + newer + tail
 
 
@@ -141,7 +144,7 @@ def appcast(request, scenario):
 
 @standin.route("GET", "/downloads/*")
 def download(request, scenario):
-    if request.path != f"/downloads/{PACKAGE_NAME}":
+    if request.path != f"/downloads/{scenario.get('package', PACKAGE_NAME)}":
         return Reply(404, "no such package", {"Content-Type": "text/plain"})
     return Reply(200, PACKAGE, {"Content-Type": "application/octet-stream"})
 

@@ -8,6 +8,10 @@
 #include <QUrl>
 #include <optional>
 
+// The largest appcast read, by the check and by the update prompt alike: a feed is a few
+// kilobytes, and more is not a feed.
+constexpr qint64 maximumAppcastBytes = 1 << 20;
+
 // One downloadable package of an appcast: an enclosure with the version of its item.
 struct AppcastItem
 {

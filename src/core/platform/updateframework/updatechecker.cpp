@@ -19,8 +19,7 @@
 
 namespace {
 
-// A feed is a few kilobytes; a package is bounded by the length the feed gives, and that by this.
-constexpr qint64 maximumFeedBytes = 1 << 20;
+// A package is bounded by the length the feed gives, and that by this.
 constexpr qint64 maximumPackageBytes = qint64(512) << 20;
 // Without a byte for this long a transfer is given up.
 constexpr int transferTimeoutMs = 30000;
@@ -40,14 +39,25 @@ QString packageFileName(const AppcastItem &item, const QString &appName)
     return QStringLiteral("%1-%2.package").arg(appName, item.version.toString());
 }
 
+// The file type's whole suffix: ".deb", and ".tar.gz" for a compressed tarball, not ".gz".
+QString packageSuffix(const QString &fileName)
+{
+    const QFileInfo name(fileName);
+    if (name.suffix().isEmpty())
+        return {};
+    const QString suffix = QLatin1Char('.') + name.suffix();
+    const QString tar = QStringLiteral(".tar");
+    const QString base = name.completeBaseName();
+    return base.endsWith(tar, Qt::CaseInsensitive) && base.size() > tar.size() ? tar + suffix : suffix;
+}
+
 // Reserves a name in the folder that no file has: the package's own, else "<name> (1).<suffix>" and
 // up. Reserving it (an empty file, made only if none is there) keeps a user's file of that name,
 // or one made meanwhile, from ever being replaced.
 QString reserveFreePath(const QString &folder, const QString &fileName, QString &error)
 {
-    const QFileInfo name(fileName);
-    const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
-    const QString base = name.suffix().isEmpty() ? fileName : name.completeBaseName();
+    const QString suffix = packageSuffix(fileName);
+    const QString base = fileName.chopped(suffix.size());
     constexpr int maximumTries = 1000;
     for (int number = 0; number < maximumTries; ++number) {
         const QString candidate
@@ -144,7 +154,7 @@ void UpdateChecker::check(bool userAsked)
         failCheck(QStringLiteral("the appcast address is refused: %1").arg(m_settings.appcastUrl.toString()));
         return;
     }
-    m_checkReply = get(m_settings.appcastUrl, maximumFeedBytes);
+    m_checkReply = get(m_settings.appcastUrl, maximumAppcastBytes);
     connect(m_checkReply, &QNetworkReply::finished, this, &UpdateChecker::onCheckFinished);
 }
 

@@ -4,10 +4,39 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
+
+namespace {
+
+// How wide a box's text runs before it wraps, in average characters: four-line boxes a few words wide
+// read badly.
+constexpr int textWidthInCharacters = 52;
+
+// A path as a line of text that breaks nowhere inside it: a word joiner after each separator and a
+// no-break space for each space, neither of which the reader sees.
+QString unbrokenPath(const QString &path)
+{
+    QString text;
+    text.reserve(path.size() + path.size() / 4);
+    for (const QChar c : path) {
+        if (c == QLatin1Char(' ')) {
+            text += QChar(QChar::Nbsp);
+            continue;
+        }
+        text += c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('-'))
+            text += QChar(0x2060);
+    }
+    return text;
+}
+
+} // namespace
 
 UpdateDialogs::UpdateDialogs(const QString &appName)
     : m_appName(appName)
@@ -31,6 +60,8 @@ QMessageBox *UpdateDialogs::newBox(const QString &objectName, const QString &tex
 
     auto *box = new QMessageBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The desktop's own face, as its other dialogs have, not the window's display face.
+    box->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     box->setObjectName(objectName);
     box->setWindowTitle(tr("Software Update"));
     box->setTextFormat(Qt::PlainText);
@@ -41,6 +72,9 @@ QMessageBox *UpdateDialogs::newBox(const QString &objectName, const QString &tex
         label->setTextFormat(Qt::PlainText);
         label->setOpenExternalLinks(false);
     }
+    // A message box wraps its text to the narrowest box it can: a few words a line.
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setMinimumWidth(box->fontMetrics().averageCharWidth() * textWidthInCharacters);
     m_boxes.append(box);
     return box;
 }
@@ -118,9 +152,16 @@ void UpdateDialogs::showSaved(const QString &version, const QString &path)
     QMessageBox *box = newBox(QStringLiteral("updateSavedDialog"), tr("The update is ready to install"),
         tr("%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close "
            "this message.")
-            .arg(m_appName, version, QDir::toNativeSeparators(path)));
+            .arg(m_appName, version, unbrokenPath(QDir::toNativeSeparators(path))));
     box->setIcon(QMessageBox::Information);
     box->setStandardButtons(QMessageBox::Ok);
+    // Wide enough for the path on a line of its own, as far as the screen allows.
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        const int pathWidth = label->fontMetrics().horizontalAdvance(QDir::toNativeSeparators(path)) + 8;
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const int widest = screen ? screen->availableGeometry().width() * 2 / 3 : pathWidth;
+        label->setMinimumWidth(qBound(label->minimumWidth(), pathWidth, widest));
+    }
     const QPointer<UpdateChecker> checker = m_checker;
     connect(box, &QMessageBox::finished, this, [checker] {
         if (checker)
