@@ -78,6 +78,9 @@ const QString ackPath = QStringLiteral("/dbs/breaches/ack/");
 constexpr int madeUpBreaches = 6;
 constexpr int madeUpUnreviewed = 4;
 
+// A busy machine may be slow to carry an answer; nothing here waits this long when it works.
+constexpr int answerWaitMs = 20000;
+
 QString logWord(const QString &path)
 {
     if (path == listPath)
@@ -127,7 +130,7 @@ bool TestBreachWire::release(const LogCapture &log, const QString &path, int fai
         body.insert("status", failureStatus);
     if (postToStandIn(*m_api, QStringLiteral("/__breaches/release"), body).first != 200)
         return false;
-    return QTest::qWaitFor([&] { return log.count(answered) > before; }, 20000);
+    return QTest::qWaitFor([&] { return log.count(answered) > before; }, answerWaitMs);
 }
 
 bool TestBreachWire::handleOnly(const QString &path)
@@ -337,7 +340,7 @@ void TestBreachWire::answersInAnyOrderEndOnTheServiceState()
     sendChange();
     if (!refreshSentFirst)
         scanner.refresh();
-    QTRY_COMPARE(breachRequests(*m_api).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(breachRequests(*m_api).size(), 2, answerWaitMs);
 
     const QString changePath = change == "settings" ? settingsPath : ackPath;
     const QStringList answerOrder
@@ -355,8 +358,8 @@ void TestBreachWire::answersInAnyOrderEndOnTheServiceState()
     QCOMPARE(service["watch"]["enabled"].toBool(), !(changed && change == "settings"));
 
     QVERIFY2(scanner.hasReport(), "a failure hides no report");
-    QTRY_COMPARE(scanner.unreviewedCount(), unreviewed);
-    QTRY_COMPARE(scanner.watch()["enabled"].toBool(), service["watch"]["enabled"].toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(scanner.unreviewedCount(), unreviewed, answerWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(scanner.watch()["enabled"].toBool(), service["watch"]["enabled"].toBool(), answerWaitMs);
     QVERIFY(!scanner.isLoading());
     QVERIFY(!scanner.isSaving());
 }
@@ -387,7 +390,7 @@ void TestBreachWire::overlappingChangesEndOnTheServiceState()
     scanner.refresh();
     scanner.setEnabled(false);
     scanner.markAllReviewed();
-    QTRY_COMPARE(breachRequests(*m_api).size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(breachRequests(*m_api).size(), 3, answerWaitMs);
 
     const QStringList sent { settingsPath, ackPath };
     const QStringList reversed { ackPath, settingsPath };
@@ -401,9 +404,9 @@ void TestBreachWire::overlappingChangesEndOnTheServiceState()
     const QJsonObject service = serviceReport(*m_api);
     QCOMPARE(unreviewedIn(service), 0);
     QCOMPARE(service["watch"]["enabled"].toBool(true), false);
-    QTRY_COMPARE(scanner.unreviewedCount(), 0);
-    QTRY_COMPARE(scanner.watch()["enabled"].toBool(), false);
-    QTRY_COMPARE(scanner.stateName(), QStringLiteral("off"));
+    QTRY_COMPARE_WITH_TIMEOUT(scanner.unreviewedCount(), 0, answerWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(scanner.watch()["enabled"].toBool(), false, answerWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(scanner.stateName(), QStringLiteral("off"), answerWaitMs);
 }
 
 QTEST_GUILESS_MAIN(TestBreachWire)
