@@ -168,7 +168,9 @@ QString BreachScanner::resultTextRole() const
 
 void BreachScanner::refresh()
 {
-    if (m_credentials().first.isEmpty() || m_refreshInFlight)
+    // A refresh in flight that was sent before the held report was made will be dropped: it does
+    // not count.
+    if (m_credentials().first.isEmpty() || m_refreshInFlight > m_staleReadsUpTo)
         return;
     sendRefresh();
 }
@@ -177,8 +179,7 @@ void BreachScanner::sendRefresh()
 {
     if (!m_report)
         setLoading(true);
-    m_refreshInFlight = true;
-    sendRequest({ ScanAction::Refresh }, List, {});
+    m_refreshInFlight = sendRequest({ ScanAction::Refresh }, List, {});
 }
 
 void BreachScanner::check()
@@ -215,7 +216,7 @@ void BreachScanner::clear()
 {
     ++m_generation;
     m_pollTimer.stop();
-    m_refreshInFlight = false;
+    m_refreshInFlight = 0;
     m_pollInFlight = false;
     // Aborting emits finished at once, which changes the hash: walk a copy. The answers are then
     // dropped for their old generation.
@@ -363,12 +364,13 @@ QDateTime BreachScanner::now() const
     return QDateTime::currentDateTimeUtc();
 }
 
-void BreachScanner::sendRequest(PendingRequest request, RequestKind kind, QJsonObject body)
+int BreachScanner::sendRequest(PendingRequest request, RequestKind kind, QJsonObject body)
 {
     request.generation = m_generation;
     request.kind = kind;
     const int id = m_nextRequestId++;
     request.order = id;
+    request.changesShown = m_changesShown;
     m_pendingById.insert(id, request);
 
     const QPair<QString, QString> credentials = m_credentials();
@@ -376,11 +378,12 @@ void BreachScanner::sendRequest(PendingRequest request, RequestKind kind, QJsonO
         // Never inside the call that asked: the answer comes through the event loop like any other.
         QMetaObject::invokeMethod(
             this, [this, id] { handleAnswer(id, -1, QByteArray()); }, Qt::QueuedConnection);
-        return;
+        return id;
     }
     body.insert(QStringLiteral("username"), credentials.first);
     body.insert(QStringLiteral("password"), credentials.second);
     post(kind, body, id);
+    return id;
 }
 
 void BreachScanner::onReplyFinished(QNetworkReply *reply)
@@ -439,7 +442,8 @@ void BreachScanner::applyAnswer(const PendingRequest &request, const ScanAnswer 
 {
     switch (request.action) {
     case ScanAction::Refresh:
-        m_refreshInFlight = false;
+        if (m_refreshInFlight == request.order)
+            m_refreshInFlight = 0;
         applyResult(request, answer);
         setLoading(false);
         break;
@@ -455,8 +459,7 @@ void BreachScanner::applyAnswer(const PendingRequest &request, const ScanAnswer 
             break;
         }
         setCheckWaitsUntil(answer.waitUntil.isValid() ? answer.waitUntil : now().addSecs(3600));
-        if (!m_credentials().first.isEmpty() && !m_refreshInFlight)
-            sendRefresh();
+        refresh();
         break;
     case ScanAction::SetEnabled:
         setSaving(false);
@@ -474,19 +477,42 @@ void BreachScanner::applyAnswer(const PendingRequest &request, const ScanAnswer 
     }
 }
 
+// The service may handle the requests in another order than they were sent, and its answers may
+// come in yet another.
 void BreachScanner::applyResult(const PendingRequest &request, const ScanAnswer &answer)
 {
-    // Answers may come in another order than their requests: the answer to a request sent before
-    // the one shown (a refresh sent as the page opened, answered after the switch the user just
-    // moved) tells of an older account and must not undo what the page shows.
-    if (request.order < m_answerOrder)
+    if (isChange(request.action)) {
+        if (!answer.report) {
+            setLastError(answer.error);
+            return;
+        }
+        // The account after the change, later than any report read before this answer came.
+        m_staleReadsUpTo = m_nextRequestId - 1;
+        // Another change answered while this one was in flight may have been handled after it, and
+        // this answer then lacks it: read the account once more.
+        const bool anotherChangeShown = m_changesShown != request.changesShown;
+        ++m_changesShown;
+        showReport(*answer.report);
+        if (anotherChangeShown)
+            refresh();
         return;
-    m_answerOrder = request.order;
+    }
+    // A read sent before the held report was made (a refresh sent as the page opened, answered after
+    // the switch the user just moved) may tell of an older account, and so may its failure; a
+    // failure hides no report that comes after it.
+    if (request.order <= m_staleReadsUpTo)
+        return;
     if (!answer.report) {
         setLastError(answer.error);
         return;
     }
-    setReport(answer.report);
+    m_staleReadsUpTo = request.order;
+    showReport(*answer.report);
+}
+
+void BreachScanner::showReport(const BreachReport &report)
+{
+    setReport(report);
     setLastError(NoError);
     startPollingIfPending();
 }

@@ -165,8 +165,10 @@ private:
         bool on = false;
         quint64 generation = 0;
         RequestKind kind = List;
-        // Its id: a request sent later sees the account as it is at least as late.
+        // Its id, in the order the requests were sent.
         int order = 0;
+        // How many changes had been answered with a report when it was sent.
+        quint64 changesShown = 0;
     };
 
     struct ScanAnswer
@@ -176,10 +178,12 @@ private:
         QDateTime waitUntil;
     };
 
-    void sendRequest(PendingRequest request, RequestKind kind, QJsonObject body);
+    int sendRequest(PendingRequest request, RequestKind kind, QJsonObject body);
     void onReplyFinished(QNetworkReply *reply);
     void applyAnswer(const PendingRequest &request, const ScanAnswer &answer);
     void applyResult(const PendingRequest &request, const ScanAnswer &answer);
+    void showReport(const BreachReport &report);
+    static bool isChange(ScanAction action) { return action != ScanAction::Refresh && action != ScanAction::Poll; }
     void startPollingIfPending();
     void setReport(const std::optional<BreachReport> &report);
     void setCheckWaitsUntil(const QDateTime &time);
@@ -196,8 +200,12 @@ private:
     QHash<QNetworkReply *, int> m_pendingByReply;
     QHash<int, PendingRequest> m_pendingById;
     int m_nextRequestId = 1;
-    // The order of the request whose answer the report and the error show.
-    int m_answerOrder = 0;
+    // A report read sent up to this order may have been read before the held report was made: its
+    // answer is dropped.
+    int m_staleReadsUpTo = 0;
+    // Changes answered with a report so far: a change that sees this grow while it is in flight may
+    // have been handled before the one answered.
+    quint64 m_changesShown = 0;
     quint64 m_generation = 0;
     std::optional<BreachReport> m_report;
     // The report's descriptions sanitised once as it arrived, in breach order.
@@ -208,7 +216,8 @@ private:
     bool m_isSaving = false;
     Error m_lastError = NoError;
     QDateTime m_tooSoonUntil;
-    bool m_refreshInFlight = false;
+    // The order of the refresh in flight, 0 when none.
+    int m_refreshInFlight = 0;
     bool m_pollInFlight = false;
     QTimer m_pollTimer;
     QTimer m_wakeUpTimer;

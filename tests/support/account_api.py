@@ -33,7 +33,14 @@ The four breach paths share the route name "breaches"; besides:
   "breach_empty": true: the report lists no breaches
   "breach_count": N: the report lists N made-up breaches in place of the fixture's (every third
                   reviewed), as a heavily breached address would see
+  "breach_queue": true: every breach request waits, not yet handled, until the test releases it
+                  (below), so the test picks the order in which the service handles and answers
+                  them; turning it off answers the ones still waiting as they come
 POST /__breaches/reset sets the breach report back to the fixture.
+POST /__breaches/release {"path": P, "status": N, "answer": false}
+    handles the oldest waiting request on path P (waiting up to 10 s for one to arrive) and answers
+    it; with "status" it is answered with that status and changes nothing; with "answer": false its
+    answer is made now and held until the next release of P. Answered 404 when none came.
 
 --salt and --access-key make the stand-in check the subscription digest and the access key
 against the values the client was built with; without them only their form is checked.
@@ -214,6 +221,11 @@ class BreachWatch:
             self.pending_until = None
             self.can_check_at = None
 
+    def follow_count(self, scenario):
+        count = scenario.get("breach_count")
+        if isinstance(count, int) and count > 0 and len(self.breaches) != count:
+            self.breaches = made_up_breaches(count)
+
     def report(self, scenario):
         now = time.time()
         if self.pending_until is not None and now >= self.pending_until:
@@ -225,9 +237,7 @@ class BreachWatch:
                 found["found_at"] = utc_text(now)
                 found["acknowledged_at"] = ""
                 self.breaches.insert(0, found)
-        count = scenario.get("breach_count")
-        if isinstance(count, int) and count > 0 and len(self.breaches) != count:
-            self.breaches = made_up_breaches(count)
+        self.follow_count(scenario)
         eligible = scenario.get("breach_eligible", True) is not False
         breaches = self.breaches if eligible and not scenario.get("breach_empty") else []
         classes = {}
@@ -258,6 +268,8 @@ class BreachWatch:
     def answer(self, path, body, scenario):
         with self.lock:
             now = time.time()
+            # Before a review, which names a made-up breach.
+            self.follow_count(scenario)
             if path == "/dbs/breaches/check/":
                 if self.can_check_at and self.can_check_at > now:
                     return Reply(429, {"error": "too soon", "can_check_at": utc_text(self.can_check_at)})
@@ -278,6 +290,64 @@ class BreachWatch:
 breach_watch = BreachWatch()
 
 
+class HeldRequest:
+    def __init__(self, request):
+        self.request = request
+        self.reply = None
+        self.answered = threading.Event()
+
+
+class BreachQueue:
+    """The breach requests held back by "breach_queue", in arrival order."""
+
+    def __init__(self):
+        self.changed = threading.Condition()
+        self.held = []
+
+    def wait_for_release(self, request):
+        """The reply that the test released for the request, or None once the queue is turned off."""
+        entry = HeldRequest(request)
+        with self.changed:
+            self.held.append(entry)
+            self.changed.notify_all()
+        while not entry.answered.wait(0.02):
+            if standin.stopping.is_set():
+                return Reply(action="hang")
+            with standin.lock:
+                queued = standin.scenario.get("breach_queue")
+            if not queued:
+                with self.changed:
+                    if entry in self.held:
+                        self.held.remove(entry)
+                        return entry.reply
+                # A release took it in the meantime.
+                entry.answered.wait()
+                break
+        return entry.reply
+
+    def release(self, path, status, answer, scenario):
+        with self.changed:
+            found = self.changed.wait_for(
+                lambda: any(entry.request.path == path for entry in self.held), timeout=10)
+            if not found:
+                return Reply(404, {"error": "no request waits on " + path})
+            entry = next(entry for entry in self.held if entry.request.path == path)
+            if entry.reply is None:
+                if status is not None:
+                    entry.reply = Reply(int(status), {"error": "released with a failure"})
+                else:
+                    # As the report is now, whatever is handled before it is sent.
+                    entry.reply = copy.deepcopy(breach_watch.answer(path, entry.request.json, scenario))
+            if answer is False:
+                return Reply(200, {"handled": path})
+            self.held.remove(entry)
+            entry.answered.set()
+            return Reply(200, {"answered": path})
+
+
+breach_queue = BreachQueue()
+
+
 @standin.route("POST", "/dbs/breaches/*")
 def breaches(request, scenario):
     if scenario.get("breaches_redirect"):
@@ -292,6 +362,10 @@ def breaches(request, scenario):
         return Reply(400, {"error": "a JSON object is expected"})
     if (request.json.get("username"), request.json.get("password")) not in credential_pairs():
         return Reply(401, {"error": "wrong user name or password"})
+    if scenario.get("breach_queue"):
+        reply = breach_queue.wait_for_release(request)
+        if reply is not None:
+            return sized("breaches", scenario, reply)
     return sized("breaches", scenario, breach_watch.answer(request.path, request.json, scenario))
 
 
@@ -299,6 +373,12 @@ def breaches(request, scenario):
 def reset_breaches(request, scenario):
     breach_watch.reset()
     return Reply(200, {})
+
+
+@standin.route("POST", "/__breaches/release")
+def release_breach(request, scenario):
+    body = request.json if isinstance(request.json, dict) else {}
+    return breach_queue.release(str(body.get("path", "")), body.get("status"), body.get("answer"), scenario)
 
 
 def extra_arguments(parser):
