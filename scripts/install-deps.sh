@@ -18,6 +18,7 @@ packages=(
   libsodium-dev libgl-dev libxkbcommon-dev
   xvfb xauth x11-utils xdotool imagemagick
   python3 dbus
+  haskell-status-notifier-item-utils
   fonts-noto-cjk
   fonts-noto-core
   xdg-utils

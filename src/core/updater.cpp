@@ -70,6 +70,11 @@ void Updater::start()
     if (m_started || registeredUpdater.load() != this)
         return;
 
+    // A build made without a key is one that offers no updates, not a fault.
+    if (m_publicKey.isEmpty()) {
+        qInfo("Updates: this build has no update key, updates are off");
+        return;
+    }
     // Checks and packages travel over https; plain http only to a loopback stand-in.
     if (!originIsAllowed(m_updateOrigin)) {
         qCritical().noquote() << "Updates: the update origin is refused, updates are off:" << m_updateOrigin.toString();

@@ -2,6 +2,7 @@
 
 #include "core/platform/colorschemewatcher.h"
 #include "core/platform/desktopanimation.h"
+#include "core/platform/statusnotifiertray.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -73,7 +74,9 @@ PageController::PageController(AnimationQuery animationQuery, QObject *parent)
 
     buildTrayActions();
 
-    // Its picture and its place in the tray come with showTrayIcon.
+    // Its picture and its place in the tray come with showTrayIcon. Qt chooses the kind of tray as
+    // the icon is made, so the question is asked here too.
+    m_trayIsStatusNotifierHost = platform::statusNotifierHostRegistered();
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setContextMenu(m_trayMenu.get());
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &PageController::onSystemTrayIconActivated);
@@ -229,7 +232,9 @@ void PageController::onShowErrorMessage(marlune::ErrorCode errorCode)
 
 void PageController::onSystemTrayIconActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    if (reason == QSystemTrayIcon::DoubleClick)
+    // An SNI host reports a plain click as a trigger and delivers no double click; in an XEmbed
+    // tray a single click stays the platform's own.
+    if (reason == QSystemTrayIcon::DoubleClick || (reason == QSystemTrayIcon::Trigger && m_trayIsStatusNotifierHost))
         emit raiseMainWindow();
 }
 

@@ -141,5 +141,6 @@ private:
     QIcon m_trayIconDisconnected;
     QIcon m_trayIconConnected;
     QSystemTrayIcon *m_trayIcon = nullptr;
+    bool m_trayIsStatusNotifierHost = false;
     std::unique_ptr<QMenu> m_trayMenu;
 };

@@ -113,31 +113,41 @@ private slots:
     void refusedStartLeavesUpdatesOff_data()
     {
         QTest::addColumn<bool>("acceptKey");
+        QTest::addColumn<QByteArray>("publicKey");
         QTest::addColumn<QUrl>("updateOrigin");
+        QTest::addColumn<int>("level");
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("callsMade");
 
-        QTest::newRow("key refused") << false << origin
+        QTest::newRow("key refused") << false << goodKey << origin << int(QtCriticalMsg)
                                      << QStringLiteral("WinSparkle rejected the EdDSA public key, updates are off")
                                      << 2;
         QTest::newRow("plain http away from loopback")
-            << true << QUrl(QStringLiteral("http://updates.example"))
+            << true << goodKey << QUrl(QStringLiteral("http://updates.example")) << int(QtCriticalMsg)
             << QStringLiteral("Updates: the update origin is refused, updates are off: http://updates.example") << 0;
+        // A build made without a key says so once, as the configuration it is.
+        QTest::newRow("a build without a key")
+            << true << QByteArray() << origin << int(QtInfoMsg)
+            << QStringLiteral("Updates: this build has no update key, updates are off") << 0;
     }
 
     void refusedStartLeavesUpdatesOff()
     {
         QFETCH(bool, acceptKey);
+        QFETCH(QByteArray, publicKey);
         QFETCH(QUrl, updateOrigin);
+        QFETCH(int, level);
         QFETCH(QString, line);
         QFETCH(int, callsMade);
 
         RecordingUpdateFramework::reset(acceptKey);
         LogCapture log;
         {
-            Updater updater(nullptr, updateOrigin, goodKey);
+            Updater updater(nullptr, updateOrigin, publicKey);
+            QTest::ignoreMessage(QtMsgType(level), qPrintable(line));
             updater.start();
             QVERIFY2(log.contains(line), qPrintable(log.lines().join('\n')));
+            QCOMPARE(log.count(line), 1);
             QCOMPARE(RecordingUpdateFramework::calls().size(), callsMade);
 
             updater.checkForUpdates();

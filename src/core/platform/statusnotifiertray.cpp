@@ -1,0 +1,33 @@
+#include "core/platform/statusnotifiertray.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QVariant>
+
+namespace platform {
+
+namespace {
+
+// Asked once, while the tray icon is made; a watcher that does not answer is no tray at all.
+constexpr int answerTimeoutMs = 1000;
+
+} // namespace
+
+bool statusNotifierHostRegistered()
+{
+    const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcherService))
+        return false;
+    QDBusMessage get = QDBusMessage::createMethodCall(watcherService, QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << watcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusMessage answer = bus.call(get, QDBus::Block, answerTimeoutMs);
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
+        return false;
+    return answer.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+}
+
+} // namespace platform
