@@ -107,7 +107,8 @@ void TestStatusNotifierTray::clickRaisesTheWindow()
     };
     QTRY_VERIFY_WITH_TIMEOUT(findItem(), 30000);
 
-    QDBusMessage click = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.kde.StatusNotifierItem"), method);
+    QDBusMessage click
+        = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.kde.StatusNotifierItem"), method);
     click << 10 << 10;
     // The item answers on this thread: the call must not block it.
     QDBusPendingCall answer = panel().asyncCall(click);
