@@ -44,6 +44,13 @@ double distance(const QPointF &a, const QPointF &b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
+// When the event happened, in seconds: a fling's speed is the pointer's, not that of the delivery,
+// which a busy machine can bunch up or hold back.
+double secondsOf(const QMouseEvent *event)
+{
+    return double(event->timestamp()) / 1000;
+}
+
 } // namespace
 
 GlobeInput::GlobeInput(GlobeHost &host, GlobeCamera &camera)
@@ -52,13 +59,13 @@ GlobeInput::GlobeInput(GlobeHost &host, GlobeCamera &camera)
 {
 }
 
-void GlobeInput::beginPress(const QPointF &point)
+void GlobeInput::beginPress(const QPointF &point, double time)
 {
     m_pressed = true;
     m_dragging = false;
     m_pressPoint = point;
     m_lastDragPoint = point;
-    m_samples = { { point, m_camera.now() } };
+    m_samples = { { point, time } };
 }
 
 void GlobeInput::endPress()
@@ -77,7 +84,7 @@ void GlobeInput::press(QMouseEvent *event)
         if (i >= 0)
             m_host.requestMenu(i);
     } else {
-        beginPress(point);
+        beginPress(point, secondsOf(event));
     }
     event->accept();
 }
@@ -104,7 +111,7 @@ void GlobeInput::move(QMouseEvent *event)
     m_lastDragPoint = point;
 
     // Only the last 0.1 s of the drag decides the fling.
-    const double now = m_camera.now();
+    const double now = secondsOf(event);
     m_samples.append({ point, now });
     while (m_samples.size() > 1 && now - m_samples.first().time > 0.1)
         m_samples.removeFirst();
@@ -117,7 +124,7 @@ void GlobeInput::release(QMouseEvent *event)
     const QPointF point = event->position();
     m_pressed = false;
     if (m_dragging) {
-        const double now = m_camera.now();
+        const double now = secondsOf(event);
         // A drag that rested before the release (no sample in its last 50 ms) does not fling.
         const bool recent = !m_samples.isEmpty() && now - m_samples.last().time < 0.05;
         QPointF velocity;

@@ -44,13 +44,14 @@ public:
     bool dragging() const { return m_dragging; }
 
 private:
+    // Where the pointer was at the time of its event, in seconds.
     struct Sample
     {
         QPointF point;
         double time = 0;
     };
 
-    void beginPress(const QPointF &point);
+    void beginPress(const QPointF &point, double time);
     void endPress();
 
     GlobeHost &m_host;

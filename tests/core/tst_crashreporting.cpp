@@ -218,6 +218,7 @@ private slots:
         const quint64 base = addressOf(image.value("image_addr"));
         const quint64 size = quint64(image.value("image_size").toInteger());
         QList<quint64> addresses;
+        // Outermost first: the last frame is where the crash happened.
         const QJsonArray frames = event.value("exception")
                                       .toObject()
                                       .value("values")
@@ -233,9 +234,15 @@ private slots:
             if (address >= base && address - base < size)
                 addresses << address - base;
         }
+        QVERIFY(!frames.isEmpty());
+        const quint64 top = addressOf(frames.last().toObject().value("instruction_addr"));
+        QVERIFY2(top >= base && top - base < size, "the crash's own frame is not in the program");
         const QStringList functions = functionsAt(program, addresses);
-        QVERIFY2(functions.contains(QStringLiteral("crashThroughNullPointer()")), qPrintable(functions.join(", ")));
+        // A collector groups crashes by their first frame: the faulting function's, not the handler's.
+        QCOMPARE(functionsAt(program, { top - base }), QStringList { QStringLiteral("crashThroughNullPointer()") });
         QVERIFY2(functions.contains(QStringLiteral("main")), qPrintable(functions.join(", ")));
+        for (const QString &function : functions)
+            QVERIFY2(!function.contains(QLatin1String("handleCrash")), qPrintable(functions.join(", ")));
     }
 
     // The images of a crash come from its mappings, each at the mapping of its file's start; the

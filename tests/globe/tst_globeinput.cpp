@@ -1,6 +1,5 @@
 #include "globefixture.h"
 
-#include <QElapsedTimer>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QSignalSpy>
@@ -45,37 +44,15 @@ void sendWheel(QQuickWindow &window, const QPointF &at, const QPoint &angle, con
     QCoreApplication::sendEvent(&window, &event);
 }
 
-// A drag from `from` by `by`, in steps; the release follows at once or after a rest.
+// A drag from `from` by `by`, in steps a millisecond apart; the release follows a millisecond
+// later or after a rest. The times are the events' own (QTest's clock), which the fling reads, so
+// however late a loaded machine delivers them the drag is as fast or as rested as written here.
 void drag(QQuickWindow &window, const QPoint &from, const QPoint &by, int restMs)
 {
     QTest::mousePress(&window, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(&window, from + by * step / 4);
-    if (restMs > 0)
-        QTest::qWait(restMs);
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + by);
-}
-
-// A fast drag from `from` by `by`, released at once, from the view as it stands. Over 50 ms from
-// the first move to the release reads as a drag that rested, which does not fling: when a loaded
-// machine holds the events that far apart the drag is tried again. False if no try came in time.
-bool flingingDrag(QQuickWindow &window, GlobeView &view, const QPoint &from, const QPoint &by)
-{
-    const double latitude = view.currentLatitude();
-    const double longitude = view.currentLongitude();
-    const double zoom = view.currentZoom();
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        view.jumpTo(latitude, longitude, zoom);
-        QTest::mousePress(&window, Qt::LeftButton, {}, from);
-        QElapsedTimer took;
-        took.start();
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(&window, from + by * step / 4);
-        QTest::mouseRelease(&window, Qt::LeftButton, {}, from + by);
-        if (took.elapsed() < 50)
-            return true;
-    }
-    return false;
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + by, restMs);
 }
 
 } // namespace
@@ -149,8 +126,8 @@ void TestGlobeInput::shortMovesClickLongerOnesDrag()
     const QPoint at = m_scene->pointOf(madrid).toPoint();
     QTest::mousePress(&m_scene->window, Qt::LeftButton, {}, at);
     QTest::mouseMove(&m_scene->window, at + QPoint(0, move));
-    QTest::qWait(80); // rest, so that a drag does not fling
-    QTest::mouseRelease(&m_scene->window, Qt::LeftButton, {}, at + QPoint(0, move));
+    // Released after a rest of 80 ms, so that a drag does not fling.
+    QTest::mouseRelease(&m_scene->window, Qt::LeftButton, {}, at + QPoint(0, move), 80);
     QCOMPARE(choices.size(), chosen ? 1 : 0);
     if (chosen)
         QCOMPARE(choices.first().first().toString(), madrid.title);
@@ -161,8 +138,7 @@ void TestGlobeInput::shortMovesClickLongerOnesDrag()
 void TestGlobeInput::fastReleaseFlingsThenRecentres()
 {
     const double before = m_view->currentLongitude();
-    if (!flingingDrag(m_scene->window, *m_view, QPoint(200, 150), QPoint(60, 0)))
-        QSKIP("the machine never let a drag's events come within 50 ms");
+    drag(m_scene->window, QPoint(200, 150), QPoint(60, 0), 0);
     const double released = m_view->currentLongitude();
     QVERIFY2(released < before, "dragging right turns the centre west");
     QVERIFY(m_view->inertia());
@@ -220,8 +196,7 @@ void TestGlobeInput::flingSpeedIsCapped()
     QFETCH(double, zoom);
     m_view->jumpTo(48, 5, zoom);
     // 60 px within a few milliseconds is well above 1000 px/s: the cap decides.
-    if (!flingingDrag(m_scene->window, *m_view, QPoint(200, 150), QPoint(60, 0)))
-        QSKIP("the machine never let a drag's events come within 50 ms");
+    drag(m_scene->window, QPoint(200, 150), QPoint(60, 0), 0);
     QVERIFY(m_view->inertia());
     const double start = m_view->currentLongitude();
     QTRY_VERIFY_WITH_TIMEOUT(!m_view->inertia(), 10000);

@@ -297,8 +297,8 @@ void TestGlobeTour::inputEndsTheTour()
         QTest::mousePress(&scene.window, Qt::LeftButton, {}, centre);
         QTest::mouseMove(&scene.window, centre + QPoint(10, 0));
         QVERIFY(!view->touring());
-        QTest::qWait(80);
-        QTest::mouseRelease(&scene.window, Qt::LeftButton, {}, centre + QPoint(10, 0));
+        // Released after a rest of 80 ms by the events' clock: no fling.
+        QTest::mouseRelease(&scene.window, Qt::LeftButton, {}, centre + QPoint(10, 0), 80);
     } else if (input == QLatin1String("wheel")) {
         QWheelEvent wheel(centre, scene.window.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
             Qt::NoModifier, Qt::NoScrollPhase, false);

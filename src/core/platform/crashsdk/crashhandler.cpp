@@ -4,10 +4,12 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <new>
+#include <ucontext.h>
 #include <unistd.h>
 
 namespace {
@@ -91,7 +93,48 @@ void copyFile(int fd, const char *path)
     ::close(source);
 }
 
-void handleCrash(int signalNumber, siginfo_t *info, void *)
+// The instruction the signal interrupted, from the context the kernel saved; 0 where this build
+// does not know the context's layout.
+uintptr_t interruptedInstruction(const void *context)
+{
+    if (!context)
+        return 0;
+    const auto *machine = &static_cast<const ucontext_t *>(context)->uc_mcontext;
+#if defined(__x86_64__)
+    return uintptr_t(machine->gregs[REG_RIP]);
+#elif defined(__i386__)
+    return uintptr_t(machine->gregs[REG_EIP]);
+#elif defined(__aarch64__)
+    return uintptr_t(machine->pc);
+#else
+    (void)machine;
+    return 0;
+#endif
+}
+
+// The walk starts in this handler and passes the kernel's signal trampoline before it reaches the
+// interrupted code: a collector that groups reports by their first frame would file every crash
+// under the handler. So the frames start at the interrupted instruction; when the walk never
+// reached it, that instruction comes first and the walk follows whole.
+void writeFrames(int fd, const void *context)
+{
+    void *frames[maximumFrames];
+    const int frameCount = backtrace(frames, maximumFrames);
+    const uintptr_t instruction = interruptedInstruction(context);
+    int first = 0;
+    if (instruction != 0) {
+        while (first < frameCount && reinterpret_cast<uintptr_t>(frames[first]) != instruction)
+            ++first;
+        if (first == frameCount) {
+            writeNumber(fd, "frame ", instruction, 16);
+            first = 0;
+        }
+    }
+    for (int i = first; i < frameCount; ++i)
+        writeNumber(fd, "frame ", reinterpret_cast<uintptr_t>(frames[i]), 16);
+}
+
+void handleCrash(int signalNumber, siginfo_t *info, void *context)
 {
     const int index = currentSnapshot.load();
     // One record per process: a second thread crashing meanwhile only ends it.
@@ -107,10 +150,7 @@ void handleCrash(int signalNumber, siginfo_t *info, void *)
             writeNumber(
                 fd, "code ", code < 0 ? 0ULL - (unsigned long long)(long long)code : unsigned(code), 10, code < 0);
             writeNumber(fd, "address ", info ? reinterpret_cast<uintptr_t>(info->si_addr) : 0, 16);
-            void *frames[maximumFrames];
-            const int frameCount = backtrace(frames, maximumFrames);
-            for (int i = 0; i < frameCount; ++i)
-                writeNumber(fd, "frame ", reinterpret_cast<uintptr_t>(frames[i]), 16);
+            writeFrames(fd, context);
             writeAll(fd, moduleLines, moduleLinesLength);
             writeText(fd, "maps\n");
             copyFile(fd, "/proc/self/maps");

@@ -5,7 +5,8 @@
 // The crash-report SDK's signal handler: on SEGV, BUS, ILL, FPE, ABRT and TRAP it writes a crash
 // record and lets the signal end the process. It runs on an alternate stack and uses only
 // async-signal-safe calls on data rendered beforehand; the record names the signal, the fault
-// address, the return addresses, the modules and the process's mappings, never memory contents.
+// address, the stack from the interrupted instruction out (its return addresses), the modules and
+// the process's mappings, never memory contents.
 class CrashHandler
 {
 public:
