@@ -80,9 +80,16 @@ ApplicationSettingsModel::ApplicationSettingsModel()
     QFile::setPermissions(m_dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     removeLeftoverSaveFiles(m_dataFolder, { appSettingsFile, serverSettingsFile });
 
-    if (!loadAppSettings()) {
+    const bool loaded = loadAppSettings();
+    if (!loaded) {
         clearAll();
         insert(defaultSettings());
+    }
+    // The switch says what the desktop will do at log-on, whatever the file last said: the entry
+    // can be removed by the desktop's own tools, or be there from an install.
+    const int autostart = autostartEnabled() ? 1 : 0;
+    if (!loaded || value(autostartKey).toInt() != autostart) {
+        insert(autostartKey, autostart);
         saveAppSettings();
     }
     // A sign-out cut short, or a file put back by hand, can leave the cache beside a store that signs
@@ -139,10 +146,11 @@ void ApplicationSettingsModel::logout()
     ensureDeviceId();
     if (hadFavourites)
         insert(favouritesKey, favourites);
+    // Starting at log-on is the computer's, not the account's: the entry stays as the user left it,
+    // and the switch goes on saying so.
+    insert(autostartKey, autostartEnabled() ? 1 : 0);
 
     saveAppSettings();
-    // "autostart" is back at its default: the log-on entry has to say the same.
-    setAutostart(value(autostartKey).toBool());
     emit loggedOut();
 }
 

@@ -88,6 +88,11 @@ bool pipeServerIsService(qintptr socketDescriptor, QString &reason)
     return false;
 }
 
+bool autostartEnabled()
+{
+    return platform::autostartEntryExists(QCoreApplication::applicationName());
+}
+
 bool setAutostart(bool enable)
 {
     const QString appName = QCoreApplication::applicationName();

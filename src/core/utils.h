@@ -27,3 +27,5 @@ void setServiceExecutablePath(const QString &path);
 
 // Writes or removes the entry that starts the client at log-on; false when that failed.
 bool setAutostart(bool enable);
+// Whether the client starts at log-on: the entry is there.
+bool autostartEnabled();

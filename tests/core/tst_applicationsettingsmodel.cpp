@@ -94,7 +94,8 @@ private slots:
         ApplicationSettingsModel store;
 
         QCOMPARE(store.value("servername").toString(), QString());
-        QCOMPARE(store.value("autostart"), QVariant(1));
+        // Nothing starts it at log-on yet, and the switch says so.
+        QCOMPARE(store.value("autostart"), QVariant(0));
         QCOMPARE(store.value("stealthconnection"), QVariant(1));
         QCOMPARE(store.value("blockonlinethreats"), QVariant(1));
         QCOMPARE(store.value("mainscreenglobe"), QVariant(1));
@@ -107,7 +108,7 @@ private slots:
 
         const QJsonObject stored = storedSettings();
         QCOMPARE(stored.value("deviceid").toString(), store.value("deviceid").toString());
-        QCOMPARE(stored.value("autostart").toString(), QString("1"));
+        QCOMPARE(stored.value("autostart").toString(), QString("0"));
         QVERIFY2(!stored.contains("favouriteservers"), "the file holds favourites");
         QVERIFY2(!stored.contains("appversion"), "the file holds the version");
         QVERIFY2(!QFile::exists(platform::autostartEntryPath("Marlune")), "a fresh store wrote an autostart entry");
@@ -239,7 +240,7 @@ private slots:
             QTest::ignoreMessage(QtDebugMsg, qPrintable(detail));
         ApplicationSettingsModel store;
         QCOMPARE(store.value("username").toString(), QString());
-        QCOMPARE(store.value("autostart"), QVariant(1));
+        QCOMPARE(store.value("autostart"), QVariant(0));
         QVERIFY2(store.value("deviceid").toString() != oldDeviceId, "the device id survived the reset");
         QCOMPARE(storedSettings().value("deviceid").toString(), store.value("deviceid").toString());
     }
@@ -522,13 +523,15 @@ private slots:
     void logout_data()
     {
         QTest::addColumn<bool>("withFavourites");
-        QTest::newRow("with favourites") << true;
-        QTest::newRow("never had favourites") << false;
+        QTest::addColumn<int>("autostart");
+        QTest::newRow("with favourites, not started at log-on") << true << 0;
+        QTest::newRow("never had favourites, started at log-on") << false << 1;
     }
 
     void logout()
     {
         QFETCH(bool, withFavourites);
+        QFETCH(int, autostart);
         ApplicationSettingsModel store;
         store.update("username", "alice");
         store.update("password", "hunter2");
@@ -536,7 +539,7 @@ private slots:
         store.update("cryptoid", "c1");
         store.update("autoconnect", 1);
         store.update("adblocker", 1);
-        store.update("autostart", 0);
+        store.update("autostart", autostart);
         store.update("theme", 2);
         store.update("language", "fr");
         store.update("mainscreenglobe", 0);
@@ -558,7 +561,8 @@ private slots:
             QVERIFY2(store.value(key).toString().isEmpty(), key);
         QCOMPARE(store.value("autoconnect"), QVariant(0));
         QCOMPARE(store.value("adblocker"), QVariant(0));
-        QCOMPARE(store.value("autostart"), QVariant(1));
+        // The user's choice of starting at log-on outlives the account, and the switch still says it.
+        QCOMPARE(store.value("autostart"), QVariant(autostart));
         QVERIFY2(store.value("recentservers").toMap().isEmpty(), "recent servers survived");
         const QString newDeviceId = store.value("deviceid").toString();
         QVERIFY2(uuidPattern.match(newDeviceId).hasMatch() && newDeviceId != oldDeviceId, qPrintable(newDeviceId));
@@ -567,8 +571,41 @@ private slots:
         QCOMPARE(storedWhenSignalled.value("username").toString(), QString());
         QCOMPARE(storedWhenSignalled.value("theme").toString(), QString("2"));
         QCOMPARE(storedWhenSignalled.contains("favouriteservers"), withFavourites);
-        QVERIFY2(QFile::exists(platform::autostartEntryPath("Marlune")),
-            "the autostart entry does not follow the reset value");
+        QCOMPARE(storedWhenSignalled.value("autostart").toString(), QString::number(autostart));
+        QCOMPARE(QFile::exists(platform::autostartEntryPath("Marlune")), autostart == 1);
+    }
+
+    // What the file says of starting at log-on gives way to what the desktop will do.
+    void autostartSwitchReadsTheDesktop_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("entry");
+        QTest::newRow("on, and the entry is there") << "1" << true;
+        QTest::newRow("on, but the entry was removed") << "1" << false;
+        QTest::newRow("off, but an install put an entry there") << "0" << true;
+        QTest::newRow("off, and no entry") << "0" << false;
+    }
+
+    void autostartSwitchReadsTheDesktop()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, entry);
+        {
+            ApplicationSettingsModel store;
+            store.update("autostart", stored.toInt());
+        }
+        QJsonObject settings = storedSettings();
+        settings.insert("autostart", stored);
+        writeSettings(settings);
+        if (entry)
+            QVERIFY(platform::writeAutostartEntry("Marlune", QCoreApplication::applicationFilePath()));
+        else
+            QVERIFY(platform::removeAutostartEntry("Marlune"));
+
+        ApplicationSettingsModel store;
+        QCOMPARE(store.value("autostart"), QVariant(entry ? 1 : 0));
+        QCOMPARE(storedSettings().value("autostart").toString(), entry ? QString("1") : QString("0"));
+        QCOMPARE(QFile::exists(platform::autostartEntryPath("Marlune")), entry);
     }
 
     void autostartFollowsUpdate()

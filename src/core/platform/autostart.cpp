@@ -58,6 +58,11 @@ bool writeAutostartEntry(const QString &appName, const QString &executablePath)
     return true;
 }
 
+bool autostartEntryExists(const QString &appName)
+{
+    return QFileInfo::exists(autostartEntryPath(appName));
+}
+
 bool removeAutostartEntry(const QString &appName)
 {
     QFile file(autostartEntryPath(appName));
