@@ -32,11 +32,37 @@ QByteArray patched(qsizetype offset, quint32 value, int bytes)
     return wav;
 }
 
+// The chime's samples: 16-bit mono, 44.1 kHz, after its 44-byte header.
+constexpr int chimeRate = 44100;
+constexpr qsizetype chimeHeaderBytes = 44;
+
+// How long a run of 16-bit mono samples sounds: from its first sample above a hundredth of its
+// loudest to its last, in milliseconds.
+double soundingMs(const QByteArray &samples)
+{
+    const qsizetype count = samples.size() / 2;
+    const auto sample = [&](qsizetype k) { return qAbs(int(qFromLittleEndian<qint16>(samples.constData() + 2 * k))); };
+    int loudest = 0;
+    for (qsizetype k = 0; k < count; ++k)
+        loudest = qMax(loudest, sample(k));
+    const int threshold = loudest / 100;
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype k = 0; k < count; ++k) {
+        if (sample(k) > threshold) {
+            if (first < 0)
+                first = k;
+            last = k;
+        }
+    }
+    return first < 0 ? 0 : 1000.0 * double(last - first + 1) / chimeRate;
+}
+
 } // namespace
 
 // The desktop's sound: on a machine without a sound server every sound, whole or broken, plays
-// nothing, says nothing and returns at once; with one, the chime plays as a stream of its own that
-// ends when the chime does.
+// nothing and returns at once, and the chime says once that it cannot play; with one, the chime
+// plays whole as a stream of its own that ends when the chime does.
 class tst_SoundPlayer : public QObject
 {
     Q_OBJECT
@@ -82,7 +108,10 @@ private slots:
         player.playFromMemory(wav);
         QVERIFY2(took.elapsed() < 1000, "playing blocked the caller");
         QCoreApplication::processEvents();
-        QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join('\n')));
+        // A sound that could play says once why it does not; what is no sound says nothing.
+        const QStringList said
+            = wav == chime() ? QStringList { "No sound server: the connect chime cannot play" } : QStringList();
+        QCOMPARE(log.lines(), said);
     }
 
     // Runs last: Qt keeps the sound server it first found for the rest of the process.
@@ -116,6 +145,27 @@ private slots:
             return list.readAllStandardOutput().count('\n');
         };
 
+        // What reaches the silent output, heard at its monitor.
+        QProcess recorder;
+        recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        recorder.setStandardOutputFile(m_runtime.filePath(QStringLiteral("heard.raw")));
+        recorder.start(QStandardPaths::findExecutable(QStringLiteral("parec")),
+            { QStringLiteral("--server=unix:") + socket, QStringLiteral("--device=null.monitor"),
+                QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(chimeRate),
+                QStringLiteral("--channels=1"), QStringLiteral("--raw") });
+        QVERIFY2(recorder.waitForStarted(), "parec did not start");
+        const auto recordings = [&] {
+            QProcess list;
+            list.start(pactl,
+                { QStringLiteral("--server=unix:") + socket, QStringLiteral("list"), QStringLiteral("short"),
+                    QStringLiteral("source-outputs") });
+            list.waitForFinished(5000);
+            return list.readAllStandardOutput().count('\n');
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(recordings(), 1, 10000);
+        // The monitor sends silence while nothing plays: once some has come, the recording runs.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(m_runtime.filePath(QStringLiteral("heard.raw"))).size() > 8192, 10000);
+
         LogCapture log;
         platform::SoundPlayer player;
         player.playFromMemory(chime());
@@ -124,6 +174,18 @@ private slots:
         // The chime lasts 0.8 s; then its stream is given back.
         QTRY_COMPARE_WITH_TIMEOUT(streams(), 0, 5000);
         QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join('\n')));
+        QTest::qWait(300);
+        recorder.terminate();
+        recorder.waitForFinished(5000);
+
+        // The whole chime was heard, its fade-out too. A busy machine can leave gaps in the stream,
+        // which only lengthen what is heard.
+        QFile heard(m_runtime.filePath(QStringLiteral("heard.raw")));
+        QVERIFY(heard.open(QIODevice::ReadOnly));
+        const double heardMs = soundingMs(heard.readAll());
+        const double chimeMs = soundingMs(chime().mid(chimeHeaderBytes));
+        QVERIFY2(heardMs >= chimeMs - 20 && heardMs <= chimeMs + 250,
+            qPrintable(QStringLiteral("heard %1 ms of a %2 ms chime").arg(heardMs).arg(chimeMs)));
 
         server.terminate();
         server.waitForFinished(5000);

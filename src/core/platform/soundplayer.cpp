@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QTimer>
 #include <QtEndian>
 #include <optional>
 #include <utility>
@@ -13,6 +14,9 @@
 namespace platform {
 
 namespace {
+
+// Beyond what is left to play, for the server's latency.
+constexpr int drainMarginMs = 50;
 
 struct PcmSound
 {
@@ -108,8 +112,13 @@ SoundPlayer::~SoundPlayer()
 void SoundPlayer::playFromMemory(const QByteArray &wav)
 {
     const std::optional<PcmSound> sound = readPcmWav(wav);
-    if (!sound || !soundServerReachable())
+    if (!sound)
         return;
+    if (!soundServerReachable()) {
+        if (!std::exchange(m_saidNoServer, true))
+            qInfo("No sound server: the connect chime cannot play");
+        return;
+    }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(sound->format))
         return;
@@ -120,9 +129,22 @@ void SoundPlayer::playFromMemory(const QByteArray &wav)
     buffer->setData(sound->samples);
     buffer->open(QIODevice::ReadOnly);
     QAudioSink *sink = m_sink;
-    connect(m_sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
-        // Played out, or the device went away: either way the stream is done.
-        if (sink == m_sink && (state == QAudio::IdleState || sink->error() != QAudio::NoError))
+    const qint64 soundUs = sound->format.durationForBytes(sound->samples.size());
+    connect(m_sink, &QAudioSink::stateChanged, this, [this, sink, soundUs](QAudio::State state) {
+        if (sink != m_sink)
+            return;
+        // Idle: every sample has gone to the sound server, which may not have played most of them
+        // yet. Stopping now would cut the sound short; it goes once the server has played it.
+        if (state == QAudio::IdleState) {
+            const qint64 playedUs = qBound<qint64>(0, sink->processedUSecs(), soundUs);
+            QTimer::singleShot(int((soundUs - playedUs) / 1000) + drainMarginMs, sink, [this, sink] {
+                if (sink == m_sink)
+                    release();
+            });
+            return;
+        }
+        // The device went away.
+        if (state == QAudio::StoppedState && sink->error() != QAudio::NoError)
             release();
     });
     m_sink->start(buffer);
