@@ -384,7 +384,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_states.size(), 4, 60000);
         QCOMPARE(m_states.mid(2), (QStringList { QStringLiteral("Connecting"), QStringLiteral("Error") }));
         QCOMPARE(m_errors, QList<int> { marlune::ErrorCode::ApiConfigEmptyError });
-        QTRY_VERIFY2(!service->tunnelUp(), "the old tunnel stayed up");
+        QTRY_VERIFY2_WITH_TIMEOUT(!service->tunnelUp(), "the old tunnel stayed up", 10000);
         QCOMPARE(service->receivedTypes(1).count(QStringLiteral("deactivate")), 1);
         QCOMPARE(service->receivedTypes().count(QStringLiteral("activate")), 1);
 

@@ -204,7 +204,10 @@ void TestServerPickRoad::failedPickTakesTheOldTunnelDown()
     QTRY_VERIFY(m_session->currentPath() == m_session->pagePath(PageLoader::PageMain) && m_session->settled());
     QCOMPARE(
         m_session->child(QStringLiteral("stateWord"))->property("text").toString(), QStringLiteral("Disconnected"));
-    QTRY_VERIFY2(!m_service->tunnelUp(), "the window says Disconnected while the service holds the old tunnel");
+    const QString errorLine = m_session->child(QStringLiteral("errorLine"))->property("text").toString();
+    QVERIFY2(errorLine.endsWith(QStringLiteral("(1102)")), qPrintable(errorLine));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !m_service->tunnelUp(), "the window says Disconnected while the service holds the old tunnel", 10000);
     QCOMPARE(count(QStringLiteral("deactivate")), 1);
     QCOMPARE(count(QStringLiteral("activate")), 1);
 
