@@ -116,12 +116,14 @@ void VpnConnection::connectNow(marlune::Proto protocol, const QJsonObject &vpnCo
     m_configuration = vpnConfiguration;
     std::shared_ptr<VpnProtocol> created(VpnProtocol::create(protocol, m_configuration));
 
-    if (m_protocol) {
-        m_protocol->disconnect(this);
-        if (created)
-            m_protocol->detach();
-        else
-            m_protocol->stop();
+    // The protocol being replaced is let go only once the new one is under way: when the new one
+    // fails at once, the old tunnel goes down with it rather than staying up behind a window that
+    // says Disconnected.
+    std::shared_ptr<VpnProtocol> replaced = std::move(m_protocol);
+    if (replaced) {
+        replaced->disconnect(this);
+        if (!created)
+            replaced->stop();
     }
     m_protocol = created;
     m_lastError = m_protocol ? m_protocol->lastError() : marlune::ErrorCode::InternalError;
@@ -143,10 +145,15 @@ void VpnConnection::connectNow(marlune::Proto protocol, const QJsonObject &vpnCo
 
     const marlune::ErrorCode started = m_protocol->start();
     if (started != marlune::ErrorCode::NoError) {
+        // Not detached: its destruction deactivates the tunnel the user asked to leave.
+        replaced.reset();
         m_lastError = started;
         emit vpnProtocolError(started);
         emit connectionStateChanged(Vpn::Error);
+        return;
     }
+    if (replaced)
+        replaced->detach();
 }
 
 void VpnConnection::disconnectNow()

@@ -367,6 +367,34 @@ private slots:
             (QStringList { QStringLiteral("status"), QStringLiteral("activate") }));
     }
 
+    // A switch whose new server cannot even be tried ends in Error, and the window then says
+    // Disconnected: the tunnel the user asked to leave goes down with it, once.
+    void failedSwitchTakesTheOldTunnelDown()
+    {
+        auto service = startService({});
+        QVERIFY2(service, "the service stand-in did not start");
+        connectToVpn();
+        QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
+        QVERIFY(service->tunnelUp());
+
+        QJsonObject unresolvable = fixtureConfiguration();
+        // ".invalid" never resolves.
+        unresolvable.insert(QStringLiteral("hostName"), QStringLiteral("vpn.unresolvable.invalid"));
+        connectToVpn(marlune::Proto::WireGuard, unresolvable);
+        QTRY_COMPARE_WITH_TIMEOUT(m_states.size(), 4, 60000);
+        QCOMPARE(m_states.mid(2), (QStringList { QStringLiteral("Connecting"), QStringLiteral("Error") }));
+        QCOMPARE(m_errors, QList<int> { marlune::ErrorCode::ApiConfigEmptyError });
+        QTRY_VERIFY2_WITH_TIMEOUT(!service->tunnelUp(), "the old tunnel stayed up", 10000);
+        QCOMPARE(service->receivedTypes(1).count(QStringLiteral("deactivate")), 1);
+        QCOMPARE(service->receivedTypes().count(QStringLiteral("activate")), 1);
+
+        // Nothing is left to close, neither by a disconnect nor at shut-down.
+        disconnectFromVpn();
+        drainWorker();
+        stopWorker();
+        QCOMPARE(service->receivedTypes().count(QStringLiteral("deactivate")), 1);
+    }
+
     void requestsRunInTurn()
     {
         // The source comes late: the first connect waits for it in a nested event loop, where the

@@ -71,14 +71,16 @@ template<typename T> T *published(QQmlApplicationEngine *engine, const char *nam
 
 // The whole client below its pages: CoreController with VpnConnection on its worker thread, against
 // the account API, the events endpoint and the background service, each a process of its own.
-// The functions run in order and each builds on the one before: sign in, a refused attempt while
-// the service seems stopped, connect, disconnect, quit.
+// Each function starts a client and a service of its own and quits them at its end, so that each
+// runs alone or in any order; those that need an account sign in first.
 class TestConnectionRoad : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void startUpClosesNoTunnel();
     void signIn();
     void stoppedServiceEndsDisconnected();
@@ -89,6 +91,15 @@ private slots:
     void cleanupTestCase();
 
 private:
+    // The steps of the road, each with its checks; a caller stops when one failed.
+    void signInDemo();
+    void attemptWithTheServiceStopped();
+    void attemptToAnUnresolvableHost();
+    void connectToTheCurrentServer();
+    void disconnectTheTunnel();
+    // The application's shut-down order.
+    void quitClient();
+
     QList<QJsonObject> pipeMessages(const QString &type) const;
     QStringList sentEventNames();
 
@@ -97,7 +108,7 @@ private:
     std::unique_ptr<StandInProcess> m_events;
     std::unique_ptr<ServiceStandIn> m_service;
 
-    QThread m_connectionThread;
+    std::unique_ptr<QThread> m_connectionThread;
     QSharedPointer<VpnConnection> m_vpnConnection;
     QQmlApplicationEngine *m_engine = nullptr;
     CoreController *m_core = nullptr;
@@ -127,6 +138,12 @@ void TestConnectionRoad::initTestCase()
     m_accountApi = std::make_unique<StandInProcess>(
         StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")) });
     QVERIFY2(m_accountApi->start(), qPrintable(m_accountApi->output()));
+    setServiceExecutablePath(ServiceStandIn::executable());
+}
+
+// A client as the application object builds it, with an events endpoint and a service of its own.
+void TestConnectionRoad::init()
+{
     m_events = std::make_unique<StandInProcess>(
         StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("events_server.py")) });
     QVERIFY2(m_events->start(), qPrintable(m_events->output()));
@@ -134,13 +151,16 @@ void TestConnectionRoad::initTestCase()
         = std::make_unique<ServiceStandIn>(QStringList { QStringLiteral("--scenario"), QStringLiteral("connects") });
     QVERIFY2(m_service->start(), qPrintable(m_service->output()));
     platform::setServiceSocketDirForTesting(m_service->socketDir());
-    setServiceExecutablePath(ServiceStandIn::executable());
+    m_states.clear();
+    m_errors.clear();
+    m_received.clear();
+    m_sentEvents = {};
 
-    // As the application object builds the graph.
     m_engine = new QQmlApplicationEngine;
+    m_connectionThread = std::make_unique<QThread>();
     m_vpnConnection = QSharedPointer<VpnConnection>::create();
-    m_vpnConnection->moveToWorkerThread(&m_connectionThread);
-    m_connectionThread.start();
+    m_vpnConnection->moveToWorkerThread(m_connectionThread.get());
+    m_connectionThread->start();
     QMetaObject::invokeMethod(m_vpnConnection.data(), &VpnConnection::closeLeftoverTunnel, Qt::QueuedConnection);
     CoreController::Hosts hosts;
     hosts.apiOrigin = m_accountApi->origin();
@@ -161,6 +181,29 @@ void TestConnectionRoad::initTestCase()
         [this](ErrorCode code) { m_errors.append(code); });
     connect(m_vpnConnection.data(), &VpnConnection::trafficCounted, this,
         [this](qulonglong received, qulonglong) { m_received.append(received); });
+}
+
+void TestConnectionRoad::quitClient()
+{
+    m_core->prepareToQuit();
+    m_connectionThread->quit();
+    QVERIFY2(m_connectionThread->wait(3000), "the connection thread did not stop");
+    QObject::disconnect(m_engine, nullptr, nullptr, nullptr);
+    delete m_engine;
+    m_engine = nullptr;
+    m_vpnConnection.reset();
+    delete m_core;
+    m_core = nullptr;
+}
+
+void TestConnectionRoad::cleanup()
+{
+    if (m_core)
+        quitClient();
+    m_connectionThread.reset();
+    m_service.reset();
+    m_events.reset();
+    platform::setServiceSocketDirForTesting(QString());
 }
 
 QList<QJsonObject> TestConnectionRoad::pipeMessages(const QString &type) const
@@ -193,22 +236,38 @@ void TestConnectionRoad::startUpClosesNoTunnel()
     QVERIFY(pipeMessages(QStringLiteral("deactivate")).isEmpty());
 }
 
-void TestConnectionRoad::signIn()
+void TestConnectionRoad::signInDemo()
 {
     QSignalSpy success(m_apiClient, &ApiClient::success);
     m_apiClient->fetchData(demoUser, demoPassword);
     QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, 10000);
     // The starter choice of "/networkprefs/" comes after the sign-in; the road waits for it.
     QTRY_VERIFY_WITH_TIMEOUT(m_settings->contains(QStringLiteral("favouriteservers")), 10000);
+}
+
+void TestConnectionRoad::signIn()
+{
+    // An earlier function's sign-in may have cached it already.
+    const QString cache
+        = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/ServerSettings.json");
+    QFile::remove(cache);
+    signInDemo();
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(m_serverModel->rowCount(), int(fixture(QStringLiteral("login_reply.json"))["servers"].toArray().size()));
     QVERIFY2(!m_cryptoModel->currentItem().privatekey.isEmpty(), "no key item is current after the sign-in");
-    QVERIFY2(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                 + QStringLiteral("/ServerSettings.json")),
-        "the login reply was not cached");
+    QVERIFY2(QFile::exists(cache), "the login reply was not cached");
 }
 
 void TestConnectionRoad::stoppedServiceEndsDisconnected()
+{
+    signInDemo();
+    if (!QTest::currentTestFailed())
+        attemptWithTheServiceStopped();
+}
+
+void TestConnectionRoad::attemptWithTheServiceStopped()
 {
     // A program of this test's own that never runs: the service seems stopped, whatever other
     // tests run at the same time.
@@ -234,6 +293,13 @@ void TestConnectionRoad::stoppedServiceEndsDisconnected()
 // A server whose host name does not resolve would go out as an activation with no endpoint, which
 // the service may even report as up: the attempt stops before anything reaches the service.
 void TestConnectionRoad::unresolvableHostIsNeverActivated()
+{
+    signInDemo();
+    if (!QTest::currentTestFailed())
+        attemptToAnUnresolvableHost();
+}
+
+void TestConnectionRoad::attemptToAnUnresolvableHost()
 {
     QJsonArray catalogue;
     for (const ServerItem &item : m_serverModel->items()) {
@@ -278,6 +344,13 @@ void TestConnectionRoad::unresolvableHostIsNeverActivated()
 
 void TestConnectionRoad::connectCountsTraffic()
 {
+    signInDemo();
+    if (!QTest::currentTestFailed())
+        connectToTheCurrentServer();
+}
+
+void TestConnectionRoad::connectToTheCurrentServer()
+{
     m_states.clear();
     m_errors.clear();
     m_controller->connectButtonPressed(QStringLiteral("button"));
@@ -315,6 +388,15 @@ void TestConnectionRoad::connectCountsTraffic()
 
 void TestConnectionRoad::disconnect()
 {
+    signInDemo();
+    if (!QTest::currentTestFailed())
+        connectToTheCurrentServer();
+    if (!QTest::currentTestFailed())
+        disconnectTheTunnel();
+}
+
+void TestConnectionRoad::disconnectTheTunnel()
+{
     m_states.clear();
     m_controller->connectButtonPressed(QStringLiteral("button"));
     QTRY_COMPARE_WITH_TIMEOUT(m_controller->getCurrentConnectionState(), State::Disconnected, 5000);
@@ -327,18 +409,18 @@ void TestConnectionRoad::disconnect()
     QCOMPARE(m_service->receivedTypes().last(), QStringLiteral("deactivate"));
 }
 
+// The whole road, from the sign-in to the quit: a refused attempt while the service seems stopped,
+// one to a host that does not resolve, a connection and its disconnection.
 void TestConnectionRoad::quitInOrder()
 {
-    // The application's shut-down order.
-    m_core->prepareToQuit();
-    m_connectionThread.quit();
-    QVERIFY2(m_connectionThread.wait(3000), "the connection thread did not stop");
-    QObject::disconnect(m_engine, nullptr, nullptr, nullptr);
-    delete m_engine;
-    m_engine = nullptr;
-    m_vpnConnection.reset();
-    delete m_core;
-    m_core = nullptr;
+    for (void (TestConnectionRoad::*step)() :
+        { &TestConnectionRoad::signInDemo, &TestConnectionRoad::attemptWithTheServiceStopped,
+            &TestConnectionRoad::attemptToAnUnresolvableHost, &TestConnectionRoad::connectToTheCurrentServer,
+            &TestConnectionRoad::disconnectTheTunnel, &TestConnectionRoad::quitClient }) {
+        (this->*step)();
+        if (QTest::currentTestFailed())
+            return;
+    }
 
     // No tunnel was up at quit, so nothing more reached the service.
     QCOMPARE(pipeMessages(QStringLiteral("activate")).size(), 1);
@@ -387,16 +469,8 @@ void TestConnectionRoad::quitInOrder()
 
 void TestConnectionRoad::cleanupTestCase()
 {
-    if (m_core) {
-        m_core->prepareToQuit();
-        m_connectionThread.quit();
-        m_connectionThread.wait(3000);
-        delete m_engine;
-        m_vpnConnection.reset();
-        delete m_core;
-    }
+    m_accountApi.reset();
     qInstallMessageHandler(nullptr);
-    platform::setServiceSocketDirForTesting(QString());
     setServiceExecutablePath(QString());
 }
 

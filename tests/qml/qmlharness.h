@@ -33,6 +33,7 @@ public:
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     QQuickWindow *window() const { return m_window; }
     QObject *contextObject(const QString &name) const;
+    CoreController *core() const { return m_core.get(); }
     PageController *pageController() const;
     QQuickItem *item(const QString &objectName) const;
     // The connection waits on a worker thread that never runs: tests play the worker by emitting

@@ -78,3 +78,13 @@ QStringList ServiceStandIn::ipcCalls() const
     }
     return calls;
 }
+
+bool ServiceStandIn::tunnelUp() const
+{
+    bool up = false;
+    for (const QJsonObject &entry : journal()) {
+        if (entry.contains(QLatin1String("tunnel")))
+            up = entry.value(QLatin1String("tunnel")).toBool();
+    }
+    return up;
+}

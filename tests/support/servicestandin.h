@@ -30,6 +30,8 @@ public:
     QList<QJsonObject> received() const;
     QStringList receivedTypes(int link = 0) const;
     QStringList ipcCalls() const;
+    // Whether the stand-in holds a tunnel now, as its journal last noted.
+    bool tunnelUp() const;
 
 private:
     QTemporaryDir m_dir;

@@ -31,7 +31,8 @@ int main(int argc, char **argv)
     const QCommandLineOption socketDir(QStringLiteral("socket-dir"),
         QStringLiteral("Folder of the sockets MarluneDaemon and MarluneIpcInterface."), QStringLiteral("dir"));
     const QCommandLineOption journalFile(QStringLiteral("journal"),
-        QStringLiteral("File that receives one JSON line per message and call."), QStringLiteral("file"));
+        QStringLiteral("File that receives one JSON line per message, call and change of the tunnel."),
+        QStringLiteral("file"));
     const QCommandLineOption scenarioOption(QStringLiteral("scenario"), QStringLiteral("How the pipe answers."),
         QStringLiteral("name"), QStringLiteral("connects"));
     const QCommandLineOption noPipe(QStringLiteral("no-pipe"), QStringLiteral("Do not serve the pipe."));

@@ -22,7 +22,7 @@ PipeStandIn::PipeStandIn(Scenario scenario, Journal &journal, int dropAfterMs, Q
     , m_dropAfterMs(dropAfterMs)
 {
     if (scenario == Scenario::Leftover) {
-        m_tunnelUp = true;
+        setTunnelUp(true);
         m_tunnelSince = QDateTime::currentDateTime().addSecs(-60);
     }
     connect(&m_server, &QLocalServer::newConnection, this, &PipeStandIn::onNewConnection);
@@ -102,7 +102,7 @@ void PipeStandIn::handle(QLocalSocket *socket, Link &link, const QByteArray &lin
     } else if (type == QLatin1String("activate")) {
         answerActivation(socket);
     } else if (type == QLatin1String("deactivate")) {
-        m_tunnelUp = false;
+        setTunnelUp(false);
     } else if (type == QLatin1String("logs")) {
         send(socket,
             { { QStringLiteral("type"), QStringLiteral("logs") },
@@ -185,16 +185,24 @@ void PipeStandIn::answerActivation(QLocalSocket *socket)
     default:
         break;
     }
-    m_tunnelUp = true;
+    setTunnelUp(true);
     m_tunnelSince = QDateTime::currentDateTime();
     send(socket, handshake);
 
     if (m_scenario == Scenario::Disconnect) {
         QTimer::singleShot(m_dropAfterMs, socket, [this, socket] {
-            m_tunnelUp = false;
+            setTunnelUp(false);
             send(socket, typed("disconnected"));
         });
     }
+}
+
+void PipeStandIn::setTunnelUp(bool up)
+{
+    if (up == m_tunnelUp)
+        return;
+    m_tunnelUp = up;
+    m_journal.record({ { QStringLiteral("tunnel"), up } });
 }
 
 void PipeStandIn::send(QLocalSocket *socket, const QJsonObject &message)

@@ -52,6 +52,8 @@ private:
     void handle(QLocalSocket *socket, Link &link, const QByteArray &line);
     void answerStatus(QLocalSocket *socket, Link &link);
     void answerActivation(QLocalSocket *socket);
+    // The service holds one tunnel; the journal notes each time it comes up or goes down.
+    void setTunnelUp(bool up);
     bool playScript(QLocalSocket *socket, const QString &moment);
     static void send(QLocalSocket *socket, const QJsonObject &message);
     static void sendRaw(QLocalSocket *socket, const QByteArray &bytes);
