@@ -17,7 +17,7 @@ packages=(
   qml6-module-qt-labs-platform qml6-module-qt5compat-graphicaleffects qml6-module-qttest
   libsodium-dev libgl-dev libxkbcommon-dev
   xvfb xauth x11-utils xdotool imagemagick
-  python3 dbus
+  python3 dbus desktop-file-utils
   haskell-status-notifier-item-utils
   fonts-noto-cjk
   fonts-noto-core

@@ -51,6 +51,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
     QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Marlune"));
+    // The installed desktop entry's name: on Wayland the window's app id, which finds its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("Marlune"));
 
     app.loadFonts();
     app.parseCommandLine();

@@ -47,7 +47,7 @@ bool writeAutostartEntry(const QString &appName, const QString &executablePath)
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n"
+    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nIcon=%1\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(appName, exec);
     QString error;
