@@ -44,10 +44,10 @@ class TestLeaving : public QObject
 private slots:
     void initTestCase();
     void init();
-    void signalQuitsInOrder_data();
-    void signalQuitsInOrder();
     void signalEarlyInTheStartQuitsInOrder_data();
     void signalEarlyInTheStartQuitsInOrder();
+    void signalQuitsInOrder_data();
+    void signalQuitsInOrder();
     void displayLossIsNoCrash();
 
 private:
@@ -189,42 +189,6 @@ QStringList TestLeaving::sentEventNames()
     return names;
 }
 
-void TestLeaving::signalQuitsInOrder_data()
-{
-    QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM, as kill and a desktop log-out send") << int(SIGTERM);
-    QTest::newRow("SIGINT, as Ctrl+C sends") << int(SIGINT);
-    QTest::newRow("SIGHUP, as a closed terminal sends") << int(SIGHUP);
-}
-
-void TestLeaving::signalQuitsInOrder()
-{
-    QFETCH(int, signal);
-    const int link = startConnected(m_environment);
-    QVERIFY(link != 0);
-
-    QCOMPARE(::kill(pid_t(m_client->process().processId()), signal), 0);
-    QVERIFY2(m_client->finish(30000), "the client did not end after the signal");
-    QVERIFY2(m_client->process().exitStatus() == QProcess::NormalExit, "the signal ended the client at once");
-    // A sanitizer's report at exit is only in the log: shown line by line, which no message cap cuts.
-    if (m_client->process().exitCode() != 0) {
-        for (const QString &line : m_client->log().split(u'\n'))
-            qInfo().noquote() << "client:" << line;
-    }
-    QCOMPARE(m_client->process().exitCode(), 0);
-
-    QStringList types;
-    for (const QJsonObject &message : messagesOnLink(link))
-        types << message[QStringLiteral("type")].toString();
-    QVERIFY2(types.contains(QStringLiteral("deactivate")), qPrintable(types.join(u' ')));
-    QVERIFY2(!m_client->log().contains("did not finish in time"), qPrintable(m_client->log()));
-    // The session's end went out with the quit's last send or, when the events endpoint was slow
-    // to answer, waits in the analytics state for the next start: it is not lost.
-    QVERIFY2(sentEventNames().contains(QStringLiteral("disconnected:app_quit")) || quitEventKept(),
-        qPrintable(sentEventNames().join(u' ')));
-    QVERIFY2(crashFiles().isEmpty(), qPrintable(crashFiles().join(u' ')));
-}
-
 void TestLeaving::signalEarlyInTheStartQuitsInOrder_data()
 {
     // Counted from the moment the application object loads its platform plugin: main runs by then,
@@ -269,6 +233,41 @@ void TestLeaving::signalEarlyInTheStartQuitsInOrder()
             types << onLink[QStringLiteral("type")].toString();
         QVERIFY2(types.contains(QStringLiteral("deactivate")), qPrintable(types.join(u' ')));
     }
+}
+
+void TestLeaving::signalQuitsInOrder_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM, as kill and a desktop log-out send") << int(SIGTERM);
+    QTest::newRow("SIGINT, as Ctrl+C sends") << int(SIGINT);
+    QTest::newRow("SIGHUP, as a closed terminal sends") << int(SIGHUP);
+}
+
+void TestLeaving::signalQuitsInOrder()
+{
+    QFETCH(int, signal);
+    const int link = startConnected(m_environment);
+    QVERIFY(link != 0);
+
+    QCOMPARE(::kill(pid_t(m_client->process().processId()), signal), 0);
+    QVERIFY2(m_client->finish(30000), "the client did not end after the signal");
+    QVERIFY2(m_client->process().exitStatus() == QProcess::NormalExit, "the signal ended the client at once");
+    // A sanitizer's report at exit is only in the log: shown line by line, which no message cap cuts.
+    if (m_client->process().exitCode() != 0) {
+        for (const QString &line : m_client->log().split(u'\n'))
+            qInfo().noquote() << "client:" << line;
+    }
+    QCOMPARE(m_client->process().exitCode(), 0);
+
+    QStringList types;
+    for (const QJsonObject &message : messagesOnLink(link))
+        types << message[QStringLiteral("type")].toString();
+    QVERIFY2(types.contains(QStringLiteral("deactivate")), qPrintable(types.join(u' ')));
+    QVERIFY2(!m_client->log().contains("did not finish in time"), qPrintable(m_client->log()));
+    // The session's end went out with the quit's last send or, when the events endpoint was slow
+    // to answer, waits in the analytics state for the next start: it is not lost.
+    QVERIFY2(sentEventNames().contains(QStringLiteral("disconnected:app_quit")) || quitEventKept(),
+        qPrintable(sentEventNames().join(u' ')));
     QVERIFY2(crashFiles().isEmpty(), qPrintable(crashFiles().join(u' ')));
 }
 
