@@ -34,8 +34,11 @@ void removePreviousLogFile()
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(logMessageHandler);
+    // Before the slow start: a log-out at any moment of it is the normal quit once the loop runs.
+    QuitSignals::install(marlune::build::quitGraceMs);
 
     MarluneApplication app(argc, argv);
+    QuitSignals::quitEventLoopOnSignal(&app);
 
     if (anotherInstanceAnswers()) {
         qWarning("Marlune is already running");
@@ -44,7 +47,6 @@ int main(int argc, char **argv)
     }
 
     app.startInstanceServer();
-    QuitSignals::install(&app, marlune::build::quitGraceMs);
     initCrashReporting(false);
     app.registerQmlTypes();
 

@@ -4,6 +4,7 @@
 #include "servicestandin.h"
 #include "standinprocess.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -43,6 +44,8 @@ class TestLeaving : public QObject
 private slots:
     void initTestCase();
     void init();
+    void signalEarlyInTheStartQuitsInOrder_data();
+    void signalEarlyInTheStartQuitsInOrder();
     void signalQuitsInOrder_data();
     void signalQuitsInOrder();
     void displayLossIsNoCrash();
@@ -184,6 +187,52 @@ QStringList TestLeaving::sentEventNames()
         }
     }
     return names;
+}
+
+void TestLeaving::signalEarlyInTheStartQuitsInOrder_data()
+{
+    // Counted from the moment the application object loads its platform plugin: main runs by then,
+    // and the loading of the libraries before it, where a signal still ends any process, is over.
+    QTest::addColumn<int>("delayMs");
+    for (const int delayMs : { 0, 5, 20, 50, 100, 200, 400, 700, 1000, 1500, 2000 })
+        QTest::newRow(qPrintable(QStringLiteral("%1 ms after the application object begins").arg(delayMs))) << delayMs;
+}
+
+void TestLeaving::signalEarlyInTheStartQuitsInOrder()
+{
+    QFETCH(int, delayMs);
+    const qsizetype before = m_service->received().size();
+    m_client = std::make_unique<ClientProcess>(QStringLiteral(MARLUNE_STANDIN_CLIENT), m_environment);
+    QVERIFY2(m_client->process().waitForStarted(10000), "the client did not start");
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_client->process().processId()));
+    QDeadlineTimer deadline(30000);
+    bool pluginLoaded = false;
+    while (!pluginLoaded && !deadline.hasExpired() && maps.open(QIODevice::ReadOnly)) {
+        pluginLoaded = maps.readAll().contains("/platforms/libq");
+        maps.close();
+    }
+    QVERIFY2(pluginLoaded, "the client loaded no platform plugin");
+    QTest::qWait(delayMs);
+
+    QCOMPARE(::kill(pid_t(m_client->process().processId()), SIGTERM), 0);
+    QVERIFY2(m_client->finish(60000), "the client did not end after the signal");
+    QVERIFY2(m_client->process().exitStatus() == QProcess::NormalExit, "the signal ended the client at once");
+    QVERIFY2(m_client->process().exitCode() == 0, qPrintable(m_client->log()));
+    // The start ran to its end and the event loop then quit.
+    QVERIFY2(m_client->log().contains("Started Marlune version"), qPrintable(m_client->log()));
+    QVERIFY2(m_client->log().contains("Quitting on SIGTERM"), qPrintable(m_client->log()));
+    QVERIFY2(!m_client->log().contains("did not finish in time"), qPrintable(m_client->log()));
+
+    // Whatever the start had reached: a tunnel it brought up is closed again.
+    for (const QJsonObject &message : m_service->received().mid(before)) {
+        if (message[QStringLiteral("type")].toString() != QLatin1String("activate"))
+            continue;
+        const int link = message[QStringLiteral("link")].toInt();
+        QStringList types;
+        for (const QJsonObject &onLink : messagesOnLink(link))
+            types << onLink[QStringLiteral("type")].toString();
+        QVERIFY2(types.contains(QStringLiteral("deactivate")), qPrintable(types.join(u' ')));
+    }
 }
 
 void TestLeaving::signalQuitsInOrder_data()

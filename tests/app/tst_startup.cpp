@@ -11,6 +11,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,19 @@ private slots:
             QVERIFY2(!file.readAll().contains(alreadyRunning.toUtf8()),
                 qPrintable("the early warning went to " + file.fileName()));
         }
+    }
+
+    // A log-out while a second start waits to quit: the signal quits it in order, it does not end it.
+    void secondStartQuitsOnASignal()
+    {
+        QVERIFY2(startRunning(), "the first start did not come up");
+
+        ClientProcess &second = start();
+        QVERIFY2(second.waitForLine(alreadyRunning), qPrintable(second.log()));
+        QCOMPARE(::kill(pid_t(second.process().processId()), SIGTERM), 0);
+        QVERIFY2(second.finish(), "the second start did not end");
+        QVERIFY2(second.process().exitStatus() == QProcess::NormalExit, "the signal ended the second start at once");
+        QCOMPARE(second.process().exitCode(), 0);
     }
 
     void instanceServerIsPrivateAndDropsConnections()

@@ -2,20 +2,23 @@
 // "READY" once its event loop runs and "LOOP ENDED" when the loop has ended. With "--hang" the
 // process then never ends by itself, as a teardown that hangs; with "--hang-in-exit" it logs
 // through the client's log handler and hangs in its exit handlers, after the statics are
-// destroyed; otherwise it returns 0.
+// destroyed; with "--block-loop" its event loop blocks for good once it has written "READY", as a
+// frozen window; with "--signal-first" it sends itself SIGTERM before its application object
+// exists; otherwise it returns 0.
 #include "core/logger.h"
 #include "core/platform/quitsignals.h"
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
 int main(int argc, char **argv)
 {
-    const bool hangInExit = argc > 2 && QByteArray(argv[2]) == "--hang-in-exit";
-    if (hangInExit) {
+    const QByteArray hook = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    if (hook == "--hang-in-exit") {
         // Registered before anything logs: exit runs it after the destructors of the statics that
         // logging makes.
         std::atexit([] {
@@ -24,20 +27,24 @@ int main(int argc, char **argv)
         });
         qInstallMessageHandler(logMessageHandler);
     }
+    QuitSignals::install(argc > 1 ? std::atoi(argv[1]) : 0);
+    if (hook == "--signal-first")
+        std::raise(SIGTERM);
     QCoreApplication app(argc, argv);
+    QuitSignals::quitEventLoopOnSignal(&app);
     QCoreApplication::setApplicationName(QStringLiteral("QuitSignalChild"));
     QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
-    const QStringList arguments = app.arguments();
-    QuitSignals::install(&app, arguments.value(1).toInt());
-    QTimer::singleShot(0, &app, [] {
+    QTimer::singleShot(0, &app, [blockLoop = hook == "--block-loop"] {
         qInfo("The child's event loop runs");
         std::puts("READY");
         std::fflush(stdout);
+        while (blockLoop)
+            ::pause();
     });
     app.exec();
     std::puts("LOOP ENDED");
     std::fflush(stdout);
-    if (arguments.contains(QStringLiteral("--hang"))) {
+    if (hook == "--hang") {
         for (;;)
             ::pause();
     }

@@ -6,26 +6,28 @@
 // SIGTERM, SIGINT and SIGHUP (a desktop log-out, kill, Ctrl+C, a closed terminal) would end the
 // process at once, without the quit order: the tunnel would stay up and unsent analytics would be
 // lost. Each becomes the normal quit instead. The handler only writes the signal's number to a
-// pipe; the event loop reads it and quits. A quit that has not finished after the grace time ends
-// the process hard, so a hung teardown cannot outlive a log-out.
+// pipe, which the event loop reads to quit, and wakes a watchdog thread: a quit that has not
+// finished within the grace time from the signal ends the process hard, so neither a hung
+// teardown nor a frozen GUI thread can outlive a log-out.
 class QuitSignals : public QObject
 {
     Q_OBJECT
 
 public:
-    // One per process; false when the pipe or the handlers cannot be set up (the signals then end
-    // the process as before).
-    static bool install(QObject *parent, int graceMs);
+    // First thing in main, once per process: from here on the signals no longer end the process,
+    // and one that comes before the event loop can take it waits in the pipe. False when the pipe,
+    // the watchdog or the handlers cannot be set up (the signals then end the process as before).
+    static bool install(int graceMs);
 
-    ~QuitSignals() override;
+    // Once the application object exists: its event loop quits on a signal, also on one that came
+    // before. Does nothing without install.
+    static void quitEventLoopOnSignal(QObject *application);
 
 private:
-    QuitSignals(int readFd, int graceMs, QObject *parent);
+    QuitSignals(int readFd, QObject *parent);
     void onReadable();
-    void armHardExit() const;
 
     const int m_readFd;
-    const int m_graceMs;
     QSocketNotifier m_notifier;
     bool m_quitting = false;
 };
