@@ -10,7 +10,6 @@ PageType {
     id: root
 
     readonly property string currentAddress: ServerModel.currentServer.address || ""
-    readonly property bool showsPinned: foundServers.query === "" && pinnedRepeater.count > 0
 
     function close() {
         root.stackView.pop()
@@ -57,18 +56,18 @@ PageType {
             cursorShape: Qt.PointingHandCursor
             onClicked: row.picked()
 
-            // The file frames the flag's disc with 22 px of clear border; only the disc is shown.
+            // The file frames the flag's disc with a clear border of 22 of its 256 px: decoded at
+            // 24 px, the disc fills the 20 px from 10 past the row's edge, and nothing larger is held.
             // Anchored, so that the flag and the heart change sides in Arabic and Persian.
             Image {
                 anchors.left: parent.left
-                anchors.leftMargin: 10
+                anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
+                width: 24
+                height: 24
+                sourceSize: Qt.size(24, 24)
                 source: row.filenameFlag ? row.flagFolder + row.filenameFlag : ""
-                sourceClipRect: Qt.rect(22, 22, 212, 212)
                 smooth: true
-                mipmap: true
             }
 
             PlainLabel {
@@ -135,7 +134,7 @@ PageType {
 
         sourceModel: ServerModel
         query: searchField.text
-        onQueryChanged: serverList.contentY = 0
+        onQueryChanged: serverList.positionViewAtBeginning()
     }
 
     Rectangle {
@@ -211,7 +210,9 @@ PageType {
         }
     }
 
-    Flickable {
+    // Only the rows in view are built: a catalogue of thousands of servers would otherwise take
+    // seconds and hundreds of MiB to open. The pinned favourites and the divider are the header.
+    ListView {
         id: serverList
 
         objectName: "serverList"
@@ -221,11 +222,13 @@ PageType {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         clip: true
-        contentHeight: listColumn.height
         boundsBehavior: Flickable.StopAtBounds
-        // The rows are drawn once into a picture: the mesh drifting behind them then redraws one
-        // texture per frame, not every row.
-        layer.enabled: true
+        reuseItems: true
+        // No rows made ahead in the background: a search that empties the list while one is being
+        // made cancels it out of range, which Qt 6.4 warns of. A row coming into view is cheap.
+        cacheBuffer: 0
+        spacing: 20
+        model: foundServers
 
         ScrollBar.vertical: ScrollBar {
             id: scrollBar
@@ -241,16 +244,27 @@ PageType {
             }
         }
 
-        Column {
-            id: listColumn
+        header: Column {
+            id: pinnedBlock
+
+            readonly property bool showsPinned: foundServers.query === "" && pinnedRepeater.count > 0
+
+            property real laidOutHeight: 0
 
             width: serverList.width
+            // The header grows and shrinks above the first row: a pinned row more or less moves
+            // the rows under it, as in one long column, and the list's top stays in view.
+            onHeightChanged: {
+                if (serverList.headerItem === pinnedBlock)
+                    serverList.contentY -= height - laidOutHeight
+                laidOutHeight = height
+            }
 
             Column {
                 objectName: "pinnedServers"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 20
-                visible: root.showsPinned
+                visible: pinnedBlock.showsPinned
 
                 Repeater {
                     id: pinnedRepeater
@@ -268,7 +282,7 @@ PageType {
                 objectName: "pinnedDivider"
                 width: parent.width
                 height: 33
-                visible: root.showsPinned
+                visible: pinnedBlock.showsPinned
 
                 Rectangle {
                     anchors.centerIn: parent
@@ -278,46 +292,31 @@ PageType {
                     color: Theme.serverRow
                 }
             }
+        }
 
-            Column {
-                objectName: "foundServers"
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 20
+        delegate: ServerRow {
+            x: (serverList.width - width) / 2
+            flagFolder: pathToCountryFlags
+            onPicked: root.pick(title)
+        }
 
-                Repeater {
-                    id: foundRepeater
+        footer: Item {
+            width: serverList.width
+            height: (emptyText.visible ? emptyText.y + emptyText.height : 0) + 20
 
-                    model: foundServers
-                    delegate: ServerRow {
-                        flagFolder: pathToCountryFlags
-                        onPicked: root.pick(title)
-                    }
-                }
-            }
+            Text {
+                id: emptyText
 
-            Item {
+                objectName: "emptyText"
+                y: 40
                 width: parent.width
-                height: emptyText.y + emptyText.height
-                visible: foundRepeater.count === 0
-
-                Text {
-                    id: emptyText
-
-                    objectName: "emptyText"
-                    y: 40
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: AppLanguage.upperCase(qsTr("No servers match your search."), AppLanguage.current)
-                    color: Theme.serverListEmptyText
-                    font.family: Theme.titleFont
-                    font.weight: Theme.lightWeight
-                    font.pixelSize: 14
-                }
-            }
-
-            Item {
-                width: parent.width
-                height: 20
+                visible: serverList.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                text: AppLanguage.upperCase(qsTr("No servers match your search."), AppLanguage.current)
+                color: Theme.serverListEmptyText
+                font.family: Theme.titleFont
+                font.weight: Theme.lightWeight
+                font.pixelSize: 14
             }
         }
     }
