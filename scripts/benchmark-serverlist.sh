@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The server list with catalogues of 65 (the demo's), 1,000 and 10,000 servers, one run each under
 # Xvfb, on the default renderer (OpenGL, Mesa's llvmpipe without a GPU) and on the software one: the
-# time from the start to the main page after the sign-in, the memory on the main page and with the
+# time from the click on the login button to the main page, the memory on the main page and with the
 # list open, the time from the click on the server pill to the list's first frame and to the end of
 # its push, and the frame times while it scrolls 30 px a frame (median, 95th percentile, worst), with
 # the ratios of each catalogue over the demo's. Needs a build with the tests (MARLUNE_BUILD_TESTS=ON).
@@ -26,7 +26,7 @@ python3 - "$program" <<'PY'
 import os, subprocess, sys, tempfile
 
 program = sys.argv[1]
-labels = ["start to signed in (ms)", "click to first frame (ms)", "click to pushed (ms)", "memory, main page (MiB)",
+labels = ["sign-in click to main (ms)", "click to first frame (ms)", "click to pushed (ms)", "memory, main page (MiB)",
           "memory, list open (MiB)", "frames scrolled", "scroll frame, median (ms)", "scroll frame, 95th pct (ms)",
           "scroll frame, worst (ms)"]
 counts = [65, 1000, 10000]

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 // The server list in the real window against the account API stand-in with a catalogue of N
-// servers: the time from the start to the main page after the sign-in, the memory on the main page
+// servers: the time from the click on the login button to the main page, the memory on the main page
 // and with the list open, the time from the click on the server pill to the list's first frame and
 // to the end of its push, and the time of each frame while the list scrolls 30 px a frame from top
 // to bottom and back. Prints one line of figures; scripts/benchmark-serverlist.sh runs it for
@@ -72,10 +72,13 @@ int main(int argc, char **argv)
     PageSession session;
     if (!session.accountApi().setScenario({ { "server_count", count } }))
         return 1;
+    // Signed in through the login form, as a user does.
+    if (!session.start(false) || !session.backToLogin())
+        return 1;
+    session.typeCredentials(PageSession::demoUser, PageSession::demoPassword);
     QElapsedTimer signIn;
     signIn.start();
-    if (!session.start(true))
-        return 1;
+    session.click(session.child(QStringLiteral("loginButton")));
     if (!QTest::qWaitFor(
             [&] { return session.currentPath() == session.pagePath(PageLoader::PageMain) && session.settled(); },
             120000))
