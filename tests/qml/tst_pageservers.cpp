@@ -207,7 +207,7 @@ void TestPageServers::noMatchShowsOnlyTheEmptyText()
     servers()->setFavourites({});
     QVERIFY(!item("pinnedServers")->isVisible());
     QVERIFY(!item("pinnedDivider")->isVisible());
-    QVERIFY(!empty->isVisible());
+    QTRY_VERIFY(!empty->isVisible());
 }
 
 void TestPageServers::clearButtonEmptiesTheSearch()
@@ -235,7 +235,7 @@ void TestPageServers::heartTogglesTheFavourite()
 
     m_session->click(heart);
     QVERIFY(servers()->isFavourite(QStringLiteral("127.0.0.2")));
-    QVERIFY2(item("serverList")->property("atYBeginning").toBool(), "the new pinned row shows at the top");
+    QTRY_VERIFY2(item("serverList")->property("atYBeginning").toBool(), "the new pinned row shows at the top");
     QCOMPARE(
         titles("pinnedServers"), (QStringList { "Germany - Frankfurt", "Netherlands - Amsterdam", "Japan - Tokyo" }));
     QVERIFY2(foundRow(QStringLiteral("Germany - Frankfurt")), "a favourite stays in the found list");

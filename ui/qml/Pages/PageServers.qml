@@ -15,6 +15,13 @@ PageType {
         root.stackView.pop()
     }
 
+    // Whether the list shows its top again once the pinned block has its new height.
+    property bool keepsTop: false
+
+    function keepTopAfterPinning() {
+        keepsTop = serverList.atYBeginning
+    }
+
     function pick(title) {
         PageController.selectServer(true, title)
         close()
@@ -127,6 +134,10 @@ PageType {
 
         sourceModel: ServerModel
         favouritesOnly: true
+        // The pinned block grows and shrinks above the first row: a list that showed its top
+        // shows it again once the block is laid out; elsewhere the rows stay where they are.
+        onRowsAboutToBeInserted: root.keepTopAfterPinning()
+        onRowsAboutToBeRemoved: root.keepTopAfterPinning()
     }
 
     ServerFilterModel {
@@ -134,7 +145,8 @@ PageType {
 
         sourceModel: ServerModel
         query: searchField.text
-        onQueryChanged: serverList.positionViewAtBeginning()
+        // Once the pinned block has shown or hidden with the query.
+        onQueryChanged: Qt.callLater(serverList.positionViewAtBeginning)
     }
 
     Rectangle {
@@ -249,15 +261,11 @@ PageType {
 
             readonly property bool showsPinned: foundServers.query === "" && pinnedRepeater.count > 0
 
-            property real laidOutHeight: 0
-
             width: serverList.width
-            // The header grows and shrinks above the first row: a pinned row more or less moves
-            // the rows under it, as in one long column, and the list's top stays in view.
             onHeightChanged: {
-                if (serverList.headerItem === pinnedBlock)
-                    serverList.contentY -= height - laidOutHeight
-                laidOutHeight = height
+                if (root.keepsTop)
+                    Qt.callLater(serverList.positionViewAtBeginning)
+                root.keepsTop = false
             }
 
             Column {
