@@ -56,6 +56,8 @@ private:
     }
     void showMainPage();
     void showPage(int theme, int page);
+    static QString serverSearch();
+    void checkServerList(const QImage &image);
 
     MarluneApplication &m_app;
     std::unique_ptr<PageSession> m_session;
@@ -324,6 +326,65 @@ void TestPageRender::pagesAreComplete()
     }
 }
 
+// What the server list's shot searches for, by the end of its name.
+QString TestPageRender::serverSearch()
+{
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag.endsWith("nomatch"))
+        return QStringLiteral("Atlantis");
+    return tag.endsWith("filtered") ? QStringLiteral("vie") : QString();
+}
+
+// A searched list shows its rows and, under them, only the smooth ground: a row left over from
+// before the search shows as sharp edges and text there.
+void TestPageRender::checkServerList(const QImage &image)
+{
+    if (serverSearch().isEmpty())
+        return;
+    QQuickItem *list = m_session->child(QStringLiteral("serverList"));
+    const int expected = serverSearch() == QLatin1String("vie") ? 2 : 0;
+    // The rows are 44 high and 20 apart from the list's top; the empty text shows in their place.
+    QQuickItem *empty = m_session->child(QStringLiteral("emptyText"));
+    const qreal drawnBottom = expected > 0 ? list->mapToScene(QPointF(0, expected * 64 - 20)).y()
+                                           : empty->mapToScene(QPointF(0, empty->height())).y();
+    // Clear of the scroll bar and the cut corners.
+    int sharp = 0;
+    QPoint first;
+    for (int y = int(drawnBottom) + 8; y < 680; ++y) {
+        for (int x = 20; x < 380; ++x) {
+            const QColor above = image.pixelColor(x, y - 1);
+            const QColor pixel = image.pixelColor(x, y);
+            const bool edge = std::abs(pixel.red() - above.red()) + std::abs(pixel.green() - above.green())
+                    + std::abs(pixel.blue() - above.blue())
+                > 24;
+            if (edge && sharp++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    QVERIFY2(sharp == 0,
+        qPrintable(QStringLiteral("%1 sharp pixels under the searched list, the first at (%2, %3)")
+                       .arg(sharp)
+                       .arg(first.x())
+                       .arg(first.y())));
+
+    QCOMPARE(list->property("count").toInt(), expected);
+    QCOMPARE(empty->isVisible(), expected == 0);
+    for (int index = 0; index < expected; ++index) {
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+        QVERIFY(row);
+        // Between the flag and the title the row shows its fill.
+        const QPoint inside = row->mapToScene(QPointF(35, row->height() / 2)).toPoint();
+        const QColor fill = row->property("color").value<QColor>();
+        const QColor drawn = image.pixelColor(inside);
+        QVERIFY2(std::abs(drawn.red() - fill.red()) + std::abs(drawn.green() - fill.green())
+                    + std::abs(drawn.blue() - fill.blue())
+                <= 12,
+            qPrintable(
+                QStringLiteral("row %1 is not drawn: %2 at its fill of %3").arg(index).arg(drawn.name(), fill.name())));
+    }
+}
+
 void TestPageRender::screenshots_data()
 {
     QTest::addColumn<int>("theme");
@@ -337,6 +398,8 @@ void TestPageRender::screenshots_data()
         QTest::addRow("main-%s-connected", qPrintable(name)) << theme << int(PageLoader::PageMain) << State::Connected;
         QTest::addRow("servers-%s", qPrintable(name)) << theme << int(PageLoader::PageServers) << State::Connected;
         QTest::addRow("servers-%s-nomatch", qPrintable(name))
+            << theme << int(PageLoader::PageServers) << State::Disconnected;
+        QTest::addRow("servers-%s-filtered", qPrintable(name))
             << theme << int(PageLoader::PageServers) << State::Disconnected;
         // A handshake time-out: its text wraps to two lines above the server pill.
         QTest::addRow("main-%s-error", qPrintable(name)) << theme << int(PageLoader::PageMain) << State::Error;
@@ -356,8 +419,7 @@ void TestPageRender::screenshots()
         QObject *confetti = m_session->harness().item(QStringLiteral("loginConfetti"));
         QTRY_VERIFY_WITH_TIMEOUT(confetti->property("burst").isNull(), 10000);
         QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
-        if (QByteArray(QTest::currentDataTag()).endsWith("nomatch"))
-            m_session->child(QStringLiteral("searchField"))->setProperty("text", QStringLiteral("Atlantis"));
+        m_session->child(QStringLiteral("searchField"))->setProperty("text", serverSearch());
     }
     drive(State::Disconnected);
     if (state == State::Error) {
@@ -396,8 +458,10 @@ void TestPageRender::screenshots()
         const QPoint inside = capsule->mapToScene(QPointF(30, capsule->height() / 2)).toPoint();
         QCOMPARE(image.pixelColor(inside).name(), expected.name());
     }
-    if (page == PageLoader::PageServers)
+    if (page == PageLoader::PageServers) {
+        checkServerList(image);
         emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+    }
     // The next attempt clears the error line.
     drive(State::Preparing);
     drive(State::Disconnected);

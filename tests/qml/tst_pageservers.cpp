@@ -6,6 +6,7 @@
 #include "ui/pageloader.h"
 
 #include <QColor>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -41,6 +42,7 @@ private slots:
     void closes_data();
     void closes();
     void newSearchScrollsToTheTop();
+    void bigCatalogueBuildsOnlyTheRowsInView();
 
 private:
     ServerModel *servers() const;
@@ -52,6 +54,7 @@ private:
     void search(const QString &text);
     void hover(QQuickItem *item);
     bool onMainPage() const { return m_session->currentPath() == m_session->pagePath(PageLoader::PageMain); }
+    void signInAgain();
 
     MarluneApplication &m_app;
     std::unique_ptr<PageSession> m_session;
@@ -96,6 +99,17 @@ ServerModel *TestPageServers::servers() const
 QList<QQuickItem *> TestPageServers::rows(const char *column) const
 {
     QList<QQuickItem *> found;
+    if (qstrcmp(column, "foundServers") == 0) {
+        // The list builds only the rows in view (and a few beyond): these, in the list's order.
+        QQuickItem *list = item("serverList");
+        for (int index = 0; index < list->property("count").toInt(); ++index) {
+            QQuickItem *row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+            if (row)
+                found.append(row);
+        }
+        return found;
+    }
     for (QQuickItem *child : item(column)->childItems()) {
         if (child->objectName() == QLatin1String("serverRow"))
             found.append(child);
@@ -139,7 +153,10 @@ void TestPageServers::hover(QQuickItem *target)
 void TestPageServers::pillOpensTheListWithTheFocusInTheSearch()
 {
     QTRY_VERIFY2(item("searchField")->hasActiveFocus(), "the search field must take the focus");
-    QCOMPARE(titles("foundServers").size(), servers()->rowCount());
+    QCOMPARE(item("serverList")->property("count").toInt(), servers()->rowCount());
+    QCOMPARE(titles("foundServers").first(), QStringLiteral("Austria - Vienna"));
+    QVERIFY2(
+        item("serverList")->property("atYBeginning").toBool(), "the list opens at its top, the pinned rows in view");
     QCOMPARE(titles("pinnedServers"), (QStringList { "Netherlands - Amsterdam", "Japan - Tokyo" }));
     QVERIFY(item("pinnedDivider")->isVisible());
     QVERIFY(!item("emptyText")->isVisible());
@@ -168,7 +185,7 @@ void TestPageServers::searchHidesThePinnedFavourites()
     QFETCH(bool, pinned);
     search(text);
     if (found.isEmpty())
-        QCOMPARE(titles("foundServers").size(), servers()->rowCount());
+        QCOMPARE(item("serverList")->property("count").toInt(), servers()->rowCount());
     else
         QCOMPARE(titles("foundServers"), found);
     QCOMPARE(item("pinnedServers")->isVisible(), pinned);
@@ -182,7 +199,7 @@ void TestPageServers::noMatchShowsOnlyTheEmptyText()
     QVERIFY(!item("pinnedServers")->isVisible());
     QVERIFY(!item("pinnedDivider")->isVisible());
     QQuickItem *empty = item("emptyText");
-    QVERIFY(empty->isVisible());
+    QTRY_VERIFY(empty->isVisible());
     QCOMPARE(empty->property("text").toString(), QStringLiteral("NO SERVERS MATCH YOUR SEARCH."));
 
     // Without favourites nothing is pinned, and neither is the divider.
@@ -190,7 +207,7 @@ void TestPageServers::noMatchShowsOnlyTheEmptyText()
     servers()->setFavourites({});
     QVERIFY(!item("pinnedServers")->isVisible());
     QVERIFY(!item("pinnedDivider")->isVisible());
-    QVERIFY(!empty->isVisible());
+    QTRY_VERIFY(!empty->isVisible());
 }
 
 void TestPageServers::clearButtonEmptiesTheSearch()
@@ -218,6 +235,7 @@ void TestPageServers::heartTogglesTheFavourite()
 
     m_session->click(heart);
     QVERIFY(servers()->isFavourite(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY2(item("serverList")->property("atYBeginning").toBool(), "the new pinned row shows at the top");
     QCOMPARE(
         titles("pinnedServers"), (QStringList { "Germany - Frankfurt", "Netherlands - Amsterdam", "Japan - Tokyo" }));
     QVERIFY2(foundRow(QStringLiteral("Germany - Frankfurt")), "a favourite stays in the found list");
@@ -292,9 +310,67 @@ void TestPageServers::closes()
 void TestPageServers::newSearchScrollsToTheTop()
 {
     QQuickItem *list = item("serverList");
-    list->setProperty("contentY", 40);
+    list->setProperty("contentY", list->property("contentY").toReal() + 400);
+    QVERIFY(!list->property("atYBeginning").toBool());
     search(QStringLiteral("a"));
-    QCOMPARE(list->property("contentY").toReal(), 0.0);
+    QTRY_VERIFY2(list->property("atYBeginning").toBool(),
+        qPrintable(QStringLiteral("at %1, the top at %2")
+                       .arg(list->property("contentY").toReal())
+                       .arg(list->property("originY").toReal())));
+}
+
+void TestPageServers::signInAgain()
+{
+    QVERIFY(m_session->backToLogin());
+    m_session->typeCredentials(PageSession::demoUser, PageSession::demoPassword);
+    m_session->click(m_session->child(QStringLiteral("loginButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(onMainPage() && m_session->settled(), 60000);
+}
+
+void TestPageServers::bigCatalogueBuildsOnlyTheRowsInView()
+{
+    constexpr int catalogue = 10000;
+    QVERIFY(m_session->accountApi().setScenario({ { "server_count", catalogue } }));
+    signInAgain();
+    QCOMPARE(servers()->rowCount(), catalogue);
+    const QString middle = servers()->index(catalogue / 2).data(ServerModel::TitleRole).toString();
+    servers()->selectServerByName(middle);
+    m_session->click(item("serverPill"));
+    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageServers));
+    QTRY_VERIFY(m_session->settled());
+
+    QQuickItem *list = item("serverList");
+    QCOMPARE(list->property("count").toInt(), catalogue);
+    // Every row the list ever made is a child of its content, in view or kept for reuse.
+    const auto madeRows = [list] {
+        int made = 0;
+        for (QQuickItem *child : list->property("contentItem").value<QQuickItem *>()->childItems())
+            made += child->objectName() == QLatin1String("serverRow");
+        return made;
+    };
+    // The page is 700 high and a row 64 with its gap: some 10 show.
+    QVERIFY2(madeRows() < 40, qPrintable(QString::number(madeRows())));
+    QCOMPARE(titles("pinnedServers"), (QStringList { "Netherlands - Amsterdam", "Japan - Tokyo" }));
+
+    // Halfway down, the current server's row shows highlighted, and still only a few rows are made.
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, catalogue / 2), Q_ARG(int, 1));
+    QTRY_VERIFY(foundRow(middle));
+    QVERIFY(foundRow(middle)->property("highlighted").toBool());
+    QVERIFY2(madeRows() < 40, qPrintable(QString::number(madeRows())));
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QTRY_VERIFY(foundRow(servers()->index(catalogue - 1).data(ServerModel::TitleRole).toString()));
+    QVERIFY2(madeRows() < 40, qPrintable(QString::number(madeRows())));
+
+    // The search still finds among them all.
+    search(QStringLiteral("tokyo"));
+    QCOMPARE(list->property("count").toInt(), 154);
+    QCOMPARE(titles("foundServers").first(), QStringLiteral("Japan - Tokyo"));
+    QCOMPARE(titles("foundServers").at(1), QStringLiteral("Japan - Tokyo 00070"));
+    QVERIFY2(madeRows() < 40, qPrintable(QString::number(madeRows())));
+
+    QVERIFY(m_session->accountApi().setScenario({ { "server_count", QJsonValue::Null } }));
+    signInAgain();
+    QCOMPARE(servers()->rowCount(), 65);
 }
 
 int main(int argc, char **argv)

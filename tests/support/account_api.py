@@ -23,6 +23,9 @@ back to its default), per route name "login", "networkprefs", "geolocate", "stat
   "<route>_bytes": the route's good answer padded to exactly this many bytes (an extra member
                    "padding"), for the client's caps on the size of a reply
 Shortcuts: "login": "forbidden" (403), "rate_limited" (429).
+"server_count": N: the login reply lists N servers, the fixture's first and then made-up ones
+                (the fixture's places again, each title and address made unique by a number), as a
+                big catalogue would
 The four breach paths share the route name "breaches"; besides:
   "breach_check_seconds": how long a check stays pending (default 3); then it finds
                           fixtures/account_api.json "breach_found_by_check"
@@ -121,9 +124,22 @@ def is_json_request(request):
     return request.headers.get("content-type", "").startswith("application/json") and isinstance(request.json, dict)
 
 
+def login_reply(server_count):
+    """The fixture's login reply, its catalogue grown or cut to server_count servers when given."""
+    if server_count is None:
+        return LOGIN_REPLY
+    fixture = LOGIN_REPLY["servers"]
+    servers = copy.deepcopy(fixture[:server_count])
+    for number in range(len(servers), int(server_count)):
+        place = fixture[number % len(fixture)]
+        servers.append(dict(place, title=f"{place['title']} {number + 1:05d}",
+                            address=f"extra-{number + 1:05d}.vpn.marlune.test"))
+    return dict(LOGIN_REPLY, servers=servers)
+
+
 @standin.route("POST", "/login/desktop/")
 def login(request, scenario):
-    reply = answer("login", scenario, LOGIN_REPLY)
+    reply = answer("login", scenario, login_reply(scenario.get("server_count")))
     if reply.action or reply.status != 200 or scenario.get("login_body") is not None:
         return reply
     if not is_json_request(request):

@@ -10,10 +10,16 @@ PageType {
     id: root
 
     readonly property string currentAddress: ServerModel.currentServer.address || ""
-    readonly property bool showsPinned: foundServers.query === "" && pinnedRepeater.count > 0
 
     function close() {
         root.stackView.pop()
+    }
+
+    // Whether the list shows its top again once the pinned block has its new height.
+    property bool keepsTop: false
+
+    function keepTopAfterPinning() {
+        keepsTop = serverList.atYBeginning
     }
 
     function pick(title) {
@@ -57,18 +63,18 @@ PageType {
             cursorShape: Qt.PointingHandCursor
             onClicked: row.picked()
 
-            // The file frames the flag's disc with 22 px of clear border; only the disc is shown.
+            // The file frames the flag's disc with a clear border of 22 of its 256 px: decoded at
+            // 24 px, the disc fills the 20 px from 10 past the row's edge, and nothing larger is held.
             // Anchored, so that the flag and the heart change sides in Arabic and Persian.
             Image {
                 anchors.left: parent.left
-                anchors.leftMargin: 10
+                anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
+                width: 24
+                height: 24
+                sourceSize: Qt.size(24, 24)
                 source: row.filenameFlag ? row.flagFolder + row.filenameFlag : ""
-                sourceClipRect: Qt.rect(22, 22, 212, 212)
                 smooth: true
-                mipmap: true
             }
 
             PlainLabel {
@@ -128,6 +134,10 @@ PageType {
 
         sourceModel: ServerModel
         favouritesOnly: true
+        // The pinned block grows and shrinks above the first row: a list that showed its top
+        // shows it again once the block is laid out; elsewhere the rows stay where they are.
+        onRowsAboutToBeInserted: root.keepTopAfterPinning()
+        onRowsAboutToBeRemoved: root.keepTopAfterPinning()
     }
 
     ServerFilterModel {
@@ -135,7 +145,8 @@ PageType {
 
         sourceModel: ServerModel
         query: searchField.text
-        onQueryChanged: serverList.contentY = 0
+        // Once the pinned block has shown or hidden with the query.
+        onQueryChanged: Qt.callLater(serverList.positionViewAtBeginning)
     }
 
     Rectangle {
@@ -211,7 +222,9 @@ PageType {
         }
     }
 
-    Flickable {
+    // Only the rows in view are built: a catalogue of thousands of servers would otherwise take
+    // seconds and hundreds of MiB to open. The pinned favourites and the divider are the header.
+    ListView {
         id: serverList
 
         objectName: "serverList"
@@ -221,11 +234,13 @@ PageType {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         clip: true
-        contentHeight: listColumn.height
         boundsBehavior: Flickable.StopAtBounds
-        // The rows are drawn once into a picture: the mesh drifting behind them then redraws one
-        // texture per frame, not every row.
-        layer.enabled: true
+        reuseItems: true
+        // No rows made ahead in the background: a search that empties the list while one is being
+        // made cancels it out of range, which Qt 6.4 warns of. A row coming into view is cheap.
+        cacheBuffer: 0
+        spacing: 20
+        model: foundServers
 
         ScrollBar.vertical: ScrollBar {
             id: scrollBar
@@ -241,16 +256,23 @@ PageType {
             }
         }
 
-        Column {
-            id: listColumn
+        header: Column {
+            id: pinnedBlock
+
+            readonly property bool showsPinned: foundServers.query === "" && pinnedRepeater.count > 0
 
             width: serverList.width
+            onHeightChanged: {
+                if (root.keepsTop)
+                    Qt.callLater(serverList.positionViewAtBeginning)
+                root.keepsTop = false
+            }
 
             Column {
                 objectName: "pinnedServers"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 20
-                visible: root.showsPinned
+                visible: pinnedBlock.showsPinned
 
                 Repeater {
                     id: pinnedRepeater
@@ -268,7 +290,7 @@ PageType {
                 objectName: "pinnedDivider"
                 width: parent.width
                 height: 33
-                visible: root.showsPinned
+                visible: pinnedBlock.showsPinned
 
                 Rectangle {
                     anchors.centerIn: parent
@@ -278,46 +300,31 @@ PageType {
                     color: Theme.serverRow
                 }
             }
+        }
 
-            Column {
-                objectName: "foundServers"
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 20
+        delegate: ServerRow {
+            x: (serverList.width - width) / 2
+            flagFolder: pathToCountryFlags
+            onPicked: root.pick(title)
+        }
 
-                Repeater {
-                    id: foundRepeater
+        footer: Item {
+            width: serverList.width
+            height: (emptyText.visible ? emptyText.y + emptyText.height : 0) + 20
 
-                    model: foundServers
-                    delegate: ServerRow {
-                        flagFolder: pathToCountryFlags
-                        onPicked: root.pick(title)
-                    }
-                }
-            }
+            Text {
+                id: emptyText
 
-            Item {
+                objectName: "emptyText"
+                y: 40
                 width: parent.width
-                height: emptyText.y + emptyText.height
-                visible: foundRepeater.count === 0
-
-                Text {
-                    id: emptyText
-
-                    objectName: "emptyText"
-                    y: 40
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: AppLanguage.upperCase(qsTr("No servers match your search."), AppLanguage.current)
-                    color: Theme.serverListEmptyText
-                    font.family: Theme.titleFont
-                    font.weight: Theme.lightWeight
-                    font.pixelSize: 14
-                }
-            }
-
-            Item {
-                width: parent.width
-                height: 20
+                visible: serverList.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                text: AppLanguage.upperCase(qsTr("No servers match your search."), AppLanguage.current)
+                color: Theme.serverListEmptyText
+                font.family: Theme.titleFont
+                font.weight: Theme.lightWeight
+                font.pixelSize: 14
             }
         }
     }

@@ -1,0 +1,134 @@
+#include "app/marluneapplication.h"
+#include "pagesession.h"
+#include "ui/pageloader.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+
+// The server list in the real window against the account API stand-in with a catalogue of N
+// servers: the time from the click on the login button to the main page, the memory on the main page
+// and with the list open, the time from the click on the server pill to the list's first frame and
+// to the end of its push, and the time of each frame while the list scrolls 30 px a frame from top
+// to bottom and back. Prints one line of figures; scripts/benchmark-serverlist.sh runs it for
+// several catalogues.
+//
+//   marlune_serverlist_benchmark N
+namespace {
+
+constexpr int scrollStep = 30;
+
+double percentile(QList<double> values, double fraction)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(qMin(values.size() - 1, qsizetype(fraction * values.size())));
+}
+
+// Milliseconds from now until the window has drawn a frame after step ran; -1 after 120 s.
+double untilNextFrame(QQuickWindow *window, const std::function<void()> &step)
+{
+    bool drawn = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { drawn = true; });
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    const bool ok = QTest::qWaitFor([&] { return drawn; }, 120000);
+    QObject::disconnect(connection);
+    return ok ? timer.nsecsElapsed() / 1e6 : -1;
+}
+
+// The resident memory of the process, in MiB.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    MarluneApplication app(argc, argv);
+    const int count = QCoreApplication::arguments().value(1).toInt();
+    if (count <= 0) {
+        std::fprintf(stderr, "usage: marlune_serverlist_benchmark N\n");
+        return 2;
+    }
+    PageSession::prepareProcess(app);
+    app.loadFonts();
+    PageSession session;
+    if (!session.accountApi().setScenario({ { "server_count", count } }))
+        return 1;
+    // Signed in through the login form, as a user does.
+    if (!session.start(false) || !session.backToLogin())
+        return 1;
+    session.typeCredentials(PageSession::demoUser, PageSession::demoPassword);
+    QElapsedTimer signIn;
+    signIn.start();
+    session.click(session.child(QStringLiteral("loginButton")));
+    if (!QTest::qWaitFor(
+            [&] { return session.currentPath() == session.pagePath(PageLoader::PageMain) && session.settled(); },
+            120000))
+        return 1;
+    const double signedIn = signIn.nsecsElapsed() / 1e6;
+    QQuickWindow *window = session.harness().window();
+    // The sign-in's confetti and the favourites tour run out before the figures are taken.
+    QTest::qWait(15000);
+    const double mainMemory = residentMiB();
+
+    QQuickItem *pill = session.child(QStringLiteral("serverPill"));
+    if (!pill)
+        return 1;
+    QElapsedTimer pushed;
+    pushed.start();
+    const double firstFrame = untilNextFrame(window, [&] { session.click(pill); });
+    const QString listPage = session.pagePath(PageLoader::PageServers);
+    if (!QTest::qWaitFor([&] { return session.currentPath() == listPage && session.settled(); }, 120000))
+        return 1;
+    const double settled = pushed.nsecsElapsed() / 1e6;
+    QTest::qWait(1000);
+    const double listMemory = residentMiB();
+
+    auto *list = session.child(QStringLiteral("serverList"));
+    if (!list)
+        return 1;
+    // Away from the pill, so that no row is under the pointer.
+    QTest::mouseMove(window, QPoint(5, 690));
+    QList<double> frames;
+    auto scrollTo = [&](qreal to) {
+        for (;;) {
+            const qreal at = list->property("contentY").toReal();
+            if (qAbs(at - to) < 0.5)
+                return;
+            const qreal next = at < to ? qMin(to, at + scrollStep) : qMax(to, at - scrollStep);
+            const double time = untilNextFrame(window, [&] { list->setProperty("contentY", next); });
+            if (time < 0)
+                return;
+            frames.append(time);
+            if (frames.size() > 100000)
+                return;
+        }
+    };
+    // Down one stretch of 300 frames (some 140 rows) and back up.
+    const qreal start = list->property("contentY").toReal();
+    const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height();
+    scrollTo(qMin(end, start + 300.0 * scrollStep));
+    scrollTo(start);
+
+    std::printf("%d %.1f %.1f %.1f %.1f %.1f %d %.2f %.2f %.2f\n", count, signedIn, firstFrame, settled, mainMemory,
+        listMemory, int(frames.size()), percentile(frames, 0.5), percentile(frames, 0.95), percentile(frames, 1.0));
+    return 0;
+}
