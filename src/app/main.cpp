@@ -34,6 +34,8 @@ void removePreviousLogFile()
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(logMessageHandler);
+    // Before the application opens its display.
+    platform::guardAgainstDisplayLoss();
 
     MarluneApplication app(argc, argv);
 
@@ -46,6 +48,8 @@ int main(int argc, char **argv)
     app.startInstanceServer();
     QuitSignals::install(&app, marlune::build::quitGraceMs);
     initCrashReporting(false);
+    // After crash reporting, so that a fault on a lost display is no crash, and before the window.
+    platform::leaveCleanlyOnDisplayLoss([&app] { app.quitWithoutDisplay(); });
     app.registerQmlTypes();
 
     QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
@@ -65,7 +69,6 @@ int main(int argc, char **argv)
         QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
 
     app.startUpdater();
-    platform::leaveCleanlyOnDisplayLoss([&app] { app.quitWithoutDisplay(); });
     const int exitCode = app.exec();
     closeCrashReporting();
     return exitCode;
