@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -136,7 +137,9 @@ int TestLeaving::startConnected(const QProcessEnvironment &environment)
         },
         60000);
     if (!up) {
-        qWarning().noquote() << "the client did not connect:" << m_client->log();
+        qWarning().noquote() << "the client did not connect; running:"
+                             << (m_client->process().state() != QProcess::NotRunning) << "status"
+                             << m_client->process().exitStatus() << m_client->process().exitCode() << m_client->log();
         return 0;
     }
     return link;
@@ -325,10 +328,17 @@ void TestLeaving::displayGoneDuringStartIsNoCrash()
             QVERIFY2(run.client->process().waitForStarted(30000), "the client did not start");
             QTimer::singleShot(run.momentMs, &run.client->process(), [server = run.server.get()] { server->kill(); });
         }
+        // The kills are timers: the wait runs the event loop.
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                return std::all_of(batch.cbegin(), batch.cend(),
+                    [](const Run &run) { return run.client->process().state() == QProcess::NotRunning; });
+            },
+            90000);
         for (Run &run : batch) {
             const QString moment = QStringLiteral("X server killed %1 ms after the client's start: ").arg(run.momentMs);
             // Generous: on a busy machine the start alone can take many seconds.
-            QVERIFY2(run.client->finish(90000), qPrintable(moment + QStringLiteral("the client kept running")));
+            QVERIFY2(ended && run.client->finish(0), qPrintable(moment + QStringLiteral("the client kept running")));
             const QString log = run.client->log();
             QVERIFY2(run.client->process().exitStatus() == QProcess::NormalExit,
                 qPrintable(moment + QStringLiteral("the client crashed: ") + log.right(3000)));

@@ -49,8 +49,12 @@ bool DisplayServer::start(int timeoutMs)
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("DISPLAY"));
     m_process.setProcessEnvironment(environment);
+    // The kiosk shell starts no input method of its own: with one and no seat, as headless has,
+    // this framework version's text fields crash. It shows each window full screen, which a fixed
+    // window must fit in.
     m_process.start(QStringLiteral("weston"),
-        { QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--shell=kiosk-shell.so"),
+        { QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--width=1280"),
+            QStringLiteral("--height=1024"), QStringLiteral("--shell=kiosk-shell.so"),
             QStringLiteral("--socket=") + waylandSocketName, QStringLiteral("--idle-time=0"),
             QStringLiteral("--no-config") });
     // The socket appears once the compositor listens; it takes its clients once its loop runs.

@@ -69,8 +69,7 @@ void meetDisplayLoss(bool mustStop)
 void logFromGuard(QtMsgType type, const char *text)
 {
     if (nextMessageHandler)
-        nextMessageHandler(
-            type, QMessageLogContext(__FILE__, __LINE__, Q_FUNC_INFO, "default"), QString::fromLatin1(text));
+        nextMessageHandler(type, QMessageLogContext(), QString::fromLatin1(text));
 }
 
 extern "C" void endLeave(int)
@@ -207,6 +206,7 @@ void guardAgainstDisplayLoss()
     thread.detach();
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 
+    watchDisplayWhileStarting();
     putFaultHandlerInFront();
     registerExitHooks();
     nextMessageHandler = qInstallMessageHandler(watchMessagesForDisplayLoss);
