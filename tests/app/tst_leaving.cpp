@@ -55,8 +55,9 @@ private slots:
     void displayGoneDuringStartIsNoCrash();
 
 private:
-    // Starts the client and waits for its tunnel to be up; the link it came up on, or 0.
-    int startConnected(const QProcessEnvironment &environment);
+    // Starts the client and waits for its tunnel to be up, seen by that many of the worker's
+    // status polls; the link it came up on, or 0.
+    int startConnected(const QProcessEnvironment &environment, int statusPolls = 1);
     QList<QJsonObject> messagesOnLink(int link) const;
     QStringList crashFiles(const QString &home) const;
     QString logFile() const;
@@ -113,7 +114,7 @@ void TestLeaving::init()
     QFile::remove(m_home.filePath(QStringLiteral("data/MarluneOrg/Marlune/analytics.json")));
 }
 
-int TestLeaving::startConnected(const QProcessEnvironment &environment)
+int TestLeaving::startConnected(const QProcessEnvironment &environment, int statusPolls)
 {
     const qsizetype before = m_service->received().size();
     m_client = std::make_unique<ClientProcess>(QStringLiteral(MARLUNE_STANDIN_CLIENT), environment);
@@ -123,13 +124,14 @@ int TestLeaving::startConnected(const QProcessEnvironment &environment)
         [&] {
             // A status poll after the activation: the client has seen the tunnel come up.
             bool activated = false;
+            int polls = 0;
             for (const QJsonObject &message : m_service->received().mid(before)) {
                 const QString type = message[QStringLiteral("type")].toString();
                 if (type == QLatin1String("activate")) {
                     activated = true;
                     link = message[QStringLiteral("link")].toInt();
                 } else if (activated && type == QLatin1String("status")
-                    && message[QStringLiteral("link")].toInt() == link) {
+                    && message[QStringLiteral("link")].toInt() == link && ++polls == statusPolls) {
                     return true;
                 }
             }
@@ -259,7 +261,9 @@ void TestLeaving::displayLossIsNoCrash()
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
             environment.value(QStringLiteral("ASAN_OPTIONS"))
                 + QStringLiteral(":detect_leaks=0:fast_unwind_on_malloc=1"));
-    const int link = startConnected(environment);
+    // The worker sees the tunnel first; a poll period later the GUI thread, where the session is
+    // counted, has seen it too. A display lost before that ends no session.
+    const int link = startConnected(environment, 2);
     QVERIFY2(link != 0, qPrintable(server.output()));
 
     QVERIFY(server.kill());
@@ -278,8 +282,14 @@ void TestLeaving::displayLossIsNoCrash()
     for (const QJsonObject &message : messagesOnLink(link))
         types << message[QStringLiteral("type")].toString();
     QVERIFY2(types.contains(QStringLiteral("deactivate")), qPrintable(types.join(u' ')));
-    QVERIFY2(sentEventNames().contains(QStringLiteral("disconnected:app_quit")) || quitEventKept(),
-        qPrintable(logFile().right(3000)));
+    const bool sessionEndKept = sentEventNames().contains(QStringLiteral("disconnected:app_quit")) || quitEventKept();
+    // The log's end says how far the leave came, line by line, which no message cap cuts.
+    if (!sessionEndKept) {
+        const QStringList lines = logFile().split(u'\n');
+        for (const QString &line : lines.mid(std::max<qsizetype>(0, lines.size() - 60)))
+            qInfo().noquote() << "client:" << line;
+    }
+    QVERIFY2(sessionEndKept, qPrintable(sentEventNames().join(u' ')));
     QVERIFY2(crashFiles(m_home.path()).isEmpty(), qPrintable(crashFiles(m_home.path()).join(u' ')));
 }
 

@@ -52,9 +52,9 @@ struct sigaction previousFaultActions[faultSignalCount];
         ::pause();
 }
 
-// The first thread to meet the loss stops: the framework's exit follows its warning. The main thread
-// stops too, as the leave works with its objects; any other thread goes on, so that the connection's
-// worker can still close the tunnel.
+// The first thread to meet the loss stops, as does any that is about to end the process: the
+// framework's exit follows its warning. The main thread stops too, as the leave works with its
+// objects; any other thread goes on, so that the connection's worker can still close the tunnel.
 void meetDisplayLoss(bool mustStop)
 {
     if (pthread_equal(pthread_self(), guardThread))
@@ -166,6 +166,13 @@ bool platformDidNotStart(QtMsgType type)
         && !QGuiApplication::platformNativeInterface();
 }
 
+// The framework's own word of the broken connection, which its exit follows on the same thread.
+bool exitFollows(const QString &message)
+{
+    return message.startsWith(QLatin1String("The X11 connection broke"))
+        || message.startsWith(QLatin1String("The Wayland connection"));
+}
+
 // The framework warns of the broken connection before it ends the process; a fatal message would
 // abort once logged, with the log's lock held.
 void watchMessagesForDisplayLoss(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -180,7 +187,7 @@ void watchMessagesForDisplayLoss(QtMsgType type, const QMessageLogContext &conte
     if (nextMessageHandler)
         nextMessageHandler(fatal ? QtCriticalMsg : type, context, message);
     if (fatal || ((type == QtWarningMsg || type == QtCriticalMsg) && displayConnectionBroken()))
-        meetDisplayLoss(fatal);
+        meetDisplayLoss(fatal || exitFollows(message));
 }
 
 } // namespace
