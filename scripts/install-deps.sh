@@ -17,6 +17,7 @@ packages=(
   qml6-module-qt-labs-platform qml6-module-qt5compat-graphicaleffects qml6-module-qttest
   libsodium-dev libgl-dev libxkbcommon-dev
   xvfb xauth x11-utils xdotool imagemagick
+  weston qt6-wayland libwayland-dev
   python3 dbus desktop-file-utils
   haskell-status-notifier-item-utils
   fonts-noto-cjk

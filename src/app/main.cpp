@@ -36,6 +36,8 @@ int main(int argc, char **argv)
     qInstallMessageHandler(logMessageHandler);
     // Before the slow start: a log-out at any moment of it is the normal quit once the loop runs.
     QuitSignals::install(marlune::build::quitGraceMs);
+    // Before the application opens its display.
+    platform::guardAgainstDisplayLoss();
 
     MarluneApplication app(argc, argv);
     QuitSignals::quitEventLoopOnSignal(&app);
@@ -48,6 +50,8 @@ int main(int argc, char **argv)
 
     app.startInstanceServer();
     initCrashReporting(false);
+    // After crash reporting, so that a fault on a lost display is no crash, and before the window.
+    platform::leaveCleanlyOnDisplayLoss([&app] { app.quitWithoutDisplay(); });
     app.registerQmlTypes();
 
     QCoreApplication::setApplicationName(QStringLiteral("Marlune"));
@@ -69,7 +73,6 @@ int main(int argc, char **argv)
         QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
 
     app.startUpdater();
-    platform::leaveCleanlyOnDisplayLoss([&app] { app.quitWithoutDisplay(); });
     const int exitCode = app.exec();
     closeCrashReporting();
     return exitCode;

@@ -179,9 +179,9 @@ void MarluneApplication::initEngine()
 
 void MarluneApplication::quitWithoutDisplay()
 {
-    // The controllers belong to this thread; the worker's own teardown closes the tunnel, and
-    // stopping it is safe from any thread.
-    if (m_coreController && QThread::currentThread() == thread())
+    // The display guard runs this on a thread of its own while the controllers' thread stands
+    // still; the worker's own teardown closes the tunnel, and stopping it is safe from any thread.
+    if (m_coreController)
         m_coreController->prepareToQuitWithoutEventLoop();
     m_connectionThread.quit();
     if (!m_connectionThread.wait(3000))

@@ -35,8 +35,9 @@ public:
     void parseCommandLine();
     void initEngine();
     void startUpdater();
-    // The display is gone and the event loop cannot run again: the tunnel closes and the worker
-    // stops; nothing that needs the window runs.
+    // The display is gone and the event loop cannot run again: the tunnel closes, the session's
+    // end is kept and the worker stops; nothing that needs the window runs. From another thread,
+    // while this one stands still.
     void quitWithoutDisplay();
 
 private:

@@ -1,6 +1,7 @@
 #include "clientenvironment.h"
 #include "clientprocess.h"
 #include "core/applicationsettingsmodel.h"
+#include "displayserver.h"
 #include "servicestandin.h"
 #include "standinprocess.h"
 
@@ -15,8 +16,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -34,9 +38,10 @@ QString firstServerTitle()
 } // namespace
 
 // The client leaving in ways the user did not choose from its menu: a signal from the desktop or
-// from kill, and the X display going away. Each is the whole client, signed in through the account
-// API stand-in and connected through the service stand-in; each must close the tunnel and end
-// with status 0, and none may leave a crash record.
+// from kill, and the display (an X server or a Wayland compositor) going away. Each is the whole
+// client, signed in through the account API stand-in and connected through the service stand-in;
+// each must close the tunnel, keep the session's end and end with status 0, and none may leave a
+// crash record. A display that goes while the client starts ends it cleanly too.
 class TestLeaving : public QObject
 {
     Q_OBJECT
@@ -48,13 +53,17 @@ private slots:
     void signalEarlyInTheStartQuitsInOrder();
     void signalQuitsInOrder_data();
     void signalQuitsInOrder();
+    void displayLossIsNoCrash_data();
     void displayLossIsNoCrash();
+    void displayGoneDuringStartIsNoCrash();
 
 private:
-    // Starts the client and waits for its tunnel to be up; the link it came up on, or 0.
-    int startConnected(const QProcessEnvironment &environment);
+    // Starts the client and waits for its tunnel to be up, seen by that many of the worker's
+    // status polls; the link it came up on, or 0.
+    int startConnected(const QProcessEnvironment &environment, int statusPolls = 1);
     QList<QJsonObject> messagesOnLink(int link) const;
-    QStringList crashFiles() const;
+    QStringList crashFiles(const QString &home) const;
+    QString logFile() const;
     QStringList sentEventNames();
     bool quitEventKept() const;
 
@@ -108,7 +117,7 @@ void TestLeaving::init()
     QFile::remove(m_home.filePath(QStringLiteral("data/MarluneOrg/Marlune/analytics.json")));
 }
 
-int TestLeaving::startConnected(const QProcessEnvironment &environment)
+int TestLeaving::startConnected(const QProcessEnvironment &environment, int statusPolls)
 {
     const qsizetype before = m_service->received().size();
     m_client = std::make_unique<ClientProcess>(QStringLiteral(MARLUNE_STANDIN_CLIENT), environment);
@@ -118,13 +127,14 @@ int TestLeaving::startConnected(const QProcessEnvironment &environment)
         [&] {
             // A status poll after the activation: the client has seen the tunnel come up.
             bool activated = false;
+            int polls = 0;
             for (const QJsonObject &message : m_service->received().mid(before)) {
                 const QString type = message[QStringLiteral("type")].toString();
                 if (type == QLatin1String("activate")) {
                     activated = true;
                     link = message[QStringLiteral("link")].toInt();
                 } else if (activated && type == QLatin1String("status")
-                    && message[QStringLiteral("link")].toInt() == link) {
+                    && message[QStringLiteral("link")].toInt() == link && ++polls == statusPolls) {
                     return true;
                 }
             }
@@ -132,7 +142,9 @@ int TestLeaving::startConnected(const QProcessEnvironment &environment)
         },
         60000);
     if (!up) {
-        qWarning().noquote() << "the client did not connect:" << m_client->log();
+        qWarning().noquote() << "the client did not connect; running:"
+                             << (m_client->process().state() != QProcess::NotRunning) << "status"
+                             << m_client->process().exitStatus() << m_client->process().exitCode() << m_client->log();
         return 0;
     }
     return link;
@@ -148,17 +160,23 @@ QList<QJsonObject> TestLeaving::messagesOnLink(int link) const
     return messages;
 }
 
-QStringList TestLeaving::crashFiles() const
+QStringList TestLeaving::crashFiles(const QString &home) const
 {
     QStringList files;
     QDirIterator it(
-        m_home.filePath(QStringLiteral("data/Marlune/sentry/app")), QDir::Files, QDirIterator::Subdirectories);
+        QDir(home).filePath(QStringLiteral("data/Marlune/sentry/app")), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     files.removeIf([](const QString &path) {
         return !path.contains(QLatin1String("/crashes/")) && !path.contains(QLatin1String("/pending/"));
     });
     return files;
+}
+
+QString TestLeaving::logFile() const
+{
+    QFile file(m_home.filePath(QStringLiteral("data/MarluneOrg/Marlune/application.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 bool TestLeaving::quitEventKept() const
@@ -268,54 +286,133 @@ void TestLeaving::signalQuitsInOrder()
     // to answer, waits in the analytics state for the next start: it is not lost.
     QVERIFY2(sentEventNames().contains(QStringLiteral("disconnected:app_quit")) || quitEventKept(),
         qPrintable(sentEventNames().join(u' ')));
-    QVERIFY2(crashFiles().isEmpty(), qPrintable(crashFiles().join(u' ')));
+    QVERIFY2(crashFiles(m_home.path()).isEmpty(), qPrintable(crashFiles(m_home.path()).join(u' ')));
+}
+
+void TestLeaving::displayLossIsNoCrash_data()
+{
+    QTest::addColumn<DisplayServer::Kind>("kind");
+    QTest::newRow("the X server ends") << DisplayServer::Kind::X;
+    QTest::newRow("the Wayland compositor ends") << DisplayServer::Kind::Wayland;
 }
 
 void TestLeaving::displayLossIsNoCrash()
 {
-    // An X server of this test's own, on a display number it picks itself.
-    QProcess xserver;
-    xserver.setProgram(QStringLiteral("Xvfb"));
-    xserver.setArguments({ QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-    xserver.start();
-    QVERIFY2(xserver.waitForStarted(10000), "Xvfb did not start");
-    QString display;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     display += QString::fromLatin1(xserver.readAllStandardOutput());
-                     return display.endsWith(u'\n');
-                 },
-                 30000),
-        "Xvfb named no display");
+    QFETCH(DisplayServer::Kind, kind);
+    DisplayServer server(kind);
+    QVERIFY2(server.start(), qPrintable(server.output()));
 
     QProcessEnvironment environment = m_environment;
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("DISPLAY", u':' + display.trimmed());
+    server.addTo(environment);
     // Under AddressSanitizer a client that renders with Mesa runs as the display tests do: a walk of
     // the stack by unwind tables at each allocation hangs on the tables the driver registers.
     if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
             environment.value(QStringLiteral("ASAN_OPTIONS"))
                 + QStringLiteral(":detect_leaks=0:fast_unwind_on_malloc=1"));
-    const int link = startConnected(environment);
-    QVERIFY(link != 0);
+    // The worker sees the tunnel first; a poll period later the GUI thread, where the session is
+    // counted, has seen it too. A display lost before that ends no session.
+    const int link = startConnected(environment, 2);
+    QVERIFY2(link != 0, qPrintable(server.output()));
 
-    xserver.kill();
-    QVERIFY(xserver.waitForFinished(10000));
+    QVERIFY(server.kill());
     QVERIFY2(m_client->finish(60000), "the client kept running without its display");
     // The log's end says where the client went down.
     if (m_client->process().exitStatus() != QProcess::NormalExit)
         qWarning().noquote() << "signal" << m_client->process().exitCode() << m_client->log().right(3000);
     QVERIFY2(m_client->process().exitStatus() == QProcess::NormalExit, "the client crashed without its display");
+    if (m_client->process().exitCode() != 0)
+        qWarning().noquote() << m_client->log().right(3000);
     QCOMPARE(m_client->process().exitCode(), 0);
-    QVERIFY2(m_client->log().contains("The display connection was lost"), qPrintable(m_client->log()));
+    // The leave's lines reach the log file, not only standard error.
+    QVERIFY2(logFile().contains("The display connection was lost"), qPrintable(logFile().right(3000)));
 
     QStringList types;
     for (const QJsonObject &message : messagesOnLink(link))
         types << message[QStringLiteral("type")].toString();
     QVERIFY2(types.contains(QStringLiteral("deactivate")), qPrintable(types.join(u' ')));
-    QVERIFY2(crashFiles().isEmpty(), qPrintable(crashFiles().join(u' ')));
+    const bool sessionEndKept = sentEventNames().contains(QStringLiteral("disconnected:app_quit")) || quitEventKept();
+    // The log's end says how far the leave came, line by line, which no message cap cuts.
+    if (!sessionEndKept) {
+        const QStringList lines = logFile().split(u'\n');
+        for (const QString &line : lines.mid(std::max<qsizetype>(0, lines.size() - 60)))
+            qInfo().noquote() << "client:" << line;
+    }
+    QVERIFY2(sessionEndKept, qPrintable(sentEventNames().join(u' ')));
+    QVERIFY2(crashFiles(m_home.path()).isEmpty(), qPrintable(crashFiles(m_home.path()).join(u' ')));
+}
+
+void TestLeaving::displayGoneDuringStartIsNoCrash()
+{
+    // Each run is a client of its own, signed out, with its own home and its own X server, which is
+    // killed that long after the client's exec: the moments spread over the whole start, from
+    // before the display is opened to the window's first frames. A few run at once.
+    constexpr int runs = 32;
+    constexpr int lastMomentMs = 3000;
+    constexpr int runsAtOnce = 4;
+    struct Run
+    {
+        int momentMs = 0;
+        std::unique_ptr<QTemporaryDir> home;
+        std::unique_ptr<DisplayServer> server;
+        std::unique_ptr<ClientProcess> client;
+    };
+
+    for (int first = 0; first < runs; first += runsAtOnce) {
+        std::vector<Run> batch;
+        std::vector<QProcessEnvironment> environments;
+        for (int index = first; index < std::min(runs, first + runsAtOnce); ++index) {
+            Run run;
+            run.momentMs = index * lastMomentMs / (runs - 1);
+            run.home = std::make_unique<QTemporaryDir>();
+            QVERIFY(run.home->isValid());
+            QProcessEnvironment environment = clientEnvironment(run.home->path());
+            QVERIFY2(!environment.isEmpty(), "no user folders for the client");
+            for (const char *variable :
+                { "MARLUNE_STANDIN_API_ORIGIN", "MARLUNE_STANDIN_EVENTS_ORIGIN", "MARLUNE_STANDIN_SERVICE_SOCKET_DIR" })
+                environment.insert(QLatin1String(variable), m_environment.value(QLatin1String(variable)));
+            if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+                environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                    environment.value(QStringLiteral("ASAN_OPTIONS"))
+                        + QStringLiteral(":detect_leaks=0:fast_unwind_on_malloc=1"));
+            run.server = std::make_unique<DisplayServer>(DisplayServer::Kind::X);
+            QVERIFY2(run.server->start(), qPrintable(run.server->output()));
+            run.server->addTo(environment);
+            environments.push_back(environment);
+            batch.push_back(std::move(run));
+        }
+        for (size_t i = 0; i < batch.size(); ++i) {
+            Run &run = batch[i];
+            run.client = std::make_unique<ClientProcess>(QStringLiteral(MARLUNE_STANDIN_CLIENT), environments[i]);
+            QVERIFY2(run.client->process().waitForStarted(30000), "the client did not start");
+            QTimer::singleShot(run.momentMs, &run.client->process(), [server = run.server.get()] { server->kill(); });
+        }
+        // The kills are timers: the wait runs the event loop.
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                return std::all_of(batch.cbegin(), batch.cend(),
+                    [](const Run &run) { return run.client->process().state() == QProcess::NotRunning; });
+            },
+            90000);
+        for (Run &run : batch) {
+            const QString moment = QStringLiteral("X server killed %1 ms after the client's start: ").arg(run.momentMs);
+            // Generous: on a busy machine the start alone can take many seconds.
+            QVERIFY2(ended && run.client->finish(0), qPrintable(moment + QStringLiteral("the client kept running")));
+            const QString log = run.client->log();
+            QVERIFY2(run.client->process().exitStatus() == QProcess::NormalExit,
+                qPrintable(moment + QStringLiteral("the client crashed: ") + log.right(3000)));
+            // Gone before the client could open it, or lost once it had: either is said, and ends
+            // with its own status.
+            const bool lost = run.client->process().exitCode() == 0 && log.contains("The display connection was lost");
+            const bool notOpened
+                = run.client->process().exitCode() == 1 && log.contains("The display could not be opened");
+            QVERIFY2(lost || notOpened,
+                qPrintable(
+                    moment + QStringLiteral("status %1: ").arg(run.client->process().exitCode()) + log.right(3000)));
+            QVERIFY2(
+                crashFiles(run.home->path()).isEmpty(), qPrintable(moment + crashFiles(run.home->path()).join(u' ')));
+        }
+    }
 }
 
 QTEST_MAIN(TestLeaving)

@@ -1,122 +1,236 @@
 #include "core/platform/displayloss.h"
 
+#include "core/platform/displayconnection.h"
+
 #include <QDebug>
 #include <QGuiApplication>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <mutex>
 #include <pthread.h>
+#include <semaphore.h>
+#include <thread>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace platform {
 
 namespace {
 
-// The window's thread and its render thread can both meet the loss and call exit() at the same
-// time. exit() hands each registered hook to one caller only, so there is one hook for each: the
-// first caller leaves, any other waits in its own hook, away from the destructors, until it has.
-constexpr int threadsThatMayExit = 4;
-
-// Built before main, so it is destroyed after the hooks have run.
-std::function<void()> leaveWithoutDisplayHook;
-std::atomic<bool> leaving { false };
-std::atomic<pthread_t> leavingThread {};
-
 constexpr int faultSignals[] = { SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT };
+constexpr int faultSignalCount = int(sizeof(faultSignals) / sizeof(faultSignals[0]));
+// exit() hands each registered hook to one caller only: one hook for each thread that may call it
+// at the same time.
+constexpr int threadsThatMayExit = 4;
+// The main thread meets the loss moments after any other thread, unless it is waiting on one that
+// has stopped: then it never comes, and the leave goes on without it.
+constexpr int mainThreadStopSeconds = 3;
 constexpr unsigned leaveSeconds = 5;
 
-// While the leave runs, the render thread can still fault inside the graphics driver on the dead
-// connection: that is the window going down, not a crash to report. Such a thread stops here; a
-// fault of the leave itself ends the process.
-extern "C" void parkFaultingThread(int)
+pthread_t mainThread;
+pthread_t guardThread;
+std::atomic<bool> guarded { false };
+std::atomic<bool> leaving { false };
+std::atomic<bool> applicationBuilt { false };
+// Posted from fault handlers too: a semaphore is what a signal handler may wake a thread with.
+sem_t leaveRequested;
+sem_t mainThreadStopped;
+
+std::mutex leaveMutex;
+std::function<void()> leaveWithoutDisplayHook;
+
+QtMessageHandler nextMessageHandler = nullptr;
+struct sigaction previousFaultActions[faultSignalCount];
+
+[[noreturn]] void stopHere()
 {
-    if (pthread_equal(pthread_self(), leavingThread.load()))
-        ::_exit(0);
+    if (pthread_equal(pthread_self(), mainThread))
+        ::sem_post(&mainThreadStopped);
     for (;;)
         ::pause();
 }
 
-// A thread parked while it held a lock could block the leave: it ends in time whatever happens.
+// The first thread to meet the loss stops, as does any that is about to end the process: the
+// framework's exit follows its warning. The main thread stops too, as the leave works with its
+// objects; any other thread goes on, so that the connection's worker can still close the tunnel.
+void meetDisplayLoss(bool mustStop)
+{
+    if (pthread_equal(pthread_self(), guardThread))
+        return;
+    const bool first = !leaving.exchange(true);
+    if (first)
+        ::sem_post(&leaveRequested);
+    if (first || mustStop || pthread_equal(pthread_self(), mainThread))
+        stopHere();
+}
+
+void logFromGuard(QtMsgType type, const char *text)
+{
+    if (nextMessageHandler)
+        nextMessageHandler(type, QMessageLogContext(), QString::fromLatin1(text));
+}
+
 extern "C" void endLeave(int)
 {
     ::_exit(0);
 }
 
-void guardTheLeave()
+extern "C" void onFault(int signal, siginfo_t *info, void *)
 {
-    leavingThread = pthread_self();
+    // A fault of the leave itself: the window is gone anyway, and the leave cannot go on.
+    if (pthread_equal(pthread_self(), guardThread))
+        ::_exit(0);
+    if (displayConnectionBroken())
+        meetDisplayLoss(true);
+
+    // Not the display: the handler that was there before takes it, as if this one had not been.
+    // A fault of the processor comes again as the instruction runs again; a sent signal is sent again.
+    for (int i = 0; i < faultSignalCount; ++i) {
+        if (faultSignals[i] == signal)
+            ::sigaction(signal, &previousFaultActions[i], nullptr);
+    }
+    if (!info || info->si_code <= 0)
+        ::raise(signal);
+}
+
+void putFaultHandlerInFront()
+{
+    struct sigaction action
+    {
+    };
+    action.sa_sigaction = onFault;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (int i = 0; i < faultSignalCount; ++i) {
+        struct sigaction current
+        {
+        };
+        if (::sigaction(faultSignals[i], nullptr, &current) != 0
+            || ((current.sa_flags & SA_SIGINFO) && current.sa_sigaction == onFault))
+            continue;
+        previousFaultActions[i] = current;
+        ::sigaction(faultSignals[i], &action, nullptr);
+    }
+}
+
+void leave()
+{
+    while (::sem_wait(&leaveRequested) != 0 && errno == EINTR)
+        continue;
+    timespec deadline {};
+    ::clock_gettime(CLOCK_REALTIME, &deadline);
+    deadline.tv_sec += mainThreadStopSeconds;
+    while (::sem_timedwait(&mainThreadStopped, &deadline) != 0 && errno == EINTR)
+        continue;
+
+    // A thread stopped while it held a lock could block the leave: it ends in time whatever happens.
     struct sigaction action
     {
     };
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_ONSTACK;
-    action.sa_handler = parkFaultingThread;
-    for (const int signal : faultSignals)
-        ::sigaction(signal, &action, nullptr);
-    action.sa_flags = 0;
     action.sa_handler = endLeave;
     ::sigaction(SIGALRM, &action, nullptr);
     ::alarm(leaveSeconds);
-}
+    putFaultHandlerInFront();
 
-QtMessageHandler nextMessageHandler = nullptr;
-
-// Once one thread leaves, another that calls exit() waits; one that only warns (the leave's own
-// warnings among them) goes on.
-void leaveIfDisplayIsLost(bool exiting)
-{
-    if (!leaveWithoutDisplayHook || !displayConnectionBroken())
-        return;
-    if (leaving.exchange(true)) {
-        if (!exiting || pthread_equal(pthread_self(), leavingThread.load()))
-            return;
-        for (;;)
-            ::pause();
-    }
-    guardTheLeave();
     qWarning("The display connection was lost, quitting without the window");
-    leaveWithoutDisplayHook();
+    std::function<void()> leaveWithoutDisplay;
+    {
+        const std::lock_guard<std::mutex> locker(leaveMutex);
+        leaveWithoutDisplay = leaveWithoutDisplayHook;
+    }
+    if (leaveWithoutDisplay)
+        leaveWithoutDisplay();
     std::_Exit(0);
 }
 
-extern "C" void leaveAtExitIfDisplayIsLost()
+extern "C" void stopAtExitIfDisplayIsLost()
 {
-    leaveIfDisplayIsLost(true);
+    if (displayConnectionBroken())
+        meetDisplayLoss(true);
 }
 
-// The framework warns of the broken connection before it calls exit(), and before that runs the
-// destructors registered after the hooks: the first warning on a broken connection leaves.
-void watchWarningsForDisplayLoss(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void registerExitHooks()
 {
+    for (int hook = 0; hook < threadsThatMayExit; ++hook)
+        std::atexit(stopAtExitIfDisplayIsLost);
+}
+
+// Without a display the framework's platform does not start, and it says so in a fatal message,
+// which would abort.
+bool platformDidNotStart(QtMsgType type)
+{
+    return type == QtFatalMsg && !applicationBuilt.load() && QCoreApplication::instance()
+        && !QGuiApplication::platformNativeInterface();
+}
+
+// The framework's own word of the broken connection, which its exit follows on the same thread.
+bool exitFollows(const QString &message)
+{
+    return message.startsWith(QLatin1String("The X11 connection broke"))
+        || message.startsWith(QLatin1String("The Wayland connection"));
+}
+
+// The framework warns of the broken connection before it ends the process; a fatal message would
+// abort once logged, with the log's lock held.
+void watchMessagesForDisplayLoss(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (platformDidNotStart(type)) {
+        if (nextMessageHandler)
+            nextMessageHandler(QtCriticalMsg, context, message);
+        logFromGuard(QtWarningMsg, "The display could not be opened, quitting");
+        std::_Exit(1);
+    }
+    const bool fatal = type == QtFatalMsg && displayConnectionBroken();
     if (nextMessageHandler)
-        nextMessageHandler(type, context, message);
-    if (type == QtWarningMsg)
-        leaveIfDisplayIsLost(false);
+        nextMessageHandler(fatal ? QtCriticalMsg : type, context, message);
+    if (fatal || ((type == QtWarningMsg || type == QtCriticalMsg) && displayConnectionBroken()))
+        meetDisplayLoss(fatal || exitFollows(message));
 }
 
 } // namespace
 
-void leaveCleanlyOnDisplayLoss(std::function<void()> leaveWithoutDisplay)
+void guardAgainstDisplayLoss()
 {
-    const bool first = !leaveWithoutDisplayHook;
-    leaveWithoutDisplayHook = std::move(leaveWithoutDisplay);
-    if (!first)
+    if (guarded.exchange(true))
         return;
-    for (int hook = 0; hook < threadsThatMayExit; ++hook)
-        std::atexit(leaveAtExitIfDisplayIsLost);
-    nextMessageHandler = qInstallMessageHandler(watchWarningsForDisplayLoss);
+    mainThread = pthread_self();
+    ::sem_init(&leaveRequested, 0, 0);
+    ::sem_init(&mainThreadStopped, 0, 0);
+
+    // The guard's thread takes no signal but its own faults: the quit signals and the leave's alarm
+    // go to the threads that handle them.
+    sigset_t blocked;
+    sigfillset(&blocked);
+    for (const int signal : faultSignals)
+        sigdelset(&blocked, signal);
+    sigset_t previous;
+    ::pthread_sigmask(SIG_SETMASK, &blocked, &previous);
+    std::thread thread(leave);
+    guardThread = thread.native_handle();
+    thread.detach();
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+
+    watchDisplayWhileStarting();
+    putFaultHandlerInFront();
+    registerExitHooks();
+    nextMessageHandler = qInstallMessageHandler(watchMessagesForDisplayLoss);
 }
 
-bool displayConnectionBroken()
+void leaveCleanlyOnDisplayLoss(std::function<void()> leaveWithoutDisplay)
 {
-    // After main has returned the application is gone: an ordinary exit.
-    auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (!application)
-        return false;
-    auto *x11 = application->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    return connection && xcb_connection_has_error(connection) != 0;
+    guardAgainstDisplayLoss();
+    {
+        const std::lock_guard<std::mutex> locker(leaveMutex);
+        leaveWithoutDisplayHook = std::move(leaveWithoutDisplay);
+    }
+    rememberDisplayConnection();
+    applicationBuilt = true;
+    putFaultHandlerInFront();
+    // Hooks registered now run before the destructors of everything built so far.
+    registerExitHooks();
 }
 
 } // namespace platform

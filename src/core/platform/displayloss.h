@@ -2,20 +2,25 @@
 
 #include <functional>
 
-// When the X display goes away (the X server ends, a remote session drops), the framework calls
-// exit() from inside the event loop. The static destruction that follows runs while the
-// application, the window and its render thread are still alive, and crashes. The hook set here
-// runs first: on a broken display connection it runs what needs no display and ends the process
-// without the rest, so the loss is an ordinary exit and no crash. A fault of the window's other
-// threads during that leave writes no crash record either.
+// When the display goes away (the X server or the Wayland compositor ends, a remote session
+// drops), the framework warns and ends the process from inside the event loop: on X with exit(),
+// whose static destruction then runs while the window and its render thread are still alive and
+// crashes; on Wayland with _exit(), which closes nothing. A graphics driver may fault on the dead
+// connection before either. The guard set here makes each of these one orderly leave: a thread that
+// meets the loss stops where it is, and a thread of the guard's own, free of the message handler
+// that the loss is often met in, logs, runs what needs no display and ends the process with status
+// 0. A fault on the lost display writes no crash record.
 namespace platform {
 
-// Once the window exists and as late as possible: destructors registered after the call run
-// before the hook, those registered before it after. The leave runs on the thread that called
-// exit(); the process then ends with status 0.
-void leaveCleanlyOnDisplayLoss(std::function<void()> leaveWithoutDisplay);
+// First thing in main, before anything talks to the display. From here on a display that is lost
+// leaves as above, and one that cannot be opened at all ends the process with status 1 and a log
+// line instead of an abort.
+void guardAgainstDisplayLoss();
 
-// Whether the application's connection to its X display has broken; false on any other platform.
-bool displayConnectionBroken();
+// Once the application exists and crash reporting runs, before the window: the leave. It runs on
+// the guard's thread while the main thread stands still where it met the loss (or, when the main
+// thread does not come to a stop in time, is stuck waiting on a thread that has). The guard's fault
+// handler goes back in front of the crash handler here.
+void leaveCleanlyOnDisplayLoss(std::function<void()> leaveWithoutDisplay);
 
 } // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+// The application's connection to its display server, X or Wayland.
+namespace platform {
+
+// Before the application opens its display: while the application is being built its connection
+// cannot be reached, so a connection of this watch's own to the same X server stands in for it
+// until rememberDisplayConnection().
+void watchDisplayWhileStarting();
+
+// Once the application's platform is up: keeps what displayConnectionBroken() cannot look up
+// without allocating, the Wayland display, and closes the start's stand-in.
+void rememberDisplayConnection();
+
+// Whether the application's display connection has broken; false on any other platform and while
+// there is neither a platform nor a stand-in. It allocates nothing and takes no lock, so a fault
+// handler may ask.
+bool displayConnectionBroken();
+
+} // namespace platform
