@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QJsonValue>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -94,6 +95,7 @@ private slots:
     {
         m_home.clear();
         m_opener.opened.clear();
+        QVERIFY(m_server->setScenario({ { QStringLiteral("delivery"), QJsonValue::Null } }));
         // A check was just made, so that only the checks a test asks for run.
         QDir().mkpath(QFileInfo(stateFile()).path());
         QSettings(stateFile(), QSettings::IniFormat)
@@ -161,22 +163,32 @@ private slots:
     }
 
     // A user's files of the package's name stay as they are: the package takes the first free
-    // name, the dialog says which, and the client quits once the user has read it.
+    // name, the dialog says which, and the client quits once the user has read it. However the
+    // origin frames the package, it is read whole.
     void signedPackageIsSavedAndTheClientQuits_data()
     {
         QTest::addColumn<QStringList>("usersFiles");
         QTest::addColumn<QString>("savedAs");
+        QTest::addColumn<QString>("delivery");
 
-        QTest::newRow("no file of that name") << QStringList() << "Marlune-3.4.0.deb";
-        QTest::newRow("a user's file of that name") << QStringList { "Marlune-3.4.0.deb" } << "Marlune-3.4.0 (1).deb";
+        QTest::newRow("no file of that name") << QStringList() << "Marlune-3.4.0.deb" << QString();
+        QTest::newRow("a user's file of that name")
+            << QStringList { "Marlune-3.4.0.deb" } << "Marlune-3.4.0 (1).deb" << QString();
         QTest::newRow("two of them") << QStringList { "Marlune-3.4.0.deb", "Marlune-3.4.0 (1).deb" }
-                                     << "Marlune-3.4.0 (2).deb";
+                                     << "Marlune-3.4.0 (2).deb" << QString();
+        QTest::newRow("sent chunked") << QStringList() << "Marlune-3.4.0.deb"
+                                      << "chunked";
+        QTest::newRow("sent gzip-encoded") << QStringList() << "Marlune-3.4.0.deb"
+                                           << "gzip";
     }
 
     void signedPackageIsSavedAndTheClientQuits()
     {
         QFETCH(QStringList, usersFiles);
         QFETCH(QString, savedAs);
+        QFETCH(QString, delivery);
+        if (!delivery.isEmpty())
+            QVERIFY(m_server->setScenario({ { QStringLiteral("delivery"), delivery } }));
 
         QDir().mkpath(QFileInfo(packagePath()).path());
         for (const QString &name : std::as_const(usersFiles)) {
