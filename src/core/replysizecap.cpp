@@ -46,6 +46,7 @@ public:
                 cut();
         });
         connect(reply, &QNetworkReply::finished, &m_deadline, &QTimer::stop);
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { m_answerBegan = true; });
         // Bounded, a reply the network layer refuses (a gzip bomb) may report its error and never
         // finish: it is ended, and keeps the error's text.
         connect(reply, &QNetworkReply::errorOccurred, this, [this](QNetworkReply::NetworkError error) {
@@ -57,10 +58,12 @@ public:
         });
         m_deadline.setSingleShot(true);
         connect(&m_deadline, &QTimer::timeout, this, [this] {
-            m_deadlinePassed = true;
-            qWarning().noquote() << QStringLiteral("The reply from %1 is cut: it did not come whole within %2 s")
-                                        .arg(shownUrl(m_reply))
-                                        .arg(m_deadlineMs / 1000.0);
+            // With nothing come at all, it is the transfer time-out's case, and named as that.
+            m_trickled = m_answerBegan || m_reply->request().transferTimeout() <= 0;
+            if (m_trickled)
+                qWarning().noquote() << QStringLiteral("The reply from %1 is cut: it did not come whole within %2 s")
+                                            .arg(shownUrl(m_reply))
+                                            .arg(m_deadlineMs / 1000.0);
             m_reply->abort();
         });
         m_deadline.start(deadlineMs);
@@ -93,7 +96,8 @@ public:
     qint64 maximumBytes() const { return m_maximumBytes; }
     int deadlineMs() const { return m_deadlineMs; }
     bool passedCap() const { return m_passedCap; }
-    bool deadlinePassed() const { return m_deadlinePassed; }
+    // Ended by its deadline while some of the answer had come: a trickle, not a silence.
+    bool trickled() const { return m_trickled; }
     QString errorText() const { return m_errorText; }
 
 private:
@@ -116,7 +120,8 @@ private:
     QString m_errorText;
     QTimer m_deadline;
     bool m_passedCap = false;
-    bool m_deadlinePassed = false;
+    bool m_trickled = false;
+    bool m_answerBegan = false;
 };
 
 } // namespace
@@ -161,7 +166,7 @@ QString replyFailureText(const QNetworkReply *reply)
         return QStringLiteral("the reply is larger than its cap of %1 bytes").arg(limits->maximumBytes());
     if (limits && !limits->errorText().isEmpty())
         return limits->errorText();
-    if (limits && limits->deadlinePassed())
+    if (limits && limits->trickled())
         return QStringLiteral("the reply did not come whole within %1 s").arg(limits->deadlineMs() / 1000.0);
     const int timeoutMs = reply->request().transferTimeout();
     if (reply->error() == QNetworkReply::OperationCanceledError && timeoutMs > 0)
