@@ -287,6 +287,8 @@ void TestReplySizeCaps::fastReplyFarPastItsCapIsCutAsItComes()
     qInfo("%s reply of %lld MiB: cut after %lld ms, resident memory grew by %.1f MiB at most", qPrintable(delivery),
         replyBytes >> 20, elapsed.elapsed(), growth / 1048576.0);
     QCOMPARE(failed.count(), 1);
+    // Cut as it came, not ended by the request's 30 s deadline.
+    QVERIFY2(elapsed.elapsed() < 20000, "the reply was not cut as it came");
     QVERIFY2(m_settings->loadServerSettings().isEmpty(), "a part of a reply was cached");
     if (cutByTheCap)
         QVERIFY2(m_log->contains(QStringLiteral("is larger than its cap of %1 bytes").arg(signInCap)),
