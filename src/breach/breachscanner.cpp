@@ -394,10 +394,9 @@ void BreachScanner::onReplyFinished(QNetworkReply *reply)
         return;
     const int id = found.value();
     m_pendingByReply.erase(found);
-    // A reply cut by its cap or its time-out is no answer; an aborted reply is closed and has
-    // nothing to read.
+    // A reply cut by its cap, its deadline or its time-out is no answer.
     const int status = marlune::replyStatus(reply);
-    handleAnswer(id, status, status != 0 && reply->isOpen() ? reply->readAll() : QByteArray());
+    handleAnswer(id, status, status != 0 ? marlune::replyBody(reply) : QByteArray());
 }
 
 void BreachScanner::handleAnswer(int id, int status, const QByteArray &body)

@@ -204,7 +204,7 @@ void ApiClient::onLoginReply(QNetworkReply *reply)
         return;
     }
 
-    const QByteArray body = reply->readAll();
+    const QByteArray body = marlune::replyBody(reply);
     const std::optional<QJsonObject> loginReply = jsonObject(body);
     if (!loginReply) {
         m_analytics->track(QStringLiteral("login_failed"), { { QStringLiteral("reason"), QStringLiteral("server") } });
@@ -297,7 +297,7 @@ void ApiClient::onNetworkPrefsReply(QNetworkReply *reply)
         qWarning().noquote() << "No starter servers:" << marlune::replyFailureText(reply);
         return;
     }
-    const std::optional<NetworkPrefsReply> prefs = parseNetworkPrefs(reply->readAll());
+    const std::optional<NetworkPrefsReply> prefs = parseNetworkPrefs(marlune::replyBody(reply));
     if (!prefs) {
         qWarning() << "No starter servers: the answer has no list";
         return;
@@ -377,7 +377,7 @@ void ApiClient::onIpReply(QNetworkReply *reply)
         m_ipRetryTimer->start(m_ipFailureRetryMs);
         return;
     }
-    const std::optional<QJsonObject> answer = jsonObject(reply->readAll());
+    const std::optional<QJsonObject> answer = jsonObject(marlune::replyBody(reply));
     if (!answer) {
         emit error(QStringLiteral("Invalid JSON"));
         return;

@@ -96,8 +96,7 @@ void SubscriptionInfo::onReply(QNetworkReply *reply)
     m_pendingReply = nullptr;
 
     // A body past its cap is never read.
-    const QJsonObject answer
-        = marlune::replyPassedSizeCap(reply) ? QJsonObject() : QJsonDocument::fromJson(reply->readAll()).object();
+    const QJsonObject answer = QJsonDocument::fromJson(marlune::replyBody(reply)).object();
     const QString status = answer.value(QLatin1String("status")).toString();
     const QDate date
         = QDate::fromString(answer.value(QLatin1String("expiration")).toString(), QStringLiteral("yyyy-MM-dd"));

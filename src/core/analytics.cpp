@@ -329,16 +329,15 @@ void Analytics::onReply(QNetworkReply *reply)
     const int n = m_inFlightCount;
     m_inFlightCount = 0;
 
-    // A reply past its cap counts as no answer: the events stay queued.
-    const int status
-        = marlune::replyPassedSizeCap(reply) ? 0 : reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A reply past its cap or its deadline counts as no answer: the events stay queued.
+    const int status = marlune::replyStatus(reply);
 
     if (status == 200) {
         dropHead(n);
         m_batchLimit = defaultBatchLimit;
         m_backOff = 0;
         const QJsonArray dropped
-            = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("dropped")).toArray();
+            = QJsonDocument::fromJson(marlune::replyBody(reply)).object().value(QStringLiteral("dropped")).toArray();
         if (!dropped.isEmpty())
             qWarning() << "Analytics: the Worker dropped" << dropped;
         saveState();
@@ -360,8 +359,8 @@ void Analytics::onReply(QNetworkReply *reply)
     }
 
     if (status >= 1 && status <= 499 && status != 429) {
-        qWarning() << "Analytics: request refused with" << status << reply->readAll().left(200) << ", batch of" << n
-                   << "dropped";
+        qWarning() << "Analytics: request refused with" << status << marlune::replyBody(reply).left(200) << ", batch of"
+                   << n << "dropped";
         dropHead(n);
         saveState();
         if (!m_queue.isEmpty())

@@ -129,7 +129,7 @@ void Updater::fetchFeedVersion()
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         const bool failed = marlune::replyFailed(reply);
-        const QString version = failed ? QString() : latestVersionInFeed(reply->readAll());
+        const QString version = failed ? QString() : latestVersionInFeed(marlune::replyBody(reply));
         if (version.isEmpty())
             qWarning().noquote() << "Update prompt: the feed could not be read for its version"
                                  << (failed ? marlune::replyFailureText(reply) : reply->errorString());

@@ -10,6 +10,8 @@
 #include "standinprocess.h"
 #include "temporaryhome.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -36,9 +38,36 @@ constexpr qint64 signInCap = qint64(8) << 20;
 constexpr qint64 replyCap = qint64(1) << 20;
 constexpr qint64 breachCap = qint64(16) << 20;
 
+// The resident memory of this process in bytes: now, or the most since the last resetPeakMemory.
+qint64 residentBytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 const QPair<QString, QString> demoAccount { QStringLiteral("demo@marlune.test"), QStringLiteral("demo-password") };
 // The VPN credentials of the login reply fixture, which the stand-in knows.
 const QPair<QString, QString> vpnAccount { QStringLiteral("vpn-7f3a91c2"), QStringLiteral("vpnpass-Q4m8Zt2w") };
+
+// A scanner whose requests give up sooner than the product's 30 s.
+class HastyBreachScanner : public BreachScanner
+{
+public:
+    using BreachScanner::BreachScanner;
+    using BreachScanner::setTransferTimeout;
+};
 
 } // namespace
 
@@ -46,7 +75,8 @@ Q_DECLARE_METATYPE(Request)
 
 // Every reply from the account API and the events endpoint has a size cap: a stand-in serves the
 // request's good answer padded to its cap, which is believed, or to one byte more, which ends the
-// request as its time-out would: a failure, nothing cached, nothing of it believed.
+// request as its time-out would: a failure, nothing cached, nothing of it believed. Nor does a
+// reply that never ends keep its request waiting: each has a deadline for the whole of it.
 class TestReplySizeCaps : public QObject
 {
     Q_OBJECT
@@ -58,6 +88,10 @@ private slots:
 
     void replyAtOrPastItsCap_data();
     void replyAtOrPastItsCap();
+    void fastReplyFarPastItsCapIsCutAsItComes_data();
+    void fastReplyFarPastItsCapIsCutAsItComes();
+    void tricklingReplyEndsAtItsDeadline_data();
+    void tricklingReplyEndsAtItsDeadline();
 
 private:
     // Runs the request against a reply of `bytes`: whether the client believed the answer.
@@ -99,8 +133,11 @@ void TestReplySizeCaps::init()
     QJsonObject defaults;
     for (const char *key : { "login_bytes", "networkprefs_bytes", "geolocate_bytes", "status_bytes", "breaches_bytes" })
         defaults.insert(QLatin1String(key), QJsonValue::Null);
+    for (const char *key : { "delivery", "delivery_rate" })
+        defaults.insert(QLatin1String(key), QJsonValue::Null);
     QVERIFY(m_api->setScenario(defaults));
-    QVERIFY(m_events->setScenario({ { QStringLiteral("body_bytes"), QJsonValue::Null } }));
+    QVERIFY(m_events->setScenario(
+        { { QStringLiteral("body_bytes"), QJsonValue::Null }, { QStringLiteral("delivery"), QJsonValue::Null } }));
     QNetworkAccessManager network;
     QNetworkReply *reset
         = network.post(QNetworkRequest(m_api->origin().resolved(QUrl("/__breaches/reset"))), QByteArray());
@@ -131,6 +168,7 @@ void TestReplySizeCaps::replyAtOrPastItsCap_data()
     QTest::addColumn<Request>("request");
     QTest::addColumn<qint64>("cap");
     QTest::addColumn<bool>("past");
+    QTest::addColumn<QString>("delivery");
 
     const struct
     {
@@ -151,8 +189,27 @@ void TestReplySizeCaps::replyAtOrPastItsCap_data()
     };
     for (const auto &row : requests) {
         if (row.atCapToo)
-            QTest::addRow("%s at its cap", row.name) << row.request << row.cap << false;
-        QTest::addRow("%s one byte past its cap", row.name) << row.request << row.cap << true;
+            QTest::addRow("%s at its cap", row.name) << row.request << row.cap << false << QString();
+        QTest::addRow("%s one byte past its cap", row.name) << row.request << row.cap << true << QString();
+    }
+    // However the body is framed, it is counted as it is read: decompressed, for gzip.
+    const struct
+    {
+        const char *name;
+        Request request;
+        qint64 cap;
+    } framedRequests[] = {
+        { "sign-in", Request::SignIn, signInCap },
+        { "IP information", Request::Ip, replyCap },
+        { "events", Request::Events, replyCap },
+    };
+    for (const auto &row : framedRequests) {
+        for (const char *delivery : { "chunked", "unsized", "gzip" }) {
+            QTest::addRow("%s, %s, at its cap", row.name, delivery)
+                << row.request << row.cap << false << QString::fromLatin1(delivery);
+            QTest::addRow("%s, %s, one byte past its cap", row.name, delivery)
+                << row.request << row.cap << true << QString::fromLatin1(delivery);
+        }
     }
 }
 
@@ -161,7 +218,12 @@ void TestReplySizeCaps::replyAtOrPastItsCap()
     QFETCH(Request, request);
     QFETCH(qint64, cap);
     QFETCH(bool, past);
+    QFETCH(QString, delivery);
 
+    if (!delivery.isEmpty()) {
+        QVERIFY(m_api->setScenario({ { "delivery", delivery } }));
+        QVERIFY(m_events->setScenario({ { "delivery", delivery } }));
+    }
     const qint64 bytes = past ? cap + 1 : cap;
     bool believed = false;
     switch (request) {
@@ -189,6 +251,84 @@ void TestReplySizeCaps::replyAtOrPastItsCap()
     QVERIFY2(believed == !past, past ? "a reply past its cap was believed" : "a reply at its cap was refused");
     const QString cutLine = QStringLiteral("is larger than its cap of %1 bytes").arg(cap);
     QVERIFY2(m_log->contains(cutLine) == past, qPrintable(m_log->lines().join('\n')));
+}
+
+// However fast a reply far past its cap comes, the client reads no more than the cap of it: the
+// network layer reads a fast chunked body whole before it tells of any of it, unless it is bounded.
+void TestReplySizeCaps::fastReplyFarPastItsCapIsCutAsItComes_data()
+{
+    QTest::addColumn<QString>("delivery");
+    QTest::addColumn<bool>("cutByTheCap");
+    QTest::newRow("chunked") << "chunked" << true;
+    QTest::newRow("without a length") << "unsized" << true;
+    // Far past the ratio of anything real, the network layer refuses it first as a bomb.
+    QTest::newRow("gzip") << "gzip" << false;
+}
+
+void TestReplySizeCaps::fastReplyFarPastItsCapIsCutAsItComes()
+{
+    QFETCH(QString, delivery);
+    QFETCH(bool, cutByTheCap);
+    constexpr qint64 replyBytes = qint64(256) << 20;
+    // The cap, the network layer's own buffers and the heap's slack; far below the whole reply.
+    constexpr qint64 allowedGrowth = signInCap + (qint64(24) << 20);
+
+    QVERIFY(m_api->setScenario({ { "login_bytes", replyBytes }, { "delivery", delivery } }));
+    const auto client = newApiClient();
+    QSignalSpy success(client.get(), &ApiClient::success);
+    QSignalSpy failed(client.get(), &ApiClient::loginFailed);
+    QVERIFY2(resetPeakMemory(), "the peak of resident memory cannot be reset");
+    const qint64 before = residentBytes("VmRSS:");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    client->fetchData(demoAccount.first, demoAccount.second);
+    QTRY_VERIFY_WITH_TIMEOUT(success.count() + failed.count() == 1, 60000);
+    const qint64 growth = residentBytes("VmHWM:") - before;
+    qInfo("%s reply of %lld MiB: cut after %lld ms, resident memory grew by %.1f MiB at most", qPrintable(delivery),
+        replyBytes >> 20, elapsed.elapsed(), growth / 1048576.0);
+    QCOMPARE(failed.count(), 1);
+    // Cut as it came, not ended by the request's 30 s deadline.
+    QVERIFY2(elapsed.elapsed() < 20000, "the reply was not cut as it came");
+    QVERIFY2(m_settings->loadServerSettings().isEmpty(), "a part of a reply was cached");
+    if (cutByTheCap)
+        QVERIFY2(m_log->contains(QStringLiteral("is larger than its cap of %1 bytes").arg(signInCap)),
+            qPrintable(m_log->lines().join('\n')));
+    QVERIFY2(growth < allowedGrowth, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
+}
+
+// A reply that trickles in under its cap, a byte a second, never trips a time-out that waits for
+// a pause; the request's deadline ends it.
+void TestReplySizeCaps::tricklingReplyEndsAtItsDeadline_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::newRow("sign-in") << Request::SignIn;
+    QTest::newRow("breach report") << Request::BreachList;
+}
+
+void TestReplySizeCaps::tricklingReplyEndsAtItsDeadline()
+{
+    QFETCH(Request, request);
+    constexpr int deadlineMs = 3000;
+    QVERIFY(m_api->setScenario({ { "delivery_rate", 1 } }));
+    const QString cutLine = QStringLiteral("did not come whole within %1 s").arg(deadlineMs / 1000);
+
+    if (request == Request::SignIn) {
+        const auto client = newApiClient();
+        client->setLoginTimeout(deadlineMs);
+        QSignalSpy failed(client.get(), &ApiClient::loginFailed);
+        client->fetchData(demoAccount.first, demoAccount.second);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QVERIFY2(failed.at(0).at(0).toString().contains("could not reach the server"),
+            qPrintable(failed.at(0).at(0).toString()));
+        QVERIFY2(m_settings->loadServerSettings().isEmpty(), "a part of a reply was cached");
+    } else {
+        HastyBreachScanner scanner([] { return demoAccount; }, nullptr, m_api->origin());
+        scanner.setTransferTimeout(deadlineMs);
+        scanner.refresh();
+        QTRY_COMPARE_WITH_TIMEOUT(scanner.lastError(), int(BreachScanner::NoConnection), 30000);
+        QVERIFY(!scanner.hasReport());
+    }
+    QVERIFY2(m_log->contains(cutLine), qPrintable(m_log->lines().join('\n')));
 }
 
 std::unique_ptr<ApiClient> TestReplySizeCaps::newApiClient()

@@ -17,11 +17,13 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -102,6 +104,18 @@ QJsonObject imageNamed(const QJsonArray &images, const std::function<bool(const 
     return {};
 }
 
+// The next 02:30 on the last Sunday of March, as a time in GMT, at least two days ahead.
+QDateTime nextBerlinGap()
+{
+    const QDateTime soon = QDateTime::currentDateTimeUtc().addDays(2);
+    for (int year = soon.date().year();; ++year) {
+        QDate sunday(year, 3, 31);
+        sunday = sunday.addDays(-(sunday.dayOfWeek() % 7));
+        const QDateTime gap(sunday, QTime(2, 30), Qt::UTC);
+        if (gap > soon)
+            return gap;
+    }
+}
 } // namespace
 
 class TestCrashReporting : public QObject
@@ -516,30 +530,50 @@ private slots:
         QTest::addColumn<bool>("kept");
         QTest::addColumn<bool>("waits");
         QTest::addColumn<QString>("waitsUntil");
+        // The time zone the client runs in, and the wait in seconds from now its log names (-1: not
+        // checked); a date is in GMT whatever the zone.
+        QTest::addColumn<QByteArray>("timeZone");
+        QTest::addColumn<int>("waitSeconds");
 
         const QDateTime later = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 7200, Qt::UTC);
         const QString until = later.toString(Qt::ISODate);
         const QLocale c = QLocale::c();
-        QTest::newRow("429, Retry-After in seconds") << 429 << "3600" << QString() << true << true << QString();
+        QTest::newRow("429, Retry-After in seconds")
+            << 429 << "3600" << QString() << true << true << QString() << QByteArray() << -1;
         QTest::newRow("429, Retry-After as an HTTP date")
             << 429 << c.toString(later, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")) << QString() << true << true
-            << until;
+            << until << QByteArray() << -1;
         QTest::newRow("429, Retry-After as an RFC 850 date")
             << 429 << c.toString(later, QStringLiteral("dddd, dd-MMM-yy HH:mm:ss 'GMT'")) << QString() << true << true
-            << until;
+            << until << QByteArray() << -1;
         QTest::newRow("429, Retry-After as an asctime date")
-            << 429 << c.toString(later, QStringLiteral("ddd MMM d HH:mm:ss yyyy")) << QString() << true << true
-            << until;
-        QTest::newRow("429 without Retry-After") << 429 << QString() << QString() << true << true << QString();
-        QTest::newRow("503, Retry-After in seconds") << 503 << "3600" << QString() << true << true << QString();
+            << 429 << c.toString(later, QStringLiteral("ddd MMM d HH:mm:ss yyyy")) << QString() << true << true << until
+            << QByteArray() << -1;
+        QTest::newRow("429 without Retry-After")
+            << 429 << QString() << QString() << true << true << QString() << QByteArray() << -1;
+        QTest::newRow("503, Retry-After in seconds")
+            << 503 << "3600" << QString() << true << true << QString() << QByteArray() << -1;
         QTest::newRow("413") << 413 << QString()
                              << "Crash reporting: the collector refused a report as too large (413), it is dropped:"
-                             << false << false << QString();
+                             << false << false << QString() << QByteArray() << -1;
         QTest::newRow("400") << 400 << QString()
                              << "Crash reporting: the collector refused a report as malformed (400), it is dropped:"
-                             << false << false << QString();
+                             << false << false << QString() << QByteArray() << -1;
         QTest::newRow("500") << 500 << QString() << "Crash reporting: the upload of a report failed:" << true << false
-                             << QString();
+                             << QString() << QByteArray() << -1;
+        // Dates gone by wait the default minute: the two-digit-year rule is only the RFC 850 form's.
+        QTest::newRow("429, Retry-After as RFC 9110's example date")
+            << 429 << "Sun, 06 Nov 1994 08:49:37 GMT" << QString() << true << true << QString() << QByteArray() << 60;
+        QTest::newRow("429, Retry-After at the epoch")
+            << 429 << "Thu, 01 Jan 1970 00:00:00 GMT" << QString() << true << true << QString() << QByteArray() << 60;
+        QTest::newRow("429, Retry-After as a past asctime date")
+            << 429 << "Sun Nov  6 08:49:37 1994" << QString() << true << true << QString() << QByteArray() << 60;
+        // 02:30 on the last Sunday of March is no time in Berlin: it is a time in GMT all the same.
+        const QDateTime gapInBerlin = nextBerlinGap();
+        QTest::newRow("429, Retry-After inside Berlin's daylight saving gap")
+            << 429 << c.toString(gapInBerlin, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")) << QString() << true
+            << true << QString() << QByteArrayLiteral("Europe/Berlin")
+            << int(std::min<qint64>(QDateTime::currentDateTimeUtc().secsTo(gapInBerlin), 86400));
     }
 
     void collectorAnswers()
@@ -550,6 +584,19 @@ private slots:
         QFETCH(bool, kept);
         QFETCH(bool, waits);
         QFETCH(QString, waitsUntil);
+        QFETCH(QByteArray, timeZone);
+        QFETCH(int, waitSeconds);
+        const QByteArray oldTimeZone = qgetenv("TZ");
+        const bool hadTimeZone = qEnvironmentVariableIsSet("TZ");
+        const auto restoreTimeZone = qScopeGuard([&] {
+            if (hadTimeZone)
+                qputenv("TZ", oldTimeZone);
+            else
+                qunsetenv("TZ");
+        });
+        if (!timeZone.isEmpty())
+            qputenv("TZ", timeZone);
+        const QDateTime rowStart = QDateTime::currentDateTimeUtc();
         const QString waitLine = QStringLiteral("Crash reporting: the collector asked to wait; reports are sent from");
 
         StandInProcess collector(StandInProcess::python(), { StandInProcess::supportFile("envelope_collector.py") });
@@ -585,6 +632,11 @@ private slots:
             for (const QString &line : log.lines()) {
                 if (line.contains(waitLine) && !waitsUntil.isEmpty())
                     QVERIFY2(line.endsWith(waitsUntil), qPrintable(line));
+                if (line.contains(waitLine) && waitSeconds >= 0) {
+                    const QDateTime until = QDateTime::fromString(line.section(QLatin1Char(' '), -1), Qt::ISODate);
+                    // Generous: the row's own run takes some seconds.
+                    QVERIFY2(std::abs(rowStart.addSecs(waitSeconds).secsTo(until)) < 120, qPrintable(line));
+                }
             }
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(pending(), 0, 10000);
@@ -621,6 +673,26 @@ private slots:
         QVERIFY(collector.setScenario({ { "status", 200 } }));
         QTRY_COMPARE_WITH_TIMEOUT(collector.journal().size(), 2, 30000);
         QTRY_COMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 0);
+        QCOMPARE(sentry_close(), 0);
+    }
+
+    // A collector whose answer trickles in, a byte every two seconds, does not hold the upload for
+    // the minutes it would take: the upload's deadline ends it, and the report stays for later.
+    void tricklingAnswerEndsAtTheDeadline()
+    {
+        StandInProcess collector(StandInProcess::python(), { StandInProcess::supportFile("envelope_collector.py") });
+        QVERIFY2(collector.start(), qPrintable(collector.output()));
+        QVERIFY(collector.setScenario({ { "delivery_rate", 0.5 } }));
+        const QString database = m_root->filePath("database");
+        LogCapture log;
+        startSdk(database,
+            "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + QByteArray::number(collector.port()) + "/42");
+        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "trickled"));
+        // The deadline is the upload's 30 s; the whole answer would take about 90 s.
+        QTRY_VERIFY2_WITH_TIMEOUT(log.contains(QStringLiteral("Crash reporting: the upload of a report failed:")),
+            qPrintable(log.lines().join('\n')), 60000);
+        QVERIFY2(log.contains(QStringLiteral("did not come whole within 30 s")), qPrintable(log.lines().join('\n')));
+        QCOMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 1);
         QCOMPARE(sentry_close(), 0);
     }
 

@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QJsonValue>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -94,6 +95,7 @@ private slots:
     {
         m_home.clear();
         m_opener.opened.clear();
+        QVERIFY(m_server->setScenario({ { QStringLiteral("delivery"), QJsonValue::Null } }));
         // A check was just made, so that only the checks a test asks for run.
         QDir().mkpath(QFileInfo(stateFile()).path());
         QSettings(stateFile(), QSettings::IniFormat)
@@ -161,22 +163,28 @@ private slots:
     }
 
     // A user's files of the package's name stay as they are: the package takes the first free
-    // name, the dialog says which, and the client quits once the user has read it.
+    // name, the dialog says which, and the client quits once the user has read it. However the
+    // origin frames the package, it is read whole.
     void signedPackageIsSavedAndTheClientQuits_data()
     {
         QTest::addColumn<QString>("packageName");
         QTest::addColumn<QStringList>("usersFiles");
         QTest::addColumn<QString>("savedAs");
+        QTest::addColumn<QString>("delivery");
 
         const QString deb = QStringLiteral("Marlune-3.4.0.deb");
-        QTest::newRow("no file of that name") << deb << QStringList() << deb;
-        QTest::newRow("a user's file of that name") << deb << QStringList { deb } << "Marlune-3.4.0 (1).deb";
-        QTest::newRow("two of them") << deb << QStringList { deb, "Marlune-3.4.0 (1).deb" } << "Marlune-3.4.0 (2).deb";
+        QTest::newRow("no file of that name") << deb << QStringList() << deb << QString();
+        QTest::newRow("a user's file of that name")
+            << deb << QStringList { deb } << "Marlune-3.4.0 (1).deb" << QString();
+        QTest::newRow("two of them") << deb << QStringList { deb, "Marlune-3.4.0 (1).deb" } << "Marlune-3.4.0 (2).deb"
+                                     << QString();
         QTest::newRow("a tarball keeps its double suffix")
             << "Marlune-3.4.0-linux.tar.gz" << QStringList { "Marlune-3.4.0-linux.tar.gz" }
-            << "Marlune-3.4.0-linux (1).tar.gz";
+            << "Marlune-3.4.0-linux (1).tar.gz" << QString();
         QTest::newRow("xz too") << "Marlune-3.4.0-linux.tar.xz" << QStringList { "Marlune-3.4.0-linux.tar.xz" }
-                                << "Marlune-3.4.0-linux (1).tar.xz";
+                                << "Marlune-3.4.0-linux (1).tar.xz" << QString();
+        QTest::newRow("sent chunked") << deb << QStringList() << deb << "chunked";
+        QTest::newRow("sent gzip-encoded") << deb << QStringList() << deb << "gzip";
     }
 
     void signedPackageIsSavedAndTheClientQuits()
@@ -184,6 +192,9 @@ private slots:
         QFETCH(QString, packageName);
         QFETCH(QStringList, usersFiles);
         QFETCH(QString, savedAs);
+        QFETCH(QString, delivery);
+        if (!delivery.isEmpty())
+            QVERIFY(m_server->setScenario({ { QStringLiteral("delivery"), delivery } }));
 
         QDir().mkpath(QFileInfo(packagePath()).path());
         for (const QString &name : std::as_const(usersFiles)) {

@@ -8,6 +8,12 @@ Control endpoints, for tests:
   GET  /__journal          every request received so far, as a JSON array
   POST /__journal/clear    forget them
   POST /__scenario         merge a JSON object into the scenario
+
+Scenario members every stand-in follows, for the client's bounds on a reply:
+  "delivery": how a body is framed: "length" (default, with a Content-Length), "chunked",
+              "unsized" (no length, the connection closed at its end) or "gzip" (gzip-encoded, with
+              the length of what is sent)
+  "delivery_rate": bytes of the body sent per second, a trickle; absent: as fast as possible
 """
 
 import argparse
@@ -15,6 +21,7 @@ import json
 import sys
 import threading
 import time
+import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
 
@@ -52,24 +59,61 @@ class Reply:
         self.body = body
         self.headers = headers or {}
         self.action = action
+        self.delivery = None
+        self.rate = None
 
     def payload(self):
+        """bytes, or a PaddedJson of any size, which is never held whole."""
         if self.body is None:
             return b""
-        if isinstance(self.body, bytes):
+        if isinstance(self.body, (bytes, PaddedJson)):
             return self.body
         if isinstance(self.body, str):
             return self.body.encode("utf-8")
         return json.dumps(self.body, indent=1).encode("utf-8")
 
 
+class PaddedJson:
+    """A JSON object of exactly `size` bytes: `value` (an object) with a "padding" member, made
+    piece by piece, since it may be far larger than the stand-in should hold."""
+
+    def __init__(self, value, size):
+        head = json.dumps(dict(value, padding=""), indent=1).encode("utf-8")
+        if size < len(head):
+            raise ValueError(f"{size} bytes cannot hold the object")
+        marker = b'"padding": "'
+        split = head.index(marker) + len(marker)
+        self.before, self.after = head[:split], head[split:]
+        self.padding = size - len(head)
+        self.size = size
+
+    def __len__(self):
+        return self.size
+
+    def pieces(self, size):
+        yield self.before
+        left = self.padding
+        while left > 0:
+            yield b"x" * min(size, left)
+            left -= size
+        yield self.after
+
+
 def padded_json(value, size):
-    """A JSON object of exactly `size` bytes: `value` (an object) with a "padding" member."""
-    head = json.dumps(dict(value, padding=""), indent=1).encode("utf-8")
-    if size < len(head):
-        raise ValueError(f"{size} bytes cannot hold the object")
-    marker = b'"padding": ""'
-    return head.replace(marker, b'"padding": "' + b"x" * (size - len(head)) + b'"', 1)
+    return PaddedJson(value, size)
+
+
+def pieces(payload, size):
+    """The payload in pieces of at most `size` bytes."""
+    parts = payload.pieces(size) if isinstance(payload, PaddedJson) else [payload]
+    for part in parts:
+        for start in range(0, len(part), size):
+            yield part[start:start + size]
+
+
+def gzipped(payload):
+    compressor = zlib.compressobj(wbits=31)
+    return b"".join(compressor.compress(piece) for piece in pieces(payload, 1 << 20)) + compressor.flush()
 
 
 class StandIn:
@@ -115,7 +159,10 @@ class StandIn:
         function = self.find_route(request.method, request.path)
         if function is None:
             return Reply(404, {"error": "no such path"})
-        return function(request, scenario)
+        reply = function(request, scenario)
+        reply.delivery = scenario.get("delivery")
+        reply.rate = scenario.get("delivery_rate")
+        return reply
 
     def run(self, argv=None, extra_arguments=None):
         parser = argparse.ArgumentParser(description=f"{self.name} stand-in")
@@ -146,14 +193,46 @@ class StandIn:
                     self.close_connection = True
                     return
                 payload = reply.payload()
+                delivery = reply.delivery or "length"
+                if delivery == "gzip":
+                    payload = gzipped(payload)
                 self.send_response(reply.status)
                 headers = {"Content-Type": "application/json"}
                 headers.update(reply.headers)
+                if delivery == "gzip":
+                    headers["Content-Encoding"] = "gzip"
+                if delivery == "chunked":
+                    headers["Transfer-Encoding"] = "chunked"
+                elif delivery == "unsized":
+                    headers["Connection"] = "close"
+                    self.close_connection = True
+                else:
+                    headers["Content-Length"] = str(len(payload))
                 for key, value in headers.items():
                     self.send_header(key, value)
-                self.send_header("Content-Length", str(len(payload)))
                 self.end_headers()
-                self.wfile.write(payload)
+                self.send_body(payload, delivery == "chunked", reply.rate)
+
+            def send_body(self, payload, chunked, rate):
+                try:
+                    self.write_body(payload, chunked, rate)
+                except (BrokenPipeError, ConnectionResetError):
+                    # The client gave up on the reply: its cap or its deadline.
+                    self.close_connection = True
+
+            def write_body(self, payload, chunked, rate):
+                size = max(1, int(rate) // 10) if rate else 64 * 1024
+                for piece in pieces(payload, size):
+                    if chunked:
+                        self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
+                    else:
+                        self.wfile.write(piece)
+                    if rate:
+                        self.wfile.flush()
+                        if standin.stopping.wait(len(piece) / float(rate)):
+                            return
+                if chunked:
+                    self.wfile.write(b"0\r\n\r\n")
 
             do_GET = serve
             do_POST = serve

@@ -1,6 +1,7 @@
 #include "core/platform/crashsdk/envelopeuploader.h"
 
 #include "core/clientidentity.h"
+#include "core/replysizecap.h"
 #include "core/savefile.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@ namespace {
 // An envelope of ours is a few hundred kilobytes at most; a bigger file is not one.
 constexpr qint64 maximumEnvelopeBytes = 4 << 20;
 constexpr int transferTimeoutMs = 30000;
+// The collector answers with an id; nothing of its answer is read.
+constexpr qint64 maximumAnswerBytes = 64 * 1024;
 // A wait asked for without a usable time; a longer one than a day is more likely a fault than a plan.
 constexpr qint64 defaultWaitSeconds = 60;
 constexpr qint64 longestWaitSeconds = 86400;
@@ -35,21 +38,28 @@ std::optional<QDateTime> retryAfter(const QByteArray &header, const QDateTime &n
         // Only digits: a failed conversion is a number beyond 64 bits, as long as we allow.
         return now.addSecs(ok ? std::min(seconds, longestWaitSeconds) : longestWaitSeconds);
     }
-    // The date forms HTTP knows: its own, the obsolete RFC 850 one and asctime's. The day's name,
-    // first, is left out: a two-digit year would not match it.
-    const QString date = text.simplified().section(QLatin1Char(' '), 1);
-    static const char *const formats[]
-        = { "dd MMM yyyy HH:mm:ss 'GMT'", "dd-MMM-yy HH:mm:ss 'GMT'", "MMM d HH:mm:ss yyyy" };
-    for (const char *format : formats) {
-        QDateTime time = QLocale::c().toDateTime(date, QLatin1String(format));
-        if (time.isValid()) {
-            time.setTimeSpec(Qt::UTC);
-            // A two-digit year is of this century.
-            if (time.date().year() < 2000)
-                time = time.addYears(100);
-            return time;
-        }
+    // The date forms HTTP knows, all in GMT: its own, the obsolete RFC 850 one and asctime's. The
+    // day's name, first, is left out: a two-digit year would not match it. Date and time are read
+    // apart, since a time read as local could fall in a gap of daylight saving time.
+    const QStringList words = text.simplified().split(QLatin1Char(' ')).mid(1);
+    const QLocale c = QLocale::c();
+    const auto gmt = [](const QDate &date, const QTime &time) {
+        return date.isValid() && time.isValid() ? std::optional(QDateTime(date, time, Qt::UTC)) : std::nullopt;
+    };
+    if (words.size() == 5 && words.at(4) == QLatin1String("GMT"))
+        return gmt(c.toDate(words.mid(0, 3).join(QLatin1Char(' ')), QStringLiteral("dd MMM yyyy")),
+            c.toTime(words.at(3), QStringLiteral("HH:mm:ss")));
+    if (words.size() == 3 && words.at(2) == QLatin1String("GMT")) {
+        QDate date = c.toDate(words.at(0), QStringLiteral("dd-MMM-yy"));
+        // Its two-digit year is of this century.
+        if (date.isValid() && date.year() < 2000)
+            date = date.addYears(100);
+        return gmt(date, c.toTime(words.at(1), QStringLiteral("HH:mm:ss")));
     }
+    if (words.size() == 4)
+        return gmt(c.toDate(words.at(0) + QLatin1Char(' ') + words.at(1) + QLatin1Char(' ') + words.at(3),
+                       QStringLiteral("MMM d yyyy")),
+            c.toTime(words.at(2), QStringLiteral("HH:mm:ss")));
     return std::nullopt;
 }
 } // namespace
@@ -122,6 +132,7 @@ void EnvelopeUploader::uploadPending()
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-sentry-envelope"));
         request.setRawHeader("X-Sentry-Auth", m_authorization);
         QNetworkReply *reply = m_network->post(request, file.readAll());
+        marlune::capReplySize(reply, maximumAnswerBytes);
         m_busy = true;
         connect(reply, &QNetworkReply::finished, this, [this, reply, path] { onFinished(reply, path); });
         return;

@@ -23,6 +23,8 @@ namespace {
 constexpr qint64 maximumPackageBytes = qint64(512) << 20;
 // Without a byte for this long a transfer is given up.
 constexpr int transferTimeoutMs = 30000;
+// A package must come at this rate at least, on top of the time-out; a slower one is given up.
+constexpr qint64 lowestPackageBytesPerSecond = 16 * 1024;
 
 const QString checkForUpdatesKey = QStringLiteral("CheckForUpdates");
 const QString lastCheckTimeKey = QStringLiteral("LastCheckTime");
@@ -133,7 +135,7 @@ void UpdateChecker::armAutomaticCheck()
     m_automaticCheck->start(int(std::clamp<qint64>(due - now, 1, m_settings.checkIntervalSeconds) * 1000));
 }
 
-QNetworkReply *UpdateChecker::get(const QUrl &url, qint64 sizeCap)
+QNetworkReply *UpdateChecker::get(const QUrl &url, qint64 sizeCap, int deadlineMs)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(transferTimeoutMs);
@@ -141,7 +143,7 @@ QNetworkReply *UpdateChecker::get(const QUrl &url, qint64 sizeCap)
         QStringLiteral("%1/%2").arg(m_settings.appName, m_settings.runningVersion.toString()));
     setClientIdentification(request);
     QNetworkReply *reply = m_network->get(request);
-    marlune::capReplySize(reply, sizeCap);
+    marlune::capReplySize(reply, sizeCap, deadlineMs);
     return reply;
 }
 
@@ -182,7 +184,7 @@ void UpdateChecker::onCheckFinished()
         failCheck(marlune::replyFailureText(reply));
         return;
     }
-    const QByteArray body = reply->readAll();
+    const QByteArray body = marlune::replyBody(reply);
     QString parseError;
     const auto items = parseAppcast(body, &parseError);
     if (!items) {
@@ -232,7 +234,8 @@ void UpdateChecker::install(const AppcastItem &item)
         return;
     }
     qInfo().noquote() << "Updates: downloading" << item.url.toString();
-    m_downloadReply = get(item.url, item.length);
+    m_downloadReply
+        = get(item.url, item.length, int(transferTimeoutMs + item.length * 1000 / lowestPackageBytesPerSecond));
     connect(m_downloadReply, &QNetworkReply::finished, this, [this, item] { onDownloadFinished(item); });
 }
 
@@ -251,7 +254,7 @@ void UpdateChecker::onDownloadFinished(const AppcastItem &item)
 
     // A download cut at the feed's length is refused for its length, not as a network fault.
     const bool tooBig = marlune::replyPassedSizeCap(reply);
-    const QByteArray package = tooBig ? QByteArray() : reply->readAll();
+    const QByteArray package = marlune::replyBody(reply);
     if (reply->error() != QNetworkReply::NoError && !tooBig) {
         qWarning().noquote() << "Updates: the download failed:" << marlune::replyFailureText(reply);
         toDialogs([version = item.displayVersion](UpdateDialogs *dialogs) { dialogs->showDownloadFailed(version); });

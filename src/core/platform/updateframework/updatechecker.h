@@ -61,7 +61,8 @@ private:
     void failCheck(const QString &reason);
     void refuse(const AppcastItem &item, const QString &reason);
     void armAutomaticCheck();
-    QNetworkReply *get(const QUrl &url, qint64 sizeCap);
+    // deadlineMs 0: the transfer time-out's.
+    QNetworkReply *get(const QUrl &url, qint64 sizeCap, int deadlineMs = 0);
     template<typename Function> void toDialogs(Function function);
 
     const UpdateFrameworkSettings m_settings;
