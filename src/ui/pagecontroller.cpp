@@ -66,6 +66,7 @@ QVariantMap recentsMap(const QVariant &recents)
 
 PageController::PageController(AnimationQuery animationQuery, QObject *parent)
     : QObject(parent)
+    , m_asksTheDesktop(!animationQuery)
     , m_animationQuery(animationQuery ? std::move(animationQuery) : AnimationQuery(platform::clientAreaAnimation))
     , m_trayMenu(std::make_unique<QMenu>())
 {
@@ -84,6 +85,11 @@ PageController::PageController(AnimationQuery animationQuery, QObject *parent)
     connect(ColorSchemeWatcher::instance(), &ColorSchemeWatcher::colorSchemeChanged, this,
         &PageController::updateMenuIcons);
 
+    // The desktop answers later than it is asked: each answer is applied as it comes.
+    if (m_asksTheDesktop) {
+        connect(platform::DesktopAnimation::instance(), &platform::DesktopAnimation::answered, this,
+            [this] { applyDesktopAnimations(platform::DesktopAnimation::instance()->lastAnswer()); });
+    }
     updateReduceMotion();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -247,7 +253,11 @@ void PageController::updateMenuIcons()
 
 void PageController::updateReduceMotion()
 {
-    const std::optional<bool> animations = m_animationQuery();
+    applyDesktopAnimations(m_animationQuery());
+}
+
+void PageController::applyDesktopAnimations(std::optional<bool> animations)
+{
     if (!animations)
         return;
     const bool reduce = !*animations;

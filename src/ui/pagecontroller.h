@@ -108,6 +108,7 @@ private slots:
 
 private:
     void updateReduceMotion();
+    void applyDesktopAnimations(std::optional<bool> animations);
     void buildTrayActions();
     void translateTrayActions();
     QIcon trayPicture();
@@ -117,6 +118,8 @@ private:
     QAction *makeServerAction(const QString &name);
     QAction *makeBlockHeader(const QString &text);
 
+    // The desktop's own answers, not a test's.
+    const bool m_asksTheDesktop;
     AnimationQuery m_animationQuery;
 
     bool m_triggeredByConnectButton = false;

@@ -48,7 +48,7 @@ private slots:
     void followsThePortal()
     {
         ColorSchemeWatcher *watcher = ColorSchemeWatcher::instance();
-        QCOMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Dark);
+        QTRY_COMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Dark);
 
         QSignalSpy changed(watcher, &ColorSchemeWatcher::colorSchemeChanged);
         QVERIFY(setPortal(2));
@@ -87,8 +87,9 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
-    // Start-up gives up on the first read after a second; the changes after it still count. Runs
-    // last: it replaces the watcher and the portal.
+    // The start does not wait for a slow portal: the palette speaks until the portal's answer
+    // comes, which is then followed, and so is every change after it. Runs last: it replaces the
+    // watcher and the portal.
     void slowPortalIsFollowedLater()
     {
         delete ColorSchemeWatcher::instance();
@@ -101,9 +102,13 @@ private slots:
         QGuiApplication::setPalette(light);
 
         ColorSchemeWatcher *watcher = ColorSchemeWatcher::instance();
+        QSignalSpy changed(watcher, &ColorSchemeWatcher::colorSchemeChanged);
+        // Made without waiting: the portal has not answered yet.
         QCOMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Light);
-        QVERIFY(setPortal(1));
-        QTRY_COMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Dark);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher->colorScheme(), QtCompat::ColorScheme::Dark, 15000);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(setPortal(2));
+        QTRY_COMPARE(watcher->colorScheme(), QtCompat::ColorScheme::Light);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "standinprocess.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -18,6 +19,7 @@ private slots:
     void noPortalGivesNoAnswer();
     void portalAnswer_data();
     void portalAnswer();
+    void slowPortalIsNotWaitedFor();
 
 private:
     PrivateSessionBus m_bus;
@@ -28,9 +30,20 @@ void TestDesktopAnimation::initTestCase()
     QVERIFY2(m_bus.start(), qPrintable(m_bus.error()));
 }
 
+// Each question is answered from the last read, and the read it sends answers later.
+std::optional<bool> answerOnceRead()
+{
+    platform::DesktopAnimation *reader = platform::DesktopAnimation::instance();
+    QSignalSpy answered(reader, &platform::DesktopAnimation::answered);
+    platform::clientAreaAnimation();
+    if (!answered.wait(15000))
+        return std::optional<bool>(std::nullopt);
+    return reader->lastAnswer();
+}
+
 void TestDesktopAnimation::noPortalGivesNoAnswer()
 {
-    QVERIFY2(!platform::clientAreaAnimation().has_value(), "a bus without a portal must give no answer");
+    QVERIFY2(!answerOnceRead().has_value(), "a bus without a portal must give no answer");
 }
 
 void TestDesktopAnimation::portalAnswer_data()
@@ -50,7 +63,20 @@ void TestDesktopAnimation::portalAnswer()
 
     StandInProcess portal(QStringLiteral(MARLUNE_DESKTOP_PORTAL), portalArguments);
     QVERIFY2(portal.start(), qPrintable(portal.output()));
-    QCOMPARE(platform::clientAreaAnimation(), answer);
+    QCOMPARE(answerOnceRead(), answer);
+}
+
+// The start does not wait for a portal that is slow to answer, and follows what it says later.
+void TestDesktopAnimation::slowPortalIsNotWaitedFor()
+{
+    platform::DesktopAnimation *reader = platform::DesktopAnimation::instance();
+    StandInProcess portal(QStringLiteral(MARLUNE_DESKTOP_PORTAL), { "0", "false", "2500" });
+    QVERIFY2(portal.start(), qPrintable(portal.output()));
+    QSignalSpy answered(reader, &platform::DesktopAnimation::answered);
+    platform::clientAreaAnimation();
+    QCOMPARE(answered.count(), 0);
+    QVERIFY(answered.wait(15000));
+    QCOMPARE(reader->lastAnswer(), std::optional<bool>(false));
 }
 
 QTEST_GUILESS_MAIN(TestDesktopAnimation)

@@ -105,7 +105,7 @@ void TestFrameCount::initTestCase()
     QVERIFY2(m_session->start(false), "the window or the account API stand-in did not start");
     QTRY_COMPARE(m_session->currentPath(), m_session->storiesPath());
     QTRY_VERIFY(m_session->settled());
-    QVERIFY(!m_session->harness().pageController()->reduceMotion());
+    QTRY_VERIFY(!m_session->harness().pageController()->reduceMotion());
     // Swapped on the render thread: a plain counter, no queued delivery.
     connect(
         m_session->harness().window(), &QQuickWindow::frameSwapped, this, [this] { ++m_frames; }, Qt::DirectConnection);
@@ -293,11 +293,11 @@ void TestFrameCount::hiddenWindowDrawsNothing()
 void TestFrameCount::reducedMotionHoldsTheLoginPageStill()
 {
     QVERIFY2(m_portal.setAnimations(false), qPrintable(m_portal.error()));
-    QVERIFY(m_session->harness().pageController()->reduceMotion());
+    QTRY_VERIFY(m_session->harness().pageController()->reduceMotion());
     QTest::qWait(200);
     QCOMPARE(framesOverTwoSeconds(loginMesh()), 0);
     QVERIFY2(m_portal.setAnimations(true), qPrintable(m_portal.error()));
-    QVERIFY(!m_session->harness().pageController()->reduceMotion());
+    QTRY_VERIFY(!m_session->harness().pageController()->reduceMotion());
 }
 
 void TestFrameCount::mainPageAtRestDrawsNothing()

@@ -91,7 +91,7 @@ void TestMainGlobe::initTestCase()
     QVERIFY2(m_portal.start(true), qPrintable(m_portal.error()));
     m_session = PageSession::startDrawing(m_app, true);
     QVERIFY2(m_session, "the window did not come up on the main page");
-    QVERIFY(!m_session->harness().pageController()->reduceMotion());
+    QTRY_VERIFY(!m_session->harness().pageController()->reduceMotion());
     for (const ServerItem &item : servers()->items())
         m_catalogue.append(
             QJsonObject { { "title", item.title }, { "address", item.address }, { "flag", item.filenameFlag } });
@@ -475,7 +475,7 @@ void TestMainGlobe::tourAfterATypedSignIn()
 {
     QFETCH(bool, motion);
     QVERIFY2(m_portal.setAnimations(motion), qPrintable(m_portal.error()));
-    QCOMPARE(m_session->harness().pageController()->reduceMotion(), !motion);
+    QTRY_COMPARE(m_session->harness().pageController()->reduceMotion(), !motion);
     signInByTyping();
     QSignalSpy touring(globe(), &GlobeView::touringChanged);
     if (motion) {
@@ -490,6 +490,7 @@ void TestMainGlobe::tourAfterATypedSignIn()
         QCOMPARE(touring.count(), 0);
     }
     QVERIFY2(m_portal.setAnimations(true), qPrintable(m_portal.error()));
+    QTRY_VERIFY(!m_session->harness().pageController()->reduceMotion());
 }
 
 // Hidden, covered or under reduced motion, no timer of the globe or the cord runs and the window
@@ -531,12 +532,12 @@ void TestMainGlobe::nothingRunsUnseen()
     QTRY_VERIFY(line->moving());
 
     QVERIFY2(m_portal.setAnimations(false), qPrintable(m_portal.error()));
-    QVERIFY(!line->moving());
+    QTRY_VERIFY(!line->moving());
     QCOMPARE(page->property("breath").toDouble(), 0.5);
     QTest::qWait(200);
     QCOMPARE(framesOverTwoSeconds(), 0);
     QVERIFY2(m_portal.setAnimations(true), qPrintable(m_portal.error()));
-    QVERIFY(line->moving());
+    QTRY_VERIFY(line->moving());
 }
 
 int main(int argc, char **argv)

@@ -1,7 +1,7 @@
 // The desktop's settings portal on the session bus, as far as the colour scheme and the animation
 // switch go. Starts with the "color-scheme" value given as the first argument and, when a second one
 // ("true" or "false", or empty) is given, with that "enable-animations"; a third one delays every
-// answer to a colour-scheme Read by that many milliseconds (a slow portal); each line "<value>" on standard input
+// answer to a Read of a setting it has by that many milliseconds (a slow portal); each line "<value>" on standard input
 // changes the colour scheme and sends SettingChanged. Announces itself with "LISTENING 0".
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -38,14 +38,16 @@ public slots:
     // Read answers with the value wrapped in one variant more, as the real portal does.
     QDBusVariant Read(const QString &group, const QString &key)
     {
+        QDBusVariant answer;
         if (group == QLatin1String("org.gnome.desktop.interface") && key == QLatin1String("enable-animations")
             && !m_animations.isEmpty())
-            return QDBusVariant(QVariant::fromValue(QDBusVariant(m_animations == QLatin1String("true"))));
-        if (group != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme")) {
+            answer = QDBusVariant(QVariant::fromValue(QDBusVariant(m_animations == QLatin1String("true"))));
+        else if (group == QLatin1String("org.freedesktop.appearance") && key == QLatin1String("color-scheme"))
+            answer = QDBusVariant(QVariant::fromValue(QDBusVariant(m_colorScheme)));
+        else {
             sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("no such setting"));
             return {};
         }
-        const QDBusVariant answer(QVariant::fromValue(QDBusVariant(m_colorScheme)));
         if (m_readDelayMs > 0) {
             setDelayedReply(true);
             const QDBusMessage reply = message().createReply(QVariant::fromValue(answer));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QEvent>
 #include <QGuiApplication>
@@ -17,9 +18,9 @@ const QString portalInterface = QStringLiteral("org.freedesktop.portal.Settings"
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
 
-// Start-up waits for the first answer so the window does not open in the wrong scheme; a portal
-// that does not answer soon is treated as absent.
-constexpr int portalTimeoutMs = 1000;
+// The first read is answered while the start goes on: a portal that is activated by it (the first
+// program of a session) can take a second. One that has not answered by then is treated as absent.
+constexpr int portalTimeoutMs = 10000;
 
 } // namespace
 
@@ -77,16 +78,23 @@ void ColorSchemeWatcher::readPortal()
     QDBusMessage request
         = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, QStringLiteral("Read"));
     request << appearanceGroup << colorSchemeKey;
-    const QDBusMessage reply = bus.call(request, QDBus::Block, portalTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return;
-    setPortalValue(reply.arguments().constFirst());
+    auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(request, portalTimeoutMs), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        const QDBusMessage reply = call->reply();
+        // A change announced meanwhile is newer than this answer.
+        if (m_portalChanged || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return;
+        setPortalValue(reply.arguments().constFirst());
+        refresh();
+    });
 }
 
 void ColorSchemeWatcher::portalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
 {
     if (group != appearanceGroup || key != colorSchemeKey)
         return;
+    m_portalChanged = true;
     setPortalValue(value.variant());
     refresh();
 }

@@ -8,7 +8,8 @@ class QDBusVariant;
 
 // The desktop's light or dark preference, with an application override: what QStyleHints offers
 // from Qt 6.5 on. The preference comes from the XDG desktop portal when the session has one, else
-// from the application palette.
+// from the application palette. The portal is read without waiting: until it answers, the palette
+// speaks for the desktop.
 class ColorSchemeWatcher : public QObject
 {
     Q_OBJECT
@@ -43,4 +44,5 @@ private:
     QtCompat::ColorScheme m_portalScheme = QtCompat::ColorScheme::Unknown;
     QtCompat::ColorScheme m_requested = QtCompat::ColorScheme::Unknown;
     QtCompat::ColorScheme m_current = QtCompat::ColorScheme::Unknown;
+    bool m_portalChanged = false;
 };

@@ -1,44 +1,98 @@
 #include "core/platform/desktopanimation.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QPointer>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-// The portal may be activated on demand; never let that stall the window.
-constexpr int portalTimeoutMs = 300;
+const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString portalInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString interfaceGroup = QStringLiteral("org.gnome.desktop.interface");
+const QString animationsKey = QStringLiteral("enable-animations");
 
-QVariant unwrap(QVariant value)
+// A portal that the read activates (the first program of a session) may take a second or more.
+constexpr int portalTimeoutMs = 10000;
+
+// Settings.Read wraps the value in one variant more than the setting itself holds.
+std::optional<bool> animationsValue(QVariant value)
 {
-    // Settings.Read wraps the value in one variant more than the setting itself holds.
-    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+    while (value.userType() == qMetaTypeId<QDBusVariant>())
         value = value.value<QDBusVariant>().variant();
-    return value;
+    if (value.userType() != QMetaType::Bool)
+        return std::nullopt;
+    return value.toBool();
 }
 
 } // namespace
 
 std::optional<bool> clientAreaAnimation()
 {
+    DesktopAnimation *reader = DesktopAnimation::instance();
+    reader->ask();
+    return reader->lastAnswer();
+}
+
+DesktopAnimation *DesktopAnimation::instance()
+{
+    static QPointer<DesktopAnimation> reader;
+    if (!reader)
+        reader = new DesktopAnimation(QCoreApplication::instance());
+    return reader;
+}
+
+DesktopAnimation::DesktopAnimation(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void DesktopAnimation::ask()
+{
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return std::nullopt;
+        return;
+    // The read on its way may have left before what is asked about now: one more follows it.
+    if (m_asking) {
+        m_askAgain = true;
+        return;
+    }
+    if (!m_following) {
+        m_following = true;
+        qRegisterMetaType<QDBusVariant>();
+        bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
+            SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+    }
+    QDBusMessage read
+        = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, QStringLiteral("Read"));
+    read << interfaceGroup << animationsKey;
+    m_asking = true;
+    auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(read, portalTimeoutMs), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        m_asking = false;
+        const QDBusMessage reply = call->reply();
+        m_answer = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+            ? animationsValue(reply.arguments().constFirst())
+            : std::nullopt;
+        emit answered();
+        if (std::exchange(m_askAgain, false))
+            ask();
+    });
+}
 
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.portal.Desktop"),
-        QStringLiteral("/org/freedesktop/portal/desktop"), QStringLiteral("org.freedesktop.portal.Settings"),
-        QStringLiteral("Read"));
-    call << QStringLiteral("org.gnome.desktop.interface") << QStringLiteral("enable-animations");
-    const QDBusMessage reply = bus.call(call, QDBus::Block, portalTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return std::nullopt;
-
-    const QVariant value = unwrap(reply.arguments().constFirst());
-    if (value.userType() != QMetaType::Bool)
-        return std::nullopt;
-    return value.toBool();
+void DesktopAnimation::portalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+{
+    if (group != interfaceGroup || key != animationsKey)
+        return;
+    m_answer = animationsValue(value.variant());
+    emit answered();
 }
 
 } // namespace platform
