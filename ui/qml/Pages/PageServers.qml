@@ -72,7 +72,8 @@ PageType {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
-                sourceSize: Qt.size(24, 24)
+                sourceSize.width: 24
+                sourceSize.height: 24
                 source: row.filenameFlag ? row.flagFolder + row.filenameFlag : ""
                 smooth: true
             }
