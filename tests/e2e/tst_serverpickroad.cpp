@@ -97,8 +97,14 @@ bool TestServerPickRoad::openServerList()
 QQuickItem *TestServerPickRoad::rowInSight(const QString &title) const
 {
     const QRectF window(QPointF(0, 0), m_session->harness().window()->size());
-    for (QQuickItem *row : m_session->child(QStringLiteral("foundServers"))->childItems()) {
-        if (row->objectName() == QLatin1String("serverRow") && row->property("title").toString() == title
+    // The list builds only the rows in view.
+    QQuickItem *list = m_session->child(QStringLiteral("serverList"));
+    if (!list)
+        return nullptr;
+    for (int index = 0; index < list->property("count").toInt(); ++index) {
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+        if (row && row->property("title").toString() == title
             && window.contains(row->mapRectToScene(row->boundingRect())))
             return row;
     }
