@@ -1365,6 +1365,17 @@
             <numerusform>%1 – %2 حساب</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 account(s)</source>
+        <translation>
+            <numerusform>%1 حساب</numerusform>
+            <numerusform>%1 حساب</numerusform>
+            <numerusform>%1 حساب</numerusform>
+            <numerusform>%1 حسابات</numerusform>
+            <numerusform>%1 حسابًا</numerusform>
+            <numerusform>%1 حساب</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageLanguage</name>

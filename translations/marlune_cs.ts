@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Vyp.</translation>
+        <translation>Vypnuto</translation>
     </message>
     <message>
         <source>no checks</source>
@@ -1351,6 +1351,14 @@
             <numerusform>%1 · %2 účet</numerusform>
             <numerusform>%1 · %2 účty</numerusform>
             <numerusform>%1 · %2 účtů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 account(s)</source>
+        <translation>
+            <numerusform>%1 účet</numerusform>
+            <numerusform>%1 účty</numerusform>
+            <numerusform>%1 účtů</numerusform>
         </translation>
     </message>
 </context>

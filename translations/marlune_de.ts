@@ -1349,6 +1349,13 @@
             <numerusform>%1 · %2 Konten</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 account(s)</source>
+        <translation>
+            <numerusform>%1 Konto</numerusform>
+            <numerusform>%1 Konten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageLanguage</name>

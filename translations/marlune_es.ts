@@ -1349,6 +1349,13 @@
             <numerusform>%1 · %2 cuentas</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 account(s)</source>
+        <translation>
+            <numerusform>%1 cuenta</numerusform>
+            <numerusform>%1 cuentas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageLanguage</name>

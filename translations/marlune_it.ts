@@ -1349,6 +1349,13 @@
             <numerusform>%1 · %2 account</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 account(s)</source>
+        <translation>
+            <numerusform>%1 account</numerusform>
+            <numerusform>%1 account</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageLanguage</name>

@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Wył.</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>no checks</source>
@@ -1351,6 +1351,14 @@
             <numerusform>%1 · %2 konto</numerusform>
             <numerusform>%1 · %2 konta</numerusform>
             <numerusform>%1 · %2 kont</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 account(s)</source>
+        <translation>
+            <numerusform>%1 konto</numerusform>
+            <numerusform>%1 konta</numerusform>
+            <numerusform>%1 kont</numerusform>
         </translation>
     </message>
 </context>

@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Выкл.</translation>
+        <translation>Выключено</translation>
     </message>
     <message>
         <source>no checks</source>
@@ -1351,6 +1351,14 @@
             <numerusform>%1 · %2 аккаунт</numerusform>
             <numerusform>%1 · %2 аккаунта</numerusform>
             <numerusform>%1 · %2 аккаунтов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 account(s)</source>
+        <translation>
+            <numerusform>%1 аккаунт</numerusform>
+            <numerusform>%1 аккаунта</numerusform>
+            <numerusform>%1 аккаунтов</numerusform>
         </translation>
     </message>
 </context>

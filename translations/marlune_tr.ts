@@ -1345,6 +1345,12 @@
             <numerusform>%1 · %2 hesap</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 account(s)</source>
+        <translation>
+            <numerusform>%1 hesap</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageLanguage</name>

@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Вимк.</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>no checks</source>
@@ -1351,6 +1351,14 @@
             <numerusform>%1 · %2 обліковий запис</numerusform>
             <numerusform>%1 · %2 облікові записи</numerusform>
             <numerusform>%1 · %2 облікових записів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 account(s)</source>
+        <translation>
+            <numerusform>%1 обліковий запис</numerusform>
+            <numerusform>%1 облікові записи</numerusform>
+            <numerusform>%1 облікових записів</numerusform>
         </translation>
     </message>
 </context>

@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "pagesession.h"
 #include "testartifacts.h"
+#include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
@@ -58,6 +59,9 @@ private slots:
     void linksCardOpensOneSectionAtATime();
     void detailPageFollowsTheReview();
     void chipShowsMarkupLiterally();
+    void rowsShowThePartsTheyHave_data();
+    void rowsShowThePartsTheyHave();
+    void offHeroSaysOffOnce();
     void longListBuildsOnlyTheRowsInView();
     void longReportIsShownWithoutCopyingItWhole();
     void screenshots_data();
@@ -73,6 +77,7 @@ private:
     void showState(const QString &state);
     void openScannerPage();
     void openDetail(const QString &name);
+    void openList();
     // The list of every breach over the scanner page, with a report of that many made-up breaches.
     QQuickItem *openLongList(int count);
 
@@ -224,6 +229,14 @@ void TestPageBreach::openDetail(const QString &name)
     QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPage()->property("breachName").toString(), name, waitMs);
 }
 
+void TestPageBreach::openList()
+{
+    openScannerPage();
+    QTRY_VERIFY_WITH_TIMEOUT(child("breachAllLink")->isVisible(), waitMs);
+    click(child("breachAllLink"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->currentPath().isEmpty() && m_session->settled(), waitMs);
+}
+
 void TestPageBreach::opensFromTheMenu()
 {
     resetStandIn({});
@@ -283,7 +296,7 @@ void TestPageBreach::pageStates_data()
     QTest::newRow("all reviewed") << "all reviewed"
                                   << QStringList { "breachHero", "breachLinksCard", "breachSettingsCard" } << "2"
                                   << "Check now" << true << "Once an hour";
-    QTest::newRow("off with breaches") << "off" << QStringList { "breachHero", "breachSettingsCard" } << "Off"
+    QTest::newRow("off with breaches") << "off" << QStringList { "breachHero", "breachSettingsCard" } << "\u2013"
                                        << "Switch on" << true << "The same setting applies";
 }
 
@@ -453,6 +466,132 @@ void TestPageBreach::chipShowsMarkupLiterally()
     QCOMPARE(label->property("text").toString(), QStringLiteral("&lt;b&gt;Names&lt;/b&gt; &amp; more <b>3</b>"));
 }
 
+namespace {
+
+// A date text as long as the service may send one, which is no date the scanner can read.
+QString longDateText()
+{
+    return QStringLiteral("sometime between the spring and the autumn, as the company first said ")
+        .repeated(3)
+        .left(200);
+}
+
+QRectF sceneRect(QQuickItem *item, qreal width)
+{
+    return QRectF(item->mapToScene(QPointF(0, 0)), QSizeF(width, item->height()));
+}
+
+} // namespace
+
+// The next breach's line and the list's row show the date and the count the service sent, only
+// those, and a date text of any length within its place, never over the title or the tile.
+void TestPageBreach::rowsShowThePartsTheyHave_data()
+{
+    QTest::addColumn<QJsonObject>("first");
+    QTest::addColumn<QString>("line");
+    // The demo breach's date and count as this locale writes them ("Mar 2024", "2.4M").
+    const QString month = scanner()->monthText(QStringLiteral("2024-03-18"));
+    const QString count = scanner()->compactNumber(2350411);
+    QTest::newRow("date and count") << QJsonObject {} << QString::fromUtf8("%1 \u00B7 %2 accounts").arg(month, count);
+    QTest::newRow("no date") << QJsonObject { { "breach_date", QJsonValue::Null } }
+                             << QStringLiteral("%1 accounts").arg(count);
+    QTest::newRow("no count") << QJsonObject { { "pwn_count", QJsonValue::Null } } << month;
+    QTest::newRow("neither") << QJsonObject { { "breach_date", QJsonValue::Null }, { "pwn_count", QJsonValue::Null } }
+                             << QString();
+    QTest::newRow("one account") << QJsonObject { { "breach_date", QJsonValue::Null }, { "pwn_count", 1 } }
+                                 << QStringLiteral("1 account");
+    QTest::newRow("200-character date") << QJsonObject { { "breach_date", longDateText() } }
+                                        << QString::fromUtf8("%1 \u00B7 %2 accounts").arg(longDateText(), count);
+}
+
+void TestPageBreach::rowsShowThePartsTheyHave()
+{
+    QFETCH(QJsonObject, first);
+    QFETCH(QString, line);
+    openScannerPage();
+    resetStandIn({ { "breach_first", first } });
+    scanner()->clear();
+    scanner()->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(scanner()->hasReport() && !scanner()->isLoading(), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachNextTitle"), QStringLiteral("Quillfeather"), waitMs);
+
+    // The next breach's card: the line, or none, within the card.
+    QQuickItem *accounts = child("breachNextAccounts");
+    QTRY_COMPARE_WITH_TIMEOUT(accounts->property("text").toString(), line, waitMs);
+    QCOMPARE(accounts->isVisible(), !line.isEmpty());
+    if (!line.isEmpty()) {
+        QQuickItem *card = child("breachNextCard");
+        const QRectF shown = sceneRect(accounts, accounts->property("paintedWidth").toReal());
+        const QRectF cardRect = sceneRect(card, card->width());
+        QVERIFY2(shown.right() <= accounts->mapToScene(QPointF(accounts->width(), 0)).x() + 1,
+            "the line is painted past its width");
+        QVERIFY2(shown.right() <= cardRect.right(),
+            qPrintable(QStringLiteral("the line ends at %1, the card at %2").arg(shown.right()).arg(cardRect.right())));
+    }
+
+    // The list's row: the date text stays between the title and the chevron.
+    openList();
+    QQuickItem *list = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable"));
+    QVERIFY(list);
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (QQuickItem *item : content->childItems()) {
+                auto *title = item->findChild<QQuickItem *>(QStringLiteral("breachRowTitle"));
+                if (item->isVisible() && title && title->property("text").toString() == "Quillfeather")
+                    row = item;
+            }
+            return row != nullptr;
+        }(),
+        waitMs);
+    QQuickItem *month = row->findChild<QQuickItem *>(QStringLiteral("breachRowMonth"));
+    QQuickItem *title = row->findChild<QQuickItem *>(QStringLiteral("breachRowTitle"));
+    QVERIFY(month && title);
+    const QString date = first.contains("breach_date") ? first.value("breach_date").toString() : "2024-03-18";
+    QCOMPARE(month->property("text").toString(), scanner()->monthText(date));
+    const QRectF monthShown = sceneRect(month, month->property("paintedWidth").toReal());
+    const QRectF titleRect = sceneRect(title, title->width());
+    const QRectF rowRect = sceneRect(row, row->width());
+    QVERIFY2(month->property("paintedWidth").toReal() <= month->width() + 1, "the date is painted past its width");
+    QVERIFY2(monthShown.left() >= titleRect.right() && monthShown.right() <= rowRect.right(),
+        qPrintable(QStringLiteral("the date spans %1 to %2, the title ends at %3, the row at %4")
+                       .arg(monthShown.left())
+                       .arg(monthShown.right())
+                       .arg(titleRect.right())
+                       .arg(rowRect.right())));
+    // The title keeps its whole name beside any date.
+    QCOMPARE(title->width(), title->implicitWidth());
+
+    click(m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachBackButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->currentPath(), m_session->pagePath(PageLoader::PageDataBreach), waitMs);
+    resetStandIn({});
+    scanner()->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(!scanner()->isLoading(), waitMs);
+}
+
+// Checks that are off say so once, in the word under the ring, and the note under the pill breaks
+// into lines of even length, with no word alone on its last line.
+void TestPageBreach::offHeroSaysOffOnce()
+{
+    openScannerPage();
+    showState("off");
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachHeroWord"), QStringLiteral("Off"), waitMs);
+    QVERIFY(text("breachHeroNumber") != QLatin1String("Off"));
+    QQuickItem *note = child("breachActionNote");
+    QTRY_VERIFY_WITH_TIMEOUT(note->property("lineCount").toInt() > 1, waitMs);
+    // The last line holds what the lines before it leave of the text's whole length.
+    const int lines = note->property("lineCount").toInt();
+    const qreal lastLine = note->implicitWidth() - (lines - 1) * note->width();
+    QVERIFY2(lastLine >= note->width() / 3,
+        qPrintable(QStringLiteral("%1 lines of %2 for a text of %3")
+                       .arg(lines)
+                       .arg(note->width())
+                       .arg(note->implicitWidth())));
+    scanner()->setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(scanner()->stateName() != QLatin1String("off"), waitMs);
+}
+
 QQuickItem *TestPageBreach::openLongList(int count)
 {
     openScannerPage();
@@ -618,15 +757,31 @@ void TestPageBreach::screenshots_data()
     QTest::addColumn<int>("theme");
     QTest::addColumn<QString>("state");
     QTest::addColumn<bool>("detail");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QJsonObject>("first");
+    const QJsonObject longDate { { "breach_date", longDateText() } };
     for (int theme : { 1, 2 }) {
         const char *name = theme == 1 ? "light" : "dark";
         for (const char *state : { "found", "all reviewed", "checking", "off", "ineligible" })
             QTest::addRow("breach-%s-%s", name, QString::fromLatin1(state).replace(' ', '-').toLatin1().constData())
-                << theme << QString::fromLatin1(state) << false;
-        QTest::addRow("breach-%s-detail", name) << theme << QStringLiteral("found") << true;
-        QTest::addRow("breach-%s-list", name) << theme << QStringLiteral("found") << false;
-        QTest::addRow("breach-%s-list-10000", name) << theme << QStringLiteral("found") << false;
-        QTest::addRow("breach-%s-list-10000-end", name) << theme << QStringLiteral("found") << false;
+                << theme << QString::fromLatin1(state) << false << "en" << QJsonObject {};
+        QTest::addRow("breach-%s-detail", name) << theme << QStringLiteral("found") << true << "en" << QJsonObject {};
+        QTest::addRow("breach-%s-list", name) << theme << QStringLiteral("found") << false << "en" << QJsonObject {};
+        QTest::addRow("breach-%s-list-10000", name)
+            << theme << QStringLiteral("found") << false << "en" << QJsonObject {};
+        QTest::addRow("breach-%s-list-10000-end", name)
+            << theme << QStringLiteral("found") << false << "en" << QJsonObject {};
+        // A breach with a long date text, on the scanner page and in the list, from the left and
+        // from the right.
+        for (const char *language : { "en", "ar" }) {
+            QTest::addRow("breach-%s-%s-long-date", language, name)
+                << theme << QStringLiteral("found") << false << language << longDate;
+            QTest::addRow("breach-%s-%s-long-date-list", language, name)
+                << theme << QStringLiteral("found") << false << language << longDate;
+            QTest::addRow("breach-%s-%s-long-date-detail", language, name)
+                << theme << QStringLiteral("found") << true << language << longDate;
+        }
+        QTest::addRow("breach-cs-%s-off", name) << theme << QStringLiteral("off") << false << "cs" << QJsonObject {};
     }
 }
 
@@ -637,17 +792,26 @@ void TestPageBreach::screenshots()
     QFETCH(int, theme);
     QFETCH(QString, state);
     QFETCH(bool, detail);
+    QFETCH(QString, language);
+    QFETCH(QJsonObject, first);
     m_session->settings()->update(QStringLiteral("theme"), theme);
+    auto *languages
+        = qobject_cast<LanguageController *>(m_session->harness().contextObject(QStringLiteral("AppLanguage")));
+    languages->setLanguage(language);
     const QByteArray tag = QTest::currentDataTag();
     const bool longList = tag.contains("-list-10000");
     openScannerPage();
     showState(state);
+    if (!first.isEmpty()) {
+        resetStandIn({ { "breach_first", first } });
+        scanner()->refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            scanner()->nextToReview()["breach_date"] == first.value("breach_date").toVariant(), waitMs);
+    }
     if (detail)
         openDetail("Quillfeather");
-    if (tag.endsWith("-list")) {
-        click(child("breachAllLink"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_session->settled(), waitMs);
-    }
+    if (tag.endsWith("-list"))
+        openList();
     if (longList)
         QVERIFY2(openLongList(10000), "the list of 10,000 breaches did not open");
     // Each shot shows its page from the top, wherever the tests before left it; the long list's
@@ -663,8 +827,9 @@ void TestPageBreach::screenshots()
     const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
     QVERIFY2(image.save(file), qPrintable("cannot save " + file));
     emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
-    if (longList)
+    if (longList || !first.isEmpty())
         resetStandIn({});
+    languages->setLanguage(QStringLiteral("en"));
 }
 
 int main(int argc, char **argv)

@@ -36,6 +36,8 @@ The four breach paths share the route name "breaches"; besides:
   "breach_empty": true: the report lists no breaches
   "breach_count": N: the report lists N made-up breaches in place of the fixture's (every third
                   reviewed), as a heavily breached address would see
+  "breach_first": {...}: fields that replace the first breach's in the report; a null one leaves
+                  the field out (a breach the service sends without a date or a count)
   "breach_queue": true: every breach request waits, not yet handled, until the test releases it
                   (below), so the test picks the order in which the service handles and answers
                   them; turning it off answers the ones still waiting as they come
@@ -256,6 +258,11 @@ class BreachWatch:
         self.follow_count(scenario)
         eligible = scenario.get("breach_eligible", True) is not False
         breaches = self.breaches if eligible and not scenario.get("breach_empty") else []
+        patch = scenario.get("breach_first")
+        if isinstance(patch, dict) and breaches:
+            first = {key: value for key, value in breaches[0].items() if patch.get(key, "") is not None}
+            first.update({key: value for key, value in patch.items() if value is not None})
+            breaches = [first] + breaches[1:]
         classes = {}
         for breach in breaches:
             for name in breach["data_classes"]:

@@ -22,11 +22,14 @@ BreachColumnPage {
         return qsTr("Reviewed %1. Only for your own tracking; checks go on as before.").arg(when !== "" ? when : qsTr("just now"))
     }
 
+    // Only the facts the service sent: a breach may come without a date or a count.
     function factRows() {
-        const rows = [
-            { label: qsTr("Breach date"), value: BreachScanner.longDayText(breach.breach_date) },
-            { label: qsTr("Accounts in it"), value: BreachScanner.fullNumber(breach.pwn_count) },
-        ]
+        const rows = []
+        const day = BreachScanner.longDayText(breach.breach_date || "")
+        if (day !== "")
+            rows.push({ label: qsTr("Breach date"), value: day })
+        if (breach.pwn_count > 0)
+            rows.push({ label: qsTr("Accounts in it"), value: BreachScanner.fullNumber(breach.pwn_count) })
         if (email !== "")
             rows.push({ label: qsTr("Found for"), value: email })
         const foundOn = BreachScanner.instantText(breach.found_at)
@@ -144,6 +147,8 @@ BreachColumnPage {
                     text: fact.modelData.value
                     horizontalAlignment: Text.AlignRight
                     wrapMode: Text.WrapAnywhere
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
                     color: Theme.breachInk
                     font.weight: Font.Normal
                     font.pixelSize: 15

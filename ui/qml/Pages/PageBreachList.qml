@@ -176,13 +176,20 @@ BreachPageFrame {
                 }
             }
 
+            // The service's date text, shown as it came when it is no date: it takes at most two
+            // fifths of the row's middle, so that it never runs over the title or the tile.
             PlainLabel {
                 id: month
 
+                objectName: "breachRowMonth"
                 anchors.right: chevron.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, Math.round(0.4 * (row.width - 32 - tile.width - 12 - 8 - 8
+                                                                  - chevron.width - 32)))
                 text: BreachScanner.monthText(row.breach.breach_date || "")
+                elide: Text.ElideRight
+                maximumLineCount: 1
                 color: Theme.breachSecondary
                 font.weight: Font.Normal
                 font.pixelSize: 11

@@ -32,11 +32,20 @@ BreachColumnPage {
     // "Dec 2025 · 2.4M accounts": the noun takes the plural form of the count. A shortened figure
     // (2.4M) reads as a number word, which takes the form for many; one under a thousand is exact.
     // English has no catalogue, so its source text stands for every count: English says one or many.
+    // A breach the service sends without a date or a count shows the part it has, or nothing.
     function accountsLine(month, accounts) {
+        if (!(accounts > 0))
+            return month
         const count = accounts < 1000 ? accounts : 1000000
-        const source = "%1 \u00B7 %2 account(s)"
-        let line = qsTr("%1 \u00B7 %2 account(s)", "", count)
-        if (line === source)
+        let line = ""
+        if (month === "") {
+            line = qsTr("%1 account(s)", "", count)
+            if (line === "%1 account(s)")
+                line = count === 1 ? "%1 account" : "%1 accounts"
+            return line.arg(BreachScanner.compactNumber(accounts))
+        }
+        line = qsTr("%1 \u00B7 %2 account(s)", "", count)
+        if (line === "%1 \u00B7 %2 account(s)")
             line = count === 1 ? "%1 \u00B7 %2 account" : "%1 \u00B7 %2 accounts"
         return line.arg(month).arg(BreachScanner.compactNumber(accounts))
     }
@@ -52,7 +61,7 @@ BreachColumnPage {
                      numberColor: Theme.breachHead, word: qsTr("Not checked yet"), wordColor: Theme.breachHead,
                      meta: BreachScanner.firstCheckText() }
         case "off":
-            return { number: qsTr("Off"), label: qsTr("no checks"), ring: Theme.breachEdge, fraction: 0,
+            return { number: "\u2013", label: qsTr("no checks"), ring: Theme.breachEdge, fraction: 0,
                      numberColor: Theme.breachSecondary, word: qsTr("Off"), wordColor: Theme.breachSecondary,
                      meta: email === ""
                            ? qsTr("Automatic checks are off. Switch them on to have your e-mail address checked every day.")
@@ -282,15 +291,30 @@ BreachColumnPage {
             }
         }
 
+        // Lines of even length, never a line and its last word alone: the width is the text's
+        // length shared out over the lines it needs, with room for the words' breaks.
         PlainLabel {
+            id: actionNote
+
+            readonly property real room: parent.width - 40
+            readonly property int lines: Math.max(1, Math.ceil(noteMetrics.advanceWidth / room))
+
             objectName: "breachActionNote"
-            width: parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: lines > 1 ? Math.min(room, Math.ceil(noteMetrics.advanceWidth / lines * 1.15)) : room
             text: root.actionNote()
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Theme.breachSecondary
             font.weight: Font.Normal
             font.pixelSize: 11
+
+            TextMetrics {
+                id: noteMetrics
+
+                font: actionNote.font
+                text: actionNote.text
+            }
         }
 
         PlainLabel {
@@ -324,19 +348,25 @@ BreachColumnPage {
             spacing: 10
 
             Row {
+                width: parent.width
                 spacing: 12
 
                 BreachLetterTile {
+                    id: nextTile
+
                     side: 40
                     name: root.nextBreach.title || ""
                 }
 
+                // The title and the line under it end at the card's edge, however long the
+                // service's texts.
                 Column {
+                    width: parent.width - nextTile.width - parent.spacing
                     spacing: 1
 
                     PlainLabel {
                         objectName: "breachNextTitle"
-                        width: Math.min(implicitWidth, nextCard.width - 52)
+                        width: Math.min(implicitWidth, parent.width)
                         text: root.nextBreach.title || ""
                         elide: Text.ElideRight
                         color: Theme.breachHead
@@ -346,8 +376,12 @@ BreachColumnPage {
 
                     PlainLabel {
                         objectName: "breachNextAccounts"
+                        width: Math.min(implicitWidth, parent.width)
+                        visible: text !== ""
                         text: root.accountsLine(BreachScanner.monthText(root.nextBreach.breach_date || ""),
                                                 root.nextBreach.pwn_count || 0)
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                         color: Theme.breachSecondary
                         font.weight: Font.Normal
                         font.pixelSize: 12
