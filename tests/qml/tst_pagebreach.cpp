@@ -152,7 +152,7 @@ void TestPageBreach::resetStandIn(const QJsonObject &scenario)
     QJsonObject full { { "breaches", QJsonValue::Null }, { "breaches_status", QJsonValue::Null },
         { "breach_status", QJsonValue::Null }, { "breach_empty", QJsonValue::Null },
         { "breach_eligible", QJsonValue::Null }, { "breach_check_seconds", QJsonValue::Null },
-        { "breach_count", QJsonValue::Null } };
+        { "breach_count", QJsonValue::Null }, { "breach_first", QJsonValue::Null } };
     for (auto it = scenario.begin(); it != scenario.end(); ++it)
         full.insert(it.key(), it.value());
     QVERIFY(m_session->accountApi().setScenario(full));
@@ -500,8 +500,9 @@ void TestPageBreach::rowsShowThePartsTheyHave_data()
                              << QString();
     QTest::newRow("one account") << QJsonObject { { "breach_date", QJsonValue::Null }, { "pwn_count", 1 } }
                                  << QStringLiteral("1 account");
-    QTest::newRow("200-character date") << QJsonObject { { "breach_date", longDateText() } }
-                                        << QString::fromUtf8("%1 \u00B7 %2 accounts").arg(longDateText(), count);
+    QTest::newRow("200-character date") << QJsonObject {
+        { "breach_date", longDateText() }
+    } << QString::fromUtf8("%1 \u00B7 %2 accounts").arg(scanner()->monthText(longDateText()), count);
 }
 
 void TestPageBreach::rowsShowThePartsTheyHave()
