@@ -36,6 +36,8 @@ The four breach paths share the route name "breaches"; besides:
   "breach_empty": true: the report lists no breaches
   "breach_count": N: the report lists N made-up breaches in place of the fixture's (every third
                   reviewed), as a heavily breached address would see
+  "breach_description_fill": a text: the first breach's description is that text repeated to
+                  1 MB, as a hostile breach-data service could send it
   "breach_queue": true: every breach request waits, not yet handled, until the test releases it
                   (below), so the test picks the order in which the service handles and answers
                   them; turning it off answers the ones still waiting as they come
@@ -203,6 +205,9 @@ MADE_UP_CLASSES = ["Email addresses", "Passwords", "Usernames", "IP addresses", 
                    "Physical addresses", "Dates of birth", "Security questions and answers"]
 
 
+HOSTILE_DESCRIPTION_BYTES = 1 << 20
+
+
 def made_up_breaches(count):
     breaches = []
     for i in range(count):
@@ -256,6 +261,10 @@ class BreachWatch:
         self.follow_count(scenario)
         eligible = scenario.get("breach_eligible", True) is not False
         breaches = self.breaches if eligible and not scenario.get("breach_empty") else []
+        fill = scenario.get("breach_description_fill")
+        if isinstance(fill, str) and fill and breaches:
+            hostile = (fill * (HOSTILE_DESCRIPTION_BYTES // len(fill) + 1))[:HOSTILE_DESCRIPTION_BYTES]
+            breaches = [dict(breaches[0], description=hostile)] + breaches[1:]
         classes = {}
         for breach in breaches:
             for name in breach["data_classes"]:
