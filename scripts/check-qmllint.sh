@@ -17,6 +17,9 @@ esac
 
 if [ ! -f "$build/build.ninja" ]; then
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+    # With debug information ccache hashes the folder too, unless told not to: then no other clone
+    # shares an object.
+    export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARLUNE_BUILD_TESTS=ON \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi

@@ -32,6 +32,9 @@ esac
 
 mkdir -p "$build"
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+# With debug information ccache hashes the folder too, unless told not to: then no other clone
+# shares an object.
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$compiler \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DMARLUNE_BUILD_TESTS=ON -DMARLUNE_BUILD_FUZZ_REPLAYS=OFF \
     -DMARLUNE_COMPILE_QML=OFF "${options[@]}" \

@@ -30,6 +30,9 @@ update_public_key=$(python3 -c 'import base64,sys; print(base64.b64encode(base64
 # client and the service stand-in.
 # Paths inside the tree count relative to it, so clones in other folders share the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+# With debug information ccache hashes the folder too, unless told not to: then no other clone
+# shares an object.
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARLUNE_BUILD_TESTS=ON \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DMARLUNE_API_ORIGIN="http://127.0.0.1:$api_port" \

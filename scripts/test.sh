@@ -8,6 +8,9 @@ bash scripts/install-deps.sh
 build=${MARLUNE_TEST_BUILD_DIR:-build/tests}
 # Paths inside the tree count relative to it, so clones in other folders share the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+# With debug information ccache hashes the folder too, unless told not to: then no other clone
+# shares an object.
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # lld links the many test programs in a fraction of the default linker's time. Line tables are all
 # a failing test's backtrace needs: full debug information makes the build a quarter slower.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARLUNE_BUILD_TESTS=ON \

@@ -1032,10 +1032,6 @@
         <translation>الرفع</translation>
     </message>
     <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
         <source>%1 this session</source>
         <translation>‏%1 في هذه الجلسة</translation>
     </message>
@@ -1928,9 +1924,27 @@
 </context>
 <context>
     <name>TrafficMonitor</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 بايت</translation>
+    <message numerus="yes">
+        <source>%Ln byte(s)/s</source>
+        <translation>
+            <numerusform>%Ln بايت/ث</numerusform>
+            <numerusform>%Ln بايت/ث</numerusform>
+            <numerusform>%Ln بايت/ث</numerusform>
+            <numerusform>%Ln بايتات/ث</numerusform>
+            <numerusform>%Ln بايتًا/ث</numerusform>
+            <numerusform>%Ln بايت/ث</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s)</source>
+        <translation>
+            <numerusform>%Ln بايت</numerusform>
+            <numerusform>%Ln بايت</numerusform>
+            <numerusform>%Ln بايت</numerusform>
+            <numerusform>%Ln بايتات</numerusform>
+            <numerusform>%Ln بايتًا</numerusform>
+            <numerusform>%Ln بايت</numerusform>
+        </translation>
     </message>
 </context>
 <context>

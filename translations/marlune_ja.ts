@@ -1017,10 +1017,6 @@
         <translation>アップロード</translation>
     </message>
     <message>
-        <source>%1/s</source>
-        <translation>%1/秒</translation>
-    </message>
-    <message>
         <source>%1 this session</source>
         <translation>このセッション: %1</translation>
     </message>
@@ -1903,9 +1899,17 @@
 </context>
 <context>
     <name>TrafficMonitor</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 バイト</translation>
+    <message numerus="yes">
+        <source>%Ln byte(s)/s</source>
+        <translation>
+            <numerusform>%Ln バイト/秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s)</source>
+        <translation>
+            <numerusform>%Ln バイト</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1023,10 +1023,6 @@
         <translation>Wysyłanie</translation>
     </message>
     <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
         <source>%1 this session</source>
         <translation>%1 w tej sesji</translation>
     </message>
@@ -1913,9 +1909,21 @@
 </context>
 <context>
     <name>TrafficMonitor</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bajtów</translation>
+    <message numerus="yes">
+        <source>%Ln byte(s)/s</source>
+        <translation>
+            <numerusform>%Ln bajt/s</numerusform>
+            <numerusform>%Ln bajty/s</numerusform>
+            <numerusform>%Ln bajtów/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s)</source>
+        <translation>
+            <numerusform>%Ln bajt</numerusform>
+            <numerusform>%Ln bajty</numerusform>
+            <numerusform>%Ln bajtów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

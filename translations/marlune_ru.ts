@@ -1023,10 +1023,6 @@
         <translation>Отдача</translation>
     </message>
     <message>
-        <source>%1/s</source>
-        <translation>%1/с</translation>
-    </message>
-    <message>
         <source>%1 this session</source>
         <translation>%1 за сеанс</translation>
     </message>
@@ -1913,9 +1909,21 @@
 </context>
 <context>
     <name>TrafficMonitor</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 байт</translation>
+    <message numerus="yes">
+        <source>%Ln byte(s)/s</source>
+        <translation>
+            <numerusform>%Ln байт/с</numerusform>
+            <numerusform>%Ln байта/с</numerusform>
+            <numerusform>%Ln байт/с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s)</source>
+        <translation>
+            <numerusform>%Ln байт</numerusform>
+            <numerusform>%Ln байта</numerusform>
+            <numerusform>%Ln байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>

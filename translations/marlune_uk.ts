@@ -1023,10 +1023,6 @@
         <translation>Вивантаження</translation>
     </message>
     <message>
-        <source>%1/s</source>
-        <translation>%1/s</translation>
-    </message>
-    <message>
         <source>%1 this session</source>
         <translation>%1 за цей сеанс</translation>
     </message>
@@ -1913,9 +1909,21 @@
 </context>
 <context>
     <name>TrafficMonitor</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 байтів</translation>
+    <message numerus="yes">
+        <source>%Ln byte(s)/s</source>
+        <translation>
+            <numerusform>%Ln байт/с</numerusform>
+            <numerusform>%Ln байти/с</numerusform>
+            <numerusform>%Ln байтів/с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s)</source>
+        <translation>
+            <numerusform>%Ln байт</numerusform>
+            <numerusform>%Ln байти</numerusform>
+            <numerusform>%Ln байтів</numerusform>
+        </translation>
     </message>
 </context>
 <context>

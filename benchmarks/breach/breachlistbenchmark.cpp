@@ -1,5 +1,6 @@
 #include "app/marluneapplication.h"
 #include "breach/breachscanner.h"
+#include "framemeasures.h"
 #include "pagesession.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
@@ -23,30 +24,11 @@
 // of figures; scripts/benchmark-breachlist.sh runs it for a short and a long report.
 //
 //   marlune_breachlist_benchmark N
+using namespace framemeasures;
+
 namespace {
 
 constexpr int scrollStep = 30;
-
-double percentile(QList<double> values, double fraction)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(qMin(values.size() - 1, qsizetype(fraction * values.size())));
-}
-
-// Milliseconds from now until the window has drawn a frame after step ran; -1 after 120 s.
-double untilNextFrame(QQuickWindow *window, const std::function<void()> &step)
-{
-    bool drawn = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { drawn = true; });
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    const bool ok = QTest::qWaitFor([&] { return drawn; }, 120000);
-    QObject::disconnect(connection);
-    return ok ? timer.nsecsElapsed() / 1e6 : -1;
-}
 
 } // namespace
 

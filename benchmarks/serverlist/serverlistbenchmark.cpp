@@ -1,4 +1,5 @@
 #include "app/marluneapplication.h"
+#include "framemeasures.h"
 #include "pagesession.h"
 #include "ui/pageloader.h"
 
@@ -19,43 +20,11 @@
 // several catalogues.
 //
 //   marlune_serverlist_benchmark N
+using namespace framemeasures;
+
 namespace {
 
 constexpr int scrollStep = 30;
-
-double percentile(QList<double> values, double fraction)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(qMin(values.size() - 1, qsizetype(fraction * values.size())));
-}
-
-// Milliseconds from now until the window has drawn a frame after step ran; -1 after 120 s.
-double untilNextFrame(QQuickWindow *window, const std::function<void()> &step)
-{
-    bool drawn = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { drawn = true; });
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    const bool ok = QTest::qWaitFor([&] { return drawn; }, 120000);
-    QObject::disconnect(connection);
-    return ok ? timer.nsecsElapsed() / 1e6 : -1;
-}
-
-// The resident memory of the process, in MiB.
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "breach/breachreport.h"
 
 #include "breach/descriptionsanitizer.h"
+#include "core/boundedtext.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -17,6 +18,11 @@ qint64 wholeNumber(const QJsonValue &value)
     return value.toInteger(0);
 }
 
+QString boundedString(const QJsonValue &value, qsizetype limit, const QString &fallback = QString())
+{
+    return marlune::boundedText(value.toString(fallback), limit);
+}
+
 qint32 lowWord(const QJsonValue &value)
 {
     return static_cast<qint32>(static_cast<quint32>(static_cast<quint64>(wholeNumber(value))));
@@ -29,20 +35,20 @@ std::optional<BreachRecord> parseBreach(const QJsonObject &object)
         return std::nullopt;
     BreachRecord breach;
     breach.name = name.toString();
-    breach.title = object.value(QLatin1String("title")).toString(breach.name);
-    breach.domain = object.value(QLatin1String("domain")).toString();
-    breach.breachDate = object.value(QLatin1String("breach_date")).toString();
+    breach.title = boundedString(object.value(QLatin1String("title")), Breach::titleLimit, breach.name);
+    breach.domain = boundedString(object.value(QLatin1String("domain")), Breach::titleLimit);
+    breach.breachDate = boundedString(object.value(QLatin1String("breach_date")), Breach::dateLimit);
     breach.pwnCount = wholeNumber(object.value(QLatin1String("pwn_count")));
     for (const QJsonValue &dataClass : object.value(QLatin1String("data_classes")).toArray()) {
         if (dataClass.isString())
-            breach.dataClasses.append(dataClass.toString());
+            breach.dataClasses.append(boundedString(dataClass, Breach::dataClassLimit));
     }
-    breach.description = object.value(QLatin1String("description")).toString();
+    breach.description = boundedString(object.value(QLatin1String("description")), Breach::descriptionLimit);
     breach.verified = object.value(QLatin1String("verified")).toBool(true);
     breach.sensitive = object.value(QLatin1String("sensitive")).toBool(false);
     breach.spamList = object.value(QLatin1String("spam_list")).toBool(false);
-    breach.foundAt = object.value(QLatin1String("found_at")).toString();
-    breach.acknowledgedAt = object.value(QLatin1String("acknowledged_at")).toString();
+    breach.foundAt = boundedString(object.value(QLatin1String("found_at")), Breach::dateLimit);
+    breach.acknowledgedAt = boundedString(object.value(QLatin1String("acknowledged_at")), Breach::dateLimit);
     return breach;
 }
 
@@ -57,14 +63,14 @@ std::optional<BreachReport> parseReport(const QJsonObject &object)
 
     BreachReport report;
     report.eligible = eligible.toBool();
-    report.email = object.value(QLatin1String("email")).toString();
+    report.email = boundedString(object.value(QLatin1String("email")), Breach::emailLimit);
     const QJsonObject watch = watchValue.toObject();
     report.enabled = watch.value(QLatin1String("enabled")).toBool(false);
     report.emailAlerts = watch.value(QLatin1String("email_alerts")).toBool(false);
     report.status = watch.value(QLatin1String("status")).toString(QStringLiteral("new"));
-    report.lastCheck = watch.value(QLatin1String("checked_at")).toString();
-    report.nextCheck = watch.value(QLatin1String("next_check")).toString();
-    report.canCheckAt = watch.value(QLatin1String("can_check_at")).toString();
+    report.lastCheck = boundedString(watch.value(QLatin1String("checked_at")), Breach::dateLimit);
+    report.nextCheck = boundedString(watch.value(QLatin1String("next_check")), Breach::dateLimit);
+    report.canCheckAt = boundedString(watch.value(QLatin1String("can_check_at")), Breach::dateLimit);
     report.pending = watch.value(QLatin1String("pending")).toBool(false);
 
     const QJsonObject summary = object.value(QLatin1String("summary")).toObject();
@@ -77,7 +83,7 @@ std::optional<BreachReport> parseReport(const QJsonObject &object)
         const QJsonValue count = entry.value(QLatin1String("n"));
         if (!name.isString() || !count.isDouble())
             return std::nullopt;
-        report.dataClasses.append({ name.toString(), lowWord(count) });
+        report.dataClasses.append({ boundedString(name, Breach::dataClassLimit), lowWord(count) });
     }
 
     for (const QJsonValue &element : object.value(QLatin1String("breaches")).toArray()) {

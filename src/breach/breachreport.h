@@ -31,6 +31,14 @@ enum State : int {
 };
 Q_ENUM_NS(State)
 
+// The most of each outside text a report keeps for the pages (marlune::boundedText), well past any
+// real one. The description is cut before the sanitiser sees it.
+constexpr qsizetype descriptionLimit = 10000;
+constexpr qsizetype titleLimit = 200;
+constexpr qsizetype emailLimit = 254;
+constexpr qsizetype dataClassLimit = 100;
+constexpr qsizetype dateLimit = 64;
+
 } // namespace Breach
 
 struct DataClassCount
@@ -72,7 +80,8 @@ struct BreachReport
     QList<BreachRecord> breaches;
 };
 
-// Absent when the object is not a report; nothing of a rejected object is kept.
+// Absent when the object is not a report; nothing of a rejected object is kept. Every text shown is
+// bounded; a breach's name is not, as it names the breach to the server.
 std::optional<BreachReport> parseReport(const QJsonObject &object);
 Breach::State reportState(const BreachReport &report);
 QString stateName(Breach::State state);

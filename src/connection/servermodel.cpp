@@ -1,5 +1,7 @@
 #include "connection/servermodel.h"
 
+#include "core/boundedtext.h"
+
 #include <QJsonObject>
 #include <QUrl>
 
@@ -47,7 +49,8 @@ void ServerModel::setItems(const QJsonArray &servers)
             continue;
         const QJsonObject server = value.toObject();
         ServerItem item;
-        item.title = server.value(QLatin1String("title")).toString();
+        // Shown in the list and named by the stored choice: bounded, as every text from outside.
+        item.title = marlune::boundedText(server.value(QLatin1String("title")).toString(), serverTitleLimit);
         item.address = server.value(QLatin1String("address")).toString();
         // Decoding before taking the last segment means the name never holds a "/".
         item.filenameFlag

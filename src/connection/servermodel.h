@@ -25,6 +25,9 @@ public:
         FavouriteRole,
     };
 
+    // The most of a server's title the list shows, well past any real one.
+    static constexpr qsizetype serverTitleLimit = 200;
+
     explicit ServerModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -26,6 +26,16 @@ QString roundedWhole(double value)
     return QLocale().toString(value, 'f', 0);
 }
 
+// A figure with its Latin unit, kept whole and untranslated. In a right-to-left language the pair
+// is isolated, so that it reads "١٫٢ MB/s" and its slash stays with the unit wherever it stands.
+QString withLatinUnit(const QString &figure, QLatin1String unit, bool perSecond)
+{
+    const QString text = figure + u' ' + unit + (perSecond ? QLatin1String("/s") : QLatin1String());
+    if (QLocale().textDirection() == Qt::RightToLeft)
+        return QChar(0x2066) + text + QChar(0x2069);
+    return text;
+}
+
 } // namespace
 
 TrafficMonitor::TrafficMonitor(VpnConnection *vpnConnection, Clock clock, QObject *parent)
@@ -131,17 +141,36 @@ QVariantList TrafficMonitor::series(bool download) const
 
 QString TrafficMonitor::formatBytes(double bytes) const
 {
+    return formatAmount(bytes, false);
+}
+
+QString TrafficMonitor::formatRate(double bytesPerSecond) const
+{
+    return formatAmount(bytesPerSecond, true);
+}
+
+QString TrafficMonitor::formatAmount(double bytes, bool perSecond) const
+{
     // NaN and the infinities are no count at all.
     if (!std::isfinite(bytes))
         bytes = 0;
     const QLocale locale;
     if (bytes >= 1e9)
-        return QStringLiteral("%1 GB").arg(locale.toString(bytes / 1e9, 'f', 2));
+        return withLatinUnit(locale.toString(bytes / 1e9, 'f', 2), QLatin1String("GB"), perSecond);
     if (bytes >= 1e6)
-        return QStringLiteral("%1 MB").arg(locale.toString(bytes / 1e6, 'f', 1));
+        return withLatinUnit(locale.toString(bytes / 1e6, 'f', 1), QLatin1String("MB"), perSecond);
     if (bytes >= 1000 || bytes <= 0)
-        return QStringLiteral("%1 KB").arg(roundedWhole(bytes / 1000));
-    return tr("%1 bytes").arg(roundedWhole(bytes));
+        return withLatinUnit(roundedWhole(bytes / 1000), QLatin1String("KB"), perSecond);
+    // The language's own word, in its plural form for the count.
+    const int count = int(std::llround(bytes));
+    const QString translated = perSecond ? tr("%Ln byte(s)/s", nullptr, count) : tr("%Ln byte(s)", nullptr, count);
+    // English has no catalogue: its source text comes back with the count filled in.
+    const QString figure = locale.toString(count);
+    const QString source = perSecond ? QStringLiteral("%1 byte(s)/s") : QStringLiteral("%1 byte(s)");
+    if (translated != source.arg(figure))
+        return translated;
+    const QString english = count == 1 ? QStringLiteral("%1 byte") : QStringLiteral("%1 bytes");
+    return english.arg(figure) + (perSecond ? QLatin1String("/s") : QLatin1String());
 }
 
 QString TrafficMonitor::formatDuration(double milliseconds) const

@@ -42,6 +42,8 @@ public:
     // The chart's points, oldest first: time (ms since the epoch), rate (bytes/s), time, rate, ...
     Q_INVOKABLE QVariantList series(bool download) const;
     Q_INVOKABLE QString formatBytes(double bytes) const;
+    // A rate as a whole text, its unit and "per second" together: "12.3 MB/s".
+    Q_INVOKABLE QString formatRate(double bytesPerSecond) const;
     Q_INVOKABLE QString formatDuration(double milliseconds) const;
 
     static constexpr int windowSeconds = 300;
@@ -64,6 +66,7 @@ private:
     using Counter = quint64 Sample::*;
 
     double rate(Counter counter) const;
+    QString formatAmount(double bytes, bool perSecond) const;
 
     QList<Sample> m_samples;
     qint64 m_connectedSince = 0;

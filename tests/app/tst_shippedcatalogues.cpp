@@ -1,4 +1,6 @@
 #include "breach/breachtexts.h"
+#include "connection/vpnconnection.h"
+#include "ui/trafficmonitor.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,6 +19,8 @@ private slots:
     void accountsTakeThePluralOfTheCount();
     void dataLineCountsInTheLanguage_data();
     void dataLineCountsInTheLanguage();
+    void trafficBytesTakeThePluralOfTheCount_data();
+    void trafficBytesTakeThePluralOfTheCount();
 };
 
 void TestShippedCatalogues::scannerTexts_data()
@@ -146,6 +150,56 @@ void TestShippedCatalogues::dataLineCountsInTheLanguage()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QCOMPARE(text, line);
+}
+
+void TestShippedCatalogues::trafficBytesTakeThePluralOfTheCount_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<double>("bytes");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("Russian, one") << "ru" << 1.0 << QString::fromUtf8("1 байт/с") << QString::fromUtf8("1 байт");
+    QTest::newRow("Russian, few") << "ru" << 3.0 << QString::fromUtf8("3 байта/с") << QString::fromUtf8("3 байта");
+    QTest::newRow("Russian, many") << "ru" << 512.0 << QString::fromUtf8("512 байт/с") << QString::fromUtf8("512 байт");
+    QTest::newRow("Ukrainian, few") << "uk" << 22.0 << QString::fromUtf8("22 байти/с") << QString::fromUtf8("22 байти");
+    QTest::newRow("Ukrainian, many") << "uk" << 512.0 << QString::fromUtf8("512 байтів/с")
+                                     << QString::fromUtf8("512 байтів");
+    QTest::newRow("Czech, few") << "cs" << 4.0 << QString::fromUtf8("4 bajty/s") << QString::fromUtf8("4 bajty");
+    QTest::newRow("Arabic, few, in Arabic digits")
+        << "ar" << 5.0 << QString::fromUtf8("٥ بايتات/ث") << QString::fromUtf8("٥ بايتات");
+    QTest::newRow("Arabic, few by the last two digits")
+        << "ar" << 509.0 << QString::fromUtf8("٥٠٩ بايتات/ث") << QString::fromUtf8("٥٠٩ بايتات");
+    QTest::newRow("Arabic, many") << "ar" << 12.0 << QString::fromUtf8("١٢ بايتًا/ث") << QString::fromUtf8("١٢ بايتًا");
+    QTest::newRow("Arabic, hundreds") << "ar" << 500.0 << QString::fromUtf8("٥٠٠ بايت/ث")
+                                      << QString::fromUtf8("٥٠٠ بايت");
+    QTest::newRow("Persian, in Persian digits")
+        << "fa" << 509.0 << QString::fromUtf8("۵۰۹ بایت/ثانیه") << QString::fromUtf8("۵۰۹ بایت");
+    // The Latin units stay whole and untranslated, as one left-to-right run in a right-to-left language.
+    QTest::newRow("Russian kilobytes") << "ru" << 2500.0 << QString::fromUtf8("3 KB/s") << QString::fromUtf8("3 KB");
+    QTest::newRow("Arabic kilobytes") << "ar" << 509'000.0 << QString::fromUtf8("\u2066٥٠٩ KB/s\u2069")
+                                      << QString::fromUtf8("\u2066٥٠٩ KB\u2069");
+}
+
+void TestShippedCatalogues::trafficBytesTakeThePluralOfTheCount()
+{
+    QFETCH(QString, code);
+    QFETCH(double, bytes);
+    QFETCH(QString, rate);
+    QFETCH(QString, total);
+
+    VpnConnection connection;
+    TrafficMonitor monitor(&connection);
+    QLocale::setDefault(QLocale(code));
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/translations/marlune_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&catalogue);
+    const QString rateText = monitor.formatRate(bytes);
+    const QString totalText = monitor.formatBytes(bytes);
+    QCoreApplication::removeTranslator(&catalogue);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    QCOMPARE(rateText, rate);
+    QCOMPARE(totalText, total);
 }
 
 QTEST_GUILESS_MAIN(TestShippedCatalogues)

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Breach::State)
@@ -44,6 +45,8 @@ private slots:
     void stateRules_data();
     void stateRules();
     void mapsForThePages();
+    void outsideTextsAreBounded_data();
+    void outsideTextsAreBounded();
     void exposureList_data();
     void exposureList();
     void sensitiveClassesAreExact();
@@ -209,6 +212,120 @@ void TestBreachReport::mapsForThePages()
     QCOMPARE(first["description"].toString(), QStringLiteral("Leak"));
     // Summary counts are the server's; the count of breaches to review is the list's own.
     QCOMPARE(unreviewedBreaches(*parsed), 1);
+}
+
+namespace {
+
+// A report whose one field holds value; the fields of a breach go in its only breach.
+QJsonObject reportWithField(const QString &field, const QString &value)
+{
+    QJsonObject watch = finished;
+    QJsonObject breachObject { { "name", "Hostile" }, { "title", "T" } };
+    QJsonObject top { { "eligible", true }, { "email", "demo@marlune.test" } };
+    QJsonArray summaryClasses;
+    if (field == "email")
+        top["email"] = value;
+    else if (field == "checked_at" || field == "next_check" || field == "can_check_at")
+        watch[field] = value;
+    else if (field == "summary class")
+        summaryClasses.append(QJsonObject { { "class", value }, { "n", 1 } });
+    else if (field == "data class")
+        breachObject["data_classes"] = QJsonArray { value };
+    else if (field == "title from name") {
+        breachObject.remove("title");
+        breachObject["name"] = value;
+    } else
+        breachObject[field] = value;
+    top["watch"] = watch;
+    top["summary"] = QJsonObject { { "data_classes", summaryClasses } };
+    top["breaches"] = QJsonArray { breachObject };
+    return top;
+}
+
+QString shownField(const BreachReport &report, const QString &field)
+{
+    const BreachRecord &breach = report.breaches.first();
+    const QHash<QString, QString> texts {
+        { "email", report.email },
+        { "checked_at", report.lastCheck },
+        { "next_check", report.nextCheck },
+        { "can_check_at", report.canCheckAt },
+        { "summary class", report.dataClasses.value(0).name },
+        { "data class", breach.dataClasses.value(0) },
+        { "title", breach.title },
+        { "title from name", breach.title },
+        { "domain", breach.domain },
+        { "breach_date", breach.breachDate },
+        { "found_at", breach.foundAt },
+        { "acknowledged_at", breach.acknowledgedAt },
+        { "description", breach.description },
+    };
+    return texts.value(field);
+}
+
+} // namespace
+
+void TestBreachReport::outsideTextsAreBounded_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<qsizetype>("limit");
+
+    constexpr qsizetype megabyte = 1 << 20;
+    // After one "x" every pair starts at an odd place, so an even limit falls inside a pair.
+    const QString pairs = QStringLiteral("x") + QString::fromUtf8("\U0001F600").repeated(megabyte / 2);
+    const struct
+    {
+        const char *field;
+        qsizetype limit;
+    } fields[] = {
+        { "description", Breach::descriptionLimit },
+        { "title", Breach::titleLimit },
+        { "title from name", Breach::titleLimit },
+        { "domain", Breach::titleLimit },
+        { "email", Breach::emailLimit },
+        { "data class", Breach::dataClassLimit },
+        { "summary class", Breach::dataClassLimit },
+        { "breach_date", Breach::dateLimit },
+        { "found_at", Breach::dateLimit },
+        { "acknowledged_at", Breach::dateLimit },
+        { "checked_at", Breach::dateLimit },
+        { "next_check", Breach::dateLimit },
+        { "can_check_at", Breach::dateLimit },
+    };
+    for (const auto &field : fields)
+        QTest::addRow("%s, 1 MB of surrogate pairs", field.field) << field.field << pairs << field.limit;
+    QTest::newRow("description, 1 MB of ampersands")
+        << "description" << QString(megabyte, QLatin1Char('&')) << Breach::descriptionLimit;
+    QTest::newRow("description, 1 MB of link openings")
+        << "description" << QStringLiteral("<a href=\"").repeated(megabyte / 9) << Breach::descriptionLimit;
+    QTest::newRow("description, 1 MB of words")
+        << "description" << QStringLiteral("leak ").repeated(megabyte / 5) << Breach::descriptionLimit;
+}
+
+void TestBreachReport::outsideTextsAreBounded()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(qsizetype, limit);
+
+    const std::optional<BreachReport> parsed = parseReport(reportWithField(field, value));
+    QVERIFY(parsed);
+    const QString shown = shownField(*parsed, field);
+    QVERIFY2(shown.size() <= limit + 1, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.size() >= limit - 1);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(shown.isValidUtf16());
+    QVERIFY(value.startsWith(shown.chopped(1)));
+    QCOMPARE(parsed->breaches.first().name.size(), field == "title from name" ? value.size() : 7);
+
+    // The page shows the sanitised description: a cut inside a tag or an entity leaves it safe text.
+    const QString safe = safeDescriptions(*parsed).first();
+    if (field == "description") {
+        QVERIFY(safe.size() <= 5 * (limit + 1));
+        QVERIFY(!safe.contains(QLatin1String("<a")));
+        QVERIFY(!safe.contains(QRegularExpression(QStringLiteral("&(?!amp;|lt;|gt;|quot;)"))));
+    }
 }
 
 void TestBreachReport::exposureList_data()

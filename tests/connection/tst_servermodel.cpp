@@ -62,6 +62,19 @@ private slots:
         QCOMPARE(model.currentItem().filenameFlag, fileName);
     }
 
+    void titleFromOutsideIsBounded()
+    {
+        // After one "x" every pair starts at an odd place, so the even limit falls inside a pair.
+        const QString hostile = QStringLiteral("x") + QString::fromUtf8("\U0001F600").repeated(1 << 19);
+        ServerModel model;
+        model.setItems({ QJsonObject { { "title", hostile }, { "address", "a" } } });
+        const QString shown = model.data(model.index(0), ServerModel::TitleRole).toString();
+        QCOMPARE(shown.size(), ServerModel::serverTitleLimit);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(shown.isValidUtf16());
+        QVERIFY(hostile.startsWith(shown.chopped(1)));
+    }
+
     void emptyOrForeignArraysLeaveNoCurrentServer_data()
     {
         QTest::addColumn<QJsonArray>("array");

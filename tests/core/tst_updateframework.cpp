@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonValue>
@@ -17,6 +16,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -60,16 +60,54 @@ void closeDialogs()
 
 } // namespace
 
-// Receives the folder the framework opens, in place of the desktop's file manager.
-class FolderOpener : public QObject
+// The desktop's opener, xdg-open, first on the path: it notes what it was asked to open, and when
+// told to, fails as it does without a file manager, noisily.
+class FolderOpener
 {
-    Q_OBJECT
-
 public:
-    QList<QUrl> opened;
+    bool install()
+    {
+        if (!m_folder.isValid())
+            return false;
+        QFile script(m_folder.filePath(QStringLiteral("xdg-open")));
+        if (!script.open(QIODevice::WriteOnly))
+            return false;
+        script.write("#!/bin/sh\n"
+                     "dir=$(dirname \"$0\")\n"
+                     "printf '%s\\n' \"$1\" >>\"$dir/opened\"\n"
+                     "if [ -e \"$dir/fail\" ]; then\n"
+                     "  for i in 1 2 3; do echo \"xdg-open: no method available for opening '$1'\" >&2; done\n"
+                     "  exit 3\n"
+                     "fi\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", (m_folder.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")).toUtf8());
+        return true;
+    }
 
-public slots:
-    void open(const QUrl &url) { opened << url; }
+    void reset(bool fail)
+    {
+        QFile::remove(m_folder.filePath(QStringLiteral("opened")));
+        QFile::remove(m_folder.filePath(QStringLiteral("fail")));
+        if (fail)
+            QFile(m_folder.filePath(QStringLiteral("fail"))).open(QIODevice::WriteOnly);
+    }
+
+    QList<QUrl> opened() const
+    {
+        QFile file(m_folder.filePath(QStringLiteral("opened")));
+        QList<QUrl> urls;
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                if (!line.isEmpty())
+                    urls << QUrl(QString::fromUtf8(line));
+            }
+        }
+        return urls;
+    }
+
+private:
+    QTemporaryDir m_folder;
 };
 
 // The updater with the client's own update framework, against the update origin's stand-in.
@@ -81,7 +119,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "open");
+        QVERIFY(m_opener.install());
         m_server = std::make_unique<StandInProcess>(
             StandInProcess::python(), QStringList { StandInProcess::supportFile("appcast_server.py") });
         QVERIFY2(m_server->start(), qPrintable(m_server->output()));
@@ -94,7 +132,7 @@ private slots:
     void init()
     {
         m_home.clear();
-        m_opener.opened.clear();
+        m_opener.reset(false);
         QVERIFY(m_server->setScenario({ { QStringLiteral("delivery"), QJsonValue::Null } }));
         // A check was just made, so that only the checks a test asks for run.
         QDir().mkpath(QFileInfo(stateFile()).path());
@@ -106,8 +144,6 @@ private slots:
     {
         m_updater.reset();
         closeDialogs();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "open");
     }
 
     void checkAskedForByTheUser_data()
@@ -227,7 +263,8 @@ private slots:
         QVERIFY(bytes.startsWith("Marlune 3.4.0 package"));
         QVERIFY2(!(package.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)),
             "the package was saved as an executable");
-        QTRY_COMPARE(m_opener.opened, QList<QUrl> { QUrl::fromLocalFile(QFileInfo(packagePath()).path()) });
+        QTRY_COMPARE(m_opener.opened(), QList<QUrl> { QUrl::fromLocalFile(QFileInfo(packagePath()).path()) });
+        QVERIFY(!log.contains(QStringLiteral("Updates: nothing opened the folder")));
         QVERIFY(log.contains(QStringLiteral("Updates: signature verified")));
 
         QCOMPARE(shutdown.count(), 0);
@@ -313,8 +350,25 @@ private slots:
         saveScreenshot(dialog(QStringLiteral("updateRefusedDialog")), QStringLiteral("refused"));
         QVERIFY2(log.count(QStringLiteral("because ") + reason) == 1, qPrintable(log.lines().join('\n')));
         QVERIFY(!QFile::exists(packagePath()));
-        QVERIFY(m_opener.opened.isEmpty());
+        QVERIFY(m_opener.opened().isEmpty());
         QCOMPARE(shutdown.count(), 0);
+    }
+
+    // Without a file manager the package is saved all the same, and the log says once that nothing
+    // opened its folder, in place of the opener's own lines on the terminal.
+    void noFileManagerIsSaidOnce()
+    {
+        m_opener.reset(true);
+        LogCapture log;
+        startUpdater(QStringLiteral("update"));
+        clickInstall();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateSavedDialog")), 10000);
+        QTRY_COMPARE(m_opener.opened().size(), 1);
+        const QString line = QStringLiteral("Updates: nothing opened the folder of the downloaded update: ")
+            + QFileInfo(packagePath()).path();
+        QTRY_COMPARE(log.count(line), 1);
+        QVERIFY2(!log.contains(QStringLiteral("no method available")), "the opener's own lines reached the log");
+        QVERIFY(QFile::exists(packagePath()));
     }
 
     void aWrongKeyRefusesAGoodPackage()

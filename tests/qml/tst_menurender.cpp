@@ -149,6 +149,8 @@ void TestMenuRender::screenshots()
         ->setLanguage(language);
     drive(State::Disconnected);
     drive(state);
+    // Traffic counted from here on: the rates read megabytes down and bytes up once the page settles.
+    emit m_session->harness().vpnConnection()->trafficCounted(0, 0);
     emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
     emit m_session->harness().pageController()->goToPage(PageLoader::PageEnum(page), false);
     QTRY_VERIFY(m_session->settled());
@@ -164,6 +166,7 @@ void TestMenuRender::screenshots()
         const qreal range = flickable->property("contentHeight").toReal() - flickable->height();
         flickable->setProperty("contentY", range * scroll);
     }
+    emit m_session->harness().vpnConnection()->trafficCounted(8'000'000, 10);
     QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
     QTest::qWait(400);
 

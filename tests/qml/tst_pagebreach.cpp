@@ -1,4 +1,5 @@
 #include "app/marluneapplication.h"
+#include "breach/breachreport.h"
 #include "breach/breachscanner.h"
 #include "core/applicationsettingsmodel.h"
 #include "logcapture.h"
@@ -8,6 +9,7 @@
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -62,6 +64,7 @@ private slots:
     void rowsShowThePartsTheyHave_data();
     void rowsShowThePartsTheyHave();
     void offHeroSaysOffOnce();
+    void hostileDescriptionIsShownBounded();
     void longListBuildsOnlyTheRowsInView();
     void longReportIsShownWithoutCopyingItWhole();
     void screenshots_data();
@@ -152,7 +155,8 @@ void TestPageBreach::resetStandIn(const QJsonObject &scenario)
     QJsonObject full { { "breaches", QJsonValue::Null }, { "breaches_status", QJsonValue::Null },
         { "breach_status", QJsonValue::Null }, { "breach_empty", QJsonValue::Null },
         { "breach_eligible", QJsonValue::Null }, { "breach_check_seconds", QJsonValue::Null },
-        { "breach_count", QJsonValue::Null }, { "breach_first", QJsonValue::Null } };
+        { "breach_count", QJsonValue::Null }, { "breach_description_fill", QJsonValue::Null },
+        { "breach_first", QJsonValue::Null } };
     for (auto it = scenario.begin(); it != scenario.end(); ++it)
         full.insert(it.key(), it.value());
     QVERIFY(m_session->accountApi().setScenario(full));
@@ -186,6 +190,8 @@ void TestPageBreach::showState(const QString &state)
         scenario = { { "breach_check_seconds", 600 } };
     else if (state == "next check later")
         scenario = { { "breach_check_seconds", 0.01 } };
+    else if (state == "hostile description")
+        scenario = { { "breach_description_fill", "&" } };
     resetStandIn(scenario);
 
     scanner()->clear();
@@ -453,6 +459,30 @@ void TestPageBreach::detailPageFollowsTheReview()
     openDetail("Nowhere");
     QVERIFY(!m_session->currentPage()->findChild<QQuickItem *>("breachDetailColumn")->isVisible());
     emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+}
+
+void TestPageBreach::hostileDescriptionIsShownBounded()
+{
+    // 1 MB of "&": sanitised, a megabyte of entities with no place to break a line, which laid out
+    // whole held the window for minutes.
+    openScannerPage();
+    showState("hostile description");
+    QElapsedTimer opening;
+    opening.start();
+    openDetail("Quillfeather");
+    const qint64 openedMs = opening.elapsed();
+    QQuickItem *description = m_session->currentPage()->findChild<QQuickItem *>("breachDescription");
+    QVERIFY(description);
+    QTRY_VERIFY_WITH_TIMEOUT(description->isVisible(), waitMs);
+    const QString shown = description->property("text").toString();
+    QVERIFY2(shown.size() <= 5 * (Breach::descriptionLimit + 1), qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.startsWith(QLatin1String("&amp;&amp;")));
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(description->height() > 0);
+    // Generous: a loaded machine is slow, a frozen window is minutes.
+    QVERIFY2(openedMs < 10000, qPrintable(QString::number(openedMs)));
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    resetStandIn({});
 }
 
 void TestPageBreach::chipShowsMarkupLiterally()
@@ -783,6 +813,8 @@ void TestPageBreach::screenshots_data()
                 << theme << QStringLiteral("found") << true << language << longDate;
         }
         QTest::addRow("breach-cs-%s-off", name) << theme << QStringLiteral("off") << false << "cs" << QJsonObject {};
+        QTest::addRow("breach-%s-detail-hostile-description", name)
+            << theme << QStringLiteral("hostile description") << true << "en" << QJsonObject {};
     }
 }
 
@@ -828,7 +860,7 @@ void TestPageBreach::screenshots()
     const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
     QVERIFY2(image.save(file), qPrintable("cannot save " + file));
     emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
-    if (longList || !first.isEmpty())
+    if (longList || !first.isEmpty() || state == "hostile description")
         resetStandIn({});
     languages->setLanguage(QStringLiteral("en"));
 }

@@ -56,7 +56,7 @@ Window {
             spacing: 2
             Text { text: parent.label; color: parent.tint; font.family: Theme.bodyFont; font.pixelSize: 12 }
             Text {
-                text: Traffic.formatBytes(parent.rate) + "/s"
+                text: Traffic.formatRate(parent.rate)
                 color: Theme.menuText; font.family: Theme.bodyFont; font.pixelSize: 17; font.weight: Font.DemiBold
             }
             Text {

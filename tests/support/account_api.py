@@ -38,6 +38,8 @@ The four breach paths share the route name "breaches"; besides:
                   reviewed), as a heavily breached address would see
   "breach_first": {...}: fields that replace the first breach's in the report; a null one leaves
                   the field out (a breach the service sends without a date or a count)
+  "breach_description_fill": a text: the first breach's description is that text repeated to
+                  1 MB, as a hostile breach-data service could send it
   "breach_queue": true: every breach request waits, not yet handled, until the test releases it
                   (below), so the test picks the order in which the service handles and answers
                   them; turning it off answers the ones still waiting as they come
@@ -205,6 +207,9 @@ MADE_UP_CLASSES = ["Email addresses", "Passwords", "Usernames", "IP addresses", 
                    "Physical addresses", "Dates of birth", "Security questions and answers"]
 
 
+HOSTILE_DESCRIPTION_BYTES = 1 << 20
+
+
 def made_up_breaches(count):
     breaches = []
     for i in range(count):
@@ -263,6 +268,10 @@ class BreachWatch:
             first = {key: value for key, value in breaches[0].items() if patch.get(key, "") is not None}
             first.update({key: value for key, value in patch.items() if value is not None})
             breaches = [first] + breaches[1:]
+        fill = scenario.get("breach_description_fill")
+        if isinstance(fill, str) and fill and breaches:
+            hostile = (fill * (HOSTILE_DESCRIPTION_BYTES // len(fill) + 1))[:HOSTILE_DESCRIPTION_BYTES]
+            breaches = [dict(breaches[0], description=hostile)] + breaches[1:]
         classes = {}
         for breach in breaches:
             for name in breach["data_classes"]:

@@ -55,7 +55,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("nothing") << "en_US" << 0.0 << "0 KB";
         QTest::newRow("a few bytes") << "en_US" << 999.0 << "999 bytes";
-        QTest::newRow("half a byte rounds up") << "en_US" << 0.5 << "1 bytes";
+        QTest::newRow("half a byte rounds up to one") << "en_US" << 0.5 << "1 byte";
+        QTest::newRow("just under a kilobyte") << "en_US" << 999.6 << "1,000 bytes";
         QTest::newRow("kilobytes round half up") << "en_US" << 1500.0 << "2 KB";
         QTest::newRow("kilobytes grouped") << "en_US" << 999'499.0 << "999 KB";
         QTest::newRow("one megabyte") << "en_US" << 1e6 << "1.0 MB";
@@ -77,6 +78,9 @@ private slots:
         QTest::newRow("German grouped gigabytes") << "de_DE" << 1'234'567'890'123.0 << "1.234,57 GB";
         QTest::newRow("German negative") << "de_DE" << -2'500'000.0 << "-2.500 KB";
         QTest::newRow("German small negative") << "de_DE" << -0.4 << "0 KB";
+        // Right to left, the Latin unit and its figure are one left-to-right run.
+        QTest::newRow("Arabic kilobytes isolated") << "ar_EG" << 1500.0 << QString::fromUtf8("\u2066٢ KB\u2069");
+        QTest::newRow("Persian megabytes isolated") << "fa_IR" << 1.5e6 << QString::fromUtf8("\u2066۱٫۵ MB\u2069");
     }
 
     void formatBytes()
@@ -86,6 +90,35 @@ private slots:
         QFETCH(QString, text);
         QLocale::setDefault(QLocale(locale));
         QCOMPARE(m_monitor->formatBytes(bytes), text);
+    }
+
+    // The whole rate with its unit: Latin units per second, the English plural of bytes.
+    void formatRate_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("bytesPerSecond");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("idle") << "en_US" << 0.0 << "0 KB/s";
+        QTest::newRow("one byte") << "en_US" << 1.0 << "1 byte/s";
+        QTest::newRow("bytes") << "en_US" << 509.0 << "509 bytes/s";
+        QTest::newRow("kilobytes") << "en_US" << 1500.0 << "2 KB/s";
+        QTest::newRow("megabytes") << "en_US" << 12'345'678.0 << "12.3 MB/s";
+        QTest::newRow("gigabytes") << "en_US" << 1.25e9 << "1.25 GB/s";
+        QTest::newRow("not a number") << "en_US" << std::nan("") << "0 KB/s";
+        QTest::newRow("German megabytes") << "de_DE" << 1e6 << "1,0 MB/s";
+        QTest::newRow("Russian kilobytes stay Latin") << "ru_RU" << 2500.0 << "3 KB/s";
+        QTest::newRow("Arabic megabytes isolated") << "ar_EG" << 2.5e6 << QString::fromUtf8("\u2066٢٫٥ MB/s\u2069");
+        QTest::newRow("Persian kilobytes isolated")
+            << "fa_IR" << 509'000.0 << QString::fromUtf8("\u2066۵۰۹ KB/s\u2069");
+    }
+
+    void formatRate()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, bytesPerSecond);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(m_monitor->formatRate(bytesPerSecond), text);
     }
 
     void formatDuration_data()

@@ -1,9 +1,8 @@
 #include "core/platform/colorschemewatcher.h"
 
+#include "core/platform/portalsettings.h"
+
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,15 +11,8 @@
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString portalInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
-
-// The first read is answered while the start goes on: a portal that is activated by it (the first
-// program of a session) can take a second. One that has not answered by then is treated as absent.
-constexpr int portalTimeoutMs = 10000;
 
 } // namespace
 
@@ -65,27 +57,14 @@ bool ColorSchemeWatcher::eventFilter(QObject *watched, QEvent *event)
 
 void ColorSchemeWatcher::readPortal()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
     // Followed whatever the first read gives: a portal that starts late or answers slowly still
     // announces every later change.
-    // The change signal carries a variant, which the bus can only hand to a slot once it is registered.
-    qRegisterMetaType<QDBusVariant>();
-    bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
-        SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
-
-    QDBusMessage request
-        = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, QStringLiteral("Read"));
-    request << appearanceGroup << colorSchemeKey;
-    auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(request, portalTimeoutMs), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
-        call->deleteLater();
-        const QDBusMessage reply = call->reply();
+    platform::followPortalSettings(this, SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+    platform::readPortalSetting(appearanceGroup, colorSchemeKey, this, [this](std::optional<QVariant> value) {
         // A change announced meanwhile is newer than this answer.
-        if (m_portalChanged || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        if (m_portalChanged || !value)
             return;
-        setPortalValue(reply.arguments().constFirst());
+        setPortalValue(*value);
         refresh();
     });
 }
@@ -103,10 +82,7 @@ void ColorSchemeWatcher::portalSettingChanged(const QString &group, const QStrin
 // variant more than SettingChanged does.
 void ColorSchemeWatcher::setPortalValue(const QVariant &value)
 {
-    QVariant inner = value;
-    while (inner.userType() == qMetaTypeId<QDBusVariant>())
-        inner = qvariant_cast<QDBusVariant>(inner).variant();
-    switch (inner.toUInt()) {
+    switch (platform::unwrappedPortalValue(value).toUInt()) {
     case 1:
         m_portalScheme = QtCompat::ColorScheme::Dark;
         break;

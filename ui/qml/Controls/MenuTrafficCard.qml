@@ -68,11 +68,11 @@ MenuCard {
                         objectName: "trafficRate"
                         width: parent.width
                         horizontalAlignment: Text.AlignLeft
-                        text: qsTr("%1/s").arg(root.traffic.formatBytes(direction.modelData.rate))
+                        text: root.traffic.formatRate(direction.modelData.rate)
                         color: Theme.menuText
                         font.family: Theme.bodyFont
                         font.pixelSize: 17
-                        font.weight: Font.DemiBold
+                        font.weight: Theme.figureWeight
                     }
 
                     Text {

@@ -15,6 +15,9 @@ QtObject {
     // joins apart. A binding, so that an open page follows a switch of language at once.
     readonly property bool arabicScript: Qt.application.layoutDirection === Qt.RightToLeft
     readonly property int lightWeight: arabicScript ? Font.Normal : Font.Light
+    // The desktop's Arabic faces have no demi-bold either: a demi-bold figure sets its Arabic digits
+    // and words in the heavy bold face, beside a Latin unit drawn from the one regular face we ship.
+    readonly property int figureWeight: arabicScript ? Font.Normal : Font.DemiBold
     readonly property int mainWashHeight: 231
 
     readonly property color navy: "#202B51"

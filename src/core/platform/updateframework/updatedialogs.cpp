@@ -2,12 +2,12 @@
 
 #include "core/platform/updateframework/updatechecker.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
@@ -172,6 +172,24 @@ void UpdateDialogs::showSaved(const QString &version, const QString &path)
 
 void UpdateDialogs::openPackageFolder(const QString &folder)
 {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        qWarning().noquote() << "Updates: the folder of the downloaded update could not be opened:" << folder;
+    // The desktop's opener, quietly: where no file manager is installed, xdg-open tries one tool
+    // after another and says so on the terminal for each. One line in the log says it instead.
+    auto *opener = new QProcess(this);
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    const auto nothingOpened = [folder] {
+        qWarning().noquote() << "Updates: nothing opened the folder of the downloaded update:" << folder;
+    };
+    connect(opener, &QProcess::finished, this, [opener, nothingOpened](int exitCode, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if (status != QProcess::NormalExit || exitCode != 0)
+            nothingOpened();
+    });
+    connect(opener, &QProcess::errorOccurred, this, [opener, nothingOpened](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        opener->deleteLater();
+        nothingOpened();
+    });
+    opener->start(QStringLiteral("xdg-open"), { QUrl::fromLocalFile(folder).toString() });
 }

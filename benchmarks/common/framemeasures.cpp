@@ -1,0 +1,43 @@
+#include "framemeasures.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickWindow>
+#include <QTest>
+#include <algorithm>
+
+namespace framemeasures {
+
+double percentile(QList<double> values, double fraction)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(qMin(values.size() - 1, qsizetype(fraction * values.size())));
+}
+
+double untilNextFrame(QQuickWindow *window, const std::function<void()> &step)
+{
+    bool drawn = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { drawn = true; });
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    const bool ok = QTest::qWaitFor([&] { return drawn; }, 120000);
+    QObject::disconnect(connection);
+    return ok ? timer.nsecsElapsed() / 1e6 : -1;
+}
+
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+} // namespace framemeasures
