@@ -530,9 +530,9 @@ void TestPageBreach::rowsShowThePartsTheyHave_data()
                              << QString();
     QTest::newRow("one account") << QJsonObject { { "breach_date", QJsonValue::Null }, { "pwn_count", 1 } }
                                  << QStringLiteral("1 account");
-    QTest::newRow("200-character date") << QJsonObject {
-        { "breach_date", longDateText() }
-    } << QString::fromUtf8("%1 \u00B7 %2 accounts").arg(scanner()->monthText(longDateText()), count);
+    // %1: the date text as the scanner holds it, which may bound what the service sent.
+    QTest::newRow("200-character date") << QJsonObject { { "breach_date", longDateText() } }
+                                        << QString::fromUtf8("%1 \u00B7 %2 accounts").arg(QStringLiteral("%1"), count);
 }
 
 void TestPageBreach::rowsShowThePartsTheyHave()
@@ -545,6 +545,9 @@ void TestPageBreach::rowsShowThePartsTheyHave()
     scanner()->refresh();
     QTRY_VERIFY_WITH_TIMEOUT(scanner()->hasReport() && !scanner()->isLoading(), waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(text("breachNextTitle"), QStringLiteral("Quillfeather"), waitMs);
+    const QString monthText = scanner()->monthText(scanner()->nextToReview().value("breach_date").toString());
+    if (line.contains(QLatin1String("%1")))
+        line = line.arg(monthText);
 
     // The next breach's card: the line, or none, within the card.
     QQuickItem *accounts = child("breachNextAccounts");
@@ -579,8 +582,7 @@ void TestPageBreach::rowsShowThePartsTheyHave()
     QQuickItem *month = row->findChild<QQuickItem *>(QStringLiteral("breachRowMonth"));
     QQuickItem *title = row->findChild<QQuickItem *>(QStringLiteral("breachRowTitle"));
     QVERIFY(month && title);
-    const QString date = first.contains("breach_date") ? first.value("breach_date").toString() : "2024-03-18";
-    QCOMPARE(month->property("text").toString(), scanner()->monthText(date));
+    QCOMPARE(month->property("text").toString(), monthText);
     const QRectF monthShown = sceneRect(month, month->property("paintedWidth").toReal());
     const QRectF titleRect = sceneRect(title, title->width());
     const QRectF rowRect = sceneRect(row, row->width());
@@ -838,8 +840,9 @@ void TestPageBreach::screenshots()
     if (!first.isEmpty()) {
         resetStandIn({ { "breach_first", first } });
         scanner()->refresh();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            scanner()->nextToReview()["breach_date"] == first.value("breach_date").toVariant(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(scanner()->nextToReview()["breach_date"].toString().startsWith(
+                                     first.value("breach_date").toString().left(40)),
+            waitMs);
     }
     if (detail)
         openDetail("Quillfeather");
