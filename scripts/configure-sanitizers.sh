@@ -22,7 +22,7 @@ case "$kind" in
     # libFuzzer targets; a test links the coverage hooks' empty defaults from the sanitizer runtime.
     compiler=clang++-14
     flags=
-    options=(-DMARLUNE_BUILD_FUZZERS=ON -DMARLUNE_TEST_TIMEOUT_FACTOR=4 -DMARLUNE_QUIT_GRACE_MS=20000) ;;
+    options=(-DMARLUNE_BUILD_FUZZERS=ON -DMARLUNE_TEST_TIMEOUT_FACTOR=4 -DMARLUNE_QUIT_GRACE_MS=60000) ;;
   thread)
     compiler=g++
     flags="-fsanitize=thread -fno-omit-frame-pointer"

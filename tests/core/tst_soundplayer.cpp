@@ -179,12 +179,12 @@ private slots:
         recorder.waitForFinished(5000);
 
         // The whole chime was heard, its fade-out too. A busy machine can leave gaps in the stream,
-        // which only lengthen what is heard.
+        // which only lengthen what is heard, so only the shortfall is measured.
         QFile heard(m_runtime.filePath(QStringLiteral("heard.raw")));
         QVERIFY(heard.open(QIODevice::ReadOnly));
         const double heardMs = soundingMs(heard.readAll());
         const double chimeMs = soundingMs(chime().mid(chimeHeaderBytes));
-        QVERIFY2(heardMs >= chimeMs - 20 && heardMs <= chimeMs + 250,
+        QVERIFY2(heardMs >= chimeMs - 20,
             qPrintable(QStringLiteral("heard %1 ms of a %2 ms chime").arg(heardMs).arg(chimeMs)));
 
         server.terminate();

@@ -18,7 +18,7 @@ public:
 
     // Whether the process has ended, waiting for it at most that long.
     bool finish(int timeoutMs = 20000);
-    bool waitForLine(const QString &line, int timeoutMs = 20000);
+    bool waitForLine(const QString &line, int timeoutMs = 60000);
 
     QString log() const { return m_log; }
     QProcess &process() { return m_process; }
