@@ -629,8 +629,15 @@ QQuickItem *TestPageBreach::openLongList(int count)
 {
     openScannerPage();
     resetStandIn({ { "breach_count", count } });
-    scanner()->refresh();
-    if (!QTest::qWaitFor([&] { return scanner()->breachCount() == count; }, 30000)) {
+    // A refresh asked while the page's own read is on its way is that read, which may bring the
+    // report from before the stand-in changed: asked again until the new report is in.
+    const auto holdsTheLongReport = [&] {
+        if (scanner()->breachCount() == count)
+            return true;
+        scanner()->refresh();
+        return false;
+    };
+    if (!QTest::qWaitFor(holdsTheLongReport, 30000)) {
         qWarning() << "the scanner holds" << scanner()->breachCount() << "breaches, not" << count;
         return nullptr;
     }

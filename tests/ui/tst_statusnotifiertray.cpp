@@ -64,7 +64,10 @@ void TestStatusNotifierTray::initTestCase()
     QDBusMessage hostCall = QDBusMessage::createMethodCall(
         watcherService, watcherPath, watcherService, QStringLiteral("RegisterStatusNotifierHost"));
     hostCall << host;
-    QCOMPARE(bus.call(hostCall).type(), QDBusMessage::ReplyMessage);
+    // The watcher may take its name a moment before it serves its object.
+    QDBusMessage answer;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (answer = bus.call(hostCall)).type() == QDBusMessage::ReplyMessage, qPrintable(answer.errorMessage()), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(watcherProperty(QStringLiteral("IsStatusNotifierHostRegistered")).toBool(), 30000);
 }
 
