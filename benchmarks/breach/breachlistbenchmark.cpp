@@ -83,21 +83,7 @@ int main(int argc, char **argv)
     if (!list)
         return 1;
     QList<double> frames;
-    auto scrollTo = [&](qreal to) {
-        for (;;) {
-            const qreal at = list->property("contentY").toReal();
-            if (qAbs(at - to) < 0.5)
-                return;
-            const qreal next = at < to ? qMin(to, at + scrollStep) : qMax(to, at - scrollStep);
-            const double time = untilNextFrame(window, [&] { list->setProperty("contentY", next); });
-            if (time < 0)
-                return;
-            frames.append(time);
-            // A list that estimates its rows' heights settles its end as it reaches it.
-            if (frames.size() > 100000)
-                return;
-        }
-    };
+    auto scrollTo = [&](qreal to) { scrollFrames(window, list, to, scrollStep, frames); };
     // Down one long stretch (at most 2,000 frames) and back up.
     const qreal start = list->property("contentY").toReal();
     const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height();

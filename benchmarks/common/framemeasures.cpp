@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <algorithm>
@@ -26,6 +27,22 @@ double untilNextFrame(QQuickWindow *window, const std::function<void()> &step)
     const bool ok = QTest::qWaitFor([&] { return drawn; }, 120000);
     QObject::disconnect(connection);
     return ok ? timer.nsecsElapsed() / 1e6 : -1;
+}
+
+void scrollFrames(QQuickWindow *window, QQuickItem *list, qreal to, qreal step, QList<double> &frames)
+{
+    for (;;) {
+        const qreal at = list->property("contentY").toReal();
+        if (qAbs(at - to) < 0.5)
+            return;
+        const qreal next = at < to ? qMin(to, at + step) : qMax(to, at - step);
+        const double time = untilNextFrame(window, [&] { list->setProperty("contentY", next); });
+        if (time < 0)
+            return;
+        frames.append(time);
+        if (frames.size() > 100000)
+            return;
+    }
 }
 
 double residentMiB()

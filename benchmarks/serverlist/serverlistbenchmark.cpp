@@ -77,20 +77,7 @@ int main(int argc, char **argv)
     // Away from the pill, so that no row is under the pointer.
     QTest::mouseMove(window, QPoint(5, 690));
     QList<double> frames;
-    auto scrollTo = [&](qreal to) {
-        for (;;) {
-            const qreal at = list->property("contentY").toReal();
-            if (qAbs(at - to) < 0.5)
-                return;
-            const qreal next = at < to ? qMin(to, at + scrollStep) : qMax(to, at - scrollStep);
-            const double time = untilNextFrame(window, [&] { list->setProperty("contentY", next); });
-            if (time < 0)
-                return;
-            frames.append(time);
-            if (frames.size() > 100000)
-                return;
-        }
-    };
+    auto scrollTo = [&](qreal to) { scrollFrames(window, list, to, scrollStep, frames); };
     // Down one stretch of 300 frames (some 140 rows) and back up.
     const qreal start = list->property("contentY").toReal();
     const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height();
