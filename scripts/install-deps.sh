@@ -19,7 +19,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   weston qt6-wayland libwayland-dev
   python3 dbus desktop-file-utils
-  haskell-status-notifier-item-utils
+  haskell-status-notifier-item-utils trayer
   fonts-noto-cjk
   fonts-noto-core
   xdg-utils

@@ -2,7 +2,7 @@
 
 #include "core/platform/colorschemewatcher.h"
 #include "core/platform/desktopanimation.h"
-#include "core/platform/statusnotifiertray.h"
+#include "core/platform/trayhost.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -68,6 +68,7 @@ PageController::PageController(AnimationQuery animationQuery, QObject *parent)
     : QObject(parent)
     , m_asksTheDesktop(!animationQuery)
     , m_animationQuery(animationQuery ? std::move(animationQuery) : AnimationQuery(platform::clientAreaAnimation))
+    , m_trayHost(new platform::TrayHost(this))
     , m_trayMenu(std::make_unique<QMenu>())
 {
     connect(this, qOverload<marlune::ErrorCode>(&PageController::showErrorMessage), this,
@@ -75,12 +76,12 @@ PageController::PageController(AnimationQuery animationQuery, QObject *parent)
 
     buildTrayActions();
 
-    // Its picture and its place in the tray come with showTrayIcon. Qt chooses the kind of tray as
-    // the icon is made, so the question is asked here too.
-    m_trayIsStatusNotifierHost = platform::statusNotifierHostRegistered();
-    m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setContextMenu(m_trayMenu.get());
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &PageController::onSystemTrayIconActivated);
+    // A tray that comes up after the client, as a panel at log-in does, gets the icon then.
+    connect(m_trayHost, &platform::TrayHost::changed, this, [this] {
+        placeTrayIcon();
+        emit trayAvailableChanged();
+    });
+    placeTrayIcon();
 
     connect(ColorSchemeWatcher::instance(), &ColorSchemeWatcher::colorSchemeChanged, this,
         &PageController::updateMenuIcons);
@@ -105,15 +106,32 @@ PageController::~PageController()
 
 void PageController::showTrayIcon()
 {
-    if (m_trayIcon->isVisible())
-        return;
-    m_trayIcon->setIcon(trayPicture());
-    m_trayIcon->show();
+    m_trayIconWanted = true;
+    placeTrayIcon();
 }
 
 bool PageController::trayAvailable() const
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    // Not Qt's answer: Qt settles it at its first tray question, and a question before a host comes
+    // would keep the icon out of that host for good.
+    return m_trayIcon && m_trayHost->available();
+}
+
+// Qt takes the kind of tray there is as the icon is made, and keeps it: the icon waits for a tray.
+void PageController::placeTrayIcon()
+{
+    if (!m_trayHost->available())
+        return;
+    if (!m_trayIcon) {
+        m_trayIsStatusNotifierHost = m_trayHost->statusNotifierHost();
+        m_trayIcon = new QSystemTrayIcon(this);
+        m_trayIcon->setContextMenu(m_trayMenu.get());
+        connect(m_trayIcon, &QSystemTrayIcon::activated, this, &PageController::onSystemTrayIconActivated);
+    }
+    if (!m_trayIconWanted || m_trayIcon->isVisible())
+        return;
+    m_trayIcon->setIcon(trayPicture());
+    m_trayIcon->show();
 }
 
 QString PageController::getPagePath(PageLoader::PageEnum page)
@@ -169,7 +187,7 @@ void PageController::onConnectionStateChanged(Vpn::ConnectionState state)
         m_trayShowsConnected = state == Vpn::ConnectionState::Connected;
         showConnectionState(m_trayShowsConnected);
         // A tray icon not shown yet takes the picture of the state it is shown in.
-        if (m_trayIcon->isVisible())
+        if (m_trayIcon && m_trayIcon->isVisible())
             m_trayIcon->setIcon(trayPicture());
         enableServerActions();
     }

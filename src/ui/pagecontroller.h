@@ -18,6 +18,10 @@
 class QAction;
 class QMenu;
 
+namespace platform {
+class TrayHost;
+}
+
 // Navigation requests of the pages, the window's quit and raise requests, the reduced-motion
 // switch, and the tray icon with its menu.
 class PageController : public QObject
@@ -37,10 +41,11 @@ public:
     bool reduceMotion() const { return m_reduceMotion; }
 
     // Puts the icon in the tray, with the picture of the last connection state; the start calls it
-    // once the window has shown its first frame.
+    // once the window has shown its first frame. Without a tray the icon waits for one to appear.
     void showTrayIcon();
 
     QMenu *trayMenu() const { return m_trayMenu.get(); }
+    // Null until the desktop has had a tray.
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
 
 signals:
@@ -68,7 +73,7 @@ signals:
     void raiseMainWindow();
     void checkForUpdatesTriggered();
     void settingsTriggered();
-    // Never emitted: trayAvailable asks the platform at every read.
+    // A tray appeared or went away.
     void trayAvailableChanged();
     void reduceMotionChanged();
     void showPassphraseRequestDrawer();
@@ -109,6 +114,7 @@ private slots:
 private:
     void updateReduceMotion();
     void applyDesktopAnimations(std::optional<bool> animations);
+    void placeTrayIcon();
     void buildTrayActions();
     void translateTrayActions();
     QIcon trayPicture();
@@ -143,7 +149,9 @@ private:
     QAction *m_blockSeparator = nullptr;
     QIcon m_trayIconDisconnected;
     QIcon m_trayIconConnected;
+    platform::TrayHost *m_trayHost = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
+    bool m_trayIconWanted = false;
     bool m_trayIsStatusNotifierHost = false;
     std::unique_ptr<QMenu> m_trayMenu;
 };

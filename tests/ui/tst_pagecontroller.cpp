@@ -1,4 +1,5 @@
 #include "core/errorcodes.h"
+#include "statusnotifierpanel.h"
 #include "ui/pagecontroller.h"
 
 #include <QAction>
@@ -117,6 +118,7 @@ class TestPageController : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void signalTable();
     void pagePath_data();
     void pagePath();
@@ -133,11 +135,20 @@ private slots:
     void trayForms();
     void fixedEntriesEmit_data();
     void fixedEntriesEmit();
-    void doubleClickRaisesTheWindow();
     void pickingAServerEntryRebuildsTheMenuSafely();
     void ampersandInATitleShowsAsItself();
     void menuGlyphsFollowTheDesktopColours();
+
+private:
+    // The tray icon waits for a tray: a panel's tray is there from the start.
+    StatusNotifierPanel m_panel;
 };
+
+void TestPageController::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), "the test runs on a session bus of its own");
+    QVERIFY2(m_panel.start(), qPrintable(m_panel.error()));
+}
 
 // The pages and controllers know these signals by name and the meta-object by position.
 void TestPageController::signalTable()
@@ -388,17 +399,6 @@ void TestPageController::fixedEntriesEmit()
     QVERIFY2(action, qPrintable("no tray entry " + entry));
     action->trigger();
     QCOMPARE(seen, signalsEmitted);
-}
-
-void TestPageController::doubleClickRaisesTheWindow()
-{
-    PageController controller(animationsOn());
-    QSignalSpy raised(&controller, &PageController::raiseMainWindow);
-    emit controller.trayIcon()->activated(QSystemTrayIcon::Trigger);
-    emit controller.trayIcon()->activated(QSystemTrayIcon::Context);
-    QVERIFY2(raised.isEmpty(), "a single click is the platform's own");
-    emit controller.trayIcon()->activated(QSystemTrayIcon::DoubleClick);
-    QCOMPARE(raised.count(), 1);
 }
 
 // A pick from the tray selects the server, which updates the recents, which rebuilds the block

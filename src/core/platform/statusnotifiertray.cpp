@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-// Asked once, while the tray icon is made; a watcher that does not answer is no tray at all.
+// Asked once, at start; a watcher that does not answer is no tray at all.
 constexpr int answerTimeoutMs = 1000;
 
 } // namespace
