@@ -2,8 +2,10 @@
 #include "core/applicationsettingsmodel.h"
 #include "qmlharness.h"
 #include "testartifacts.h"
+#include "ui/pagecontroller.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -26,6 +28,7 @@ private slots:
     void initTestCase();
     void cornersAreCutInEachTheme_data();
     void cornersAreCutInEachTheme();
+    void closeButtonHoverEndsWithTheHiddenWindow();
 
 private:
     MarluneApplication &m_app;
@@ -104,6 +107,49 @@ void TestWindowRender::cornersAreCutInEachTheme()
     QVERIFY2(fading >= 5, qPrintable(QStringLiteral("only %1 pixels fade along the curve").arg(fading)));
     // Inside the radius, along the edge, the border shows.
     QVERIFY2(frame.pixelColor(200, 0).alpha() > 0, "the top edge inside the corners must be drawn");
+}
+
+// Hidden to the tray by a click on its close button and shown again from the tray, the window had
+// the pointer away in another program's window, from where no leave reached it: the close button is
+// not drawn hovered until the pointer comes back over it.
+void TestWindowRender::closeButtonHoverEndsWithTheHiddenWindow()
+{
+    QQuickWindow *window = m_harness->window();
+    QQuickItem *close = m_harness->item(QStringLiteral("closeButton"));
+    const QPoint closeCentre
+        = window->mapToGlobal(close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+    const QPoint away = window->geometry().bottomRight() + QPoint(200, 100);
+    auto pointer
+        = [](const QStringList &arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; };
+    auto moveTo = [](QPoint to) {
+        return QStringList { QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()) };
+    };
+
+    // With a tray, the close button hides the window to it.
+    QProcess tray;
+    tray.setProcessChannelMode(QProcess::ForwardedChannels);
+    tray.start(QStringLiteral("trayer"), { QStringLiteral("--edge"), QStringLiteral("bottom") });
+    QVERIFY2(tray.waitForStarted(), qPrintable(tray.errorString()));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_harness->pageController()->trayAvailable(), "the tray was not seen", 30000);
+
+    const QColor hovered("#E81123");
+    QVERIFY2(pointer(moveTo(closeCentre)), "xdotool did not move the pointer");
+    QTRY_COMPARE_WITH_TIMEOUT(close->property("color").value<QColor>(), hovered, 30000);
+    QVERIFY(pointer({ QStringLiteral("click"), QStringLiteral("1") }));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 30000);
+    QVERIFY(pointer(moveTo(away)));
+    emit m_harness->pageController()->raiseMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // A few frames for a hover the window still holds to show.
+    QTest::qWait(500);
+    QCOMPARE(close->property("color").value<QColor>(), QColor(Qt::transparent));
+
+    QVERIFY(pointer(moveTo(closeCentre + QPoint(3, 3))));
+    QTRY_COMPARE_WITH_TIMEOUT(close->property("color").value<QColor>(), hovered, 30000);
+    QVERIFY(pointer(moveTo(away)));
+    QTRY_COMPARE_WITH_TIMEOUT(close->property("color").value<QColor>(), QColor(Qt::transparent), 30000);
+    tray.kill();
+    tray.waitForFinished();
 }
 
 int main(int argc, char **argv)

@@ -8,15 +8,25 @@ Rectangle {
 
     property bool isClose: false
     property bool onBrightGround: true
-    property color glyphColor: isClose && mouseArea.containsMouse
+    // The pointer over the button, dropped while the window is away: a hidden window hears of no
+    // pointer leaving it, so the hover comes back only with the pointer's next move over the button.
+    property bool pointerOver: false
+    readonly property bool windowShown: root.Window.visibility !== Window.Hidden
+        && root.Window.visibility !== Window.Minimized
+    property color glyphColor: isClose && pointerOver
         ? "white"
         : onBrightGround ? Theme.windowGlyphOnBright : Theme.windowGlyphOnDark
 
     signal clicked()
 
+    onWindowShownChanged: {
+        if (!windowShown)
+            pointerOver = false
+    }
+
     width: 44
     height: 44
-    color: !mouseArea.containsMouse ? "#00000000"
+    color: !pointerOver ? "#00000000"
         : isClose ? Theme.windowCloseHover
         : onBrightGround ? Theme.windowHoverOnBright : Theme.windowHoverOnDark
 
@@ -49,5 +59,7 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: root.clicked()
+        onContainsMouseChanged: root.pointerOver = containsMouse
+        onPositionChanged: root.pointerOver = containsMouse
     }
 }
