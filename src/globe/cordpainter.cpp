@@ -133,14 +133,7 @@ void CordPainter::paint(QPainter *painter, const CordShape &shape, double ratio)
         const QImage &shapeAlpha = settledCord(shape, ratio);
         const QRectF where(
             QPointF(shape.bounds.topLeft()) + QPointF(shapeAlpha.offset()) / ratio, QSizeF(shapeAlpha.size()) / ratio);
-        QColor solid = shape.colour;
-        solid.setAlpha(255);
-        painter->setCompositionMode(QPainter::CompositionMode_Source);
-        painter->setOpacity(shape.opacity * shape.pulseStep() / CordShape::pulseSteps);
-        painter->fillRect(where, solid);
-        painter->setOpacity(1);
-        painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter->drawImage(where, shapeAlpha);
+        painter->drawImage(where, tinted(shapeAlpha, shape, ratio));
     }
     painter->restore();
 }
@@ -189,6 +182,27 @@ QImage CordPainter::drawCord(const CordShape &shape, double ratio)
         cordPainter.drawEllipse(shape.end, shape.serverFlagSize / 2, shape.serverFlagSize / 2);
     cordPainter.end();
     return image;
+}
+
+QImage CordPainter::tinted(const QImage &shapeAlpha, const CordShape &shape, double ratio)
+{
+    // Tinted in the kept picture's own pixels and drawn in one pass: a fill and its mask drawn apart
+    // on a device whose scale is a little off the ratio (a painted item's texture is a whole number
+    // of pixels, at 1.5 half a pixel more than the item) would leave the fill's rim around the mask.
+    QImage picture(shapeAlpha.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QColor solid = shape.colour;
+    solid.setAlpha(255);
+    QPainter tint(&picture);
+    tint.setCompositionMode(QPainter::CompositionMode_Source);
+    tint.setOpacity(shape.opacity * shape.pulseStep() / CordShape::pulseSteps);
+    tint.fillRect(picture.rect(), solid);
+    tint.setOpacity(1);
+    tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    tint.drawImage(QRectF(picture.rect()), shapeAlpha);
+    tint.end();
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 QImage CordPainter::keptPicture(int breathStep) const

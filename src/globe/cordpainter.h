@@ -24,6 +24,7 @@ public:
 
 private:
     const QImage &settledCord(const CordShape &shape, double ratio);
+    static QImage tinted(const QImage &shapeAlpha, const CordShape &shape, double ratio);
 
     // What the kept pictures were drawn for.
     struct KeptKey

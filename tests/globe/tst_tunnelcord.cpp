@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtMath>
 #include <cmath>
 #include <functional>
 
@@ -35,6 +36,8 @@ private slots:
     void keptPictureFollowsEveryChange();
     void keptPictureDrawsAsTheWholeCord_data();
     void keptPictureDrawsAsTheWholeCord();
+    void noRimOffTheRatio_data();
+    void noRimOffTheRatio();
 
 private:
     QString m_artifacts;
@@ -347,6 +350,69 @@ void TestTunnelCord::keptPictureDrawsAsTheWholeCord()
     painter.drawImage(QRectF(shape.bounds), CordPainter::drawCord(settled, 1.0).convertToFormat(QImage::Format_Alpha8));
     painter.end();
     QCOMPARE(PictureCompare::differingPixels(kept, whole), 0);
+}
+
+void TestTunnelCord::noRimOffTheRatio_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QPointF>("server");
+    QTest::newRow("1.5, connected, the main page's place") << 1.5 << 2 << QPointF(200.37, 131.61);
+    QTest::newRow("1.5, idle, up to the left") << 1.5 << 0 << place;
+    QTest::newRow("1.25, connected, up to the right") << 1.25 << 2 << QPointF(345, 120);
+    QTest::newRow("1.75, connecting, below") << 1.75 << 1 << QPointF(390, 695);
+}
+
+// A painted item's texture is a whole number of pixels, so at a fractional scale its painter
+// scales a little off the window's ratio (at 1.5 a box of 199 px gets 299 pixels). Drawn so, the
+// settled cord covers nothing more than the cord drawn at the ratio itself: no faint box of the
+// kept picture's rectangle around it.
+void TestTunnelCord::noRimOffTheRatio()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, state);
+    QFETCH(QPointF, server);
+    TunnelCord cord;
+    placeCord(cord, server);
+    cord.setConnectionState(state);
+    const CordShape shape = cord.shapeAt(1.0);
+    QVERIFY(shape.settled() && !shape.bounds.isEmpty());
+    const QRect bounds = shape.bounds;
+    const QSize texture(qCeil(bounds.width() * ratio), qCeil(bounds.height() * ratio));
+    const auto draw = [&](double scaleX, double scaleY) {
+        QImage image(texture, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scaleX, scaleY);
+        painter.translate(-bounds.topLeft());
+        CordPainter cordPainter;
+        cordPainter.paint(&painter, shape, ratio);
+        return image;
+    };
+    const QImage exact = draw(ratio, ratio);
+    const QImage item = draw(double(texture.width()) / bounds.width(), double(texture.height()) / bounds.height());
+    // The two scales part by under two pixels across the box.
+    const auto nearTheCord = [&](int x, int y) {
+        for (int v = std::max(0, y - 2); v <= std::min(exact.height() - 1, y + 2); ++v)
+            for (int u = std::max(0, x - 2); u <= std::min(exact.width() - 1, x + 2); ++u)
+                if (qAlpha(exact.pixel(u, v)) != 0)
+                    return true;
+        return false;
+    };
+    int stray = 0;
+    QPoint first;
+    for (int y = 0; y < item.height(); ++y) {
+        for (int x = 0; x < item.width(); ++x) {
+            if (qAlpha(item.pixel(x, y)) != 0 && !nearTheCord(x, y) && stray++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    QVERIFY2(stray == 0,
+        qPrintable(QStringLiteral("%1 pixels drawn away from the cord, the first at (%2, %3)")
+                       .arg(stray)
+                       .arg(first.x())
+                       .arg(first.y())));
 }
 
 QTEST_MAIN(TestTunnelCord)
