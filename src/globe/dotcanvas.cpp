@@ -5,8 +5,12 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
+// The plain branches build where SSE2 is missing, and in the test that holds them to the SSE2 ones.
+#if defined(__SSE2__) && !defined(MARLUNE_DOTCANVAS_PLAIN)
+#define MARLUNE_DOTCANVAS_SSE2 1
 #include <emmintrin.h>
+#else
+#define MARLUNE_DOTCANVAS_SSE2 0
 #endif
 
 namespace {
@@ -16,7 +20,7 @@ namespace {
 // pixel stays as it was.
 template<typename Color> inline void blendPixel(QRgb &pixel, const Color &color, int a)
 {
-#if defined(__SSE2__)
+#if MARLUNE_DOTCANVAS_SSE2
     // The four channels at once in 16-bit lanes, where (t + 1 + t / 256) / 256 is t / 255 for every
     // t up to 255 x 255.
     const __m128i zero = _mm_setzero_si128();
@@ -39,7 +43,7 @@ template<typename Color>
 inline void blendRow(QRgb *pixels, const quint8 *coverage, int length, const Color &color, int weight)
 {
     int i = 0;
-#if defined(__SSE2__)
+#if MARLUNE_DOTCANVAS_SSE2
     // Two pixels at a time in eight 16-bit lanes, as blendPixel blends one.
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);
@@ -359,7 +363,7 @@ void DotCanvas::fadeRows(int top, const std::vector<int> &alphas)
             continue;
         QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
         int x = area.left();
-#if defined(__SSE2__)
+#if MARLUNE_DOTCANVAS_SSE2
         // Four pixels at a time in 16-bit lanes, rounded as scalePixel rounds.
         const __m128i zero = _mm_setzero_si128();
         const __m128i factor = _mm_set1_epi16(short(a));

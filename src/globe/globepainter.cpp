@@ -1,11 +1,9 @@
 #include "globe/globepainter.h"
 
-#include "globe/animatedvalue.h"
 #include "globe/globedata.h"
-#include "globe/markerart.h"
+#include "globe/globemarkers.h"
 #include "globe/pointrun.h"
 
-#include <QEasingCurve>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -60,66 +58,13 @@ constexpr double hoveredPlaceHaloAlpha = 0.4;
 constexpr double placeDepthBrightness = 0.65;
 constexpr double placeBaseBrightness = 0.35;
 
-// Markers appear from zoom 1.05 over a quarter of a zoom step; a hovered one grows by a quarter
-// over 0.12 s; a tour pin and the selected marker's return pop in over 0.3 s.
-constexpr double markersFromZoom = 1.05;
-constexpr double markerFadePerZoom = 4;
-constexpr double markerSize = 22;
-constexpr double selectedMarkerSize = 30;
-// A marker on the rim reaches beyond it by at most the selected marker's 30 px grown by a quarter
-// on hover, with its shadow's margin, under 29 px; and a pixel of antialiasing.
-constexpr double markerReach = 32;
-constexpr double hoverGrowth = 0.25;
-constexpr double hoverSeconds = 0.12;
-constexpr double popInSeconds = 0.3;
-// Markers below this opacity or scale would not show.
-constexpr double faintestMarker = 0.003;
-constexpr double smallestMarker = 0.01;
-// The selected marker fades in over the outer eighth of the visible hemisphere, from 0.2.
-constexpr double selectedDepthFade = 8;
-constexpr double selectedLeastOpacity = 0.2;
-
-// Declutter: a marker shows from depth 0.15, fully from 0.35, and yields within 28 px (fading
-// over 8 px more) to every marker chosen before it.
-constexpr double markerRimDepth = 0.15;
-constexpr double markerDepthFade = 0.2;
-constexpr double markerSpacing = 28;
-constexpr double markerSpacingFade = 8;
-
 // Below the globe's area everything fades over 90 px to a trace of 31/255.
 constexpr double bottomFadeSpan = 90;
 constexpr int bottomTraceAlpha = 31;
 
-// The heart badge: 0.44 of the marker wide (the path is 20 units), at its upper right, with a
-// shadow half a pixel below it.
-constexpr double heartShare = 0.44;
-constexpr double heartPathWidth = 20;
-constexpr double heartOffsetX = 0.5;
-constexpr double heartOffsetY = -0.48;
-constexpr double heartCentreX = 10;
-constexpr double heartCentreY = 9;
-constexpr double heartShadowDrop = 0.5;
-constexpr double heartPen = 1.6;
-const QColor markerShade(0, 0, 0, 77);
-
-// The flag artwork has a transparent margin of 22 px in 256, cut away before the circle; markers
-// larger than 24 px get a wider ring and a wider shadow.
-constexpr double flagMargin = 22.0 / 256;
-constexpr double largeMarker = 24;
-constexpr double largeRing = 2;
-constexpr double smallRing = 1.5;
-constexpr double largeShadowSpread = 3;
-constexpr double smallShadowSpread = 2;
-constexpr double blurShareOfSpread = 0.5;
-
 double clamp01(double v)
 {
     return std::clamp(v, 0.0, 1.0);
-}
-
-int roundedPixels(double size, double dpr)
-{
-    return std::max(1, int(std::lround(size * dpr)));
 }
 
 QColor withAlpha(QColor color, double alpha)
@@ -128,9 +73,23 @@ QColor withAlpha(QColor color, double alpha)
     return color;
 }
 
-double markerFade(double zoom)
+// The land as a frame draws it: the table for its zoom and the dots' largest radius and base alpha.
+struct LandLayer
 {
-    return clamp01((zoom - markersFromZoom) * markerFadePerZoom);
+    bool fine;
+    const SphereDots &dots;
+    double maxRadius;
+    double baseAlpha;
+    QRectF bounds; // the item with a margin; dots beyond it are not drawn
+};
+
+LandLayer landLayerAt(const SphereView &view, const GlobeFrame &frame, bool dark)
+{
+    const bool fine = frame.zoom >= fineLandZoom;
+    const double spacing = view.scale * (fine ? finePitch : coarsePitch);
+    return LandLayer { fine, fine ? fineLandDots() : landDots(),
+        std::min(fine ? fineDotCap : coarseDotCap, dotShareOfPitch * spacing), dark ? darkDotAlpha : lightDotAlpha,
+        QRectF(QPointF(0, 0), frame.size).adjusted(-offItemMargin, -offItemMargin, offItemMargin, offItemMargin) };
 }
 
 // A place dot as both paths draw it: a halo and a core around one point of the item.
@@ -200,8 +159,7 @@ bool canRaster(QPainter *painter)
 void GlobePainter::setPalette(const GlobePalette &palette)
 {
     m_palette = palette;
-    // Both the ring and the missing-flag disc take their colours from the theme, like the sphere.
-    m_flagCache.clear();
+    m_markers.setPalette(palette);
     m_groundStale = true;
 }
 
@@ -209,112 +167,78 @@ void GlobePainter::paint(QPainter *painter, const SphereView &view, const GlobeF
 {
     if (frame.places.isEmpty())
         return;
-    const double t = frame.now;
-    const double zoom = frame.zoom;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    // On an image everything up to the fade goes into the canvas and reaches the painter in one copy;
-    // the haze is part of the canvas's ground, and the dots take the colours it gives them.
-    const bool raster = canRaster(painter);
 
-    if (raster) {
-        const QImage &ground = groundLayer(painter, view);
-        m_canvas.beginFrame(ground, m_groundArea);
-        const QTransform transform = painter->deviceTransform();
-        m_canvas.setHaze(transform.map(view.centre), view.scale * transform.m11(), m_palette.haze);
-    } else {
-        drawSphere(painter, view);
-    }
-    paintLand(painter, view, frame, raster);
-
-    const QList<GlobePlace> &places = frame.places;
-    const int selected = frame.selected;
-    QList<GlobeMarker> markers;
-    if (frame.touring) {
-        for (int i = 0; i < places.size(); ++i) {
-            if (i == selected || !frame.pinnedPlaces.contains(places.at(i).address))
-                continue;
-            const ProjectedPoint p = view.project(places.at(i).point);
-            if (p.depth > 0)
-                markers.append({ i, QPointF(p.x, p.y), p.depth, 1 });
-        }
-    } else {
-        markers = chooseMarkers(places, selected, view, zoom);
-    }
+    const QList<GlobeMarker> markers = GlobeMarkers::forFrame(view, frame);
+    // Places with a marker show no dot.
     QSet<int> marked;
     for (const GlobeMarker &marker : markers)
         marked.insert(marker.index);
-    if (selected >= 0)
-        marked.insert(selected);
-    if (raster) {
-        rasterPlaceDots(painter->deviceTransform(), view, frame, marked);
-    } else {
-        paintPlaceDots(painter, view, frame, marked);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(m_palette.haze);
-        painter->drawEllipse(view.centre, view.scale, view.scale);
+    if (frame.selected >= 0)
+        marked.insert(frame.selected);
+
+    if (canRaster(painter))
+        paintRaster(painter, view, frame, markers, marked);
+    else
+        paintVector(painter, view, frame, markers, marked);
+
+    // The selected marker is drawn after the fade and so never fades with it.
+    if (const std::optional<GlobeMarker> selected = GlobeMarkers::selectedForFrame(view, frame))
+        m_markers.draw(painter, frame.places.at(selected->index), selected->position, GlobeMarkers::selectedSize,
+            selected->opacity, selected->scale, frame.devicePixelRatio);
+}
+
+void GlobePainter::paintRaster(QPainter *painter, const SphereView &view, const GlobeFrame &frame,
+    const QList<GlobeMarker> &markers, const QSet<int> &marked)
+{
+    // Everything up to the fade goes into the canvas and reaches the painter in one copy; the haze
+    // is part of the canvas's ground, and the dots take the colours it gives them.
+    const QTransform transform = painter->deviceTransform();
+    const QImage &ground = groundLayer(painter, view);
+    m_canvas.beginFrame(ground, m_groundArea);
+    m_canvas.setHaze(transform.map(view.centre), view.scale * transform.m11(), m_palette.haze);
+    const QSize deviceSize(painter->device()->width(), painter->device()->height());
+    rasterLand(transform, deviceSize, view, frame);
+    rasterPlaceDots(transform, view, frame, marked);
+    rasterMarkers(painter, frame, markers);
+    fadeCanvas(transform, view, frame);
+    m_canvas.endFrame(painter);
+}
+
+void GlobePainter::paintVector(QPainter *painter, const SphereView &view, const GlobeFrame &frame,
+    const QList<GlobeMarker> &markers, const QSet<int> &marked)
+{
+    drawSphere(painter, view);
+    vectorLandDots(painter, view, frame);
+    vectorBorders(painter, view, frame);
+    vectorPlaceDots(painter, view, frame, marked);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_palette.haze);
+    painter->drawEllipse(view.centre, view.scale, view.scale);
+    for (const GlobeMarker &marker : markers) {
+        if (!GlobeMarkers::invisible(marker))
+            m_markers.draw(painter, frame.places.at(marker.index), marker.position, GlobeMarkers::size, marker.opacity,
+                marker.scale, frame.devicePixelRatio);
     }
+    paintBottomFade(painter, view, frame);
+}
 
-    const double h = easeOutCurve().valueForProgress(clamp01((t - frame.hoverChangeTime) / hoverSeconds));
-    const double grow = 1 + hoverGrowth * h;
-    const double shrink = 1 + hoverGrowth - hoverGrowth * h;
-    const auto hoverScale = [&](const QString &address) {
-        if (!address.isEmpty() && address == frame.hoveredAddress)
-            return grow;
-        if (!address.isEmpty() && address == frame.previousHoveredAddress)
-            return shrink;
-        return 1.0;
-    };
-
-    const double fade = markerFade(zoom);
+void GlobePainter::rasterMarkers(QPainter *painter, const GlobeFrame &frame, const QList<GlobeMarker> &markers)
+{
     QPainter canvasPainter;
     for (const GlobeMarker &marker : markers) {
-        const GlobePlace &place = places.at(marker.index);
-        double opacity = frame.touring ? frame.tourFade : fade * marker.opacity;
-        double scale = hoverScale(place.address);
-        if (frame.touring) {
-            const double pinned = frame.pinnedPlaces.value(place.address);
-            const double pin = easeOutCurve().valueForProgress(clamp01((t - pinned) / popInSeconds));
-            opacity *= pin;
-            scale *= pin;
-        }
-        if (opacity <= faintestMarker || scale <= smallestMarker)
+        if (GlobeMarkers::invisible(marker))
             continue;
-        if (!raster) {
-            drawMarker(painter, place, marker.position, markerSize, opacity, scale, frame.devicePixelRatio);
-            continue;
-        }
         if (!canvasPainter.isActive()) {
             canvasPainter.begin(&m_canvas.image());
             canvasPainter.setRenderHints(painter->renderHints());
             canvasPainter.setTransform(painter->deviceTransform());
         }
-        drawMarker(&canvasPainter, place, marker.position, markerSize, opacity, scale, frame.devicePixelRatio);
-        m_canvas.addDirty(
-            markerBounds(canvasPainter.transform(), marker.position, markerSize, scale, frame.devicePixelRatio));
-    }
-    if (canvasPainter.isActive())
-        canvasPainter.end();
-
-    if (raster) {
-        fadeCanvas(painter->deviceTransform(), view, frame);
-        m_canvas.endFrame(painter);
-    } else {
-        paintBottomFade(painter, view, frame);
-    }
-
-    // The selected marker is drawn after the fade and so never fades with it.
-    if (selected >= 0 && !frame.selectedMarkerHidden) {
-        const GlobePlace &place = places.at(selected);
-        const ProjectedPoint p = view.project(place.point);
-        if (p.depth > 0) {
-            double opacity = std::min(selectedDepthFade * p.depth + selectedLeastOpacity, 1.0);
-            const double appeared = frame.selectedMarkerAppearTime;
-            if (appeared >= 0)
-                opacity *= easeOutCurve().valueForProgress(clamp01((t - appeared) / popInSeconds));
-            drawMarker(painter, place, QPointF(p.x, p.y), selectedMarkerSize, opacity, hoverScale(place.address),
-                frame.devicePixelRatio);
-        }
+        m_markers.draw(&canvasPainter, frame.places.at(marker.index), marker.position, GlobeMarkers::size,
+            marker.opacity, marker.scale, frame.devicePixelRatio);
+        m_canvas.addDirty(m_markers.bounds(
+            canvasPainter.transform(), marker.position, GlobeMarkers::size, marker.scale, frame.devicePixelRatio));
     }
 }
 
@@ -433,7 +357,7 @@ void GlobePainter::drawSphere(QPainter *painter, const SphereView &view) const
 
 double GlobePainter::reachAt(double scale)
 {
-    return std::max(haloReach * scale, scale + markerReach);
+    return std::max(haloReach * scale, scale + GlobeMarkers::reach);
 }
 
 double GlobePainter::borderAlphaAt(double zoom)
@@ -441,128 +365,136 @@ double GlobePainter::borderAlphaAt(double zoom)
     return zoom >= bordersFrom ? std::min((zoom - bordersFrom) / bordersFadeSpan, 1.0) * borderAlpha : 0;
 }
 
-void GlobePainter::paintLand(QPainter *painter, const SphereView &view, const GlobeFrame &frame, bool raster)
+void GlobePainter::vectorLandDots(QPainter *painter, const SphereView &view, const GlobeFrame &frame) const
 {
-    const bool fine = frame.zoom >= fineLandZoom;
-    const SphereDots &dots = fine ? fineLandDots() : landDots();
-    const double spacing = view.scale * (fine ? finePitch : coarsePitch);
-    const double maxRadius = std::min(fine ? fineDotCap : coarseDotCap, dotShareOfPitch * spacing);
-    const QColor land = m_palette.land;
-    const double baseAlpha = m_palette.dark ? darkDotAlpha : lightDotAlpha;
-    const double bordersAlpha = borderAlphaAt(frame.zoom);
-    const QRectF bounds
-        = QRectF(QPointF(0, 0), frame.size).adjusted(-offItemMargin, -offItemMargin, offItemMargin, offItemMargin);
-
-    if (!raster) {
-        painter->setPen(Qt::NoPen);
-        for (const SpherePoint &dot : dots) {
-            const ProjectedPoint p = view.project(dot);
-            if (p.depth <= landRimDepth || !bounds.contains(p.x, p.y))
-                continue;
-            const double radius = (dotDepthGrowth * p.depth + dotBaseSize) * maxRadius;
-            painter->setBrush(withAlpha(land, dotDepthAlpha * p.depth + baseAlpha));
-            painter->drawEllipse(QPointF(p.x, p.y), radius, radius);
-        }
-        if (bordersAlpha > 0) {
-            QPainterPath path;
-            for (const std::vector<SpherePoint> &line : borderLines()) {
-                bool previousVisible = false;
-                for (const SpherePoint &point : line) {
-                    const ProjectedPoint p = view.project(point);
-                    if (p.depth <= 0) {
-                        previousVisible = false;
-                        continue;
-                    }
-                    if (previousVisible)
-                        path.lineTo(p.x, p.y);
-                    else
-                        path.moveTo(p.x, p.y);
-                    previousVisible = true;
-                }
-            }
-            painter->setBrush(Qt::NoBrush);
-            painter->setPen(
-                QPen(withAlpha(land, bordersAlpha), borderWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter->drawPath(path);
-        }
-        return;
+    const LandLayer land = landLayerAt(view, frame, m_palette.dark);
+    painter->setPen(Qt::NoPen);
+    for (const SpherePoint &dot : land.dots) {
+        const ProjectedPoint p = view.project(dot);
+        if (p.depth <= landRimDepth || !land.bounds.contains(p.x, p.y))
+            continue;
+        const double radius = (dotDepthGrowth * p.depth + dotBaseSize) * land.maxRadius;
+        painter->setBrush(withAlpha(m_palette.land, dotDepthAlpha * p.depth + land.baseAlpha));
+        painter->drawEllipse(QPointF(p.x, p.y), radius, radius);
     }
+}
 
-    const QPaintDevice *device = painter->device();
-    const QTransform transform = painter->deviceTransform();
-    const QSize size(device->width(), device->height());
-    const double s = transform.m11();
+void GlobePainter::vectorBorders(QPainter *painter, const SphereView &view, const GlobeFrame &frame) const
+{
+    const double bordersAlpha = borderAlphaAt(frame.zoom);
+    if (bordersAlpha <= 0)
+        return;
+    QPainterPath path;
+    for (const std::vector<SpherePoint> &line : borderLines()) {
+        bool previousVisible = false;
+        for (const SpherePoint &point : line) {
+            const ProjectedPoint p = view.project(point);
+            if (p.depth <= 0) {
+                previousVisible = false;
+                continue;
+            }
+            if (previousVisible)
+                path.lineTo(p.x, p.y);
+            else
+                path.moveTo(p.x, p.y);
+            previousVisible = true;
+        }
+    }
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(
+        QPen(withAlpha(m_palette.land, bordersAlpha), borderWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPath(path);
+}
+
+void GlobePainter::rasterLand(
+    const QTransform &transform, const QSize &deviceSize, const SphereView &view, const GlobeFrame &frame)
+{
+    const double bordersAlpha = borderAlphaAt(frame.zoom);
+    rasterLandDots(transform, view, frame);
+    m_segments.clear();
+    if (bordersAlpha > 0)
+        rasterBorders(transform, deviceSize, view);
+    m_canvas.drawLand(m_dots, m_segments, borderWidth / 2 * transform.m11(), m_palette.land, bordersAlpha);
+}
+
+void GlobePainter::rasterLandDots(const QTransform &transform, const SphereView &view, const GlobeFrame &frame)
+{
+    const LandLayer land = landLayerAt(view, frame, m_palette.dark);
     // The device transform is a scale and a shift; QRectF::contains and QTransform::map are calls.
+    const double s = transform.m11();
     const double shiftX = transform.dx();
     const double shiftY = transform.dy();
-    const auto toDevice = [&](const ProjectedPoint &p) { return QPointF(p.x * s + shiftX, p.y * s + shiftY); };
-    const double boundsLeft = bounds.left();
-    const double boundsRight = bounds.right();
-    const double boundsTop = bounds.top();
-    const double boundsBottom = bounds.bottom();
+    const double boundsLeft = land.bounds.left();
+    const double boundsRight = land.bounds.right();
+    const double boundsTop = land.bounds.top();
+    const double boundsBottom = land.bounds.bottom();
     m_dots.clear();
-    for (const PointRun &run : landRuns(fine)) {
-        if (!run.mayShow(view, bounds, landRimDepth))
+    for (const PointRun &run : landRuns(land.fine)) {
+        if (!run.mayShow(view, land.bounds, landRimDepth))
             continue;
         for (size_t i = run.begin; i < run.end; ++i) {
-            const ProjectedPoint p = view.project(dots[i]);
+            const ProjectedPoint p = view.project(land.dots[i]);
             if (p.depth <= landRimDepth || p.x < boundsLeft || p.x > boundsRight || p.y < boundsTop
                 || p.y > boundsBottom)
                 continue;
-            const double radius = (dotDepthGrowth * p.depth + dotBaseSize) * maxRadius;
-            m_dots.push_back({ toDevice(p), radius * s, dotDepthAlpha * p.depth + baseAlpha });
+            const double radius = (dotDepthGrowth * p.depth + dotBaseSize) * land.maxRadius;
+            m_dots.push_back(
+                { QPointF(p.x * s + shiftX, p.y * s + shiftY), radius * s, dotDepthAlpha * p.depth + land.baseAlpha });
         }
     }
-    m_segments.clear();
-    if (bordersAlpha > 0) {
-        const QRectF edges
-            = QRectF(0, 0, size.width(), size.height()).adjusted(-borderSlack, -borderSlack, borderSlack, borderSlack);
-        const QRectF edgesInView = transform.inverted().mapRect(edges);
-        const BorderLines &lines = borderLines();
-        const std::vector<std::vector<PointRun>> &runs = borderRuns();
-        for (size_t l = 0; l < lines.size(); ++l) {
-            // A run starts where the one before it ended, so that skipping it loses no segment that shows.
-            for (const PointRun &run : runs[l]) {
-                if (!run.mayShow(view, edgesInView, 0))
+}
+
+void GlobePainter::rasterBorders(const QTransform &transform, const QSize &deviceSize, const SphereView &view)
+{
+    const double s = transform.m11();
+    const double shiftX = transform.dx();
+    const double shiftY = transform.dy();
+    const QRectF edges = QRectF(0, 0, deviceSize.width(), deviceSize.height())
+                             .adjusted(-borderSlack, -borderSlack, borderSlack, borderSlack);
+    const QRectF edgesInView = transform.inverted().mapRect(edges);
+    const BorderLines &lines = borderLines();
+    const std::vector<std::vector<PointRun>> &runs = borderRuns();
+    for (size_t l = 0; l < lines.size(); ++l) {
+        // A run starts where the one before it ended, so that skipping it loses no segment that shows.
+        for (const PointRun &run : runs[l]) {
+            if (!run.mayShow(view, edgesInView, 0))
+                continue;
+            // Points closer than a device pixel to the last one kept merge into the segment that
+            // passes them; the last before a break and the run's last are always kept.
+            bool previousVisible = false;
+            QPointF previous;
+            std::optional<QPointF> merged;
+            const auto addSegment = [&](const QPointF &to) {
+                if (edges.contains(previous) || edges.contains(to))
+                    m_segments.push_back({ previous, to });
+                previous = to;
+                merged.reset();
+            };
+            for (size_t i = run.begin; i < run.end; ++i) {
+                const ProjectedPoint p = view.project(lines[l][i]);
+                if (p.depth <= 0) {
+                    if (merged)
+                        addSegment(*merged);
+                    previousVisible = false;
                     continue;
-                // Points closer than a device pixel to the last one kept merge into the segment that
-                // passes them; the last before a break and the run's last are always kept.
-                bool previousVisible = false;
-                QPointF previous;
-                std::optional<QPointF> merged;
-                const auto addSegment = [&](const QPointF &to) {
-                    if (edges.contains(previous) || edges.contains(to))
-                        m_segments.push_back({ previous, to });
-                    previous = to;
-                    merged.reset();
-                };
-                for (size_t i = run.begin; i < run.end; ++i) {
-                    const ProjectedPoint p = view.project(lines[l][i]);
-                    if (p.depth <= 0) {
-                        if (merged)
-                            addSegment(*merged);
-                        previousVisible = false;
-                        continue;
-                    }
-                    const QPointF q = toDevice(p);
-                    if (!previousVisible) {
-                        previous = q;
-                        previousVisible = true;
-                        continue;
-                    }
-                    const QPointF step = q - previous;
-                    if (i + 1 < run.end && QPointF::dotProduct(step, step) < 1)
-                        merged = q;
-                    else
-                        addSegment(q);
                 }
+                const QPointF q(p.x * s + shiftX, p.y * s + shiftY);
+                if (!previousVisible) {
+                    previous = q;
+                    previousVisible = true;
+                    continue;
+                }
+                const QPointF step = q - previous;
+                if (i + 1 < run.end && QPointF::dotProduct(step, step) < 1)
+                    merged = q;
+                else
+                    addSegment(q);
             }
         }
     }
-    m_canvas.drawLand(m_dots, m_segments, borderWidth / 2 * s, land, bordersAlpha);
 }
 
-void GlobePainter::paintPlaceDots(
+void GlobePainter::vectorPlaceDots(
     QPainter *painter, const SphereView &view, const GlobeFrame &frame, const QSet<int> &marked) const
 {
     painter->setPen(Qt::NoPen);
@@ -584,164 +516,4 @@ void GlobePainter::rasterPlaceDots(
         m_canvas.blendDot(at, dot.haloRadius * s, color, clamp01(dot.haloAlpha));
         m_canvas.blendDot(at, dot.coreRadius * s, color, clamp01(dot.coreAlpha));
     });
-}
-
-QRect GlobePainter::markerBounds(
-    const QTransform &transform, const QPointF &position, double size, double scale, double devicePixelRatio)
-{
-    // The shadow sprite is the largest part; the heart and the antialiased edges stay within a pixel of it.
-    const QImage shadow = shadowImage(size, devicePixelRatio);
-    const double w = shadow.width() / devicePixelRatio * scale / 2 + 1;
-    const double h = shadow.height() / devicePixelRatio * scale / 2 + 2;
-    return transform.mapRect(QRectF(position.x() - w, position.y() - h, 2 * w, 2 * h)).toAlignedRect();
-}
-
-QList<GlobeMarker> GlobePainter::chooseMarkers(
-    const QList<GlobePlace> &places, int selected, const SphereView &view, double zoom)
-{
-    QList<GlobeMarker> result;
-    if (markerFade(zoom) <= 0)
-        return result;
-
-    struct Occupied
-    {
-        QPointF point;
-        double weight;
-    };
-    std::vector<Occupied> occupied;
-    if (selected >= 0) {
-        const ProjectedPoint p = view.project(places.at(selected).point);
-        const double w = clamp01(p.depth / markerRimDepth);
-        if (w > 0)
-            occupied.push_back({ QPointF(p.x, p.y), w });
-    }
-
-    // Favourites first, then the United Kingdom, whose marker would otherwise yield to its
-    // neighbours', then everything else, each in list order.
-    std::vector<int> candidates;
-    for (int group = 0; group < 3; ++group) {
-        for (int i = 0; i < places.size(); ++i) {
-            const GlobePlace &place = places.at(i);
-            const int of = place.favourite ? 0 : place.flagName == QLatin1String("United_Kingdom") ? 1 : 2;
-            if (of == group)
-                candidates.push_back(i);
-        }
-    }
-    for (int i : candidates) {
-        if (i == selected)
-            continue;
-        const ProjectedPoint p = view.project(places.at(i).point);
-        const QPointF at(p.x, p.y);
-        double o = clamp01((p.depth - markerRimDepth) / markerDepthFade);
-        for (const Occupied &other : occupied) {
-            if (o <= 0)
-                break;
-            const double distance = std::hypot(at.x() - other.point.x(), at.y() - other.point.y());
-            const double f = clamp01((distance - markerSpacing) / markerSpacingFade);
-            o = std::min(o, std::max(f, 1 - other.weight));
-        }
-        if (o > 0) {
-            occupied.push_back({ at, o });
-            result.append({ i, at, p.depth, o });
-        }
-    }
-    return result;
-}
-
-void GlobePainter::drawMarker(QPainter *painter, const GlobePlace &place, const QPointF &position, double size,
-    double opacity, double scale, double devicePixelRatio)
-{
-    const double dpr = devicePixelRatio;
-    painter->save();
-    painter->setOpacity(opacity);
-    painter->translate(position);
-    painter->scale(scale, scale);
-
-    // The shadow one pixel below the flag. The shadow's margin is transparent, so its rectangle needs
-    // no antialiasing, which would split each of its rows into three spans; the flag's ring reaches
-    // the edge of its image and keeps it.
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    const QImage shadow = shadowImage(size, dpr);
-    const double w = shadow.width() / dpr;
-    const double h = shadow.height() / dpr;
-    painter->drawImage(QRectF(-w / 2, 1 - h / 2, w, h), shadow);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->drawImage(QRectF(-size / 2, -size / 2, size, size), flagImage(place.flagName, size, dpr));
-
-    if (place.favourite) {
-        const double l = size * heartShare / heartPathWidth;
-        painter->translate(size * heartOffsetX - heartCentreX * l, size * heartOffsetY - heartCentreY * l);
-        painter->scale(l, l);
-        painter->setBrush(markerShade);
-        painter->setPen(QPen(markerShade, heartPen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->drawPath(heartPath().translated(0, heartShadowDrop / l));
-        painter->setBrush(m_palette.heart);
-        painter->setPen(QPen(m_palette.heart, heartPen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->drawPath(heartPath());
-    }
-    painter->restore();
-}
-
-QImage GlobePainter::flagImage(const QString &flagName, double size, double devicePixelRatio)
-{
-    const int px = roundedPixels(size, devicePixelRatio);
-    const QString key = flagName + QLatin1Char('|') + QString::number(px);
-    const auto cached = m_flagCache.constFind(key);
-    if (cached != m_flagCache.cend())
-        return *cached;
-
-    QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setPen(Qt::NoPen);
-
-    // The flag name comes from the server list; a ":" path only reaches the built-in resources.
-    const QImage source(QStringLiteral(":/images/countryFlags/%1.png").arg(flagName));
-    if (source.isNull()) {
-        painter.setBrush(m_palette.missingFlag);
-    } else {
-        const int inset = int(std::lround(source.width() * flagMargin));
-        const QImage disc = source.copy(source.rect().adjusted(inset, inset, -inset, -inset))
-                                .scaled(px, px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        painter.setBrush(QBrush(disc));
-    }
-    painter.drawEllipse(QRectF(0, 0, px, px));
-
-    const double rim = (size > largeMarker ? largeRing : smallRing) * devicePixelRatio;
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(m_palette.flagRim, rim, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawEllipse(QRectF(rim / 2, rim / 2, px - rim, px - rim));
-    painter.end();
-
-    image.setDevicePixelRatio(1);
-    m_flagCache.insert(key, image);
-    return image;
-}
-
-QImage GlobePainter::shadowImage(double size, double devicePixelRatio)
-{
-    const int px = roundedPixels(size, devicePixelRatio);
-    const QString key = QString::number(px);
-    const auto cached = m_shadowCache.constFind(key);
-    if (cached != m_shadowCache.cend())
-        return *cached;
-
-    const double spread = size > largeMarker ? largeShadowSpread : smallShadowSpread;
-    const int pad = int(std::ceil(2 * spread * devicePixelRatio)) + 1;
-    const int side = px + 2 * pad;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(markerShade);
-        painter.drawEllipse(QRectF(pad, pad, px, px));
-    }
-    blurAlpha(image, std::max(1, int(std::lround(spread * devicePixelRatio * blurShareOfSpread))));
-    m_shadowCache.insert(key, image);
-    return image;
 }

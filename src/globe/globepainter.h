@@ -2,10 +2,11 @@
 
 #include "globe/dotcanvas.h"
 #include "globe/globeframe.h"
+#include "globe/globemarkers.h"
 #include "globe/globepalette.h"
+#include "globe/markerpainter.h"
 #include "globe/spheremaths.h"
 
-#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QSet>
@@ -13,18 +14,10 @@
 
 class QPainter;
 
-// One flag marker chosen for a frame.
-struct GlobeMarker
-{
-    int index = -1;
-    QPointF position;
-    double depth = 0;
-    double opacity = 0;
-};
-
 // The globe's paint pass: the sphere with its halo and rim, the land as depth-shaded dots, the
-// borders, the haze, the places as dots and flag markers, and the fade below the globe's area;
-// with the caches that keep it cheap (the sphere, the dot canvas, flag images, shadow sprites).
+// borders, the haze, the places as dots and flag markers, and the fade below the globe's area. On
+// an image (the item's picture) it draws through the dot canvas, with the caches that keep it cheap
+// (the sphere, the canvas, flag images, shadow sprites); on any other device, with the painter.
 class GlobePainter
 {
 public:
@@ -34,39 +27,44 @@ public:
 
     void paint(QPainter *painter, const SphereView &view, const GlobeFrame &frame);
 
-    // The places that get a flag marker: facing the viewer and not crowded by one chosen before.
-    // The hit test uses it too, so that what can be hovered is what is drawn.
-    static QList<GlobeMarker> chooseMarkers(
-        const QList<GlobePlace> &places, int selected, const SphereView &view, double zoom);
     static double borderAlphaAt(double zoom);
     // How far from the disc's centre a frame draws at the view's scale: the halo, or a marker on
     // the rim with its shadow and heart.
     static double reachAt(double scale);
 
-    QImage flagImage(const QString &flagName, double size, double devicePixelRatio);
-    QImage shadowImage(double size, double devicePixelRatio);
-    int cachedFlagCount() const { return int(m_flagCache.size()); }
+    const MarkerPainter &markers() const { return m_markers; }
 
 private:
+    void paintRaster(QPainter *painter, const SphereView &view, const GlobeFrame &frame,
+        const QList<GlobeMarker> &markers, const QSet<int> &marked);
+    void paintVector(QPainter *painter, const SphereView &view, const GlobeFrame &frame,
+        const QList<GlobeMarker> &markers, const QSet<int> &marked);
+
     // The sphere and the haze over it at device pixels, redrawn only when the view's size, scale,
     // centre or colours change.
     const QImage &groundLayer(QPainter *painter, const SphereView &view);
     void drawSphere(QPainter *painter, const SphereView &view) const;
-    void paintLand(QPainter *painter, const SphereView &view, const GlobeFrame &frame, bool raster);
-    void paintPlaceDots(
-        QPainter *painter, const SphereView &view, const GlobeFrame &frame, const QSet<int> &marked) const;
+
+    void rasterLand(
+        const QTransform &transform, const QSize &deviceSize, const SphereView &view, const GlobeFrame &frame);
+    void rasterLandDots(const QTransform &transform, const SphereView &view, const GlobeFrame &frame);
+    void rasterBorders(const QTransform &transform, const QSize &deviceSize, const SphereView &view);
+    void vectorLandDots(QPainter *painter, const SphereView &view, const GlobeFrame &frame) const;
+    void vectorBorders(QPainter *painter, const SphereView &view, const GlobeFrame &frame) const;
+
     void rasterPlaceDots(
         const QTransform &transform, const SphereView &view, const GlobeFrame &frame, const QSet<int> &marked);
+    void vectorPlaceDots(
+        QPainter *painter, const SphereView &view, const GlobeFrame &frame, const QSet<int> &marked) const;
+    void rasterMarkers(QPainter *painter, const GlobeFrame &frame, const QList<GlobeMarker> &markers);
+
     static bool fadesBelowArea(const SphereView &view, const GlobeFrame &frame);
     static double bottomFadeAlpha(double y, const GlobeFrame &frame);
-    void paintBottomFade(QPainter *painter, const SphereView &view, const GlobeFrame &frame) const;
     void fadeCanvas(const QTransform &transform, const SphereView &view, const GlobeFrame &frame);
-    void drawMarker(QPainter *painter, const GlobePlace &place, const QPointF &position, double size, double opacity,
-        double scale, double devicePixelRatio);
-    QRect markerBounds(
-        const QTransform &transform, const QPointF &position, double size, double scale, double devicePixelRatio);
+    void paintBottomFade(QPainter *painter, const SphereView &view, const GlobeFrame &frame) const;
 
     GlobePalette m_palette = GlobePalette::resolve({}, false);
+    MarkerPainter m_markers;
     DotCanvas m_canvas;
     std::vector<DotCanvas::Dot> m_dots; // this frame's, kept to spare an allocation per frame
     std::vector<DotCanvas::Segment> m_segments;
@@ -77,6 +75,4 @@ private:
     double m_groundScale = 0;
     QPointF m_groundCentre;
     bool m_groundStale = true;
-    QHash<QString, QImage> m_flagCache;
-    QHash<QString, QImage> m_shadowCache;
 };

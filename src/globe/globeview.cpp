@@ -15,8 +15,6 @@ constexpr int frameMilliseconds = 16;
 constexpr int idleMilliseconds = 2000;
 // The first view opens on the selected place, a little towards its pole, at the whole-globe zoom.
 constexpr double firstViewLatitudeShare = 0.8;
-// The selected place's marker, also the size the tunnel cord ends at.
-constexpr double selectedMarkerSize = 30;
 // The hover grow and shrink take 0.12 s; frames run a little longer to draw their end.
 constexpr double hoverFrameSeconds = 0.15;
 // The home is on the front while it is further from the rim than this; a hovered place shows
@@ -29,11 +27,6 @@ constexpr double labelOffset = 34;
 constexpr double labelTopMargin = 20;
 // The globe takes the pointer within 4 px of its disc.
 constexpr double discSlack = 4;
-// Hit radii around a place's point: the selected place, a flag marker and a dot.
-constexpr double selectedHitRadius = 18;
-constexpr double markerHitRadius = 14;
-constexpr double dotHitRadius = 7;
-constexpr double hitRimDepth = 0.05;
 
 } // namespace
 
@@ -190,7 +183,7 @@ void GlobeView::setReduceMotion(bool reduce)
 
 double GlobeView::selectedFlagSize() const
 {
-    return selectedMarkerSize;
+    return GlobeMarkers::selectedSize;
 }
 
 void GlobeView::playFavouritesTour(double delay)
@@ -400,25 +393,7 @@ QRect GlobeView::paintedArea() const
 
 int GlobeView::placeAt(const QPointF &point) const
 {
-    const SphereView view = currentView();
-    QSet<int> marked;
-    for (const GlobeMarker &marker : chooseMarkers(view, currentZoom()))
-        marked.insert(marker.index);
-    const int selected = selectedPlaceIndex();
-    int found = -1;
-    double best = 0;
-    for (int i = 0; i < m_places.size(); ++i) {
-        const ProjectedPoint p = view.project(m_places.at(i).point);
-        if (p.depth <= hitRimDepth)
-            continue;
-        const double r = i == selected ? selectedHitRadius : marked.contains(i) ? markerHitRadius : dotHitRadius;
-        const double d = std::hypot(p.x - point.x(), p.y - point.y());
-        if (d <= r && (found < 0 || d < best)) {
-            found = i;
-            best = d;
-        }
-    }
-    return found;
+    return GlobeMarkers::placeAt(m_places, selectedPlaceIndex(), currentView(), currentZoom(), point);
 }
 
 bool GlobeView::isOverGlobe(const QPointF &point) const
@@ -616,24 +591,4 @@ void GlobeView::paint(QPainter *painter)
         return;
     const GlobeFrame snapshot = frame();
     m_painter.paint(painter, m_camera.viewAt(snapshot.now, m_radius, m_centre), snapshot);
-}
-
-QList<GlobeMarker> GlobeView::chooseMarkers(const SphereView &view, double zoom) const
-{
-    return GlobePainter::chooseMarkers(m_places, selectedPlaceIndex(), view, zoom);
-}
-
-QColor GlobeView::colorFor(const QString &key, const QColor &fallback) const
-{
-    return colorFromMap(m_colors, key, fallback);
-}
-
-QImage GlobeView::flagImage(const QString &flagName, double size, double devicePixelRatio)
-{
-    return m_painter.flagImage(flagName, size, devicePixelRatio);
-}
-
-QImage GlobeView::shadowImage(double size, double devicePixelRatio)
-{
-    return m_painter.shadowImage(size, devicePixelRatio);
 }

@@ -4,6 +4,7 @@
 #include "globe/globedata.h"
 #include "globe/globehost.h"
 #include "globe/globeinput.h"
+#include "globe/globemarkers.h"
 #include "globe/globepainter.h"
 #include "globe/globetour.h"
 #include "globe/paintedarea.h"
@@ -118,11 +119,7 @@ public:
     void paint(QPainter *painter);
     // What a frame draws on: the halo's and the markers' square around the disc, within the item.
     QRect paintedArea() const;
-    QList<GlobeMarker> chooseMarkers(const SphereView &view, double zoom) const;
-    QColor colorFor(const QString &key, const QColor &fallback) const;
-    QImage flagImage(const QString &flagName, double size, double devicePixelRatio);
-    QImage shadowImage(double size, double devicePixelRatio);
-    int cachedFlagCount() const { return m_painter.cachedFlagCount(); }
+    const GlobePainter &globePainter() const { return m_painter; }
 
 signals:
     void serversChanged();

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "globe/cordmotion.h"
+#include "globe/cordpainter.h"
+#include "globe/cordscene.h"
+#include "globe/cordshape.h"
 #include "globe/paintedarea.h"
 
-#include <QColor>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QList>
 #include <QPointF>
 #include <QQuickItem>
-#include <QRect>
 #include <QRectF>
 #include <QTimer>
 #include <QVariantMap>
@@ -16,7 +16,8 @@
 // The glowing cord from the connection shield to the selected place on the globe: coloured by
 // the connection, breathing, its middle hung on a spring, bowing up with a green band running
 // along it when the tunnel comes up. Its breathing phase also drives the shield's halo. The item
-// spans the page; its picture covers only the cord's box.
+// keeps the properties and the tick; the motion says what the cord looks like at a moment and the
+// painter draws that. The item spans the page; its picture covers only the cord's box.
 class TunnelCord : public QQuickItem
 {
     Q_OBJECT
@@ -54,10 +55,25 @@ public:
     void setCordShown(bool shown);
     QVariantMap colors() const { return m_colors; }
     void setColors(const QVariantMap &colors);
-    double breath() const { return m_breath; }
+    double breath() const { return m_motion.breath(); }
 
     // One frame in the item's coordinates; the item's picture calls it on the render thread.
     void paint(QPainter *painter);
+    // The frame and the tick at a time of the cord's clock, in seconds.
+    void paintAt(QPainter *painter, double t);
+    void tickAt(double t);
+    double now() const;
+
+    // What the properties say now, and what the cord looks like at t.
+    CordScene scene() const;
+    CordShape shapeAt(double t) const { return m_motion.shapeAt(scene(), t); }
+    const CordMotion &motion() const { return m_motion; }
+    const CordPainter &cordPainter() const { return m_painter; }
+    const PaintedArea *picture() const { return m_picture; }
+    bool ticking() const { return m_tickTimer.isActive(); }
+    int tickInterval() const { return m_tickTimer.interval(); }
+    // The last tick found the cord settled and waits for the next beat.
+    bool resting() const { return m_resting; }
 
 signals:
     void changedShape();
@@ -66,61 +82,9 @@ signals:
     void breathChanged();
 
 private:
-    friend class TestTunnelCord;
-
-    // What one frame draws, worked out from the fields at time t.
-    struct Shape
-    {
-        QPointF start; // the shield's centre
-        QPointF middle; // the point the curve passes at its half
-        QPointF end; // the place
-        double reveal = 1;
-        double opacity = 0;
-        QRect bounds; // empty when nothing is drawn
-    };
-
-    // What a settled frame shows, in the steps it is drawn in; an unsettled frame is never equal.
-    struct FrameKey
-    {
-        bool settled = false;
-        QRect bounds;
-        QPointF middle;
-        double opacity = -1;
-        int breathStep = -1;
-        int pulseStep = -1;
-        bool operator==(const FrameKey &other) const
-        {
-            return settled && other.settled && bounds == other.bounds && middle == other.middle
-                && opacity == other.opacity && breathStep == other.breathStep && pulseStep == other.pulseStep;
-        }
-    };
-
     void updateRunning();
     void onTick();
-    void tickAt(double t);
-    void stepSpring(double from, double elapsed);
-    bool restsAt(double t) const;
     void wake();
-    void paintAt(QPainter *painter, double t) const;
-    QImage drawCord(const Shape &shape, const QColor &colour, double alpha, double breath, double ratio) const;
-    const QImage &settledCord(Shape shape, const QColor &colour, double ratio) const;
-    void drawTube(QPainter *painter, QPointF start, QPointF middle, QPointF end, double reveal, QColor colour,
-        double alpha, double breath) const;
-
-    QColor colourNow() const;
-    double alphaAt(double t) const;
-    int breathStep() const;
-    static int breathStepAt(double t);
-    static qint64 beatAt(double t);
-    static int untilNextBeat(double t);
-    static int pulseStep(double alpha);
-    static QPointF settledMiddle(QPointF middle);
-    FrameKey frameKeyAt(double t) const;
-    double now() const;
-    Shape shapeAt(double t) const;
-    double bulgeProgress(double t) const;
-    QPointF bowedMiddle(double bow) const;
-    QColor colorFor(const QString &key, QColor fallback) const;
     void requestRepaint();
 
     QRectF m_shield;
@@ -132,42 +96,14 @@ private:
     bool m_moving = false;
     bool m_cordShown = true;
     QVariantMap m_colors;
-    double m_breath = 0.5;
     QElapsedTimer m_clock;
     QTimer m_tickTimer;
-    // The cord was settled at its last tick, which waits for the next beat.
     bool m_resting = false;
-    bool m_springStarted = false;
-    QPointF m_springPoint;
-    double m_springVelocityX = 0;
-    double m_springVelocityY = 0;
-    double m_lastTickTime = -1;
-    bool m_tickedOnce = false;
-    double m_bulgeStart = -1;
+    CordMotion m_motion;
+    // The settled frame the last tick asked the scene graph for.
+    CordShape::FrameKey m_lastFrame;
+    // Used only from paint(), on the render thread.
+    CordPainter m_painter;
     // Covers the cord's box alone.
     PaintedArea *m_picture = nullptr;
-    // The settled frame the last tick asked the scene graph for.
-    FrameKey m_lastFrame;
-
-    // What a settled cord's pictures were drawn for; they are made and read only in paint().
-    struct SettledKey
-    {
-        QRect bounds;
-        QPointF start;
-        QPointF middle;
-        QPointF end;
-        QRgb colour = 0;
-        double ratio = 1;
-        bool flag = true;
-        double flagSize = 0;
-        double shieldWidth = 0;
-        bool operator==(const SettledKey &other) const
-        {
-            return bounds == other.bounds && start == other.start && middle == other.middle && end == other.end
-                && colour == other.colour && ratio == other.ratio && flag == other.flag && flagSize == other.flagSize
-                && shieldWidth == other.shieldWidth;
-        }
-    };
-    mutable SettledKey m_settledKey;
-    mutable QList<QImage> m_settled;
 };
