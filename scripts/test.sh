@@ -13,9 +13,11 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # lld links the many test programs in a fraction of the default linker's time. Line tables are all
 # a failing test's backtrace needs: full debug information makes the build a quarter slower.
+# CI sets MARLUNE_WARNINGS_AS_ERRORS=ON: a warning then fails the build.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARLUNE_BUILD_TESTS=ON \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DMARLUNE_WARNINGS_AS_ERRORS="${MARLUNE_WARNINGS_AS_ERRORS:-OFF}"
 cmake --build "$build" --parallel "${MARLUNE_BUILD_PARALLEL:-$(nproc)}"
 # Most tests wait for frames, peers and timers: twice as many at once as there are cores keeps the
 # cores busy.

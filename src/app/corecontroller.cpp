@@ -120,13 +120,13 @@ void CoreController::initControllers()
     m_engine->addImageProvider(QLatin1String(TintedImageProvider::name), new TintedImageProvider);
     m_engine->addImageProvider(QLatin1String(StoryGroundImageProvider::name), new StoryGroundImageProvider);
 
-    connect(m_serverModel.get(), &ServerModel::favouritesChanged, this, &CoreController::refreshTrayFavourites);
-    connect(m_serverModel.get(), &QAbstractItemModel::modelReset, this, &CoreController::refreshTrayFavourites);
+    connect(m_serverModel.get(), &ServerModel::favouritesChanged, this, &CoreController::collectFavourites);
+    connect(m_serverModel.get(), &QAbstractItemModel::modelReset, this, &CoreController::collectFavourites);
     // Loading favourites (the starter ones of a first sign-in) announces itself only as changed rows.
     connect(m_serverModel.get(), &QAbstractItemModel::dataChanged, this,
         [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
             if (roles.isEmpty() || roles.contains(ServerModel::FavouriteRole))
-                refreshTrayFavourites();
+                collectFavourites();
         });
     collectFavourites();
 
@@ -178,11 +178,6 @@ void CoreController::trackFeatureToggled(bool on)
 {
     m_analytics->track(QStringLiteral("feature_toggled"),
         { { QStringLiteral("feature"), QStringLiteral("dbs") }, { QStringLiteral("on"), on } });
-}
-
-void CoreController::refreshTrayFavourites()
-{
-    collectFavourites();
 }
 
 void CoreController::collectFavourites()

@@ -69,7 +69,6 @@ private:
     void connectControllers();
 
     void storeFavourites(const QStringList &addresses);
-    void refreshTrayFavourites();
     void collectFavourites();
     void openSettingsPage();
     void showConnectionError(marlune::ErrorCode errorCode);

@@ -9,12 +9,29 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 // Every breach path answers with the whole report, about 600 bytes a breach: 10,000 breaches are
 // some 6 MB, and this is far above that.
 constexpr qint64 maximumReplyBytes = qint64(16) << 20;
+
+// Each request kind's path on the account API and the word its log line names it by, in the kinds'
+// order.
+struct Endpoint
+{
+    const char *path;
+    const char *logWord;
+};
+
+constexpr Endpoint endpoints[] = {
+    { "/dbs/breaches/", "list" },
+    { "/dbs/breaches/check/", "check" },
+    { "/dbs/breaches/settings/", "settings" },
+    { "/dbs/breaches/ack/", "ack" },
+};
+static_assert(std::size(endpoints) == BreachScanner::Ack + 1, "one endpoint for each request kind");
 
 } // namespace
 
@@ -44,36 +61,6 @@ BreachScanner::~BreachScanner()
         reply->disconnect(this);
         reply->abort();
     }
-}
-
-QString BreachScanner::requestPath(RequestKind kind)
-{
-    switch (kind) {
-    case List:
-        return QStringLiteral("/dbs/breaches/");
-    case Check:
-        return QStringLiteral("/dbs/breaches/check/");
-    case Settings:
-        return QStringLiteral("/dbs/breaches/settings/");
-    case Ack:
-        return QStringLiteral("/dbs/breaches/ack/");
-    }
-    return QString();
-}
-
-QString BreachScanner::requestWord(RequestKind kind)
-{
-    switch (kind) {
-    case List:
-        return QStringLiteral("list");
-    case Check:
-        return QStringLiteral("check");
-    case Settings:
-        return QStringLiteral("settings");
-    case Ack:
-        return QStringLiteral("ack");
-    }
-    return QString();
 }
 
 int BreachScanner::state() const
@@ -352,7 +339,7 @@ QString BreachScanner::firstCheckText() const
 void BreachScanner::post(RequestKind kind, const QJsonObject &body, int id)
 {
     const QNetworkRequest request
-        = marlune::jsonRequest(marlune::serviceUrl(m_origin, requestPath(kind)), m_transferTimeoutMs);
+        = marlune::jsonRequest(marlune::serviceUrl(m_origin, QLatin1String(endpoints[kind].path)), m_transferTimeoutMs);
     QNetworkReply *reply = m_network.post(request, marlune::jsonBody(body, QJsonDocument::Compact));
     marlune::capReplySize(reply, maximumReplyBytes);
     m_pendingByReply.insert(reply, id);
@@ -409,7 +396,9 @@ void BreachScanner::handleAnswer(int id, int status, const QByteArray &body)
     if (request.generation != m_generation)
         return;
     // The body holds the account's data and the request the password: only the kind and status.
-    qDebug().noquote() << QStringLiteral("Breach scanner %1 answered %2").arg(requestWord(request.kind)).arg(status);
+    qDebug().noquote() << QStringLiteral("Breach scanner %1 answered %2")
+                              .arg(QLatin1String(endpoints[request.kind].logWord))
+                              .arg(status);
 
     ScanAnswer answer;
     if (status < 0) {

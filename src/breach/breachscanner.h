@@ -84,9 +84,6 @@ public:
     BreachScanner(CredentialsProvider credentials, QObject *parent = nullptr, const QUrl &apiOrigin = QUrl());
     ~BreachScanner() override;
 
-    static QString requestPath(RequestKind kind);
-    static QString requestWord(RequestKind kind);
-
     QVariantMap report() const;
     bool hasReport() const { return m_report.has_value(); }
     int state() const;

@@ -57,9 +57,9 @@ qint64 truncated(double value)
     return qint64(value);
 }
 
-const QString passwordPattern = QStringLiteral("password");
-const QString bankPattern = QStringLiteral("credit card|bank");
-const QString phonePattern = QStringLiteral("phone");
+constexpr QLatin1String passwordPattern("password");
+constexpr QLatin1String bankPattern("credit card|bank");
+constexpr QLatin1String phonePattern("phone");
 
 QString breachPasswordLine(const BreachRecord &breach)
 {

@@ -21,9 +21,9 @@
 
 namespace {
 
-const QString loginPath = QStringLiteral("/login/desktop/");
-const QString networkPrefsPath = QStringLiteral("/networkprefs/");
-const QString ipDataPath = QStringLiteral("/geolocateip/v2/");
+constexpr QLatin1String loginPath("/login/desktop/");
+constexpr QLatin1String networkPrefsPath("/networkprefs/");
+constexpr QLatin1String ipDataPath("/geolocateip/v2/");
 
 // Far above any real reply: the login reply of a large catalogue is a few hundred kilobytes, the
 // others a few hundred bytes.

@@ -34,6 +34,8 @@ public:
     void moveToWorkerThread(QThread *worker);
 
 signals:
+    // Passes on the protocol's bytesChanged, which nothing emits (see VpnProtocol), and nothing
+    // listens to it; the traffic road is trafficCounted.
     void bytesChanged(qulonglong receivedBytes, qulonglong sentBytes);
     void trafficCounted(qulonglong receivedBytes, qulonglong sentBytes);
     void connectionStateChanged(Vpn::ConnectionState state);

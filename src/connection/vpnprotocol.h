@@ -40,6 +40,9 @@ public:
     static void setHandshakeTimeoutForTesting(int milliseconds);
 
 signals:
+    // The differences since the last totals given to setBytesChanged. Both keep their places among
+    // the members, but nothing calls setBytesChanged: the traffic road is trafficCounted, the
+    // service's own totals.
     void bytesChanged(qulonglong receivedBytes, qulonglong sentBytes);
     void trafficCounted(qulonglong receivedBytes, qulonglong sentBytes);
     void connectionStateChanged(Vpn::ConnectionState state);

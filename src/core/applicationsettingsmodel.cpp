@@ -16,19 +16,19 @@
 
 namespace {
 
-const QString appSettingsFile = QStringLiteral("AppSettings.json");
-const QString serverSettingsFile = QStringLiteral("ServerSettings.json");
+constexpr QLatin1String appSettingsFile("AppSettings.json");
+constexpr QLatin1String serverSettingsFile("ServerSettings.json");
 
-const QString serverNameKey = QStringLiteral("servername");
-const QString userNameKey = QStringLiteral("username");
-const QString passwordKey = QStringLiteral("password");
-const QString themeKey = QStringLiteral("theme");
-const QString languageKey = QStringLiteral("language");
-const QString globeKey = QStringLiteral("mainscreenglobe");
-const QString autostartKey = QStringLiteral("autostart");
-const QString deviceIdKey = QStringLiteral("deviceid");
-const QString favouritesKey = QStringLiteral("favouriteservers");
-const QString recentsKey = QStringLiteral("recentservers");
+constexpr QLatin1String serverNameKey("servername");
+constexpr QLatin1String userNameKey("username");
+constexpr QLatin1String passwordKey("password");
+constexpr QLatin1String themeKey("theme");
+constexpr QLatin1String languageKey("language");
+constexpr QLatin1String globeKey("mainscreenglobe");
+constexpr QLatin1String autostartKey("autostart");
+constexpr QLatin1String deviceIdKey("deviceid");
+constexpr QLatin1String favouritesKey("favouriteservers");
+constexpr QLatin1String recentsKey("recentservers");
 
 constexpr int maxRecentServers = 5;
 

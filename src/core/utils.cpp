@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString serviceName = QStringLiteral("Marlune-service");
+constexpr QLatin1String serviceName("Marlune-service");
 
 QMutex servicePathMutex;
 QString &servicePathOverride()

@@ -24,7 +24,7 @@ bool canBeActivated(const QJsonObject &configuration)
         && !configuration.value(QLatin1String("hostName")).toString().isEmpty() && number > 0 && number <= 65535;
 }
 
-const QString serviceName = QStringLiteral("Marlune-service");
+constexpr QLatin1String serviceName("Marlune-service");
 
 QString analyticsReasonForError(ErrorCode code)
 {

@@ -19,11 +19,11 @@
 
 namespace {
 
-const QString trayImageDisconnected = QStringLiteral(":/images/image-connection-status-disconnected.png");
-const QString trayImageConnected = QStringLiteral(":/images/image-connection-status-connected.png");
-const QString shieldDisconnectedIcon = QStringLiteral(":/images/tray-shield-disconnected.svg");
-const QString shieldConnectedIcon = QStringLiteral(":/images/tray-shield-connected.svg");
-const QString checkIcon = QStringLiteral(":/images/tray-check.svg");
+constexpr QLatin1String trayImageDisconnected(":/images/image-connection-status-disconnected.png");
+constexpr QLatin1String trayImageConnected(":/images/image-connection-status-connected.png");
+constexpr QLatin1String shieldDisconnectedIcon(":/images/tray-shield-disconnected.svg");
+constexpr QLatin1String shieldConnectedIcon(":/images/tray-shield-connected.svg");
+constexpr QLatin1String checkIcon(":/images/tray-check.svg");
 
 constexpr int maxRecents = 5;
 constexpr int maxFavourites = 5;

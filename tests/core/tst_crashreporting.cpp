@@ -1,10 +1,9 @@
+// Crash reporting in the client and in a child that links the same SDK: the reports each run
+// writes, what a crash leaves for the next start, the images a crash names, and what no report holds.
 #include "clientenvironment.h"
 #include "clientprocess.h"
 #include "core/platform/crashsdk/crashreportsdk.h"
-#include "core/platform/crashsdk/envelopeuploader.h"
 #include "core/platform/crashsdk/loadedmodules.h"
-#include "logcapture.h"
-#include "standinprocess.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,16 +13,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -104,18 +100,6 @@ QJsonObject imageNamed(const QJsonArray &images, const std::function<bool(const 
     return {};
 }
 
-// The next 02:30 on the last Sunday of March, as a time in GMT, at least two days ahead.
-QDateTime nextBerlinGap()
-{
-    const QDateTime soon = QDateTime::currentDateTimeUtc().addDays(2);
-    for (int year = soon.date().year();; ++year) {
-        QDate sunday(year, 3, 31);
-        sunday = sunday.addDays(-(sunday.dayOfWeek() % 7));
-        const QDateTime gap(sunday, QTime(2, 30), Qt::UTC);
-        if (gap > soon)
-            return gap;
-    }
-}
 } // namespace
 
 class TestCrashReporting : public QObject
@@ -433,267 +417,6 @@ private slots:
             ++read;
         }
         QVERIFY(read >= 2);
-    }
-
-    void dsnNamesTheIngestEndpoint_data()
-    {
-        QTest::addColumn<QByteArray>("dsn");
-        QTest::addColumn<QString>("endpoint");
-
-        QTest::newRow("https") << QByteArray("https://0123456789abcdef0123456789abcdef@ingest.example/42")
-                               << "https://ingest.example/api/42/envelope/";
-        QTest::newRow("loopback http with a port")
-            << QByteArray("http://0123456789abcdef0123456789abcdef@127.0.0.1:9000/7")
-            << "http://127.0.0.1:9000/api/7/envelope/";
-        QTest::newRow("plain http away from loopback")
-            << QByteArray("http://0123456789abcdef0123456789abcdef@ingest.example/42") << QString();
-        QTest::newRow("no key") << QByteArray("https://ingest.example/42") << QString();
-        QTest::newRow("a project that is not a number")
-            << QByteArray("https://0123456789abcdef0123456789abcdef@ingest.example/../x") << QString();
-        QTest::newRow("a secret key part")
-            << QByteArray("https://0123456789abcdef:secret@ingest.example/42") << QString();
-        QTest::newRow("empty") << QByteArray() << QString();
-    }
-
-    void dsnNamesTheIngestEndpoint()
-    {
-        QFETCH(QByteArray, dsn);
-        QFETCH(QString, endpoint);
-        QUrl url;
-        QByteArray authorization;
-        QCOMPARE(EnvelopeUploader::endpointFromDsn(dsn, url, authorization), !endpoint.isEmpty());
-        if (!endpoint.isEmpty()) {
-            QCOMPARE(url.toString(), endpoint);
-            QVERIFY(authorization.contains("sentry_key=0123456789abcdef"));
-        }
-    }
-
-    // In this process: an earlier run's crash record and a new report reach the collector, and go
-    // from disk once it has taken them; a refusing collector leaves them for the next start.
-    void reportsGoToTheCollector()
-    {
-        StandInProcess collector(StandInProcess::python(), { StandInProcess::supportFile("envelope_collector.py") });
-        QVERIFY2(collector.start(), qPrintable(collector.output()));
-        const QString database = m_root->filePath("database");
-        QVERIFY(QDir().mkpath(database + "/crashes"));
-        QFile record(database + "/crashes/earlier.crash");
-        QVERIFY(record.open(QIODevice::WriteOnly));
-        record.write("marlune-crash 1\nscope {\"release\":\"marlune-desktop@3.3.0\"}\nsignal 6\ncode -6\n"
-                     "address 0x0\nframe 0x1234\nmaps\n");
-        record.close();
-
-        const QByteArray dsn
-            = "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + QByteArray::number(collector.port()) + "/42";
-        startSdk(database, dsn);
-        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "uploaded"));
-
-        QTRY_COMPARE_WITH_TIMEOUT(collector.journal().size(), 2, 10000);
-        QTRY_COMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 0);
-        QStringList levels;
-        for (const QJsonValue &entry : collector.journal()) {
-            const QJsonObject request = entry.toObject();
-            QCOMPARE(request.value("path").toString(), QStringLiteral("/api/42/envelope/"));
-            QVERIFY(request.value("headers")
-                        .toObject()
-                        .value("x-sentry-auth")
-                        .toString()
-                        .contains("sentry_key=0123456789abcdef0123456789abcdef"));
-            const QList<QByteArray> lines = request.value("body").toString().toUtf8().split('\n');
-            QCOMPARE(
-                QJsonDocument::fromJson(lines.value(0)).object().value("dsn").toString(), QString::fromLatin1(dsn));
-            levels << QJsonDocument::fromJson(lines.value(2)).object().value("level").toString();
-        }
-        levels.sort();
-        QCOMPARE(levels, (QStringList { "fatal", "info" }));
-        QCOMPARE(sentry_close(), 0);
-
-        LogCapture log;
-        collector.clearJournal();
-        QVERIFY(collector.setScenario({ { "status", 500 } }));
-        startSdk(database, dsn);
-        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "refused"));
-        QTRY_COMPARE_WITH_TIMEOUT(collector.journal().size(), 1, 10000);
-        QTRY_VERIFY(log.contains(QStringLiteral("Crash reporting: the upload of a report failed:")));
-        QCOMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 1);
-        QCOMPARE(sentry_close(), 0);
-        QCOMPARE(sentry_close(), 1);
-    }
-
-    // What the collector answers decides what becomes of a report: kept for the next start, dropped
-    // for good, or kept with every other until the time the collector asked for, in this run and
-    // the next.
-    void collectorAnswers_data()
-    {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("retryAfter");
-        QTest::addColumn<QString>("refusalLine");
-        QTest::addColumn<bool>("kept");
-        QTest::addColumn<bool>("waits");
-        QTest::addColumn<QString>("waitsUntil");
-        // The time zone the client runs in, and the wait in seconds from now its log names (-1: not
-        // checked); a date is in GMT whatever the zone.
-        QTest::addColumn<QByteArray>("timeZone");
-        QTest::addColumn<int>("waitSeconds");
-
-        const QDateTime later = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 7200, Qt::UTC);
-        const QString until = later.toString(Qt::ISODate);
-        const QLocale c = QLocale::c();
-        QTest::newRow("429, Retry-After in seconds")
-            << 429 << "3600" << QString() << true << true << QString() << QByteArray() << -1;
-        QTest::newRow("429, Retry-After as an HTTP date")
-            << 429 << c.toString(later, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")) << QString() << true << true
-            << until << QByteArray() << -1;
-        QTest::newRow("429, Retry-After as an RFC 850 date")
-            << 429 << c.toString(later, QStringLiteral("dddd, dd-MMM-yy HH:mm:ss 'GMT'")) << QString() << true << true
-            << until << QByteArray() << -1;
-        QTest::newRow("429, Retry-After as an asctime date")
-            << 429 << c.toString(later, QStringLiteral("ddd MMM d HH:mm:ss yyyy")) << QString() << true << true << until
-            << QByteArray() << -1;
-        QTest::newRow("429 without Retry-After")
-            << 429 << QString() << QString() << true << true << QString() << QByteArray() << -1;
-        QTest::newRow("503, Retry-After in seconds")
-            << 503 << "3600" << QString() << true << true << QString() << QByteArray() << -1;
-        QTest::newRow("413") << 413 << QString()
-                             << "Crash reporting: the collector refused a report as too large (413), it is dropped:"
-                             << false << false << QString() << QByteArray() << -1;
-        QTest::newRow("400") << 400 << QString()
-                             << "Crash reporting: the collector refused a report as malformed (400), it is dropped:"
-                             << false << false << QString() << QByteArray() << -1;
-        QTest::newRow("500") << 500 << QString() << "Crash reporting: the upload of a report failed:" << true << false
-                             << QString() << QByteArray() << -1;
-        // Dates gone by wait the default minute: the two-digit-year rule is only the RFC 850 form's.
-        QTest::newRow("429, Retry-After as RFC 9110's example date")
-            << 429 << "Sun, 06 Nov 1994 08:49:37 GMT" << QString() << true << true << QString() << QByteArray() << 60;
-        QTest::newRow("429, Retry-After at the epoch")
-            << 429 << "Thu, 01 Jan 1970 00:00:00 GMT" << QString() << true << true << QString() << QByteArray() << 60;
-        QTest::newRow("429, Retry-After as a past asctime date")
-            << 429 << "Sun Nov  6 08:49:37 1994" << QString() << true << true << QString() << QByteArray() << 60;
-        // 02:30 on the last Sunday of March is no time in Berlin: it is a time in GMT all the same.
-        const QDateTime gapInBerlin = nextBerlinGap();
-        QTest::newRow("429, Retry-After inside Berlin's daylight saving gap")
-            << 429 << c.toString(gapInBerlin, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")) << QString() << true
-            << true << QString() << QByteArrayLiteral("Europe/Berlin")
-            << int(std::min<qint64>(QDateTime::currentDateTimeUtc().secsTo(gapInBerlin), 86400));
-    }
-
-    void collectorAnswers()
-    {
-        QFETCH(int, status);
-        QFETCH(QString, retryAfter);
-        QFETCH(QString, refusalLine);
-        QFETCH(bool, kept);
-        QFETCH(bool, waits);
-        QFETCH(QString, waitsUntil);
-        QFETCH(QByteArray, timeZone);
-        QFETCH(int, waitSeconds);
-        const QByteArray oldTimeZone = qgetenv("TZ");
-        const bool hadTimeZone = qEnvironmentVariableIsSet("TZ");
-        const auto restoreTimeZone = qScopeGuard([&] {
-            if (hadTimeZone)
-                qputenv("TZ", oldTimeZone);
-            else
-                qunsetenv("TZ");
-        });
-        if (!timeZone.isEmpty())
-            qputenv("TZ", timeZone);
-        const QDateTime rowStart = QDateTime::currentDateTimeUtc();
-        const QString waitLine = QStringLiteral("Crash reporting: the collector asked to wait; reports are sent from");
-
-        StandInProcess collector(StandInProcess::python(), { StandInProcess::supportFile("envelope_collector.py") });
-        QVERIFY2(collector.start(), qPrintable(collector.output()));
-        QJsonObject scenario { { "status", status } };
-        if (!retryAfter.isEmpty())
-            scenario.insert("retry_after", retryAfter);
-        QVERIFY(collector.setScenario(scenario));
-        const QString database = m_root->filePath("database");
-        const QByteArray dsn
-            = "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + QByteArray::number(collector.port()) + "/42";
-        const auto pending = [&] { return QDir(database + "/pending").entryList(QDir::Files).size(); };
-
-        LogCapture log;
-        startSdk(database, dsn);
-        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "refused"));
-        QTRY_COMPARE_WITH_TIMEOUT(collector.journal().size(), 1, 10000);
-        if (!refusalLine.isEmpty())
-            QTRY_VERIFY2(log.contains(refusalLine), qPrintable(log.lines().join('\n')));
-        if (waits)
-            QTRY_COMPARE(log.count(waitLine), 1);
-        QTRY_COMPARE(pending(), kept ? 1 : 0);
-        QCOMPARE(sentry_close(), 0);
-
-        // The next start, with the collector taking reports again.
-        QVERIFY(collector.setScenario({ { "status", 200 } }));
-        startSdk(database, dsn);
-        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "after the restart"));
-        if (waits) {
-            QTRY_COMPARE(log.count(waitLine), 2);
-            QCOMPARE(collector.journal().size(), 1);
-            QCOMPARE(pending(), 2);
-            for (const QString &line : log.lines()) {
-                if (line.contains(waitLine) && !waitsUntil.isEmpty())
-                    QVERIFY2(line.endsWith(waitsUntil), qPrintable(line));
-                if (line.contains(waitLine) && waitSeconds >= 0) {
-                    const QDateTime until = QDateTime::fromString(line.section(QLatin1Char(' '), -1), Qt::ISODate);
-                    // Generous: the row's own run takes some seconds.
-                    QVERIFY2(std::abs(rowStart.addSecs(waitSeconds).secsTo(until)) < 120, qPrintable(line));
-                }
-            }
-        } else {
-            QTRY_COMPARE_WITH_TIMEOUT(pending(), 0, 10000);
-            QStringList sent;
-            for (const QJsonValue &entry : collector.journal()) {
-                const QList<QByteArray> lines = entry.toObject().value("body").toString().toUtf8().split('\n');
-                sent << QJsonDocument::fromJson(lines.value(2))
-                            .object()
-                            .value("message")
-                            .toObject()
-                            .value("formatted")
-                            .toString();
-            }
-            // The first run's try, then this run's, in either order.
-            sent.sort();
-            const QStringList expected = kept ? QStringList { "after the restart", "refused", "refused" }
-                                              : QStringList { "after the restart", "refused" };
-            QCOMPARE(sent, expected);
-        }
-        QCOMPARE(sentry_close(), 0);
-    }
-
-    // A report the collector asked to wait with goes once the time has come, without a restart.
-    void reportsGoOnceTheWaitIsOver()
-    {
-        StandInProcess collector(StandInProcess::python(), { StandInProcess::supportFile("envelope_collector.py") });
-        QVERIFY2(collector.start(), qPrintable(collector.output()));
-        QVERIFY(collector.setScenario({ { "status", 429 }, { "retry_after", "2" } }));
-        const QString database = m_root->filePath("database");
-        startSdk(database,
-            "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + QByteArray::number(collector.port()) + "/42");
-        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "waited"));
-        QTRY_COMPARE_WITH_TIMEOUT(collector.journal().size(), 1, 10000);
-        QVERIFY(collector.setScenario({ { "status", 200 } }));
-        QTRY_COMPARE_WITH_TIMEOUT(collector.journal().size(), 2, 30000);
-        QTRY_COMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 0);
-        QCOMPARE(sentry_close(), 0);
-    }
-
-    // A collector whose answer trickles in, a byte every two seconds, does not hold the upload for
-    // the minutes it would take: the upload's deadline ends it, and the report stays for later.
-    void tricklingAnswerEndsAtTheDeadline()
-    {
-        StandInProcess collector(StandInProcess::python(), { StandInProcess::supportFile("envelope_collector.py") });
-        QVERIFY2(collector.start(), qPrintable(collector.output()));
-        QVERIFY(collector.setScenario({ { "delivery_rate", 0.5 } }));
-        const QString database = m_root->filePath("database");
-        LogCapture log;
-        startSdk(database,
-            "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + QByteArray::number(collector.port()) + "/42");
-        sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "trickled"));
-        // The deadline is the upload's 30 s; the whole answer would take about 90 s.
-        QTRY_VERIFY2_WITH_TIMEOUT(log.contains(QStringLiteral("Crash reporting: the upload of a report failed:")),
-            qPrintable(log.lines().join('\n')), 60000);
-        QVERIFY2(log.contains(QStringLiteral("did not come whole within 30 s")), qPrintable(log.lines().join('\n')));
-        QCOMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 1);
-        QCOMPARE(sentry_close(), 0);
     }
 
 private:

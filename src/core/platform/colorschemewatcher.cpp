@@ -11,8 +11,8 @@
 
 namespace {
 
-const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
-const QString colorSchemeKey = QStringLiteral("color-scheme");
+constexpr QLatin1String appearanceGroup("org.freedesktop.appearance");
+constexpr QLatin1String colorSchemeKey("color-scheme");
 
 } // namespace
 

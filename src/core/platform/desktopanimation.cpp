@@ -11,8 +11,8 @@ namespace platform {
 
 namespace {
 
-const QString interfaceGroup = QStringLiteral("org.gnome.desktop.interface");
-const QString animationsKey = QStringLiteral("enable-animations");
+constexpr QLatin1String interfaceGroup("org.gnome.desktop.interface");
+constexpr QLatin1String animationsKey("enable-animations");
 
 std::optional<bool> animationsValue(const QVariant &wrapped)
 {

@@ -12,8 +12,8 @@ namespace platform {
 
 namespace {
 
-const QString systemdService = QStringLiteral("org.freedesktop.systemd1");
-const QString serviceUnit = QStringLiteral("Marlune-service.service");
+constexpr QLatin1String systemdService("org.freedesktop.systemd1");
+constexpr QLatin1String serviceUnit("Marlune-service.service");
 
 // The check runs before the pipe is trusted; a bus that does not answer soon counts as no answer.
 constexpr int busTimeoutMs = 500;

@@ -9,8 +9,8 @@ namespace platform {
 
 namespace {
 
-const QString procFolder = QStringLiteral("/proc");
-const QString deletedMark = QStringLiteral(" (deleted)");
+constexpr QLatin1String procFolder("/proc");
+constexpr QLatin1String deletedMark(" (deleted)");
 
 QString fileNameOf(const QString &path)
 {

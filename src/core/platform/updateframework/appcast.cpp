@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString sparkleNamespace = QStringLiteral("http://www.andymatuschak.org/xml-namespaces/sparkle");
+constexpr QLatin1String sparkleNamespace("http://www.andymatuschak.org/xml-namespaces/sparkle");
 // A feed lists a few releases; this bounds what a hostile one can make us keep.
 constexpr qsizetype maximumItems = 1000;
 

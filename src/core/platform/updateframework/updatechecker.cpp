@@ -26,9 +26,9 @@ constexpr int transferTimeoutMs = 30000;
 // A package must come at this rate at least, on top of the time-out; a slower one is given up.
 constexpr qint64 lowestPackageBytesPerSecond = 16 * 1024;
 
-const QString checkForUpdatesKey = QStringLiteral("CheckForUpdates");
-const QString lastCheckTimeKey = QStringLiteral("LastCheckTime");
-const QString skipThisVersionKey = QStringLiteral("SkipThisVersion");
+constexpr QLatin1String checkForUpdatesKey("CheckForUpdates");
+constexpr QLatin1String lastCheckTimeKey("LastCheckTime");
+constexpr QLatin1String skipThisVersionKey("SkipThisVersion");
 
 // A file name for the package from its address, with nothing in it a shell or a file manager reads
 // as more than a name.
