@@ -153,20 +153,21 @@ std::function<QPair<QString, QString>()> CoreController::credentialsProvider(
     const QSharedPointer<ApplicationSettingsModel> &settings)
 {
     // Decrypting and parsing the cached reply is costly for a large one, and the scanner asks at
-    // every request: its pair is read once after each change of the reply and kept.
+    // every request: its pair is read once and kept, and a newly cached reply gives its own.
+    const auto pairOf = [](const QJsonObject &reply) {
+        return qMakePair(
+            reply.value(QLatin1String("username")).toString(), reply.value(QLatin1String("password")).toString());
+    };
     auto kept = std::make_shared<std::optional<QPair<QString, QString>>>();
-    const auto forget = [kept] { kept->reset(); };
-    QObject::connect(settings.get(), &ApplicationSettingsModel::serverSettingsChanged, settings.get(), forget);
-    QObject::connect(settings.get(), &ApplicationSettingsModel::loggedOut, settings.get(), forget);
-    return [settings, kept]() -> QPair<QString, QString> {
+    QObject::connect(settings.get(), &ApplicationSettingsModel::serverSettingsChanged, settings.get(),
+        [kept, pairOf](const QJsonObject &reply) { *kept = pairOf(reply); });
+    QObject::connect(settings.get(), &ApplicationSettingsModel::loggedOut, settings.get(), [kept] { kept->reset(); });
+    return [settings, kept, pairOf]() -> QPair<QString, QString> {
         const QString storedUser = settings->value(QStringLiteral("username")).toString();
         if (storedUser.isEmpty())
             return {};
-        if (!*kept) {
-            const QJsonObject reply = settings->loadServerSettings().object();
-            *kept = qMakePair(
-                reply.value(QLatin1String("username")).toString(), reply.value(QLatin1String("password")).toString());
-        }
+        if (!*kept)
+            *kept = pairOf(settings->loadServerSettings().object());
         const QPair<QString, QString> &replyPair = **kept;
         if (replyPair.first.isEmpty() || replyPair.second.isEmpty())
             return { storedUser, settings->value(QStringLiteral("password")).toString() };

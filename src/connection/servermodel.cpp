@@ -2,8 +2,11 @@
 
 #include "core/boundedtext.h"
 
+#include <QHash>
 #include <QJsonObject>
+#include <QSet>
 #include <QUrl>
+#include <utility>
 
 ServerModel::ServerModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -44,6 +47,9 @@ void ServerModel::setItems(const QJsonArray &servers)
 {
     beginResetModel();
     m_items.clear();
+    m_items.reserve(servers.size());
+    // A big catalogue names the same few flags again and again: each is parsed and looked up once.
+    QHash<QString, QString> flagFiles;
     for (const QJsonValue &value : servers) {
         if (!value.isObject())
             continue;
@@ -52,11 +58,11 @@ void ServerModel::setItems(const QJsonArray &servers)
         // Shown in the list and named by the stored choice: bounded, as every text from outside.
         item.title = marlune::boundedText(server.value(QLatin1String("title")).toString(), serverTitleLimit);
         item.address = server.value(QLatin1String("address")).toString();
-        // Decoding before taking the last segment means the name never holds a "/".
-        item.filenameFlag
-            = QUrl(server.value(QLatin1String("flag")).toString(), QUrl::TolerantMode).fileName(QUrl::FullyDecoded);
-        if (m_flagLookup && !item.filenameFlag.isEmpty())
-            item.filenameFlag = m_flagLookup(item.filenameFlag);
+        const QString flag = server.value(QLatin1String("flag")).toString();
+        auto known = flagFiles.constFind(flag);
+        if (known == flagFiles.cend())
+            known = flagFiles.insert(flag, flagFileName(flag));
+        item.filenameFlag = *known;
         item.wgpubkey = server.value(QLatin1String("wgpubkey")).toString();
         m_items.append(item);
     }
@@ -64,15 +70,36 @@ void ServerModel::setItems(const QJsonArray &servers)
     m_currentIndex = m_items.isEmpty() ? -1 : 0;
 }
 
+QString ServerModel::flagFileName(const QString &flag) const
+{
+    // Decoding before taking the last segment means the name never holds a "/".
+    const QString fileName = QUrl(flag, QUrl::TolerantMode).fileName(QUrl::FullyDecoded);
+    return m_flagLookup && !fileName.isEmpty() ? m_flagLookup(fileName) : fileName;
+}
+
 void ServerModel::setFavourites(const QStringList &addresses)
 {
-    m_favourites.clear();
+    const QStringList before = std::exchange(m_favourites, {});
     for (const QString &address : addresses) {
         if (!address.isEmpty() && !m_favourites.contains(address))
             m_favourites.append(address);
     }
-    if (!m_items.isEmpty())
-        emit dataChanged(index(0), index(int(m_items.size()) - 1), {});
+    // One change from the first row whose mark changed to the last: every view of a big catalogue
+    // (the globe, the tray, the filters) reads again only what it must, and only once.
+    const QSet<QString> was(before.cbegin(), before.cend());
+    const QSet<QString> now(m_favourites.cbegin(), m_favourites.cend());
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_items.size(); ++row) {
+        const QString &address = m_items.at(row).address;
+        if (was.contains(address) != now.contains(address)) {
+            if (first < 0)
+                first = row;
+            last = row;
+        }
+    }
+    if (first >= 0)
+        emit dataChanged(index(first), index(last), {});
 }
 
 ServerItem ServerModel::currentItem() const

@@ -60,6 +60,7 @@ public:
 
 private:
     bool hasRow(int row) const { return row >= 0 && row < m_items.size(); }
+    QString flagFileName(const QString &flag) const;
 
     FlagLookup m_flagLookup;
     QList<ServerItem> m_items;

@@ -181,7 +181,7 @@ bool ApplicationSettingsModel::updateServerSettings(const QJsonDocument &doc)
     if (!writeFile(serverSettingsFile, encrypted))
         return false;
     qInfo() << "Server config JSON data saved" << QDir(filePath(serverSettingsFile));
-    emit serverSettingsChanged();
+    emit serverSettingsChanged(doc.object());
     return true;
 }
 

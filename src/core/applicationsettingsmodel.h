@@ -36,8 +36,8 @@ signals:
     void recentsUpdated();
     void darkThemeChanged();
     void loggedOut();
-    // A new login reply was cached.
-    void serverSettingsChanged();
+    // A new login reply was cached: the one given, now in the file.
+    void serverSettingsChanged(const QJsonObject &reply);
 
 private:
     bool loadAppSettings();

@@ -158,7 +158,8 @@ private slots:
     }
 
     // The cached reply's pair is read once and kept: a file written behind the store's back is not
-    // read again, a new sign-in's reply and a sign-out are followed.
+    // read again, a new sign-in's reply (taken as it is cached, not read back) and a sign-out are
+    // followed.
     void credentialsAreKeptUntilTheReplyChanges()
     {
         const auto reply = [](const QString &user, const QString &password) {
@@ -179,6 +180,7 @@ private slots:
         QCOMPARE(provider(), qMakePair(QString("vpn-user"), QString("vpn-secret")));
 
         QVERIFY(settings->updateServerSettings(reply("renewed-user", "renewed-secret")));
+        writeBehindTheStoresBack("unseen-user");
         QCOMPARE(provider(), qMakePair(QString("renewed-user"), QString("renewed-secret")));
 
         settings->logout();

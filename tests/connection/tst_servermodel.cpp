@@ -116,6 +116,45 @@ private slots:
         QCOMPARE(favourites.takeLast().at(0).toStringList(), (QStringList { "a", "b", "gone", "c" }));
     }
 
+    // Loading favourites (the starter ones of a sign-in) touches only the rows whose mark changes:
+    // one change from the first of them to the last, none when no mark changes.
+    void setFavouritesChangesOnlyTheRowsWhoseMarkChanged_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<int>("lastRow");
+        QTest::newRow("the same list") << QStringList { "b", "d" } << QStringList { "b", "d" } << -1 << -1;
+        QTest::newRow("another order") << QStringList { "b", "d" } << QStringList { "d", "b" } << -1 << -1;
+        QTest::newRow("an address no row carries") << QStringList { "b" } << QStringList { "b", "gone" } << -1 << -1;
+        QTest::newRow("one added") << QStringList { "b" } << QStringList { "b", "d" } << 3 << 3;
+        QTest::newRow("one added, one dropped") << QStringList { "b" } << QStringList { "d" } << 1 << 3;
+        QTest::newRow("all dropped") << QStringList { "a", "e" } << QStringList {} << 0 << 4;
+    }
+
+    void setFavouritesChangesOnlyTheRowsWhoseMarkChanged()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(int, firstRow);
+        QFETCH(int, lastRow);
+        ServerModel model;
+        model.setItems(servers({ "A", "a", "B", "b", "C", "c", "D", "d", "E", "e" }));
+        model.setFavourites(before);
+        QSignalSpy changed(&model, &ServerModel::dataChanged);
+        model.setFavourites(after);
+        QCOMPARE(changed.count(), firstRow < 0 ? 0 : 1);
+        if (firstRow >= 0) {
+            QCOMPARE(changed.at(0).at(0).toModelIndex().row(), firstRow);
+            QCOMPARE(changed.at(0).at(1).toModelIndex().row(), lastRow);
+        }
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            QCOMPARE(model.data(index, ServerModel::FavouriteRole).toBool(),
+                after.contains(model.data(index, ServerModel::AddressRole).toString()));
+        }
+    }
+
     void toggleFavourite_data()
     {
         QTest::addColumn<QStringList>("initial");

@@ -25,7 +25,7 @@ back to its default), per route name "login", "networkprefs", "geolocate", "stat
 Shortcuts: "login": "forbidden" (403), "rate_limited" (429).
 "server_count": N: the login reply lists N servers, the fixture's first and then made-up ones
                 (the fixture's places again, each title and address made unique by a number), as a
-                big catalogue would
+                big catalogue would (made and encoded once, when the scenario names N)
 The four breach paths share the route name "breaches"; besides:
   "breach_check_seconds": how long a check stays pending (default 3); then it finds
                           fixtures/account_api.json "breach_found_by_check"
@@ -54,6 +54,7 @@ against the values the client was built with; without them only their form is ch
 """
 
 import copy
+import functools
 import hashlib
 import json
 import os
@@ -141,9 +142,34 @@ def login_reply(server_count):
     return dict(LOGIN_REPLY, servers=servers)
 
 
+@functools.lru_cache(maxsize=2)
+def encode_login_reply(server_count):
+    return json.dumps(login_reply(server_count), indent=1).encode("utf-8")
+
+
+encoding_lock = threading.Lock()
+
+
+def encoded_login_reply(server_count):
+    """A grown catalogue's reply as sent, made once: a real service has its catalogue ready, and
+    building and encoding 10,000 servers here for each sign-in would count against the client."""
+    with encoding_lock:
+        return encode_login_reply(server_count)
+
+
+def prepare_login_reply(scenario):
+    # In the background, so that setting the scenario answers at once; a sign-in waits for it.
+    if scenario.get("server_count") is not None:
+        threading.Thread(target=encoded_login_reply, args=(int(scenario["server_count"]),), daemon=True).start()
+
+
+standin.on_scenario = prepare_login_reply
+
+
 @standin.route("POST", "/login/desktop/")
 def login(request, scenario):
-    reply = answer("login", scenario, login_reply(scenario.get("server_count")))
+    count = scenario.get("server_count")
+    reply = answer("login", scenario, LOGIN_REPLY if count is None else None)
     if reply.action or reply.status != 200 or scenario.get("login_body") is not None:
         return reply
     if not is_json_request(request):
@@ -151,7 +177,11 @@ def login(request, scenario):
     given = (request.json.get("username"), request.json.get("password"))
     if given not in credential_pairs():
         return Reply(403, {"error": "wrong user name or password"})
-    return sized("login", scenario, reply)
+    if count is None:
+        return sized("login", scenario, reply)
+    if scenario.get("login_bytes") is not None:
+        return sized("login", scenario, Reply(200, login_reply(count), reply.headers))
+    return Reply(200, encoded_login_reply(int(count)), reply.headers)
 
 
 @standin.route("GET", "/networkprefs/")

@@ -124,6 +124,8 @@ class StandIn:
         self.journal = []
         self.lock = threading.Lock()
         self.stopping = threading.Event()
+        # Called with the scenario whenever it is set, for a route to prepare a costly answer.
+        self.on_scenario = None
 
     def route(self, method, path):
         def register(function):
@@ -151,7 +153,10 @@ class StandIn:
         if request.path == "/__scenario":
             with self.lock:
                 self.scenario.update(request.json or {})
-            return Reply(200, self.scenario)
+                scenario = dict(self.scenario)
+            if self.on_scenario:
+                self.on_scenario(scenario)
+            return Reply(200, scenario)
 
         with self.lock:
             self.journal.append(request.journal_entry())
@@ -173,6 +178,8 @@ class StandIn:
         arguments = parser.parse_args(argv)
         self.scenario.update(json.loads(arguments.scenario))
         self.arguments = arguments
+        if self.on_scenario:
+            self.on_scenario(dict(self.scenario))
 
         standin = self
 
