@@ -13,6 +13,7 @@
 #include "ui/connectioncontroller.h"
 #include "ui/connectsound.h"
 #include "ui/countryflags.h"
+#include "ui/glyphimageprovider.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/storygroundimageprovider.h"
@@ -118,6 +119,7 @@ void CoreController::initControllers()
     m_pageController.reset(new PageController());
     m_engine->rootContext()->setContextProperty(QStringLiteral("PageController"), m_pageController.get());
     m_engine->addImageProvider(QLatin1String(TintedImageProvider::name), new TintedImageProvider);
+    m_engine->addImageProvider(QLatin1String(GlyphImageProvider::name), new GlyphImageProvider);
     m_engine->addImageProvider(QLatin1String(StoryGroundImageProvider::name), new StoryGroundImageProvider);
 
     connect(m_serverModel.get(), &ServerModel::favouritesChanged, this, &CoreController::collectFavourites);

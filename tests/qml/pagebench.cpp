@@ -5,6 +5,7 @@
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QQuickWindow>
 #include <QTest>
@@ -17,15 +18,15 @@ using State = Vpn::ConnectionState;
 // the state is reached and then idles until it is ended.
 //
 //   marlune_pagebench stories|stories-hidden|login|main-disconnected|main-connected|main-hidden|servers|
-//                     hidden|breach-found|breach-checking
+//                     menu|language|hidden|breach-found|breach-checking
 int main(int argc, char **argv)
 {
     MarluneApplication app(argc, argv);
     const QString scenario = QCoreApplication::arguments().value(1);
     const QStringList known = { QStringLiteral("stories"), QStringLiteral("stories-hidden"), QStringLiteral("login"),
         QStringLiteral("main-disconnected"), QStringLiteral("main-connected"), QStringLiteral("main-hidden"),
-        QStringLiteral("servers"), QStringLiteral("hidden"), QStringLiteral("breach-found"),
-        QStringLiteral("breach-checking") };
+        QStringLiteral("servers"), QStringLiteral("menu"), QStringLiteral("language"), QStringLiteral("hidden"),
+        QStringLiteral("breach-found"), QStringLiteral("breach-checking") };
     if (!known.contains(scenario)) {
         std::fprintf(stderr, "usage: marlune_pagebench %s\n", qPrintable(known.join('|')));
         return 2;
@@ -35,7 +36,11 @@ int main(int argc, char **argv)
     app.loadFonts();
     PageSession session;
     const bool breach = scenario.startsWith(QLatin1String("breach"));
-    const bool signedIn = scenario.startsWith(QLatin1String("main")) || scenario == QLatin1String("servers") || breach;
+    // The pages a signed-in user opens from the main page.
+    const QHash<QString, PageLoader::PageEnum> overMain = { { QStringLiteral("servers"), PageLoader::PageServers },
+        { QStringLiteral("menu"), PageLoader::PageMenuMain },
+        { QStringLiteral("language"), PageLoader::PageLanguage } };
+    const bool signedIn = scenario.startsWith(QLatin1String("main")) || overMain.contains(scenario) || breach;
     if (!session.start(signedIn))
         return 1;
     const QString wanted = signedIn ? session.pagePath(PageLoader::PageMain) : session.storiesPath();
@@ -50,10 +55,10 @@ int main(int argc, char **argv)
         for (State state : { State::Preparing, State::Connecting, State::Connected })
             emit connection->connectionStateChanged(state);
     }
-    if (scenario == QLatin1String("servers")) {
-        emit session.harness().pageController()->goToPage(PageLoader::PageServers, false);
-        const QString servers = session.pagePath(PageLoader::PageServers);
-        if (!QTest::qWaitFor([&] { return session.currentPath() == servers && session.settled(); }, 15000))
+    if (overMain.contains(scenario)) {
+        emit session.harness().pageController()->goToPage(overMain.value(scenario), false);
+        const QString page = session.pagePath(overMain.value(scenario));
+        if (!QTest::qWaitFor([&] { return session.currentPath() == page && session.settled(); }, 15000))
             return 1;
     }
     if (breach) {

@@ -52,6 +52,7 @@ private slots:
     void scrolledRowsStayClearOfTheChips_data();
     void scrolledRowsStayClearOfTheChips();
     void aClickOnTheBandReachesNoRow();
+    void glyphsDrawWithoutLayers();
     // Last: the session stays signed out.
     void signOutWhileConnected();
 
@@ -430,6 +431,26 @@ void TestPageMenu::aClickOnTheBandReachesNoRow()
     QCOMPARE(m_session->settings()->value(QStringLiteral("mainscreenglobe")).toInt(), 1);
     QCOMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMenuMain));
     flickable->setProperty("contentY", 0);
+}
+
+// Every offscreen layer holds a renderer, its pipelines and its textures for as long as the page
+// is shown: the menu's many glyphs each in a multisampled layer added megabytes to the page.
+void TestPageMenu::glyphsDrawWithoutLayers()
+{
+    QStringList layered;
+    int glyphs = 0;
+    const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        const auto *layer = item->property("layer").value<QObject *>();
+        if (item->isVisible() && layer && layer->property("enabled").toBool())
+            layered << QString::fromLatin1(item->metaObject()->className());
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("MenuGlyph")))
+            ++glyphs;
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(page());
+    QVERIFY2(glyphs > 10, qPrintable(QString::number(glyphs)));
+    QVERIFY2(layered.isEmpty(), qPrintable(layered.join(QLatin1String(", "))));
 }
 
 void TestPageMenu::signOutWhileConnected()

@@ -1,10 +1,11 @@
 import QtQuick
-import QtQuick.Shapes
+import QtQuick.Window
 
 import ".."
 import "menuGlyphs.js" as Glyphs
 
-// A line glyph drawn on a 24 x 24 grid, scaled to the item and centred in it.
+// A line glyph drawn on a 24 x 24 grid, scaled to the item and centred in it. A picture rasterised
+// antialiased at the drawn size: a stroked shape would need a multisampled layer for its edges.
 Item {
     id: root
 
@@ -19,29 +20,18 @@ Item {
     width: 16
     height: 16
 
-    Shape {
+    Image {
         x: (root.width - root.side) / 2
         y: (root.height - root.side) / 2
         width: root.side
         height: root.side
         visible: root.path !== ""
-        // The renderer draws no antialiased edges of its own.
-        layer.enabled: visible
-        layer.samples: 4
-        layer.smooth: true
-
-        ShapePath {
-            scale: Qt.size(root.side / 24, root.side / 24)
-            strokeColor: root.color
-            // lineWidth x 24 / max(1, side) grid units, drawn at side / 24 pixels per unit.
-            strokeWidth: root.lineWidth * root.side / Math.max(1, root.side)
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
-
-            PathSvg {
-                path: root.path
-            }
-        }
+        sourceSize.width: Math.ceil(root.side * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(root.side * Screen.devicePixelRatio)
+        // The stroke width in grid units.
+        source: root.path === "" || root.side <= 0 ? ""
+            : "image://glyph/" + root.color.toString().slice(1) + "/" + (root.lineWidth * 24 / root.side) + "/"
+              + encodeURIComponent(root.path)
+        smooth: true
     }
 }
