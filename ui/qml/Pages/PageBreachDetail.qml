@@ -69,7 +69,7 @@ BreachColumnPage {
                 text: root.breach.title || ""
                 wrapMode: Text.Wrap
                 color: Theme.breachHead
-                font.weight: Font.DemiBold
+                font.weight: Theme.boldWeight
                 font.pixelSize: 26
             }
 

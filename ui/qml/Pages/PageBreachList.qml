@@ -149,7 +149,7 @@ BreachPageFrame {
                         elide: Text.ElideRight
                         color: Theme.breachInk
                         font.pixelSize: 14
-                        font.weight: row.unreviewed ? Font.DemiBold : Font.Normal
+                        font.weight: row.unreviewed ? Theme.boldWeight : Font.Normal
                     }
 
                     Rectangle {

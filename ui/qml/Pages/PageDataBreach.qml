@@ -175,7 +175,7 @@ BreachColumnPage {
             BodyText {
                 text: BreachScanner.resultText
                 color: Theme.breachHead
-                font.weight: Font.DemiBold
+                font.weight: Theme.boldWeight
                 font.pixelSize: 15
             }
 
@@ -229,7 +229,7 @@ BreachColumnPage {
                     minimumPixelSize: 20
                     color: root.hero.numberColor
                     font.family: ellipsis ? Theme.bodyFont : Theme.titleFont
-                    font.weight: ellipsis ? Font.DemiBold : Font.Medium
+                    font.weight: ellipsis ? Theme.boldWeight : Font.Medium
                     font.pixelSize: ellipsis ? 46 : (text.length > 3 ? 40 : 54)
                 }
 
@@ -370,7 +370,7 @@ BreachColumnPage {
                         text: root.nextBreach.title || ""
                         elide: Text.ElideRight
                         color: Theme.breachHead
-                        font.weight: Font.DemiBold
+                        font.weight: Theme.boldWeight
                         font.pixelSize: 17
                     }
 
