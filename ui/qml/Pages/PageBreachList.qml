@@ -121,6 +121,7 @@ BreachPageFrame {
             BreachLetterTile {
                 id: tile
 
+                objectName: "breachRowTile"
                 anchors.left: parent.left
                 anchors.leftMargin: 32
                 anchors.verticalCenter: parent.verticalCenter

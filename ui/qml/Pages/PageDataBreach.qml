@@ -354,18 +354,21 @@ BreachColumnPage {
                 BreachLetterTile {
                     id: nextTile
 
+                    objectName: "breachNextTile"
                     side: 40
                     name: root.nextBreach.title || ""
                 }
 
                 // The title and the line under it end at the card's edge, however long the
-                // service's texts.
+                // service's texts. Anchored, so that a Latin name keeps beside the tile in Arabic
+                // and Persian too.
                 Column {
                     width: parent.width - nextTile.width - parent.spacing
                     spacing: 1
 
                     PlainLabel {
                         objectName: "breachNextTitle"
+                        anchors.left: parent.left
                         width: Math.min(implicitWidth, parent.width)
                         text: root.nextBreach.title || ""
                         elide: Text.ElideRight
@@ -376,6 +379,7 @@ BreachColumnPage {
 
                     PlainLabel {
                         objectName: "breachNextAccounts"
+                        anchors.left: parent.left
                         width: Math.min(implicitWidth, parent.width)
                         visible: text !== ""
                         text: root.accountsLine(BreachScanner.monthText(root.nextBreach.breach_date || ""),
