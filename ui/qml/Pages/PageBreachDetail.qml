@@ -151,7 +151,9 @@ BreachColumnPage {
                     width: Math.min(implicitWidth, parent.width - factLabel.width - 20)
                     text: fact.modelData.value
                     horizontalAlignment: Text.AlignRight
-                    wrapMode: Text.WrapAnywhere
+                    // Between words where it can, so that a date in words keeps them whole; inside
+                    // a long address where it must.
+                    wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
                     color: Theme.breachInk
