@@ -11,13 +11,16 @@
 #include <QFile>
 #include <QJsonValue>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -403,6 +406,42 @@ private slots:
         startUpdater(QStringLiteral("update"));
         QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateAvailableDialog")), 10000);
         QVERIFY(log.contains(QStringLiteral("Update available")));
+    }
+
+    void dialogsReadInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : { "ar", "fa", "ja", "ru", "uk" })
+            QTest::newRow(code) << code;
+    }
+
+    // In the interface's language and from its side, saved for a look.
+    void dialogsReadInTheLanguage()
+    {
+        QFETCH(QString, code);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/translations/marlune_%1.qm").arg(code)));
+        QCoreApplication::installTranslator(&catalogue);
+        const Qt::LayoutDirection direction = QLocale(code).textDirection();
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([&catalogue] {
+            QCoreApplication::removeTranslator(&catalogue);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        });
+        for (const char *feed : { "update", "missing" }) {
+            const QString expected
+                = QString::fromLatin1(qstrcmp(feed, "update") == 0 ? "updateAvailableDialog" : "updateFailedDialog");
+            startUpdater(QString::fromLatin1(feed));
+            m_updater->checkForUpdates();
+            QTRY_VERIFY_WITH_TIMEOUT(dialog(expected), 10000);
+            QMessageBox *box = dialog(expected);
+            QVERIFY2(!box->text().startsWith(QLatin1String("A new version")) && !box->text().startsWith("Update Error"),
+                qPrintable(box->text()));
+            QCOMPARE(box->layoutDirection(), direction);
+            saveScreenshot(box, expected + QLatin1Char('-') + code);
+            m_updater.reset();
+            closeDialogs();
+        }
     }
 
 private:

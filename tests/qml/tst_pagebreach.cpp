@@ -63,6 +63,8 @@ private slots:
     void chipShowsMarkupLiterally();
     void rowsShowThePartsTheyHave_data();
     void rowsShowThePartsTheyHave();
+    void latinTitleKeepsBesideItsTile_data();
+    void latinTitleKeepsBesideItsTile();
     void offHeroSaysOffOnce();
     void hostileDescriptionIsShownBounded();
     void longListBuildsOnlyTheRowsInView();
@@ -105,6 +107,8 @@ void TestPageBreach::init()
 
 void TestPageBreach::cleanup()
 {
+    qobject_cast<LanguageController *>(m_session->harness().contextObject(QStringLiteral("AppLanguage")))
+        ->setLanguage(QStringLiteral("en"));
     QStringList warnings = m_session->harness().takeWarnings();
     // No events endpoint answers in this test: the analytics batch fails and waits for its retry.
     warnings.removeIf([](const QString &line) { return line.startsWith(QLatin1String("Analytics: request failed")); });
@@ -603,6 +607,77 @@ void TestPageBreach::rowsShowThePartsTheyHave()
     QTRY_VERIFY_WITH_TIMEOUT(!scanner()->isLoading(), waitMs);
 }
 
+void TestPageBreach::latinTitleKeepsBesideItsTile_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("place");
+    for (const char *code : { "ar", "fa" }) {
+        for (const char *place : { "next", "detail", "list" })
+            QTest::addRow("%s-%s", code, place) << code << place;
+    }
+}
+
+// A Latin name in a page that reads from the right stands beside its tile as it does from the
+// left: the texts follow the page's side, not their own.
+void TestPageBreach::latinTitleKeepsBesideItsTile()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, place);
+    auto *languages
+        = qobject_cast<LanguageController *>(m_session->harness().contextObject(QStringLiteral("AppLanguage")));
+    openScannerPage();
+    showState("found");
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachNextTitle"), QStringLiteral("Quillfeather"), waitMs);
+    if (place == QLatin1String("detail"))
+        openDetail("Quillfeather");
+    else if (place == QLatin1String("list"))
+        openList();
+
+    // From the tile's edge to the letters of the title, on the side the page reads from.
+    const auto gap = [&](const QString &language) -> qreal {
+        languages->setLanguage(language);
+        if (!QTest::qWaitFor([this] { return m_session->settled(); }, waitMs))
+            return -3;
+        QQuickItem *title = nullptr;
+        QQuickItem *tile = nullptr;
+        const QString prefix = place == QLatin1String("list")
+            ? QStringLiteral("breachRow")
+            : QStringLiteral("breach%1").arg(place.at(0).toUpper() + place.mid(1));
+        // The list's rows are children in the visual tree only.
+        QList<QQuickItem *> items { m_session->currentPage() };
+        while (!items.isEmpty() && !title) {
+            QQuickItem *item = items.takeLast();
+            items.append(item->childItems());
+            if (item->objectName() == prefix + QStringLiteral("Title") && item->isVisible()
+                && item->property("text").toString() == QLatin1String("Quillfeather"))
+                title = item;
+        }
+        if (!title)
+            return -1;
+        for (QQuickItem *row = title->parentItem(); row && !tile; row = row->parentItem())
+            tile = row->findChild<QQuickItem *>(prefix + QStringLiteral("Tile"));
+        if (!tile)
+            return -2;
+        const qreal painted = title->property("paintedWidth").toReal();
+        const int align = title->property("effectiveHorizontalAlignment").toInt();
+        const qreal offset = align & Qt::AlignRight ? title->width() - painted
+            : align & Qt::AlignHCenter              ? (title->width() - painted) / 2
+                                                    : 0;
+        const QRectF letters = title->mapRectToScene(QRectF(offset, 0, painted, title->height()));
+        const QRectF square = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+        return language == QLatin1String("en") ? letters.left() - square.right() : square.left() - letters.right();
+    };
+    const qreal fromTheLeft = gap(QStringLiteral("en"));
+    QVERIFY2(fromTheLeft > 0, qPrintable(QStringLiteral("no title or tile: %1").arg(fromTheLeft)));
+    // The rows take their new sides at their next layout.
+    qreal fromTheRight = 0;
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs((fromTheRight = gap(code)) - fromTheLeft) < 1,
+        qPrintable(
+            QStringLiteral("%1 from the tile in English, %2 in %3").arg(fromTheLeft).arg(fromTheRight).arg(code)),
+        waitMs);
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+}
+
 // Checks that are off say so once, in the word under the ring, and the note under the pill breaks
 // into lines of even length, with no word alone on its last line.
 void TestPageBreach::offHeroSaysOffOnce()
@@ -800,6 +875,7 @@ void TestPageBreach::screenshots_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QJsonObject>("first");
     const QJsonObject longDate { { "breach_date", longDateText() } };
+    const QJsonObject noDate { { "breach_date", QJsonValue::Null } };
     for (int theme : { 1, 2 }) {
         const char *name = theme == 1 ? "light" : "dark";
         for (const char *state : { "found", "all reviewed", "checking", "off", "ineligible" })
@@ -811,15 +887,21 @@ void TestPageBreach::screenshots_data()
             << theme << QStringLiteral("found") << false << "en" << QJsonObject {};
         QTest::addRow("breach-%s-list-10000-end", name)
             << theme << QStringLiteral("found") << false << "en" << QJsonObject {};
-        // A breach with a long date text, on the scanner page and in the list, from the left and
-        // from the right.
-        for (const char *language : { "en", "ar" }) {
+        // A breach with a long date text and one without a date, on the scanner page and in the
+        // list, from the left and from the right; in the light theme in other scripts too.
+        const QList<const char *> languages = theme == 1 ? QList<const char *> { "en", "ar", "fa", "ja", "ru", "uk" }
+                                                         : QList<const char *> { "en", "ar" };
+        for (const char *language : languages) {
             QTest::addRow("breach-%s-%s-long-date", language, name)
                 << theme << QStringLiteral("found") << false << language << longDate;
             QTest::addRow("breach-%s-%s-long-date-list", language, name)
                 << theme << QStringLiteral("found") << false << language << longDate;
             QTest::addRow("breach-%s-%s-long-date-detail", language, name)
                 << theme << QStringLiteral("found") << true << language << longDate;
+            QTest::addRow("breach-%s-%s-no-date", language, name)
+                << theme << QStringLiteral("found") << false << language << noDate;
+            QTest::addRow("breach-%s-%s-no-date-list", language, name)
+                << theme << QStringLiteral("found") << false << language << noDate;
         }
         QTest::addRow("breach-cs-%s-off", name) << theme << QStringLiteral("off") << false << "cs" << QJsonObject {};
         QTest::addRow("breach-%s-detail-hostile-description", name)
@@ -847,8 +929,10 @@ void TestPageBreach::screenshots()
     if (!first.isEmpty()) {
         resetStandIn({ { "breach_first", first } });
         scanner()->refresh();
-        QTRY_VERIFY_WITH_TIMEOUT(scanner()->nextToReview()["breach_date"].toString().startsWith(
-                                     first.value("breach_date").toString().left(40)),
+        // The scanner may bound a long date; a breach without one has none.
+        const QString date = first.value("breach_date").toString().left(40);
+        QTRY_VERIFY_WITH_TIMEOUT(date.isEmpty() ? scanner()->nextToReview()["breach_date"].toString().isEmpty()
+                                                : scanner()->nextToReview()["breach_date"].toString().startsWith(date),
             waitMs);
     }
     if (detail)

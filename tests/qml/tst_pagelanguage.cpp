@@ -10,11 +10,15 @@
 #include "ui/pageloader.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,6 +43,8 @@ private slots:
     void systemDefaultClearsTheChoice();
     void pickingTheCheckedLanguageChangesNothing();
     void openPageFollowsTheScriptAtOnce();
+    void boldTextsDrawTheirLatinWordsBold_data();
+    void boldTextsDrawTheirLatinWordsBold();
     void capitalsFollowTheLanguage_data();
     void capitalsFollowTheLanguage();
     void breachTextsComeFromTheCatalogues_data();
@@ -194,6 +200,87 @@ void TestPageLanguage::openPageFollowsTheScriptAtOnce()
     QVERIFY(openPage(PageLoader::PageMain));
     language()->setLanguage(QStringLiteral("de"));
     QCOMPARE(m_session->child(QStringLiteral("capsuleLabel"))->property("font").value<QFont>().weight(), QFont::Light);
+}
+
+namespace {
+
+// How much ink the word takes in the font: the sum of its coverage, drawn black on white.
+double inkOf(const QString &word, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(word) + 8, metrics.height() + 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, 4 + metrics.ascent(), word);
+    painter.end();
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - qGray(image.pixel(x, y));
+    }
+    return ink;
+}
+
+} // namespace
+
+void TestPageLanguage::boldTextsDrawTheirLatinWordsBold_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("expected");
+    for (const char *code : { "ar", "fa" }) {
+        // The platforms card's heading names the client in Latin letters; the next breach's card
+        // the demo breach.
+        QTest::addRow("%s menu", code) << code << int(PageLoader::PageMenuMain) << "Marlune";
+        QTest::addRow("%s breach page", code) << code << int(PageLoader::PageDataBreach) << "Quillfeather";
+    }
+}
+
+// A bold Arabic or Persian text takes its letters from a face that has a bold; the Latin words in
+// it come from the body face, which must be drawn bold too and not in its regular weight.
+void TestPageLanguage::boldTextsDrawTheirLatinWordsBold()
+{
+    QFETCH(QString, code);
+    QFETCH(int, page);
+    QFETCH(QString, expected);
+    language()->setLanguage(code);
+    QVERIFY(openPage(PageLoader::PageEnum(page)));
+    const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{3,}"));
+    QStringList checked;
+    const auto boldLatin = [&] {
+        checked.clear();
+        QStringList thin;
+        QList<QQuickItem *> items { m_session->currentPage() };
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeLast();
+            items.append(item->childItems());
+            if (!item->inherits("QQuickText") || !item->isVisible())
+                continue;
+            const QFont font = item->property("font").value<QFont>();
+            if (font.weight() <= QFont::Medium)
+                continue;
+            QFont regular = font;
+            regular.setWeight(QFont::Normal);
+            auto words = latinWord.globalMatch(item->property("text").toString());
+            while (words.hasNext()) {
+                const QString word = words.next().captured();
+                checked << word;
+                const double ratio = inkOf(word, font) / inkOf(word, regular);
+                if (ratio < 1.2)
+                    thin << QStringLiteral("%1 (weight %2, %3 times the regular ink)")
+                                .arg(word)
+                                .arg(font.weight())
+                                .arg(ratio);
+            }
+        }
+        return thin;
+    };
+    // The late blocks (the scanner's report) come in after the page.
+    QStringList thin;
+    QTRY_VERIFY_WITH_TIMEOUT((thin = boldLatin(), checked.contains(expected)), 15000);
+    QVERIFY2(thin.isEmpty(), qPrintable(thin.join(", ")));
 }
 
 void TestPageLanguage::capitalsFollowTheLanguage_data()

@@ -2,6 +2,7 @@
 #include "connection/servermodel.h"
 #include "connection/vpnconnection.h"
 #include "pagesession.h"
+#include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
@@ -41,11 +42,14 @@ private slots:
     void pickOfTheCurrentServerOnlyCloses();
     void closes_data();
     void closes();
+    void closeChipStandsOnTheReadingSide_data();
+    void closeChipStandsOnTheReadingSide();
     void newSearchScrollsToTheTop();
     void bigCatalogueBuildsOnlyTheRowsInView();
 
 private:
     ServerModel *servers() const;
+    LanguageController *language() const;
     QQuickItem *page() const { return m_session->currentPage(); }
     QQuickItem *item(const char *objectName) const { return m_session->child(QString::fromLatin1(objectName)); }
     QList<QQuickItem *> rows(const char *column) const;
@@ -87,6 +91,7 @@ void TestPageServers::init()
 
 void TestPageServers::cleanup()
 {
+    language()->setLanguage(QStringLiteral("en"));
     const QStringList warnings = m_session->harness().takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
@@ -94,6 +99,11 @@ void TestPageServers::cleanup()
 ServerModel *TestPageServers::servers() const
 {
     return qobject_cast<ServerModel *>(m_session->harness().contextObject(QStringLiteral("ServerModel")));
+}
+
+LanguageController *TestPageServers::language() const
+{
+    return qobject_cast<LanguageController *>(m_session->harness().contextObject(QStringLiteral("AppLanguage")));
 }
 
 QList<QQuickItem *> TestPageServers::rows(const char *column) const
@@ -305,6 +315,35 @@ void TestPageServers::closes()
         m_session->click(item("closeButton"));
     QTRY_VERIFY(onMainPage());
     QCOMPARE(servers()->getCurrentServer().value("title").toString(), QStringLiteral("Austria - Vienna"));
+}
+
+void TestPageServers::closeChipStandsOnTheReadingSide_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("onTheLeft");
+    QTest::newRow("English") << "en" << false;
+    QTest::newRow("Arabic") << "ar" << true;
+    QTest::newRow("Persian") << "fa" << true;
+}
+
+// The chip changes sides with the rest of the page, on the open page too, and still closes it.
+void TestPageServers::closeChipStandsOnTheReadingSide()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, onTheLeft);
+    language()->setLanguage(code);
+    QQuickItem *chip = item("closeChip");
+    const QRectF shown = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+    const QRectF pageRect = page()->mapRectToScene(QRectF(0, 0, page()->width(), page()->height()));
+    const qreal gap = onTheLeft ? shown.left() - pageRect.left() : pageRect.right() - shown.right();
+    QVERIFY2(qAbs(gap - 22) < 0.5,
+        qPrintable(QStringLiteral("the chip spans %1 to %2 on a page from %3 to %4")
+                       .arg(shown.left())
+                       .arg(shown.right())
+                       .arg(pageRect.left())
+                       .arg(pageRect.right())));
+    m_session->click(item("closeButton"));
+    QTRY_VERIFY(onMainPage());
 }
 
 void TestPageServers::newSearchScrollsToTheTop()

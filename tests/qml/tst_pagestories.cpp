@@ -1,5 +1,6 @@
 #include "app/marluneapplication.h"
 #include "pagesession.h"
+#include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
@@ -71,6 +72,8 @@ private slots:
     void sinceNumbers_data();
     void sinceNumbers();
     void reducedMotionHoldsTheDrawingsButNotTheStories();
+    void logoStandsOnTheReadingSide_data();
+    void logoStandsOnTheReadingSide();
 
 private:
     QQuickItem *stories() const { return m_session->stories(); }
@@ -431,6 +434,38 @@ void TestPageStories::reducedMotionHoldsTheDrawingsButNotTheStories()
     QCOMPARE(flag->opacity(), 1.0);
     QTest::qWait(300);
     QCOMPARE(flag->position(), place);
+}
+
+void TestPageStories::logoStandsOnTheReadingSide_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("onTheRight");
+    QTest::newRow("English") << "en" << false;
+    QTest::newRow("Arabic") << "ar" << true;
+    QTest::newRow("Persian") << "fa" << true;
+}
+
+// The logo stands above the caption's first line: on the right where the stories read from there.
+void TestPageStories::logoStandsOnTheReadingSide()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, onTheRight);
+    auto *language
+        = qobject_cast<LanguageController *>(m_session->harness().contextObject(QStringLiteral("AppLanguage")));
+    language->setLanguage(code);
+    QQuickItem *logo = stories()->findChild<QQuickItem *>(QStringLiteral("storyLogo"));
+    QVERIFY(logo);
+    const QRectF shown = logo->mapRectToScene(QRectF(0, 0, logo->width(), logo->height()));
+    const QRectF page = stories()->mapRectToScene(QRectF(0, 0, stories()->width(), stories()->height()));
+    const qreal gap = onTheRight ? page.right() - shown.right() : shown.left() - page.left();
+    const qreal margin = stories()->property("margin").toReal();
+    language->setLanguage(QStringLiteral("en"));
+    QVERIFY2(qAbs(gap - margin) < 0.5,
+        qPrintable(QStringLiteral("the logo spans %1 to %2 on a page from %3 to %4")
+                       .arg(shown.left())
+                       .arg(shown.right())
+                       .arg(page.left())
+                       .arg(page.right())));
 }
 
 int main(int argc, char **argv)

@@ -123,7 +123,7 @@ void TestScriptRender::signedIn_data()
     QTest::addColumn<qreal>("scroll");
     // The breach page pushed over the scanner's: "detail", "list" or none.
     QTest::addColumn<QString>("pushed");
-    for (const char *language : { "ar", "de", "fa", "ja", "ru", "zh" }) {
+    for (const char *language : { "ar", "de", "fa", "ja", "ru", "uk", "zh" }) {
         QTest::addRow("main-%s", language)
             << language << int(PageLoader::PageMain) << State::Disconnected << 0.0 << QString();
         QTest::addRow("main-%s-connected", language)
@@ -137,6 +137,10 @@ void TestScriptRender::signedIn_data()
         for (const char *pushed : { "detail", "list" })
             QTest::addRow("breach-%s-%s", language, pushed)
                 << language << int(PageLoader::PageDataBreach) << State::Disconnected << 0.0 << pushed;
+    }
+    for (const char *language : { "fa", "ja", "uk" }) {
+        QTest::addRow("servers-%s", language)
+            << language << int(PageLoader::PageServers) << State::Disconnected << 0.0 << QString();
     }
     // The other pages in the longest languages and from the right.
     for (const char *language : { "ar", "de", "ru" }) {
@@ -167,6 +171,13 @@ void TestScriptRender::signedIn()
     QTRY_VERIFY_WITH_TIMEOUT(m_session->harness().item("loginConfetti")->property("burst").isNull(), 15000);
     emit m_session->apiClient()->userIPDataFetched(QStringLiteral("203.0.113.7"), QStringLiteral("Vienna, Austria"),
         QStringLiteral("ExampleNet"), QStringLiteral("Unprotected"));
+    if (page == PageLoader::PageMenuMain && state == State::Connected) {
+        // The traffic block with rates, byte counts and a chart in the language's digits and units.
+        VpnConnection *connection = m_session->harness().vpnConnection();
+        emit connection->trafficCounted(0, 0);
+        QTest::qWait(1100);
+        emit connection->trafficCounted(Q_UINT64_C(3456789012), Q_UINT64_C(234567890));
+    }
     if (page == PageLoader::PageDataBreach) {
         QTRY_VERIFY_WITH_TIMEOUT(m_session->child(QStringLiteral("breachNextDetails")), 10000);
         QTRY_VERIFY(m_session->child(QStringLiteral("breachNextDetails"))->isVisible());

@@ -73,7 +73,7 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 11
         color: Theme.breachHead
-        font.weight: Font.DemiBold
+        font.weight: Theme.boldWeight
         font.pixelSize: 14
         font.letterSpacing: Theme.letterSpacing(0.4)
     }

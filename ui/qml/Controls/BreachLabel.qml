@@ -19,7 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         text: root.text
         color: root.ink
-        font.weight: Font.DemiBold
+        font.weight: Theme.boldWeight
         font.pixelSize: 13
     }
 }

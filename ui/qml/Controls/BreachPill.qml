@@ -41,7 +41,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         color: !root.enabled ? Theme.breachSecondary : (root.filled ? Theme.breachButtonInk : Theme.breachButton)
-        font.weight: Font.DemiBold
+        font.weight: Theme.boldWeight
         font.pixelSize: root.fontSize
     }
 

@@ -30,7 +30,7 @@ Rectangle {
         color: Theme.menuSecondary
         font.family: Theme.bodyFont
         font.pixelSize: 13
-        font.weight: Font.DemiBold
+        font.weight: Theme.boldWeight
         elide: Text.ElideRight
     }
 

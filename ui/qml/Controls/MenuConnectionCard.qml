@@ -49,7 +49,7 @@ MenuCard {
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.menuText
                 font.pixelSize: 17
-                font.weight: Font.DemiBold
+                font.weight: Theme.boldWeight
                 elide: Text.ElideRight
             }
 

@@ -146,7 +146,7 @@ MenuCard {
                             color: segment.selected ? Theme.segmentSelectedText : Theme.menuText
                             font.family: Theme.bodyFont
                             font.pixelSize: 12
-                            font.weight: segment.selected ? Font.DemiBold : Font.Normal
+                            font.weight: segment.selected ? Theme.boldWeight : Font.Normal
                         }
 
                         MouseArea {

@@ -232,7 +232,7 @@ StoryScene {
                 text: "@"
                 color: Theme.storyAddressInk
                 font.family: Theme.bodyFont
-                font.weight: Font.DemiBold
+                font.weight: Theme.boldWeight
                 font.pixelSize: Math.max(1, 18 * root.s)
             }
 

@@ -106,7 +106,7 @@ StoryScene {
         text: AppLanguage.upperCase(qsTr("VPN block"), AppLanguage.current)
         color: Theme.storyWarning
         font.family: Theme.bodyFont
-        font.weight: Font.DemiBold
+        font.weight: Theme.boldWeight
         font.letterSpacing: Theme.letterSpacing(1.2)
         font.pixelSize: Math.max(1, 11 * Math.max(root.s, 0.9))
         opacity: StoryMath.ramp(root.t, 0.2, 0.5)

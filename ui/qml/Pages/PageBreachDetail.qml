@@ -55,10 +55,13 @@ BreachColumnPage {
         spacing: 14
 
         BreachLetterTile {
+            objectName: "breachDetailTile"
             side: 56
             name: root.breach.title || ""
         }
 
+        // Aligned explicitly, so that the texts follow the page's side and not their own: a Latin
+        // name keeps beside the tile in Arabic and Persian too.
         Column {
             width: parent.width - 56 - 14
             spacing: 2
@@ -67,9 +70,10 @@ BreachColumnPage {
                 objectName: "breachDetailTitle"
                 width: parent.width
                 text: root.breach.title || ""
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 color: Theme.breachHead
-                font.weight: Font.DemiBold
+                font.weight: Theme.boldWeight
                 font.pixelSize: 26
             }
 
@@ -77,6 +81,7 @@ BreachColumnPage {
                 width: parent.width
                 visible: text !== ""
                 text: root.breach.domain || ""
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: Theme.breachSecondary
                 font.weight: Font.Normal
@@ -146,7 +151,9 @@ BreachColumnPage {
                     width: Math.min(implicitWidth, parent.width - factLabel.width - 20)
                     text: fact.modelData.value
                     horizontalAlignment: Text.AlignRight
-                    wrapMode: Text.WrapAnywhere
+                    // Between words where it can, so that a date in words keeps them whole; inside
+                    // a long address where it must.
+                    wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
                     color: Theme.breachInk

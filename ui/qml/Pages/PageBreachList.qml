@@ -121,6 +121,7 @@ BreachPageFrame {
             BreachLetterTile {
                 id: tile
 
+                objectName: "breachRowTile"
                 anchors.left: parent.left
                 anchors.leftMargin: 32
                 anchors.verticalCenter: parent.verticalCenter
@@ -149,7 +150,7 @@ BreachPageFrame {
                         elide: Text.ElideRight
                         color: Theme.breachInk
                         font.pixelSize: 14
-                        font.weight: row.unreviewed ? Font.DemiBold : Font.Normal
+                        font.weight: row.unreviewed ? Theme.boldWeight : Font.Normal
                     }
 
                     Rectangle {

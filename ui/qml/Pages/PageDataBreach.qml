@@ -175,7 +175,7 @@ BreachColumnPage {
             BodyText {
                 text: BreachScanner.resultText
                 color: Theme.breachHead
-                font.weight: Font.DemiBold
+                font.weight: Theme.boldWeight
                 font.pixelSize: 15
             }
 
@@ -229,7 +229,7 @@ BreachColumnPage {
                     minimumPixelSize: 20
                     color: root.hero.numberColor
                     font.family: ellipsis ? Theme.bodyFont : Theme.titleFont
-                    font.weight: ellipsis ? Font.DemiBold : Font.Medium
+                    font.weight: ellipsis ? Theme.boldWeight : Font.Medium
                     font.pixelSize: ellipsis ? 46 : (text.length > 3 ? 40 : 54)
                 }
 
@@ -354,28 +354,32 @@ BreachColumnPage {
                 BreachLetterTile {
                     id: nextTile
 
+                    objectName: "breachNextTile"
                     side: 40
                     name: root.nextBreach.title || ""
                 }
 
                 // The title and the line under it end at the card's edge, however long the
-                // service's texts.
+                // service's texts. Anchored, so that a Latin name keeps beside the tile in Arabic
+                // and Persian too.
                 Column {
                     width: parent.width - nextTile.width - parent.spacing
                     spacing: 1
 
                     PlainLabel {
                         objectName: "breachNextTitle"
+                        anchors.left: parent.left
                         width: Math.min(implicitWidth, parent.width)
                         text: root.nextBreach.title || ""
                         elide: Text.ElideRight
                         color: Theme.breachHead
-                        font.weight: Font.DemiBold
+                        font.weight: Theme.boldWeight
                         font.pixelSize: 17
                     }
 
                     PlainLabel {
                         objectName: "breachNextAccounts"
+                        anchors.left: parent.left
                         width: Math.min(implicitWidth, parent.width)
                         visible: text !== ""
                         text: root.accountsLine(BreachScanner.monthText(root.nextBreach.breach_date || ""),

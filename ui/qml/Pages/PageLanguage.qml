@@ -139,7 +139,7 @@ PageType {
         color: Theme.groundTitle
         font.family: Theme.bodyFont
         font.pixelSize: 14
-        font.weight: Font.DemiBold
+        font.weight: Theme.boldWeight
     }
 
     RoundChip {

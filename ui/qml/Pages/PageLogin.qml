@@ -235,7 +235,7 @@ PageType {
                 text: qsTr("Login failed")
                 color: Theme.cardText
                 font.family: Theme.bodyFont
-                font.weight: Font.DemiBold
+                font.weight: Theme.boldWeight
                 font.pixelSize: 16
             }
 

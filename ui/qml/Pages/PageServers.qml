@@ -334,7 +334,9 @@ PageType {
         id: closeChip
 
         objectName: "closeChip"
-        x: parent.width - width - 22
+        // Anchored, so that it changes sides with the rest of the page in Arabic and Persian.
+        anchors.right: parent.right
+        anchors.rightMargin: 22
         y: 45
         width: 30
         height: 30

@@ -278,7 +278,9 @@ PageType {
 
     Image {
         objectName: "storyLogo"
-        x: root.margin
+        // Anchored, so that it stands on the reading side: on the right in Arabic and Persian.
+        anchors.left: parent.left
+        anchors.leftMargin: root.margin
         y: 67
         height: 24
         width: height * 1010 / 224

@@ -18,6 +18,11 @@ QtObject {
     // The desktop's Arabic faces have no demi-bold either: a demi-bold figure sets its Arabic digits
     // and words in the heavy bold face, beside a Latin unit drawn from the one regular face we ship.
     readonly property int figureWeight: arabicScript ? Font.Normal : Font.DemiBold
+    // Headings, titles and buttons. The body face ships in its regular weight only, which Qt draws
+    // unchanged at demi-bold and emboldens only from bold up; the Arabic letters of a demi-bold text
+    // come from a fallback face that has a bold one. Bold there, so that a Latin name such as
+    // "Marlune" inside an Arabic or Persian heading is bold like the words around it.
+    readonly property int boldWeight: arabicScript ? Font.Bold : Font.DemiBold
     readonly property int mainWashHeight: 231
 
     readonly property color navy: "#202B51"
