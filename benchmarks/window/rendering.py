@@ -117,7 +117,7 @@ for name, label, env_extra in [renderer for renderer in RENDERERS if renderer[0]
     def first(who):
         return [start["first"] for start in starts[who]]
 
-    widths = [46, 8, 10, 8, 7, 8, 7]
+    widths = [46, 8, 8, 10, 8, 8, 7]
     head = line(["first frame after exec", "client", "shared", "x shared", "own", "x own", "load"], widths)
     print("\n" + head + "\n" + "-" * len(head))
     loads = [sample["load"] for sample in samples["shared-still"]]
