@@ -76,6 +76,14 @@ PageController::PageController(AnimationQuery animationQuery, QObject *parent)
 
     buildTrayActions();
 
+    // Qt tells a watcher that comes back of the icon as soon as its name is on the bus, which can be
+    // before it serves its object, and does not try again: the icon goes in anew once a host is there.
+    connect(m_trayHost, &platform::TrayHost::statusNotifierHostAppeared, this, [this] {
+        if (m_trayIcon && m_trayIsStatusNotifierHost && m_trayIcon->isVisible()) {
+            m_trayIcon->hide();
+            m_trayIcon->show();
+        }
+    });
     // A tray that comes up after the client, as a panel at log-in does, gets the icon then.
     connect(m_trayHost, &platform::TrayHost::changed, this, [this] {
         placeTrayIcon();

@@ -93,6 +93,8 @@ void TrayHost::setStatusNotifierHost(bool registered)
     if (registered == m_statusNotifierHost)
         return;
     m_statusNotifierHost = registered;
+    if (registered)
+        emit statusNotifierHostAppeared();
     emit changed();
 }
 

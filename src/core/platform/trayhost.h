@@ -21,6 +21,8 @@ public:
     bool statusNotifierHost() const { return m_statusNotifierHost; }
 
 signals:
+    // A StatusNotifierItem host is there after none was, reported just before changed().
+    void statusNotifierHostAppeared();
     // available() or statusNotifierHost() changed.
     void changed();
 
