@@ -236,12 +236,19 @@ void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rg
 
 void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRect &dirty)
 {
+    if (std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y()))
+        rasterSegmentAlong<true>(a, b, w, dirty);
+    else
+        rasterSegmentAlong<false>(a, b, w, dirty);
+}
+
+template<bool alongX> void DotCanvas::rasterSegmentAlong(const QPointF &a, const QPointF &b, double w, QRect &dirty)
+{
     const int width = m_image.width();
     const int height = m_image.height();
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
     const double length2 = dx * dx + dy * dy;
-    const bool alongX = std::abs(dx) >= std::abs(dy);
     const double m = w + 1;
     const double major = alongX ? dx : dy;
     const double minor = alongX ? dy : dx;
@@ -252,6 +259,9 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
     const double inverseLength = length2 > 0 ? 1 / std::sqrt(length2) : 0;
     const int majorSize = alongX ? width : height;
     const int minorSize = alongX ? height : width;
+    // A step across the segment moves the coverage by a row, or by a byte.
+    const size_t majorStride = alongX ? 1 : size_t(width);
+    const size_t minorStride = alongX ? size_t(width) : 1;
 
     const int first = std::max(0, floorInt(std::min(a0, b0) - m));
     const int last = std::min(ceilInt(std::max(a0, b0) + m), majorSize - 1);
@@ -271,7 +281,8 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
             continue;
         if (!alongX)
             growSpan(i, low, high);
-        for (int j = low; j <= high; ++j) {
+        quint8 *byte = m_coverage.data() + size_t(i) * majorStride + size_t(low) * minorStride;
+        for (int j = low; j <= high; ++j, byte += minorStride) {
             const double px = (alongX ? i : j) + 0.5;
             const double py = (alongX ? j : i) + 0.5;
             // Beside the segment the distance is the one to its line, with no square root.
@@ -284,15 +295,19 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
                 distance = std::sqrt((px - end.x()) * (px - end.x()) + (py - end.y()) * (py - end.y()));
             }
             const double cover = std::clamp(w + 0.5 - distance, 0.0, 1.0);
-            quint8 &byte = m_coverage[size_t(alongX ? j : i) * size_t(width) + size_t(alongX ? i : j)];
-            byte = std::max(byte, quint8(int(cover * 255 + 0.5)));
-            if (alongX)
-                growSpan(j, i, i);
+            *byte = std::max(*byte, quint8(int(cover * 255 + 0.5)));
         }
     }
-    if (lowest <= highest)
-        dirty |= alongX ? QRect(QPoint(first, lowest), QPoint(last, highest))
-                        : QRect(QPoint(lowest, first), QPoint(highest, last));
+    if (lowest > highest)
+        return;
+    // Along x each row's span is the segment's columns: wider than the band by under its slope, and
+    // kept per segment rather than per pixel.
+    if (alongX) {
+        for (int j = lowest; j <= highest; ++j)
+            growSpan(j, first, last);
+    }
+    dirty |= alongX ? QRect(QPoint(first, lowest), QPoint(last, highest))
+                    : QRect(QPoint(lowest, first), QPoint(highest, last));
 }
 
 void DotCanvas::compositeCoverage(const QRect &area, const QColor &color, double alpha)

@@ -87,6 +87,7 @@ private:
         span.right = std::max(span.right, right);
     }
     void growDirty(int left, int top, int right, int bottom);
+    template<bool alongX> void rasterSegmentAlong(const QPointF &a, const QPointF &b, double w, QRect &dirty);
     void blendDisc(const QPointF &q, double r, const Rgb &plain, const Rgb &underHaze, double alpha);
     // How much of the pixel whose centre is at (x, y) the haze covers, 0 to 1.
     double hazeCoverage(double x, double y) const;
