@@ -1,6 +1,7 @@
 #include "globe/dotcanvas.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -399,12 +400,68 @@ void DotCanvas::fadeRows(int top, const std::vector<int> &alphas)
     }
 }
 
+namespace {
+
+// x times a / 255 per channel, rounded as the painter's blends round.
+inline QRgb byteMul(QRgb x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 u = ((x >> 8) & 0xff00ff) * a;
+    u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return u | t;
+}
+
+// The red and blue of a pixel swapped: ARGB32 as RGBA8888 holds it, and back.
+inline QRgb swapRedBlue(QRgb p)
+{
+    return (p & 0xff00ff00) | ((p & 0xff) << 16) | ((p >> 16) & 0xff);
+}
+
+} // namespace
+
+bool DotCanvas::blendOnto(QPainter *painter) const
+{
+    // The painter would hand an image this large to its thread pool in bands of 64 rows and wait for
+    // them, which on a busy machine takes longer than the blend: on a plain image, blended here.
+    QPaintDevice *device = painter->device();
+    if (!device || device->devType() != QInternal::Image || painter->opacity() != 1
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || !painter->deviceTransform().isIdentity())
+        return false;
+    QImage &target = *static_cast<QImage *>(device);
+    const bool swapped = target.format() == QImage::Format_RGBA8888_Premultiplied;
+    if (!swapped && target.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    QRect area = m_dirty & target.rect();
+    if (painter->hasClipping()) {
+        const QRegion clip = painter->clipRegion();
+        if (clip.rectCount() != 1)
+            return false;
+        area &= clip.boundingRect();
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *from = m_pixels + size_t(y) * size_t(m_stride);
+        // The painter's own pixels: scanLine() could detach a shared image from under it.
+        QRgb *to = reinterpret_cast<QRgb *>(const_cast<uchar *>(target.constScanLine(y)));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb s = swapped ? swapRedBlue(from[x]) : from[x];
+            if (s >= 0xff000000)
+                to[x] = s;
+            else if (s != 0)
+                to[x] = s + byteMul(to[x], qAlpha(~s));
+        }
+    }
+    return true;
+}
+
 void DotCanvas::endFrame(QPainter *painter)
 {
     if (m_dirty.isEmpty())
         return;
     painter->save();
     painter->resetTransform();
-    painter->drawImage(m_dirty.topLeft(), m_image, m_dirty);
+    if (!blendOnto(painter))
+        painter->drawImage(m_dirty.topLeft(), m_image, m_dirty);
     painter->restore();
 }

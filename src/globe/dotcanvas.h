@@ -93,6 +93,7 @@ private:
     double hazeCoverage(double x, double y) const;
     // The colour under the haze at that coverage.
     Rgb hazed(const Rgb &color, double coverage) const;
+    bool blendOnto(QPainter *painter) const;
 
     QImage m_image;
     QRgb *m_pixels = nullptr; // the canvas's own pixels, detached once when it is made
