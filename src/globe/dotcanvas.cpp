@@ -1,6 +1,7 @@
 #include "globe/dotcanvas.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -236,12 +237,19 @@ void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rg
 
 void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRect &dirty)
 {
+    if (std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y()))
+        rasterSegmentAlong<true>(a, b, w, dirty);
+    else
+        rasterSegmentAlong<false>(a, b, w, dirty);
+}
+
+template<bool alongX> void DotCanvas::rasterSegmentAlong(const QPointF &a, const QPointF &b, double w, QRect &dirty)
+{
     const int width = m_image.width();
     const int height = m_image.height();
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
     const double length2 = dx * dx + dy * dy;
-    const bool alongX = std::abs(dx) >= std::abs(dy);
     const double m = w + 1;
     const double major = alongX ? dx : dy;
     const double minor = alongX ? dy : dx;
@@ -252,6 +260,9 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
     const double inverseLength = length2 > 0 ? 1 / std::sqrt(length2) : 0;
     const int majorSize = alongX ? width : height;
     const int minorSize = alongX ? height : width;
+    // A step across the segment moves the coverage by a row, or by a byte.
+    const size_t majorStride = alongX ? 1 : size_t(width);
+    const size_t minorStride = alongX ? size_t(width) : 1;
 
     const int first = std::max(0, floorInt(std::min(a0, b0) - m));
     const int last = std::min(ceilInt(std::max(a0, b0) + m), majorSize - 1);
@@ -271,7 +282,8 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
             continue;
         if (!alongX)
             growSpan(i, low, high);
-        for (int j = low; j <= high; ++j) {
+        quint8 *byte = m_coverage.data() + size_t(i) * majorStride + size_t(low) * minorStride;
+        for (int j = low; j <= high; ++j, byte += minorStride) {
             const double px = (alongX ? i : j) + 0.5;
             const double py = (alongX ? j : i) + 0.5;
             // Beside the segment the distance is the one to its line, with no square root.
@@ -284,15 +296,19 @@ void DotCanvas::rasterSegment(const QPointF &a, const QPointF &b, double w, QRec
                 distance = std::sqrt((px - end.x()) * (px - end.x()) + (py - end.y()) * (py - end.y()));
             }
             const double cover = std::clamp(w + 0.5 - distance, 0.0, 1.0);
-            quint8 &byte = m_coverage[size_t(alongX ? j : i) * size_t(width) + size_t(alongX ? i : j)];
-            byte = std::max(byte, quint8(int(cover * 255 + 0.5)));
-            if (alongX)
-                growSpan(j, i, i);
+            *byte = std::max(*byte, quint8(int(cover * 255 + 0.5)));
         }
     }
-    if (lowest <= highest)
-        dirty |= alongX ? QRect(QPoint(first, lowest), QPoint(last, highest))
-                        : QRect(QPoint(lowest, first), QPoint(highest, last));
+    if (lowest > highest)
+        return;
+    // Along x each row's span is the segment's columns: wider than the band by under its slope, and
+    // kept per segment rather than per pixel.
+    if (alongX) {
+        for (int j = lowest; j <= highest; ++j)
+            growSpan(j, first, last);
+    }
+    dirty |= alongX ? QRect(QPoint(first, lowest), QPoint(last, highest))
+                    : QRect(QPoint(lowest, first), QPoint(highest, last));
 }
 
 void DotCanvas::compositeCoverage(const QRect &area, const QColor &color, double alpha)
@@ -384,12 +400,68 @@ void DotCanvas::fadeRows(int top, const std::vector<int> &alphas)
     }
 }
 
+namespace {
+
+// x times a / 255 per channel, rounded as the painter's blends round.
+inline QRgb byteMul(QRgb x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 u = ((x >> 8) & 0xff00ff) * a;
+    u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return u | t;
+}
+
+// The red and blue of a pixel swapped: ARGB32 as RGBA8888 holds it, and back.
+inline QRgb swapRedBlue(QRgb p)
+{
+    return (p & 0xff00ff00) | ((p & 0xff) << 16) | ((p >> 16) & 0xff);
+}
+
+} // namespace
+
+bool DotCanvas::blendOnto(QPainter *painter) const
+{
+    // The painter would hand an image this large to its thread pool in bands of 64 rows and wait for
+    // them, which on a busy machine takes longer than the blend: on a plain image, blended here.
+    QPaintDevice *device = painter->device();
+    if (!device || device->devType() != QInternal::Image || painter->opacity() != 1
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || !painter->deviceTransform().isIdentity())
+        return false;
+    QImage &target = *static_cast<QImage *>(device);
+    const bool swapped = target.format() == QImage::Format_RGBA8888_Premultiplied;
+    if (!swapped && target.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    QRect area = m_dirty & target.rect();
+    if (painter->hasClipping()) {
+        const QRegion clip = painter->clipRegion();
+        if (clip.rectCount() != 1)
+            return false;
+        area &= clip.boundingRect();
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *from = m_pixels + size_t(y) * size_t(m_stride);
+        // The painter's own pixels: scanLine() could detach a shared image from under it.
+        QRgb *to = reinterpret_cast<QRgb *>(const_cast<uchar *>(target.constScanLine(y)));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb s = swapped ? swapRedBlue(from[x]) : from[x];
+            if (s >= 0xff000000)
+                to[x] = s;
+            else if (s != 0)
+                to[x] = s + byteMul(to[x], qAlpha(~s));
+        }
+    }
+    return true;
+}
+
 void DotCanvas::endFrame(QPainter *painter)
 {
     if (m_dirty.isEmpty())
         return;
     painter->save();
     painter->resetTransform();
-    painter->drawImage(m_dirty.topLeft(), m_image, m_dirty);
+    if (!blendOnto(painter))
+        painter->drawImage(m_dirty.topLeft(), m_image, m_dirty);
     painter->restore();
 }

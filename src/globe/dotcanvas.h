@@ -87,11 +87,13 @@ private:
         span.right = std::max(span.right, right);
     }
     void growDirty(int left, int top, int right, int bottom);
+    template<bool alongX> void rasterSegmentAlong(const QPointF &a, const QPointF &b, double w, QRect &dirty);
     void blendDisc(const QPointF &q, double r, const Rgb &plain, const Rgb &underHaze, double alpha);
     // How much of the pixel whose centre is at (x, y) the haze covers, 0 to 1.
     double hazeCoverage(double x, double y) const;
     // The colour under the haze at that coverage.
     Rgb hazed(const Rgb &color, double coverage) const;
+    bool blendOnto(QPainter *painter) const;
 
     QImage m_image;
     QRgb *m_pixels = nullptr; // the canvas's own pixels, detached once when it is made

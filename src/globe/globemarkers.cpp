@@ -171,7 +171,7 @@ int placeAt(const QList<GlobePlace> &places, int selected, const SphereView &vie
             continue;
         const double r = i == selected ? selectedSize / 2 + hitSlack
             : marked.contains(i)       ? size / 2 + hitSlack
-                                       : dotHitRadius;
+                                       : dotHaloRadius;
         const double d = std::hypot(p.x - point.x(), p.y - point.y());
         if (d <= r && (found < 0 || d < best)) {
             found = i;

@@ -26,9 +26,10 @@ namespace GlobeMarkers {
 constexpr double size = 22;
 // The selected place's marker, also the size the tunnel cord ends at.
 constexpr double selectedSize = 30;
+// A place without a marker shows a dot with a halo of this radius (larger while hovered).
+constexpr double dotHaloRadius = 7;
 // The pointer finds a marker within 3 px of its disc, and a place without one on its dot's halo.
 constexpr double hitSlack = 3;
-constexpr double dotHitRadius = 7;
 // A marker on the rim reaches beyond it by at most the selected marker's 30 px grown by a quarter
 // on hover, with its shadow's margin, under 29 px; and a pixel of antialiasing.
 constexpr double reach = 32;

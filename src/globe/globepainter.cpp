@@ -49,7 +49,6 @@ constexpr double borderSlack = 2;
 
 // A place dot is a faint halo and a core, both larger while hovered, brighter towards the centre.
 constexpr double placeRimDepth = 0.05;
-constexpr double placeHaloRadius = 7;
 constexpr double hoveredPlaceHaloRadius = 9;
 constexpr double placeCoreRadius = 3.5;
 constexpr double hoveredPlaceCoreRadius = 4.5;
@@ -115,7 +114,7 @@ void forEachPlaceDot(const SphereView &view, const GlobeFrame &frame, const QSet
             continue;
         const bool hovered = !frame.hoveredAddress.isEmpty() && places.at(i).address == frame.hoveredAddress;
         const double b = placeDepthBrightness * p.depth + placeBaseBrightness;
-        draw(PlaceDot { QPointF(p.x, p.y), hovered ? hoveredPlaceHaloRadius : placeHaloRadius,
+        draw(PlaceDot { QPointF(p.x, p.y), hovered ? hoveredPlaceHaloRadius : GlobeMarkers::dotHaloRadius,
             (hovered ? hoveredPlaceHaloAlpha : placeHaloAlpha) * b, hovered ? hoveredPlaceCoreRadius : placeCoreRadius,
             b });
     }

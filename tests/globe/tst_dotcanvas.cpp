@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <functional>
 
 // The software raster of the land dots and borders, and the shadow blur.
 class TestDotCanvas : public QObject
@@ -223,6 +224,48 @@ private slots:
         QVERIFY(qAlpha(image.pixel(10, 10)) > 0 && qAlpha(image.pixel(10, 10)) < 255);
         QVERIFY(qAlpha(image.pixel(10, 10)) > qAlpha(image.pixel(12, 10)));
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    }
+
+    void endFrameBlendsAsThePainterDraws_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("clipped");
+        QTest::newRow("ARGB32, whole") << int(QImage::Format_ARGB32_Premultiplied) << false;
+        QTest::newRow("ARGB32, clipped") << int(QImage::Format_ARGB32_Premultiplied) << true;
+        QTest::newRow("RGBA8888, as a painted item's texture") << int(QImage::Format_RGBA8888_Premultiplied) << false;
+        QTest::newRow("RGBA8888, clipped") << int(QImage::Format_RGBA8888_Premultiplied) << true;
+        QTest::newRow("RGB32, drawn by the painter") << int(QImage::Format_RGB32) << false;
+    }
+    // The frame reaches the painter's image as the painter's own drawImage would put it there, over
+    // whatever the image held, within the painter's clip.
+    void endFrameBlendsAsThePainterDraws()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, clipped);
+        DotCanvas canvas;
+        canvas.beginFrame(QSize(120, 90));
+        for (int i = 0; i < 60; ++i)
+            canvas.blendDot(QPointF(5 + (i * 37) % 110 + 0.3 * (i % 3), 4 + (i * 23) % 82), 1 + (i % 9),
+                QColor(40 + 3 * i, 250 - 4 * i, 90 + i), 0.1 + 0.015 * i);
+        QImage below(120, 90, QImage::Format(format));
+        for (int y = 0; y < below.height(); ++y)
+            for (int x = 0; x < below.width(); ++x)
+                below.setPixel(x, y, qPremultiply(qRgba(2 * x, 255 - 2 * y, 7 * (x + y) % 256, (x * y) % 256)));
+        const auto paint = [&](const std::function<void(QPainter &)> &draw) {
+            QImage image = below.copy();
+            QPainter painter(&image);
+            if (clipped)
+                painter.setClipRect(QRect(17, 9, 61, 50));
+            draw(painter);
+            painter.end();
+            return image;
+        };
+        const QImage blended = paint([&](QPainter &painter) { canvas.endFrame(&painter); });
+        const QImage drawn = paint(
+            [&](QPainter &painter) { painter.drawImage(canvas.dirty().topLeft(), canvas.image(), canvas.dirty()); });
+        QVERIFY(!canvas.dirty().isEmpty());
+        QCOMPARE(blended, drawn);
+        QVERIFY(blended != below);
     }
 };
 
