@@ -34,12 +34,6 @@ namespace {
 constexpr char startUrl[] = "qrc:/ui/qml/main.qml";
 constexpr char loginPageUrl[] = "qrc:/ui/qml/Pages/PageLogin.qml";
 
-CoreController::Hosts &peerHosts()
-{
-    static CoreController::Hosts hosts;
-    return hosts;
-}
-
 } // namespace
 
 MarluneApplication::MarluneApplication(int &argc, char **argv)
@@ -72,11 +66,6 @@ QString MarluneApplication::instanceServerName()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/MarluneInstance");
-}
-
-void MarluneApplication::setPeerHostsForTesting(const CoreController::Hosts &hosts)
-{
-    peerHosts() = hosts;
 }
 
 void MarluneApplication::startInstanceServer()
@@ -136,7 +125,7 @@ void MarluneApplication::parseCommandLine()
     m_parser.process(*this);
 }
 
-void MarluneApplication::initEngine()
+void MarluneApplication::initEngine(const ClientPeers &peers)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
 
@@ -152,12 +141,12 @@ void MarluneApplication::initEngine()
 
     m_engine->rootContext()->setContextProperty(QStringLiteral("Debug"), &Logger::instance());
 
-    m_vpnConnection.reset(new VpnConnection);
+    m_vpnConnection.reset(new VpnConnection(peers.serviceSocketDir));
     m_vpnConnection->moveToWorkerThread(&m_connectionThread);
     m_connectionThread.start();
     QMetaObject::invokeMethod(m_vpnConnection.get(), &VpnConnection::closeLeftoverTunnel, Qt::QueuedConnection);
 
-    m_coreController = std::make_unique<CoreController>(m_vpnConnection, m_engine.get(), nullptr, peerHosts());
+    m_coreController = std::make_unique<CoreController>(m_vpnConnection, m_engine.get(), nullptr, peers.hosts);
 
     m_engine->load(url);
 

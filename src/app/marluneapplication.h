@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/clientpeers.h"
 #include "app/corecontroller.h"
 
 #include <QApplication>
@@ -25,15 +26,11 @@ public:
     // user can neither take the name nor be refused by it; empty when there is no such folder.
     static QString instanceServerName();
 
-    // Only Marlune_standinpeers (tests/app/standinpeers) calls it, before main, to point the whole
-    // client at stand-ins of its peers; empty hosts are the build's.
-    static void setPeerHostsForTesting(const CoreController::Hosts &hosts);
-
     void startInstanceServer();
     void registerQmlTypes();
     void loadFonts();
     void parseCommandLine();
-    void initEngine();
+    void initEngine(const ClientPeers &peers);
     void startUpdater();
     // The display is gone and the event loop cannot run again: the tunnel closes, the session's
     // end is kept and the worker stops; nothing that needs the window runs. From another thread,

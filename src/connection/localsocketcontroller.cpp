@@ -47,8 +47,9 @@ bool readCounter(const QJsonValue &value, uint64_t &counter)
 
 } // namespace
 
-LocalSocketController::LocalSocketController(QObject *parent)
+LocalSocketController::LocalSocketController(const QString &serviceSocketDir, QObject *parent)
     : ControllerImpl(parent)
+    , m_pipeName(pipeName(serviceSocketDir))
     , m_socket(new QLocalSocket(this))
     , m_reconnectTimer(new QTimer(this))
 {
@@ -67,9 +68,9 @@ LocalSocketController::~LocalSocketController()
     m_socket->disconnect(this);
 }
 
-QString LocalSocketController::pipeName()
+QString LocalSocketController::pipeName(const QString &serviceSocketDir)
 {
-    return platform::serviceSocketPath(QStringLiteral("\\\\.\\pipe\\MarluneDaemon"));
+    return platform::serviceSocketPath(serviceSocketDir, QStringLiteral("\\\\.\\pipe\\MarluneDaemon"));
 }
 
 void LocalSocketController::setRetryIntervalForTesting(int milliseconds)
@@ -170,9 +171,8 @@ void LocalSocketController::connectToDaemon()
         m_socket->abort();
     }
 
-    const QString name = pipeName();
-    logger().info() << "Connecting to:" << name;
-    m_socket->connectToServer(name, QIODevice::ReadWrite);
+    logger().info() << "Connecting to:" << m_pipeName;
+    m_socket->connectToServer(m_pipeName, QIODevice::ReadWrite);
 }
 
 void LocalSocketController::daemonConnected()

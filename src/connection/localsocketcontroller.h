@@ -15,7 +15,8 @@ class LocalSocketController : public ControllerImpl
     Q_OBJECT
 
 public:
-    explicit LocalSocketController(QObject *parent = nullptr);
+    // The service's sockets lie in serviceSocketDir.
+    explicit LocalSocketController(const QString &serviceSocketDir, QObject *parent = nullptr);
     ~LocalSocketController() override;
 
     void initialize() override;
@@ -25,7 +26,7 @@ public:
     void requestBackendLogs(std::function<void(const QString &)> &&callback) override;
     void cleanBackendLogs() override;
 
-    static QString pipeName();
+    static QString pipeName(const QString &serviceSocketDir);
 
     // Tests wait for fewer than the ten half-second retries.
     static void setRetryIntervalForTesting(int milliseconds);
@@ -53,6 +54,7 @@ private:
     void writeCommand(const QJsonObject &message);
     void answerLogsCallback(const QString &logs);
 
+    const QString m_pipeName;
     int m_daemonState = NotStarted;
     QLocalSocket *m_socket = nullptr;
     QByteArray m_buffer;

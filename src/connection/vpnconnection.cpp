@@ -9,8 +9,9 @@
 #include <QThread>
 #include <QTimer>
 
-VpnConnection::VpnConnection(QObject *parent)
+VpnConnection::VpnConnection(const QString &serviceSocketDir, QObject *parent)
     : QObject(parent)
+    , m_serviceSocketDir(serviceSocketDir)
 {
 }
 
@@ -79,7 +80,7 @@ void VpnConnection::closeLeftoverTunnel()
 
 void VpnConnection::closeLeftoverNow()
 {
-    auto *controller = new LocalSocketController(this);
+    auto *controller = new LocalSocketController(m_serviceSocketDir, this);
     m_leftoverController = controller;
     connect(controller, &ControllerImpl::initialized, this, [controller](bool status, bool connected) {
         if (status && connected) {
@@ -101,7 +102,7 @@ void VpnConnection::connectNow(marlune::Proto protocol, const QJsonObject &vpnCo
     delete m_leftoverController;
 
     if (!m_ipcClient)
-        m_ipcClient = new IpcClient(this);
+        m_ipcClient = new IpcClient(m_serviceSocketDir, this);
 
     if (!m_ipcClient->isSocketConnected() && !m_ipcClient->init()) {
         qWarning() << "Error occurred when init IPC client";
@@ -114,7 +115,7 @@ void VpnConnection::connectNow(marlune::Proto protocol, const QJsonObject &vpnCo
     emit connectionStateChanged(Vpn::Connecting);
 
     m_configuration = vpnConfiguration;
-    std::shared_ptr<VpnProtocol> created(VpnProtocol::create(protocol, m_configuration));
+    std::shared_ptr<VpnProtocol> created(VpnProtocol::create(protocol, m_configuration, m_serviceSocketDir));
 
     // The protocol being replaced is let go only once the new one is under way: when the new one
     // fails at once, the old tunnel goes down with it rather than staying up behind a window that

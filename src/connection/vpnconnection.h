@@ -3,6 +3,7 @@
 #include "connection/connectionstate.h"
 #include "connection/protocolenum.h"
 #include "core/errorcodes.h"
+#include "core/platform/servicesocket.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -23,7 +24,9 @@ class VpnConnection : public QObject
     Q_OBJECT
 
 public:
-    explicit VpnConnection(QObject *parent = nullptr);
+    // Talks to the background service through its sockets in serviceSocketDir.
+    explicit VpnConnection(
+        const QString &serviceSocketDir = platform::builtInServiceSocketDir(), QObject *parent = nullptr);
     ~VpnConnection() override;
 
     // Safe from any thread: a copy that the worker keeps of the current protocol's last error.
@@ -60,6 +63,7 @@ private:
     void releaseProtocol();
     void tearDownOnWorker();
 
+    const QString m_serviceSocketDir;
     std::shared_ptr<VpnProtocol> m_protocol;
     QJsonObject m_configuration;
     IpcClient *m_ipcClient = nullptr;

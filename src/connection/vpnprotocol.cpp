@@ -27,12 +27,13 @@ VpnProtocol::VpnProtocol(const QJsonObject &configuration, QObject *parent)
 
 VpnProtocol::~VpnProtocol() = default;
 
-VpnProtocol *VpnProtocol::create(marlune::Proto protocol, const QJsonObject &configuration)
+VpnProtocol *VpnProtocol::create(
+    marlune::Proto protocol, const QJsonObject &configuration, const QString &serviceSocketDir)
 {
     switch (protocol) {
     case marlune::Proto::WireGuard:
     case marlune::Proto::Awg:
-        return new WireguardProtocol(configuration);
+        return new WireguardProtocol(configuration, serviceSocketDir);
     default:
         return nullptr;
     }

@@ -19,7 +19,9 @@ public:
     explicit VpnProtocol(const QJsonObject &configuration, QObject *parent = nullptr);
     ~VpnProtocol() override;
 
-    static VpnProtocol *create(marlune::Proto protocol, const QJsonObject &configuration);
+    // The protocol object of a tunnel through the service whose sockets lie in serviceSocketDir.
+    static VpnProtocol *create(
+        marlune::Proto protocol, const QJsonObject &configuration, const QString &serviceSocketDir);
 
     virtual marlune::ErrorCode prepare();
     virtual bool isConnected() const;

@@ -7,9 +7,9 @@
 #include <QThread>
 #include <QTimer>
 
-WireguardProtocol::WireguardProtocol(const QJsonObject &configuration, QObject *parent)
+WireguardProtocol::WireguardProtocol(const QJsonObject &configuration, const QString &serviceSocketDir, QObject *parent)
     : VpnProtocol(configuration, parent)
-    , m_controller(new LocalSocketController(this))
+    , m_controller(new LocalSocketController(serviceSocketDir, this))
     , m_statusTimer(new QTimer(this))
 {
     m_statusTimer->setInterval(2000);

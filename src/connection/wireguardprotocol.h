@@ -10,7 +10,8 @@ class WireguardProtocol : public VpnProtocol
     Q_OBJECT
 
 public:
-    explicit WireguardProtocol(const QJsonObject &configuration, QObject *parent = nullptr);
+    // The service's sockets lie in serviceSocketDir.
+    WireguardProtocol(const QJsonObject &configuration, const QString &serviceSocketDir, QObject *parent = nullptr);
     ~WireguardProtocol() override;
 
     marlune::ErrorCode start() override;

@@ -93,7 +93,7 @@ private slots:
     void engineShowsTheWindowMinimizedWhenAsked()
     {
         ApplicationSettingsModel().update("startminimized", 1);
-        m_app.initEngine();
+        m_app.initEngine(ClientPeers::builtIn());
 
         QQuickWindow *window = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(

@@ -2,7 +2,6 @@
 
 #include "connection/localsocketcontroller.h"
 #include "connection/vpnprotocol.h"
-#include "core/platform/servicesocket.h"
 #include "core/utils.h"
 #include "servicestandin.h"
 
@@ -35,12 +34,12 @@ inline void trustServiceStandIn(int handshakeTimeoutMs)
     VpnProtocol::setHandshakeTimeoutForTesting(handshakeTimeoutMs);
 }
 
-// Starts the stand-in and points the client at its sockets; null when it did not start.
-inline std::unique_ptr<ServiceStandIn> startService(const QStringList &arguments = {})
+// Starts the stand-in with its sockets in socketDir (a folder of its own when none is given); null
+// when it did not start.
+inline std::unique_ptr<ServiceStandIn> startService(const QStringList &arguments = {}, const QString &socketDir = {})
 {
-    auto service = std::make_unique<ServiceStandIn>(arguments);
+    auto service = std::make_unique<ServiceStandIn>(arguments, socketDir);
     if (!service->start())
         return nullptr;
-    platform::setServiceSocketDirForTesting(service->socketDir());
     return service;
 }

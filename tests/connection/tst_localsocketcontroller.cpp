@@ -1,7 +1,6 @@
 #include "connection/activationrequest.h"
 #include "connection/localsocketcontroller.h"
 #include "connectionfixture.h"
-#include "core/platform/servicesocket.h"
 #include "core/utils.h"
 #include "logcapture.h"
 #include "servicestandin.h"
@@ -41,7 +40,7 @@ private slots:
         auto service = startService({ QStringLiteral("--scenario"), scenario });
         QVERIFY2(service, "the service stand-in did not start");
 
-        LocalSocketController controller;
+        LocalSocketController controller(service->socketDir());
         QSignalSpy initialized(&controller, &ControllerImpl::initialized);
         controller.initialize();
         QTRY_COMPARE(initialized.size(), 1);
@@ -61,7 +60,7 @@ private slots:
         second.insert(QStringLiteral("hostName"), QStringLiteral("127.0.0.2"));
 
         LogCapture log;
-        LocalSocketController controller;
+        LocalSocketController controller(service->socketDir());
         QSignalSpy connected(&controller, &ControllerImpl::connected);
         controller.initialize();
         controller.activate(first);
@@ -86,10 +85,9 @@ private slots:
     void retriesThenGivesUp()
     {
         QTemporaryDir empty;
-        platform::setServiceSocketDirForTesting(empty.path());
 
         LogCapture log;
-        LocalSocketController controller;
+        LocalSocketController controller(empty.path());
         QSignalSpy initialized(&controller, &ControllerImpl::initialized);
         QSignalSpy disconnected(&controller, &ControllerImpl::disconnected);
         controller.initialize();
@@ -108,7 +106,7 @@ private slots:
         setServiceExecutablePath(QStringLiteral("/nonexistent/Marlune-service"));
 
         LogCapture log;
-        LocalSocketController controller;
+        LocalSocketController controller(service->socketDir());
         QSignalSpy initialized(&controller, &ControllerImpl::initialized);
         QSignalSpy disconnected(&controller, &ControllerImpl::disconnected);
         controller.initialize();
@@ -146,7 +144,7 @@ private slots:
         auto service = startService({ QStringLiteral("--scenario"), scenario });
         QVERIFY2(service, "the service stand-in did not start");
 
-        LocalSocketController controller;
+        LocalSocketController controller(service->socketDir());
         QSignalSpy failed(&controller, &ControllerImpl::activationFailed);
         QSignalSpy lost(&controller, &ControllerImpl::backendFailure);
         QSignalSpy up(&controller, &ControllerImpl::connected);
@@ -166,7 +164,7 @@ private slots:
         QVERIFY2(service, "the service stand-in did not start");
 
         LogCapture log;
-        LocalSocketController controller;
+        LocalSocketController controller(service->socketDir());
         QSignalSpy connected(&controller, &ControllerImpl::connected);
         QSignalSpy status(&controller, &ControllerImpl::statusUpdated);
         controller.initialize();
@@ -257,7 +255,7 @@ private slots:
         QVERIFY2(service, "the service stand-in did not start");
 
         LogCapture log;
-        LocalSocketController controller;
+        LocalSocketController controller(service->socketDir());
         QSignalSpy ready(&controller, &ControllerImpl::initialized);
         QSignalSpy up(&controller, &ControllerImpl::connected);
         QSignalSpy status(&controller, &ControllerImpl::statusUpdated);
@@ -284,7 +282,7 @@ private slots:
         auto service = startService({ QStringLiteral("--scenario"), QStringLiteral("partial") });
         QVERIFY2(service, "the service stand-in did not start");
 
-        LocalSocketController controller;
+        LocalSocketController controller(service->socketDir());
         QSignalSpy initialized(&controller, &ControllerImpl::initialized);
         controller.initialize();
         QTRY_COMPARE(initialized.size(), 1);
@@ -305,7 +303,7 @@ private slots:
         auto service = startService({});
         QVERIFY2(service, "the service stand-in did not start");
 
-        LocalSocketController controller;
+        LocalSocketController controller(service->socketDir());
         QSignalSpy initialized(&controller, &ControllerImpl::initialized);
         QSignalSpy disconnected(&controller, &ControllerImpl::disconnected);
         controller.initialize();
@@ -323,7 +321,7 @@ private slots:
         auto service = startService({});
         QVERIFY2(service, "the service stand-in did not start");
 
-        LocalSocketController controller;
+        LocalSocketController controller(service->socketDir());
         QSignalSpy initialized(&controller, &ControllerImpl::initialized);
         controller.initialize();
 

@@ -4,7 +4,6 @@
 #include "connection/vpnconnection.h"
 #include "connection/vpnprotocol.h"
 #include "connectionfixture.h"
-#include "core/platform/servicesocket.h"
 #include "core/utils.h"
 #include "servicestandin.h"
 #include "standinprocess.h"
@@ -26,6 +25,9 @@ class tst_VpnConnection : public QObject
 
 private:
     std::unique_ptr<QThread> m_worker;
+    // The service's socket folder of one test: a stand-in started again in it is the service
+    // restarting.
+    std::unique_ptr<QTemporaryDir> m_sockets;
     VpnConnection *m_connection = nullptr;
     // Receives the queued signals of one test; its deletion drops what is still on the way.
     std::unique_ptr<QObject> m_receiver;
@@ -104,7 +106,9 @@ private slots:
         m_states.clear();
         m_errors.clear();
         m_worker = std::make_unique<QThread>();
-        m_connection = new VpnConnection;
+        m_sockets = std::make_unique<QTemporaryDir>();
+        QVERIFY2(m_sockets->isValid(), "no folder for the service's sockets");
+        m_connection = new VpnConnection(m_sockets->path());
         m_connection->moveToWorkerThread(m_worker.get());
         m_receiver = std::make_unique<QObject>();
         connect(m_connection, &VpnConnection::connectionStateChanged, m_receiver.get(),
@@ -123,11 +127,12 @@ private slots:
         delete m_connection;
         m_connection = nullptr;
         m_worker.reset();
+        m_sockets.reset();
     }
 
     void fullRoad()
     {
-        auto service = startService({});
+        auto service = startService({}, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
         QCOMPARE(m_connection->lastError(), marlune::ErrorCode::InternalError);
 
@@ -180,7 +185,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(int, fewestMs);
         QFETCH(int, mostMs);
-        auto service = startService({ QStringLiteral("--scenario"), scenario });
+        auto service = startService({ QStringLiteral("--scenario"), scenario }, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
 
         QMetaObject::invokeMethod(m_connection, &VpnConnection::closeLeftoverTunnel, Qt::QueuedConnection);
@@ -197,7 +202,7 @@ private slots:
 
     void remoteObjectUnavailable()
     {
-        auto service = startService({ QStringLiteral("--no-ipc") });
+        auto service = startService({ QStringLiteral("--no-ipc") }, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
 
         QSignalSpy notReady(m_connection, &VpnConnection::serviceIsNotReady);
@@ -226,7 +231,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
-        auto service = startService(arguments);
+        auto service = startService(arguments, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
 
         connectToVpn();
@@ -240,11 +245,11 @@ private slots:
 
     void pipeOfAnotherProcessIsRefusedAtOnce()
     {
-        auto service = startService({ QStringLiteral("--no-pipe") });
+        auto service = startService({ QStringLiteral("--no-pipe") }, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
         // This process is not the service: a pipe it serves must be refused, not waited on.
         QLocalServer impostor;
-        QVERIFY2(impostor.listen(LocalSocketController::pipeName()), "cannot serve the pipe");
+        QVERIFY2(impostor.listen(LocalSocketController::pipeName(m_sockets->path())), "cannot serve the pipe");
         VpnProtocol::setHandshakeTimeoutForTesting(5000);
 
         QElapsedTimer elapsed;
@@ -263,7 +268,7 @@ private slots:
 
     void remoteObjectOfAnotherProcessIsRefused()
     {
-        auto service = startService({});
+        auto service = startService({}, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
         setServiceExecutablePath(QStringLiteral("/nonexistent/Marlune-service"));
 
@@ -293,7 +298,7 @@ private slots:
 
         // Twice: the first restart must leave nothing behind that spoils the second.
         for (int round = 0; round < 2; ++round) {
-            auto dying = startService(arguments);
+            auto dying = startService(arguments, m_sockets->path());
             QVERIFY2(dying, "the service stand-in did not start");
             drainWorker();
             m_states.clear();
@@ -317,7 +322,7 @@ private slots:
             if (QTest::currentTestFailed())
                 break;
 
-            auto fresh = startService({});
+            auto fresh = startService({}, m_sockets->path());
             QVERIFY2(fresh, "the fresh service stand-in did not start");
             connectFullyTo(*fresh);
             if (QTest::currentTestFailed())
@@ -329,14 +334,14 @@ private slots:
 
     void impostorAfterTheServiceDiedIsRefused()
     {
-        auto service = startService({});
+        auto service = startService({}, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
         connectFullyTo(*service);
         service->kill();
 
         // Another process takes both of the service's sockets.
-        StandInProcess impostor(
-            QStringLiteral(MARLUNE_SOCKET_SERVER), { LocalSocketController::pipeName(), IpcClient::socketName() });
+        StandInProcess impostor(QStringLiteral(MARLUNE_SOCKET_SERVER),
+            { LocalSocketController::pipeName(m_sockets->path()), IpcClient::socketName(m_sockets->path()) });
         QVERIFY2(impostor.start(), "the impostor did not start");
         connectFailsAtOnce();
 
@@ -345,7 +350,8 @@ private slots:
         QTRY_VERIFY2((events += QString::fromUtf8(impostor.process().readAllStandardOutput()))
                          .contains(QStringLiteral("CLOSED ")),
             qPrintable(events));
-        QVERIFY2(events.contains(QStringLiteral("OPEN ") + IpcClient::socketName()), qPrintable(events));
+        QVERIFY2(
+            events.contains(QStringLiteral("OPEN ") + IpcClient::socketName(m_sockets->path())), qPrintable(events));
         QVERIFY2(!events.contains(QStringLiteral("READ ")), qPrintable(events));
         QTest::qWait(200);
         events += QString::fromUtf8(impostor.process().readAllStandardOutput());
@@ -354,7 +360,7 @@ private slots:
 
     void switchingServersKeepsTheTunnel()
     {
-        auto service = startService({});
+        auto service = startService({}, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
 
         connectToVpn();
@@ -371,7 +377,7 @@ private slots:
     // Disconnected: the tunnel the user asked to leave goes down with it, once.
     void failedSwitchTakesTheOldTunnelDown()
     {
-        auto service = startService({});
+        auto service = startService({}, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
         connectToVpn();
         QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
@@ -399,7 +405,7 @@ private slots:
     {
         // The source comes late: the first connect waits for it in a nested event loop, where the
         // requests queued meanwhile must not run.
-        auto service = startService({ QStringLiteral("--ipc-delay"), QStringLiteral("700") });
+        auto service = startService({ QStringLiteral("--ipc-delay"), QStringLiteral("700") }, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
 
         connectToVpn();
@@ -420,7 +426,7 @@ private slots:
 
     void routeClearingIsAwaitedOneSecondAtMost()
     {
-        auto service = startService({ QStringLiteral("--route-delay"), QStringLiteral("3000") });
+        auto service = startService({ QStringLiteral("--route-delay"), QStringLiteral("3000") }, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
         connectToVpn();
         QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
@@ -434,7 +440,7 @@ private slots:
 
     void flushDnsOnRequest()
     {
-        auto service = startService({});
+        auto service = startService({}, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
         connectToVpn();
         QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
@@ -445,7 +451,7 @@ private slots:
 
     void shutdownWithTheTunnelUp()
     {
-        auto service = startService({});
+        auto service = startService({}, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
         connectToVpn();
         QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
@@ -464,7 +470,7 @@ private slots:
     {
         // The service accepts the remote-object socket but never offers the source: the worker
         // waits up to six seconds for it.
-        auto service = startService({ QStringLiteral("--ipc-silent") });
+        auto service = startService({ QStringLiteral("--ipc-silent") }, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
 
         connectToVpn();

@@ -1,6 +1,5 @@
 #include "connection/networkutilities.h"
 #include "connection/wireguardprotocol.h"
-#include "core/platform/servicesocket.h"
 #include "logcapture.h"
 
 #include <QSignalSpy>
@@ -19,14 +18,12 @@ private:
 
     std::unique_ptr<VpnProtocol> protocol()
     {
-        std::unique_ptr<VpnProtocol> created(VpnProtocol::create(marlune::Proto::WireGuard, {}));
+        std::unique_ptr<VpnProtocol> created(VpnProtocol::create(marlune::Proto::WireGuard, {}, m_noService.path()));
         created->detach();
         return created;
     }
 
 private slots:
-    void initTestCase() { platform::setServiceSocketDirForTesting(m_noService.path()); }
-
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("another thread"))); }
 
     void create_data()
@@ -43,7 +40,7 @@ private slots:
     {
         QFETCH(int, protocol);
         QFETCH(bool, created);
-        std::unique_ptr<VpnProtocol> object(VpnProtocol::create(marlune::Proto(protocol), {}));
+        std::unique_ptr<VpnProtocol> object(VpnProtocol::create(marlune::Proto(protocol), {}, m_noService.path()));
         QCOMPARE(qobject_cast<WireguardProtocol *>(object.get()) != nullptr, created);
         if (object)
             object->detach();

@@ -1,7 +1,6 @@
 #include "connection/localsocketcontroller.h"
 #include "connection/wireguardprotocol.h"
 #include "connectionfixture.h"
-#include "core/platform/servicesocket.h"
 #include "core/utils.h"
 #include "servicestandin.h"
 
@@ -44,7 +43,7 @@ private slots:
         auto service = startService(arguments);
         QVERIFY2(service, "the service stand-in did not start");
 
-        WireguardProtocol protocol(fixtureConfiguration());
+        WireguardProtocol protocol(fixtureConfiguration(), service->socketDir());
         QSignalSpy timeoutEvents(&protocol, &VpnProtocol::timeoutTimerEvent);
         QStringList seen;
         connect(&protocol, &VpnProtocol::protocolError, this, [&](marlune::ErrorCode error) {
@@ -73,7 +72,7 @@ private slots:
         auto service = startService({});
         QVERIFY2(service, "the service stand-in did not start");
 
-        WireguardProtocol protocol(fixtureConfiguration());
+        WireguardProtocol protocol(fixtureConfiguration(), service->socketDir());
         QSignalSpy states(&protocol, &VpnProtocol::connectionStateChanged);
         QSignalSpy traffic(&protocol, &VpnProtocol::trafficCounted);
         protocol.start();
@@ -103,7 +102,7 @@ private slots:
         auto service = startService({});
         QVERIFY2(service, "the service stand-in did not start");
 
-        auto protocol = std::make_unique<WireguardProtocol>(fixtureConfiguration());
+        auto protocol = std::make_unique<WireguardProtocol>(fixtureConfiguration(), service->socketDir());
         QSignalSpy states(protocol.get(), &VpnProtocol::connectionStateChanged);
         protocol->start();
         QTRY_COMPARE(states.size(), 1);

@@ -7,7 +7,6 @@
 #include "core/applicationsettingsmodel.h"
 #include "core/errorcodes.h"
 #include "core/logger.h"
-#include "core/platform/servicesocket.h"
 #include "core/utils.h"
 #include "servicestandin.h"
 #include "standinprocess.h"
@@ -150,7 +149,6 @@ void TestConnectionRoad::init()
     m_service
         = std::make_unique<ServiceStandIn>(QStringList { QStringLiteral("--scenario"), QStringLiteral("connects") });
     QVERIFY2(m_service->start(), qPrintable(m_service->output()));
-    platform::setServiceSocketDirForTesting(m_service->socketDir());
     m_states.clear();
     m_errors.clear();
     m_received.clear();
@@ -158,7 +156,7 @@ void TestConnectionRoad::init()
 
     m_engine = new QQmlApplicationEngine;
     m_connectionThread = std::make_unique<QThread>();
-    m_vpnConnection = QSharedPointer<VpnConnection>::create();
+    m_vpnConnection = QSharedPointer<VpnConnection>::create(m_service->socketDir());
     m_vpnConnection->moveToWorkerThread(m_connectionThread.get());
     m_connectionThread->start();
     QMetaObject::invokeMethod(m_vpnConnection.data(), &VpnConnection::closeLeftoverTunnel, Qt::QueuedConnection);
@@ -203,7 +201,6 @@ void TestConnectionRoad::cleanup()
     m_connectionThread.reset();
     m_service.reset();
     m_events.reset();
-    platform::setServiceSocketDirForTesting(QString());
 }
 
 QList<QJsonObject> TestConnectionRoad::pipeMessages(const QString &type) const

@@ -71,7 +71,6 @@ void TestServerPickRoad::cleanup()
 {
     m_session.reset();
     m_service.reset();
-    platform::setServiceSocketDirForTesting(QString());
 }
 
 ConnectionController *TestServerPickRoad::connection() const
@@ -172,7 +171,7 @@ void TestServerPickRoad::failedPickTakesTheOldTunnelDown()
     QFETCH(QString, source);
     m_service = startService({});
     QVERIFY2(m_service, "the service stand-in did not start");
-    m_session = std::make_unique<PageSession>();
+    m_session = std::make_unique<PageSession>(m_service->socketDir());
     m_session->harness().startConnectionThread();
     QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
     QTRY_VERIFY_WITH_TIMEOUT(

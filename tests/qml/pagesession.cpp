@@ -26,12 +26,12 @@ void PageSession::prepareProcess(MarluneApplication &app)
     app.registerQmlTypes();
 }
 
-PageSession::PageSession()
+PageSession::PageSession(const QString &serviceSocketDir)
     : m_api(std::make_unique<StandInProcess>(
         StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")) }))
 {
     m_api->start();
-    m_harness = std::make_unique<QmlHarness>(CoreController::Hosts { m_api->origin(), {}, {}, {} });
+    m_harness = std::make_unique<QmlHarness>(CoreController::Hosts { m_api->origin(), {}, {}, {} }, serviceSocketDir);
 }
 
 std::unique_ptr<PageSession> PageSession::startDrawing(MarluneApplication &app, bool storedCredentials)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/servicesocket.h"
 #include "qmlharness.h"
 #include "standinprocess.h"
 
@@ -28,8 +29,9 @@ public:
     // Null, with the reason logged, when the window did not get there.
     static std::unique_ptr<PageSession> startDrawing(MarluneApplication &app, bool storedCredentials);
 
-    // Starts the account API stand-in and builds the window's objects against it.
-    PageSession();
+    // Starts the account API stand-in and builds the window's objects against it and the service
+    // whose sockets lie in serviceSocketDir.
+    explicit PageSession(const QString &serviceSocketDir = platform::builtInServiceSocketDir());
 
     // Loads the window; with credentials stored first, the login page signs in by itself.
     bool start(bool storedCredentials);

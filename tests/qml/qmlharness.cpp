@@ -16,12 +16,12 @@ QmlHarness *current = nullptr;
 
 } // namespace
 
-QmlHarness::QmlHarness(const CoreController::Hosts &hosts)
+QmlHarness::QmlHarness(const CoreController::Hosts &hosts, const QString &serviceSocketDir)
     : m_engine(std::make_unique<QQmlApplicationEngine>())
 {
     current = this;
     m_previousHandler = qInstallMessageHandler(messageHandler);
-    m_vpnConnection.reset(new VpnConnection());
+    m_vpnConnection.reset(new VpnConnection(serviceSocketDir));
     m_vpnConnection->moveToWorkerThread(&m_parkedThread);
     CoreController::Hosts closed = hosts;
     // A closed loopback port: events stay queued, where the tests read them.

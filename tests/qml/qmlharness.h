@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/corecontroller.h"
+#include "core/platform/servicesocket.h"
 #include "temporaryhome.h"
 
 #include <QObject>
@@ -23,8 +24,10 @@ class QmlHarness : public QObject
     Q_OBJECT
 
 public:
-    // The core controller talks to these hosts; by default to none that answers.
-    explicit QmlHarness(const CoreController::Hosts &hosts = {});
+    // The core controller talks to these hosts, by default to none that answers, and to the
+    // service whose sockets lie in serviceSocketDir.
+    explicit QmlHarness(
+        const CoreController::Hosts &hosts = {}, const QString &serviceSocketDir = platform::builtInServiceSocketDir());
     ~QmlHarness() override;
 
     // Loads main.qml; false when it yields no window.

@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -140,6 +141,8 @@ private:
     QmlHarness &harness() { return m_session->harness(); }
 
     MarluneApplication &m_app;
+    // Where the session's client looks for the service, and the menu's test starts it.
+    QTemporaryDir m_serviceSockets;
     std::unique_ptr<PageSession> m_session;
     std::unique_ptr<PageController> m_pageController;
     bool m_desktopAnimates = true;
@@ -153,7 +156,7 @@ void TestTrafficChart::initTestCase()
         QSKIP("needs a real display (xvfb-run with the xcb platform)");
     PageSession::prepareProcess(m_app);
     m_app.loadFonts();
-    m_session = std::make_unique<PageSession>();
+    m_session = std::make_unique<PageSession>(m_serviceSockets.path());
     m_pageController = std::make_unique<PageController>([this] { return std::optional<bool>(m_desktopAnimates); });
     m_artifacts = artifactsDir();
     QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
@@ -283,7 +286,7 @@ void TestTrafficChart::standInRates()
     auto service = startService({});
     QVERIFY2(service, "the service stand-in did not start");
     QThread worker;
-    auto *connection = new VpnConnection;
+    auto *connection = new VpnConnection(service->socketDir());
     connection->moveToWorkerThread(&worker);
     worker.start();
     TrafficMonitor monitor(connection);
@@ -307,7 +310,6 @@ void TestTrafficChart::standInRates()
     worker.quit();
     QVERIFY(worker.wait(3000));
     delete connection;
-    platform::setServiceSocketDirForTesting(QString());
 }
 
 void TestTrafficChart::runsOnlyWhileShown()
@@ -361,7 +363,7 @@ void TestTrafficChart::reducedMotionPaintsOnNewSamples()
 void TestTrafficChart::menuShowsTheServiceRates()
 {
     trustServiceStandIn(5000);
-    auto service = startService({});
+    auto service = startService({}, m_serviceSockets.path());
     QVERIFY2(service, "the service stand-in did not start");
     harness().startConnectionThread();
     QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
@@ -406,7 +408,6 @@ void TestTrafficChart::menuShowsTheServiceRates()
     QTRY_COMPARE_WITH_TIMEOUT(connection->getCurrentConnectionState(), State::Disconnected, 5000);
     QTRY_VERIFY2(!block->isVisible(), "the traffic block stays after the tunnel went down");
     QTRY_VERIFY(!chart->property("sliding").toBool());
-    platform::setServiceSocketDirForTesting(QString());
 }
 
 int main(int argc, char **argv)

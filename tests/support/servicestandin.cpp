@@ -3,11 +3,12 @@
 #include <QFile>
 #include <QJsonDocument>
 
-ServiceStandIn::ServiceStandIn(const QStringList &arguments)
-    : m_process(executable(),
-        QStringList { QStringLiteral("--socket-dir"), m_dir.path(), QStringLiteral("--journal"),
-            m_dir.filePath(QStringLiteral("journal.jsonl")) }
-            + arguments)
+ServiceStandIn::ServiceStandIn(const QStringList &arguments, const QString &socketDir)
+    : m_socketDir(socketDir.isEmpty() ? m_dir.path() : socketDir)
+    , m_process(executable(),
+          QStringList { QStringLiteral("--socket-dir"), m_socketDir, QStringLiteral("--journal"),
+              m_dir.filePath(QStringLiteral("journal.jsonl")) }
+              + arguments)
 {
 }
 

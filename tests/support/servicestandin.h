@@ -7,12 +7,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// The "Marlune-service" stand-in as a separate process, serving its sockets in a folder of its own
-// and writing what it received to a journal file.
+// The "Marlune-service" stand-in as a separate process, serving its sockets in the given folder (a
+// folder of its own when none is given) and writing what it received to a journal file of its own.
+// Stand-ins given the same folder one after another are one service restarting.
 class ServiceStandIn
 {
 public:
-    explicit ServiceStandIn(const QStringList &arguments = {});
+    explicit ServiceStandIn(const QStringList &arguments = {}, const QString &socketDir = {});
 
     // The stand-in built beside the client's binaries.
     static QString executable();
@@ -22,7 +23,7 @@ public:
     void kill();
 
     qint64 processId() { return m_process.process().processId(); }
-    QString socketDir() const { return m_dir.path(); }
+    QString socketDir() const { return m_socketDir; }
     QString output() const { return m_process.output(); }
 
     QList<QJsonObject> journal() const;
@@ -35,5 +36,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    const QString m_socketDir;
     StandInProcess m_process;
 };

@@ -342,7 +342,7 @@ private slots:
         auto service = startService({});
         QVERIFY2(service, "the service stand-in did not start");
         QThread worker;
-        auto *connection = new VpnConnection;
+        auto *connection = new VpnConnection(service->socketDir());
         connection->moveToWorkerThread(&worker);
         worker.start();
         TrafficMonitor monitor(connection);
@@ -367,7 +367,6 @@ private slots:
         worker.quit();
         QVERIFY(worker.wait(3000));
         delete connection;
-        platform::setServiceSocketDirForTesting(QString());
     }
 };
 

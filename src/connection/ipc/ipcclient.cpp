@@ -19,8 +19,9 @@ QPointer<IpcClient> &currentClient()
 
 } // namespace
 
-IpcClient::IpcClient(QObject *parent)
+IpcClient::IpcClient(const QString &serviceSocketDir, QObject *parent)
     : QObject(parent)
+    , m_socketName(socketName(serviceSocketDir))
 {
 }
 
@@ -45,9 +46,9 @@ bool IpcClient::isSocketConnected()
     return m_isSocketConnected;
 }
 
-QString IpcClient::socketName()
+QString IpcClient::socketName(const QString &serviceSocketDir)
 {
-    return platform::serviceSocketPath(QStringLiteral("local:MarluneIpcInterface"));
+    return platform::serviceSocketPath(serviceSocketDir, QStringLiteral("local:MarluneIpcInterface"));
 }
 
 QSharedPointer<IpcInterfaceReplica> IpcClient::sharedReplica()
@@ -81,7 +82,7 @@ bool IpcClient::init()
     connect(socket, &QLocalSocket::connected, m_clientNode.get(), [this] { onSocketConnected(); });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket] { onSocketDisconnected(socket); });
 
-    socket->connectToServer(socketName(), QIODevice::ReadWrite);
+    socket->connectToServer(m_socketName, QIODevice::ReadWrite);
     socket->waitForConnected(30000);
 
     if (m_replica) {

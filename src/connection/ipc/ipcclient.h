@@ -17,7 +17,8 @@ class IpcClient : public QObject
     Q_OBJECT
 
 public:
-    explicit IpcClient(QObject *parent = nullptr);
+    // The service's sockets lie in serviceSocketDir.
+    explicit IpcClient(const QString &serviceSocketDir, QObject *parent = nullptr);
     ~IpcClient() override;
 
     // Opens a new link; true only when a replica made on this link is valid.
@@ -27,13 +28,14 @@ public:
     // The replica of the client whose init ran last; null before that and once its link is lost.
     static QSharedPointer<IpcInterfaceReplica> sharedReplica();
 
-    static QString socketName();
+    static QString socketName(const QString &serviceSocketDir);
 
 private:
     void onSocketConnected();
     void onSocketDisconnected(QLocalSocket *socket);
     void closeLink();
 
+    const QString m_socketName;
     std::unique_ptr<QRemoteObjectNode> m_clientNode;
     QSharedPointer<IpcInterfaceReplica> m_replica;
     QPointer<QLocalSocket> m_socket;

@@ -4,19 +4,9 @@
 
 #include <QDir>
 
-namespace {
-
-QString &socketDirOverride()
-{
-    static QString dir;
-    return dir;
-}
-
-} // namespace
-
 namespace platform {
 
-QString serviceSocketPath(const QString &pipeName)
+QString serviceSocketPath(const QString &socketDir, const QString &pipeName)
 {
     // Both the "\\.\pipe\" prefix of a pipe and the "local:" prefix of a server name go; the base
     // name is the socket file's name.
@@ -26,18 +16,12 @@ QString serviceSocketPath(const QString &pipeName)
         base = base.mid(backslash + 1);
     if (base.startsWith(QLatin1String("local:")))
         base = base.mid(6);
-    return QDir(serviceSocketDir()).filePath(base);
+    return QDir(socketDir).filePath(base);
 }
 
-QString serviceSocketDir()
+QString builtInServiceSocketDir()
 {
-    const QString &dir = socketDirOverride();
-    return dir.isEmpty() ? QString::fromUtf8(marlune::build::serviceSocketDir) : dir;
-}
-
-void setServiceSocketDirForTesting(const QString &dir)
-{
-    socketDirOverride() = dir;
+    return QString::fromUtf8(marlune::build::serviceSocketDir);
 }
 
 } // namespace platform

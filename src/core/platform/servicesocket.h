@@ -3,16 +3,15 @@
 #include <QString>
 
 // The background service's named pipes ("\\.\pipe\MarluneDaemon", "local:MarluneIpcInterface") are
-// local sockets on Linux, in a folder where only the service may create sockets. The folder is the
-// build setting MARLUNE_SERVICE_SOCKET_DIR.
+// local sockets on Linux, in a folder where only the service may create sockets. The client's start
+// hands the folder down to the objects that open the sockets: the build setting
+// MARLUNE_SERVICE_SOCKET_DIR, or the folder of a test's service stand-in.
 namespace platform {
 
-// The local socket path standing for a Windows pipe or local server name.
-QString serviceSocketPath(const QString &pipeName);
+// The local socket path standing for a Windows pipe or local server name, in the given folder.
+QString serviceSocketPath(const QString &socketDir, const QString &pipeName);
 
-QString serviceSocketDir();
-
-// Tests run the service stand-in in a folder of their own; an empty text restores the build setting.
-void setServiceSocketDirForTesting(const QString &dir);
+// The build setting MARLUNE_SERVICE_SOCKET_DIR.
+QString builtInServiceSocketDir();
 
 } // namespace platform

@@ -1,26 +1,19 @@
-// Points the client at stand-ins of its peers before main runs: the account API and the events
-// endpoint at the origins in MARLUNE_STANDIN_API_ORIGIN and MARLUNE_STANDIN_EVENTS_ORIGIN, the
-// background service at the socket folder in MARLUNE_STANDIN_SERVICE_SOCKET_DIR. Everything else
-// is the client as it ships.
-#include "app/marluneapplication.h"
-#include "core/platform/servicesocket.h"
+// The client pointed at stand-ins of its peers: the account API and the events endpoint at the
+// origins in MARLUNE_STANDIN_API_ORIGIN and MARLUNE_STANDIN_EVENTS_ORIGIN, the background service
+// at the socket folder in MARLUNE_STANDIN_SERVICE_SOCKET_DIR. What a variable leaves unset, and
+// everything else, is the client as it ships.
+#include "app/runclient.h"
 
 #include <QUrl>
 
-namespace {
-
-struct StandInPeers
+int main(int argc, char **argv)
 {
-    StandInPeers()
-    {
-        CoreController::Hosts hosts;
-        hosts.apiOrigin = QUrl(qEnvironmentVariable("MARLUNE_STANDIN_API_ORIGIN"));
-        hosts.eventsOrigin = QUrl(qEnvironmentVariable("MARLUNE_STANDIN_EVENTS_ORIGIN"));
-        MarluneApplication::setPeerHostsForTesting(hosts);
-        platform::setServiceSocketDirForTesting(qEnvironmentVariable("MARLUNE_STANDIN_SERVICE_SOCKET_DIR"));
-    }
-};
-
-const StandInPeers standInPeers;
-
-} // namespace
+    ClientPeers peers = ClientPeers::builtIn();
+    if (const QString api = qEnvironmentVariable("MARLUNE_STANDIN_API_ORIGIN"); !api.isEmpty())
+        peers.hosts.apiOrigin = QUrl(api);
+    if (const QString events = qEnvironmentVariable("MARLUNE_STANDIN_EVENTS_ORIGIN"); !events.isEmpty())
+        peers.hosts.eventsOrigin = QUrl(events);
+    if (const QString sockets = qEnvironmentVariable("MARLUNE_STANDIN_SERVICE_SOCKET_DIR"); !sockets.isEmpty())
+        peers.serviceSocketDir = sockets;
+    return runClient(argc, argv, peers);
+}
