@@ -1,49 +1,61 @@
 #!/usr/bin/env bash
 # Fails when qmllint finds more in a file of ui/qml than scripts/qmllint-baseline.txt allows, counted
 # per file and per kind of finding, and prints what grew. With --update it rewrites the baseline.
-# qmllint runs as the build's own target (marlune_qml_qmllint_json), with the QML module's import
-# paths and resources.
+# qmllint runs as the build's target marlune_qml_lint_json, with the QML module's import paths and
+# resources. With --judge it only weighs a report that qmllint wrote on a copy of ui/qml
+# in the folder given (tests/qml/check-qmllint-typo.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${MARLUNE_TEST_BUILD_DIR:-build/tests}
 baseline=scripts/qmllint-baseline.txt
 mode=check
+root=ui/qml
 case "${1:-}" in
     "") ;;
     --update) mode=update ;;
-    *) echo "usage: $0 [--update]" >&2; exit 2 ;;
+    --judge) [ $# -eq 3 ] || { echo "usage: $0 --judge REPORT FOLDER" >&2; exit 2; }
+        report=$2
+        root=$3 ;;
+    *) echo "usage: $0 [--update | --judge REPORT FOLDER]" >&2; exit 2 ;;
 esac
 
-if [ ! -f "$build/build.ninja" ]; then
-    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-    # With debug information ccache hashes the folder too, unless told not to: then no other clone
-    # shares an object.
-    export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARLUNE_BUILD_TESTS=ON \
-        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+# qmllint on the module through the build's target, into $report.
+lint_the_module() {
+    if [ ! -f "$build/build.ninja" ]; then
+        export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+        # With debug information ccache hashes the folder too, unless told not to: then no other
+        # clone shares an object.
+        export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARLUNE_BUILD_TESTS=ON \
+            -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+    fi
+
+    report="$build/marlune_qml_qmllint.json"
+    rm -f "$report"
+    # qmllint exits non-zero on any finding, so the target fails whenever there is one: the report
+    # it writes is what counts, and only a missing report is an error here.
+    cmake --build "$build" --target marlune_qml_lint_json > "$build/qmllint.log" 2>&1 || true
+    if [ ! -s "$report" ]; then
+        cat "$build/qmllint.log"
+        echo "qmllint wrote no report ($report)" >&2
+        exit 1
+    fi
+}
+
+if [ -z "${report:-}" ]; then
+    lint_the_module
 fi
 
-report="$build/marlune_qml_qmllint.json"
-rm -f "$report"
-# qmllint exits non-zero on any finding, so the target fails whenever there is one: the report it
-# writes is what counts, and only a missing report is an error here.
-cmake --build "$build" --target marlune_qml_qmllint_json > "$build/qmllint.log" 2>&1 || true
-if [ ! -s "$report" ]; then
-    cat "$build/qmllint.log"
-    echo "qmllint wrote no report ($report)" >&2
-    exit 1
-fi
-
-python3 - "$report" "$baseline" "$mode" <<'EOF'
+python3 - "$report" "$baseline" "$mode" "$root" <<'EOF'
 import collections
 import json
 import os
 import re
 import sys
 
-report, baseline, mode = sys.argv[1:]
-root = os.path.realpath("ui/qml")
+report, baseline, mode, root = sys.argv[1:]
+root = os.path.realpath(root)
 
 
 def kind(finding):

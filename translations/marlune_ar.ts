@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>أخبار سارة: عنوانك غير موجود في أي تسريب بيانات معروف. نواصل الفحص.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>لا يوجد اتصال بالإنترنت. يظهر الفاحص عندما يتصل الجهاز بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>لم يستجب الفاحص. حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>حاول مرة أخرى</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>افحص الآن</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>فاحص تسريب البيانات</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>طالما أن خدمة Marlune نشطة، يراقب الفاحص بريدك الإلكتروني بحثًا عن تسريبات البيانات المعروفة.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>كل التسريبات</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>ما الذي كُشف</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>ما الذي عليك فعله</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>التالي للمراجعة – ١ من %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>وضع علامة كمُراجَع</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>فاحص تسريب البيانات</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>الفحص التلقائي</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>يُجرى الفحص كل يوم؛ والإعداد نفسه على موقع Marlune وفي كل تطبيقات Marlune.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>تنبيهات البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>رسالة بريد إلكتروني عندما يظهر عنوانك في تسريب جديد.</translation>
     </message>
 </context>
 <context>
@@ -755,12 +848,12 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 و%Ln أخرى</numerusform>
-            <numerusform>%1 وواحدة أخرى</numerusform>
-            <numerusform>%1 واثنتان أخريان</numerusform>
-            <numerusform>%1 و%Ln أخرى</numerusform>
-            <numerusform>%1 و%Ln أخرى</numerusform>
-            <numerusform>%1 و%Ln أخرى</numerusform>
+            <numerusform>%1 و%Ln&#xa0;أخرى</numerusform>
+            <numerusform>%1 وواحدة&#xa0;أخرى</numerusform>
+            <numerusform>%1 واثنتان&#xa0;أخريان</numerusform>
+            <numerusform>%1 و%Ln&#xa0;أخرى</numerusform>
+            <numerusform>%1 و%Ln&#xa0;أخرى</numerusform>
+            <numerusform>%1 و%Ln&#xa0;أخرى</numerusform>
         </translation>
     </message>
     <message>
@@ -1277,78 +1370,6 @@
     <message>
         <source>Once an hour</source>
         <translation>مرة كل ساعة</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>لا يوجد اتصال بالإنترنت. يظهر الفاحص عندما يتصل الجهاز بالإنترنت.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>لم يستجب الفاحص. حاول مرة أخرى بعد قليل.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>حاول مرة أخرى</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>فاحص تسريب البيانات</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>طالما أن خدمة Marlune نشطة، يراقب الفاحص بريدك الإلكتروني بحثًا عن تسريبات البيانات المعروفة.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>تشغيل</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>افحص الآن</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>التالي للمراجعة – ١ من %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>وضع علامة كمُراجَع</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>التفاصيل</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>كل التسريبات</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>ما الذي كُشف</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>ما الذي عليك فعله</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>أخبار سارة: عنوانك غير موجود في أي تسريب بيانات معروف. نواصل الفحص.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>الفحص التلقائي</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>يُجرى الفحص كل يوم؛ والإعداد نفسه على موقع Marlune وفي كل تطبيقات Marlune.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>تنبيهات البريد الإلكتروني</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>رسالة بريد إلكتروني عندما يظهر عنوانك في تسريب جديد.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>Dobrá zpráva: vaše adresa není v žádném známém úniku dat. Kontrolujeme dál.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>Žádné připojení k internetu. Skener úniků se zobrazí, jakmile bude zařízení online.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>Skener úniků neodpověděl. Zkuste to za chvíli znovu.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>Zapnout</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Zkontrolovat</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Skener úniků dat</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>Dokud je vaše služba Marlune aktivní, hlídá skener úniků vaši e-mailovou adresu ve známých únicích dat.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>Všechny úniky</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>Co uniklo</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Co dělat</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>Další k prohlédnutí · 1 z %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Označit jako prohlédnuté</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Podrobnosti</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>Skener úniků dat</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>Automatické kontroly</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>Kontroly probíhají každý den; nastavení je stejné na webu Marlune i ve všech aplikacích Marlune.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>Upozornění e-mailem</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>E-mail, když se vaše adresa objeví v novém úniku.</translation>
     </message>
 </context>
 <context>
@@ -765,9 +858,9 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 a ještě %n</numerusform>
-            <numerusform>%1 a ještě %n</numerusform>
-            <numerusform>%1 a ještě %n</numerusform>
+            <numerusform>%1 a ještě&#xa0;%n</numerusform>
+            <numerusform>%1 a ještě&#xa0;%n</numerusform>
+            <numerusform>%1 a ještě&#xa0;%n</numerusform>
         </translation>
     </message>
     <message>
@@ -1268,78 +1361,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Jednou za hodinu</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>Žádné připojení k internetu. Skener úniků se zobrazí, jakmile bude zařízení online.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>Skener úniků neodpověděl. Zkuste to za chvíli znovu.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Zkusit znovu</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Skener úniků dat</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Dokud je vaše služba Marlune aktivní, hlídá skener úniků vaši e-mailovou adresu ve známých únicích dat.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>Zapnout</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>Zkontrolovat</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>Další k prohlédnutí · 1 z %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>Označit jako prohlédnuté</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Podrobnosti</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>Všechny úniky</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>Co uniklo</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>Co dělat</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>Dobrá zpráva: vaše adresa není v žádném známém úniku dat. Kontrolujeme dál.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>Automatické kontroly</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>Kontroly probíhají každý den; nastavení je stejné na webu Marlune i ve všech aplikacích Marlune.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>Upozornění e-mailem</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>E-mail, když se vaše adresa objeví v novém úniku.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

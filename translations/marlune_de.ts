@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>Gute Nachricht: Deine Adresse steckt in keinem bekannten Datenleck. Wir prüfen weiter.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>Keine Internetverbindung. Der Scanner erscheint, sobald das Gerät online ist.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>Der Scanner hat nicht geantwortet. Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Datenleck-Scanner</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>Solange dein Marlune-Abonnement aktiv ist, überwacht der Scanner deine E-Mail-Adresse auf bekannte Datenlecks.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>Alle Datenlecks</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>Betroffene Daten</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Was du tun kannst</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>Als Nächstes · 1 von %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>Datenleck-Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>Automatische Prüfungen</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>Die Prüfungen laufen täglich; die Einstellung gilt auch auf der Marlune-Website und in jeder Marlune-App.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>E-Mail-Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>Eine E-Mail, wenn deine Adresse in einem neuen Datenleck auftaucht.</translation>
     </message>
 </context>
 <context>
@@ -747,8 +840,8 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 und %n weitere</numerusform>
-            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n&#xa0;weitere</numerusform>
+            <numerusform>%1 und %n&#xa0;weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -1265,78 +1358,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Einmal pro Stunde</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>Keine Internetverbindung. Der Scanner erscheint, sobald das Gerät online ist.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>Der Scanner hat nicht geantwortet. Versuche es gleich noch einmal.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Datenleck-Scanner</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Solange dein Marlune-Abonnement aktiv ist, überwacht der Scanner deine E-Mail-Adresse auf bekannte Datenlecks.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>Einschalten</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>Jetzt prüfen</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>Als Nächstes · 1 von %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>Als erledigt markieren</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>Alle Datenlecks</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>Betroffene Daten</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>Was du tun kannst</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>Gute Nachricht: Deine Adresse steckt in keinem bekannten Datenleck. Wir prüfen weiter.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>Automatische Prüfungen</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>Die Prüfungen laufen täglich; die Einstellung gilt auch auf der Marlune-Website und in jeder Marlune-App.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>E-Mail-Benachrichtigungen</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>Eine E-Mail, wenn deine Adresse in einem neuen Datenleck auftaucht.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>Buenas noticias: tu dirección no aparece en ninguna filtración conocida. Seguimos comprobando.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>Sin conexión a internet. El escáner aparecerá cuando el dispositivo esté en línea.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>El escáner no respondió. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Comprobar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Escáner de filtraciones</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>Mientras tu suscripción a Marlune esté activa, el escáner vigila si tu correo aparece en filtraciones de datos conocidas.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>Todas las filtraciones</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>Datos expuestos</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Qué hacer</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>Por revisar · 1 de %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Marcar como revisada</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>Escáner de filtraciones</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>Comprobaciones automáticas</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>Las comprobaciones se hacen cada día; el ajuste es el mismo en la web de Marlune y en todas las apps de Marlune.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>Alertas por correo</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>Un correo cuando tu dirección aparezca en una nueva filtración.</translation>
     </message>
 </context>
 <context>
@@ -747,8 +840,8 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 y %n más</numerusform>
-            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n&#xa0;más</numerusform>
+            <numerusform>%1 y %n&#xa0;más</numerusform>
         </translation>
     </message>
     <message>
@@ -1265,78 +1358,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Una vez por hora</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>Sin conexión a internet. El escáner aparecerá cuando el dispositivo esté en línea.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>El escáner no respondió. Inténtalo de nuevo en un momento.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Escáner de filtraciones</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Mientras tu suscripción a Marlune esté activa, el escáner vigila si tu correo aparece en filtraciones de datos conocidas.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>Activar</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>Comprobar ahora</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>Por revisar · 1 de %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>Marcar como revisada</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Detalles</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>Todas las filtraciones</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>Datos expuestos</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>Qué hacer</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>Buenas noticias: tu dirección no aparece en ninguna filtración conocida. Seguimos comprobando.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>Comprobaciones automáticas</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>Las comprobaciones se hacen cada día; el ajuste es el mismo en la web de Marlune y en todas las apps de Marlune.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>Alertas por correo</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>Un correo cuando tu dirección aparezca en una nueva filtración.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>خبر خوب: نشانی شما در هیچ نشت دادهٔ شناخته‌شده‌ای نیست. ما به بررسی ادامه می‌دهیم.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>اتصال اینترنت برقرار نیست. اسکنر وقتی دستگاه آنلاین شود نمایش داده می‌شود.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>اسکنر پاسخ نداد. کمی بعد دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>تلاش دوباره</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>روشن کردن</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>اکنون بررسی کنید</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>اسکنر نشت داده</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>تا زمانی که سرویس Marlune شما فعال است، اسکنر نشانی ایمیل شما را در نشت‌های دادهٔ شناخته‌شده بررسی می‌کند.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>همهٔ نشت‌ها</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>چه چیزهایی فاش شد</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>چه باید کرد</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>بعدی برای بررسی – ۱ از %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>علامت‌گذاری به‌عنوان بررسی‌شده</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>جزئیات</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>اسکنر نشت داده</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>بررسی خودکار</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>بررسی هر روز انجام می‌شود؛ این تنظیم در وب‌سایت Marlune و همهٔ برنامه‌های Marlune یکسان است.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>هشدارهای ایمیلی</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>ایمیلی وقتی نشانی شما در نشتی تازه دیده شود.</translation>
     </message>
 </context>
 <context>
@@ -745,7 +838,7 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 و %Ln مورد دیگر</numerusform>
+            <numerusform>%1 و %Ln&#xa0;مورد&#xa0;دیگر</numerusform>
         </translation>
     </message>
     <message>
@@ -1262,78 +1355,6 @@
     <message>
         <source>Once an hour</source>
         <translation>ساعتی یک بار</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>اتصال اینترنت برقرار نیست. اسکنر وقتی دستگاه آنلاین شود نمایش داده می‌شود.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>اسکنر پاسخ نداد. کمی بعد دوباره تلاش کنید.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>تلاش دوباره</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>اسکنر نشت داده</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>تا زمانی که سرویس Marlune شما فعال است، اسکنر نشانی ایمیل شما را در نشت‌های دادهٔ شناخته‌شده بررسی می‌کند.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>روشن کردن</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>اکنون بررسی کنید</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>بعدی برای بررسی – ۱ از %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>علامت‌گذاری به‌عنوان بررسی‌شده</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>جزئیات</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>همهٔ نشت‌ها</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>چه چیزهایی فاش شد</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>چه باید کرد</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>خبر خوب: نشانی شما در هیچ نشت دادهٔ شناخته‌شده‌ای نیست. ما به بررسی ادامه می‌دهیم.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>بررسی خودکار</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>بررسی هر روز انجام می‌شود؛ این تنظیم در وب‌سایت Marlune و همهٔ برنامه‌های Marlune یکسان است.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>هشدارهای ایمیلی</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>ایمیلی وقتی نشانی شما در نشتی تازه دیده شود.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>Bonne nouvelle&#xa0;: votre adresse ne figure dans aucune fuite de données connue. Nous continuons à vérifier.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>Pas de connexion Internet. Le scanner s&apos;affichera dès que l&apos;appareil sera en ligne.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>Le scanner n&apos;a pas répondu. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Scanner de fuites de données</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>Tant que votre abonnement Marlune est actif, le scanner recherche votre adresse e-mail dans les fuites de données connues.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>Toutes les fuites</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>Données exposées</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Que faire</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>À examiner · 1 sur %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Marquer comme examinée</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>Scanner de fuites de données</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>Vérifications automatiques</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>Les vérifications ont lieu chaque jour&#xa0;; le réglage est le même sur le site web de Marlune et dans toutes les applis Marlune.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>Alertes par e-mail</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>Un e-mail quand votre adresse apparaît dans une nouvelle fuite.</translation>
     </message>
 </context>
 <context>
@@ -747,8 +840,8 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 et %n autre</numerusform>
-            <numerusform>%1 et %n autres</numerusform>
+            <numerusform>%1 et %n&#xa0;autre</numerusform>
+            <numerusform>%1 et %n&#xa0;autres</numerusform>
         </translation>
     </message>
     <message>
@@ -1266,78 +1359,6 @@
         <source>Once an hour</source>
         <translation>Une fois par heure</translation>
     </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>Pas de connexion Internet. Le scanner s&apos;affichera dès que l&apos;appareil sera en ligne.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>Le scanner n&apos;a pas répondu. Réessayez dans un instant.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Scanner de fuites de données</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Tant que votre abonnement Marlune est actif, le scanner recherche votre adresse e-mail dans les fuites de données connues.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>Activer</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>Vérifier maintenant</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>À examiner · 1 sur %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>Marquer comme examinée</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Détails</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>Toutes les fuites</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>Données exposées</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>Que faire</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>Bonne nouvelle&#xa0;: votre adresse ne figure dans aucune fuite de données connue. Nous continuons à vérifier.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>Vérifications automatiques</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>Les vérifications ont lieu chaque jour&#xa0;; le réglage est le même sur le site web de Marlune et dans toutes les applis Marlune.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>Alertes par e-mail</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>Un e-mail quand votre adresse apparaît dans une nouvelle fuite.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>
         <translation>
@@ -1564,7 +1585,7 @@
     </message>
     <message>
         <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
-        <translation>Plus de 1 000 000 personnes ont utilisé Marlune. À vous de jouer.</translation>
+        <translation>Plus de 1&#xa0;000&#xa0;000 personnes ont utilisé Marlune. À vous de jouer.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -1979,7 +2000,7 @@
     </message>
     <message>
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
-        <translation>%1 %2 a été vérifié et enregistré sous %3. Installez-le avec votre gestionnaire de paquets ; %1 se fermera lorsque vous fermerez ce message.</translation>
+        <translation>%1 %2 a été vérifié et enregistré sous %3. Installez-le avec votre gestionnaire de paquets&#xa0;; %1 se fermera lorsque vous fermerez ce message.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>Buone notizie: il tuo indirizzo non compare in nessuna violazione nota. Continuiamo a controllare.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>Nessuna connessione a Internet. Lo scanner apparirà quando il dispositivo sarà online.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>Lo scanner non ha risposto. Riprova tra un attimo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Controlla ora</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Scanner violazioni dati</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>Finché il tuo abbonamento Marlune è attivo, lo scanner controlla se il tuo indirizzo e-mail compare in violazioni di dati note.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>Tutte le violazioni</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>Dati esposti</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Cosa fare</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>Da esaminare · 1 di %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Segna come esaminata</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>Scanner violazioni dati</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>Controlli automatici</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>I controlli si svolgono ogni giorno; l&apos;impostazione è la stessa sul sito di Marlune e in tutte le app Marlune.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>Avvisi via e-mail</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>Un&apos;e-mail quando il tuo indirizzo compare in una nuova violazione.</translation>
     </message>
 </context>
 <context>
@@ -747,8 +840,8 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 e un altro</numerusform>
-            <numerusform>%1 e altri %n</numerusform>
+            <numerusform>%1 e un&#xa0;altro</numerusform>
+            <numerusform>%1 e altri&#xa0;%n</numerusform>
         </translation>
     </message>
     <message>
@@ -1265,78 +1358,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Una volta all&apos;ora</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>Nessuna connessione a Internet. Lo scanner apparirà quando il dispositivo sarà online.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>Lo scanner non ha risposto. Riprova tra un attimo.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Riprova</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Scanner violazioni dati</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Finché il tuo abbonamento Marlune è attivo, lo scanner controlla se il tuo indirizzo e-mail compare in violazioni di dati note.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>Attiva</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>Controlla ora</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>Da esaminare · 1 di %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>Segna come esaminata</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Dettagli</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>Tutte le violazioni</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>Dati esposti</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>Cosa fare</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>Buone notizie: il tuo indirizzo non compare in nessuna violazione nota. Continuiamo a controllare.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>Controlli automatici</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>I controlli si svolgono ogni giorno; l&apos;impostazione è la stessa sul sito di Marlune e in tutte le app Marlune.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>Avvisi via e-mail</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>Un&apos;e-mail quando il tuo indirizzo compare in una nuova violazione.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

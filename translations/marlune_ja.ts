@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>朗報です。お使いのアドレスは既知のデータ漏えいに含まれていません。引き続きチェックします。</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>インターネットに接続されていません。デバイスがオンラインになるとスキャナーが表示されます。</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>スキャナーが応答しませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>オンにする</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>今すぐチェック</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>データ漏えいスキャナー</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>Marlune のサービスが有効な間、スキャナーがメールアドレスを既知のデータ漏えいと照合して見守ります。</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>すべての漏えい</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>流出した情報</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>対処方法</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>次に確認 · 1 / %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>確認済みにする</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>データ漏えいスキャナー</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>自動チェック</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>チェックは毎日行われます。この設定は Marlune の Web サイトとすべての Marlune アプリに共通です。</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>メール通知</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>アドレスが新たな漏えいで見つかったときにメールでお知らせします。</translation>
     </message>
 </context>
 <context>
@@ -1262,78 +1355,6 @@
     <message>
         <source>Once an hour</source>
         <translation>1 時間に 1 回</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>インターネットに接続されていません。デバイスがオンラインになるとスキャナーが表示されます。</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>スキャナーが応答しませんでした。しばらくしてからもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>データ漏えいスキャナー</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Marlune のサービスが有効な間、スキャナーがメールアドレスを既知のデータ漏えいと照合して見守ります。</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>オンにする</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>今すぐチェック</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>次に確認 · 1 / %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>確認済みにする</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>詳細</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>すべての漏えい</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>流出した情報</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>対処方法</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>朗報です。お使いのアドレスは既知のデータ漏えいに含まれていません。引き続きチェックします。</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>自動チェック</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>チェックは毎日行われます。この設定は Marlune の Web サイトとすべての Marlune アプリに共通です。</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>メール通知</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>アドレスが新たな漏えいで見つかったときにメールでお知らせします。</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

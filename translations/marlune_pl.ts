@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>Dobra wiadomość: twojego adresu nie ma w żadnym znanym wycieku danych. Sprawdzamy dalej.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>Brak połączenia z internetem. Skaner pojawi się, gdy urządzenie będzie online.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>Skaner nie odpowiada. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Sprawdź teraz</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Skaner wycieków danych</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>Gdy twoja usługa Marlune jest aktywna, skaner sprawdza, czy twój adres e-mail pojawił się w znanych wyciekach danych.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>Wszystkie wycieki</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>Co wyciekło</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Co zrobić</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>Następny do przejrzenia · 1 z %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Oznacz jako przejrzany</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>Skaner wycieków danych</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>Automatyczne sprawdzanie</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>Sprawdzanie odbywa się codziennie; ustawienie jest takie samo w witrynie Marlune i we wszystkich aplikacjach Marlune.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>Powiadomienia e-mail</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>E-mail, gdy twój adres pojawi się w nowym wycieku.</translation>
     </message>
 </context>
 <context>
@@ -765,9 +858,9 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 oraz jeszcze %n</numerusform>
-            <numerusform>%1 oraz jeszcze %n</numerusform>
-            <numerusform>%1 oraz jeszcze %n</numerusform>
+            <numerusform>%1 oraz jeszcze&#xa0;%n</numerusform>
+            <numerusform>%1 oraz jeszcze&#xa0;%n</numerusform>
+            <numerusform>%1 oraz jeszcze&#xa0;%n</numerusform>
         </translation>
     </message>
     <message>
@@ -1268,78 +1361,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Raz na godzinę</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>Brak połączenia z internetem. Skaner pojawi się, gdy urządzenie będzie online.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>Skaner nie odpowiada. Spróbuj ponownie za chwilę.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Spróbuj ponownie</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Skaner wycieków danych</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Gdy twoja usługa Marlune jest aktywna, skaner sprawdza, czy twój adres e-mail pojawił się w znanych wyciekach danych.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>Włącz</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>Sprawdź teraz</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>Następny do przejrzenia · 1 z %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>Oznacz jako przejrzany</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Szczegóły</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>Wszystkie wycieki</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>Co wyciekło</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>Co zrobić</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>Dobra wiadomość: twojego adresu nie ma w żadnym znanym wycieku danych. Sprawdzamy dalej.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>Automatyczne sprawdzanie</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>Sprawdzanie odbywa się codziennie; ustawienie jest takie samo w witrynie Marlune i we wszystkich aplikacjach Marlune.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>Powiadomienia e-mail</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>E-mail, gdy twój adres pojawi się w nowym wycieku.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

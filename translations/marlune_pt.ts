@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>Boa notícia: seu endereço não está em nenhum vazamento conhecido. Continuamos verificando.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>Sem conexão com a internet. O scanner aparece quando o dispositivo estiver on-line.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>O scanner não respondeu. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Verificar agora</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Scanner de vazamentos</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>Enquanto sua assinatura Marlune estiver ativa, o scanner monitora se seu e-mail aparece em vazamentos de dados conhecidos.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>Todos os vazamentos</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>Dados expostos</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>O que fazer</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>A revisar · 1 de %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Marcar como revisado</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>Scanner de vazamentos</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>Verificações automáticas</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>As verificações acontecem todos os dias; a configuração é a mesma no site da Marlune e em todos os apps Marlune.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>Alertas por e-mail</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>Um e-mail quando seu endereço aparecer em um novo vazamento.</translation>
     </message>
 </context>
 <context>
@@ -747,8 +840,8 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 e mais %n</numerusform>
-            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais&#xa0;%n</numerusform>
+            <numerusform>%1 e mais&#xa0;%n</numerusform>
         </translation>
     </message>
     <message>
@@ -1265,78 +1358,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Uma vez por hora</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>Sem conexão com a internet. O scanner aparece quando o dispositivo estiver on-line.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>O scanner não respondeu. Tente novamente em instantes.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Tentar novamente</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Scanner de vazamentos</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Enquanto sua assinatura Marlune estiver ativa, o scanner monitora se seu e-mail aparece em vazamentos de dados conhecidos.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>Ativar</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>Verificar agora</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>A revisar · 1 de %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>Marcar como revisado</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Detalhes</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>Todos os vazamentos</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>Dados expostos</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>O que fazer</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>Boa notícia: seu endereço não está em nenhum vazamento conhecido. Continuamos verificando.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>Verificações automáticas</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>As verificações acontecem todos os dias; a configuração é a mesma no site da Marlune e em todos os apps Marlune.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>Alertas por e-mail</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>Um e-mail quando seu endereço aparecer em um novo vazamento.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

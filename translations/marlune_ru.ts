@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>Хорошие новости: вашего адреса нет ни в одной известной утечке. Мы продолжаем проверять.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>Нет подключения к интернету. Сканер появится, когда устройство будет в сети.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>Сканер не ответил. Попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Проверить сейчас</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Сканер утечек данных</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>Пока ваша подписка Marlune активна, сканер следит, не попал ли ваш e-mail в известные утечки данных.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>Все утечки</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>Какие данные утекли</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Что делать</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>Следующая · 1 из %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Отметить как просмотренную</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Подробнее</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>Сканер утечек данных</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>Автоматические проверки</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>Проверки проходят каждый день; настройка общая для сайта Marlune и всех приложений Marlune.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>Оповещения по e-mail</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>Письмо, если ваш адрес появится в новой утечке.</translation>
     </message>
 </context>
 <context>
@@ -749,9 +842,9 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 и ещё %n</numerusform>
-            <numerusform>%1 и ещё %n</numerusform>
-            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё&#xa0;%n</numerusform>
+            <numerusform>%1 и ещё&#xa0;%n</numerusform>
+            <numerusform>%1 и ещё&#xa0;%n</numerusform>
         </translation>
     </message>
     <message>
@@ -1268,78 +1361,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Раз в час</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>Нет подключения к интернету. Сканер появится, когда устройство будет в сети.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>Сканер не ответил. Попробуйте ещё раз чуть позже.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Сканер утечек данных</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Пока ваша подписка Marlune активна, сканер следит, не попал ли ваш e-mail в известные утечки данных.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>Включить</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>Проверить сейчас</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>Следующая · 1 из %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>Отметить как просмотренную</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Подробнее</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>Все утечки</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>Какие данные утекли</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>Что делать</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>Хорошие новости: вашего адреса нет ни в одной известной утечке. Мы продолжаем проверять.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>Автоматические проверки</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>Проверки проходят каждый день; настройка общая для сайта Marlune и всех приложений Marlune.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>Оповещения по e-mail</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>Письмо, если ваш адрес появится в новой утечке.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>İyi haber: adresiniz bilinen hiçbir veri ihlalinde yok. Kontrol etmeye devam ediyoruz.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>İnternet bağlantısı yok. Cihaz çevrimiçi olduğunda ihlal tarayıcısı görünür.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>İhlal tarayıcısı yanıt vermedi. Birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yeniden dene</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Şimdi kontrol et</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Veri İhlali Tarayıcısı</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>Marlune hizmetiniz etkin olduğu sürece ihlal tarayıcısı, e-posta adresinizi bilinen veri ihlallerine karşı izler.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>Tüm ihlaller</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>Neler açığa çıktı</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Ne yapmalı</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>Sıradaki inceleme · 1/%1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>İncelendi olarak işaretle</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>Veri İhlali Tarayıcısı</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>Otomatik kontroller</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>Kontroller her gün yapılır; ayar Marlune web sitesinde ve tüm Marlune uygulamalarında aynıdır.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>E-posta uyarıları</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>Adresiniz yeni bir ihlalde görünürse size e-posta gönderilir.</translation>
     </message>
 </context>
 <context>
@@ -761,7 +854,7 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 ve %n tane daha</numerusform>
+            <numerusform>%1 ve %n&#xa0;tane daha</numerusform>
         </translation>
     </message>
     <message>
@@ -1262,78 +1355,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Saatte bir</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>İnternet bağlantısı yok. Cihaz çevrimiçi olduğunda ihlal tarayıcısı görünür.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>İhlal tarayıcısı yanıt vermedi. Birazdan yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Yeniden dene</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Veri İhlali Tarayıcısı</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Marlune hizmetiniz etkin olduğu sürece ihlal tarayıcısı, e-posta adresinizi bilinen veri ihlallerine karşı izler.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>Aç</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>Şimdi kontrol et</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>Sıradaki inceleme · 1/%1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>İncelendi olarak işaretle</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Ayrıntılar</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>Tüm ihlaller</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>Neler açığa çıktı</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>Ne yapmalı</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>İyi haber: adresiniz bilinen hiçbir veri ihlalinde yok. Kontrol etmeye devam ediyoruz.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>Otomatik kontroller</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>Kontroller her gün yapılır; ayar Marlune web sitesinde ve tüm Marlune uygulamalarında aynıdır.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>E-posta uyarıları</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>Adresiniz yeni bir ihlalde görünürse size e-posta gönderilir.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>Добра новина: вашої адреси немає в жодному відомому витоку даних. Ми продовжуємо перевіряти.</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>Немає підключення до інтернету. Сканер з’явиться, щойно пристрій буде онлайн.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>Сканер не відповів. Спробуйте ще раз за мить.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Спробувати ще раз</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>Увімкнути</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Перевірити зараз</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>Сканер витоків даних</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>Поки ваша послуга Marlune активна, сканер стежить, чи не з’явилася ваша адреса електронної пошти у відомих витоках даних.</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>Усі витоки</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>Які дані витекли</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Що робити</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>Наступний до перегляду · 1 з %1</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>Позначити як переглянутий</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Докладніше</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>Сканер витоків даних</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>Автоматичні перевірки</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>Перевірки виконуються щодня; налаштування однакове на вебсайті Marlune і в усіх застосунках Marlune.</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>Сповіщення електронною поштою</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>Лист, коли ваша адреса з’явиться в новому витоку.</translation>
     </message>
 </context>
 <context>
@@ -765,9 +858,9 @@
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
-            <numerusform>%1 та ще %n</numerusform>
-            <numerusform>%1 та ще %n</numerusform>
-            <numerusform>%1 та ще %n</numerusform>
+            <numerusform>%1 та ще&#xa0;%n</numerusform>
+            <numerusform>%1 та ще&#xa0;%n</numerusform>
+            <numerusform>%1 та ще&#xa0;%n</numerusform>
         </translation>
     </message>
     <message>
@@ -1268,78 +1361,6 @@
     <message>
         <source>Once an hour</source>
         <translation>Раз на годину</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>Немає підключення до інтернету. Сканер з’явиться, щойно пристрій буде онлайн.</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>Сканер не відповів. Спробуйте ще раз за мить.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Спробувати ще раз</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>Сканер витоків даних</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>Поки ваша послуга Marlune активна, сканер стежить, чи не з’явилася ваша адреса електронної пошти у відомих витоках даних.</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>Увімкнути</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>Перевірити зараз</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>Наступний до перегляду · 1 з %1</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>Позначити як переглянутий</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Докладніше</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>Усі витоки</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>Які дані витекли</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>Що робити</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>Добра новина: вашої адреси немає в жодному відомому витоку даних. Ми продовжуємо перевіряти.</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>Автоматичні перевірки</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>Перевірки виконуються щодня; налаштування однакове на вебсайті Marlune і в усіх застосунках Marlune.</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>Сповіщення електронною поштою</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>Лист, коли ваша адреса з’явиться в новому витоку.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>BreachCleanCard</name>
+    <message>
+        <source>Good news: your address is not in any known data breach. We keep checking.</source>
+        <translation>好消息：您的地址未出现在任何已知的数据泄露中。我们会持续检查。</translation>
+    </message>
+</context>
+<context>
     <name>BreachDataClass</name>
     <message>
         <source>AI prompts</source>
@@ -691,6 +698,21 @@
     </message>
 </context>
 <context>
+    <name>BreachErrorCard</name>
+    <message>
+        <source>No internet connection. The scanner shows once the device is online.</source>
+        <translation>没有网络连接。设备联网后将显示扫描结果。</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer. Try again in a moment.</source>
+        <translation>扫描服务没有响应。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
     <name>BreachFootnote</name>
     <message>
         <source>Breach data: Have I Been Pwned. These are leaks at other companies, not at Marlune.</source>
@@ -698,10 +720,81 @@
     </message>
 </context>
 <context>
+    <name>BreachHero</name>
+    <message>
+        <source>Switch on</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>立即检查</translation>
+    </message>
+</context>
+<context>
+    <name>BreachIneligibleCard</name>
+    <message>
+        <source>Data Breach Scanner</source>
+        <translation>数据泄露扫描</translation>
+    </message>
+    <message>
+        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
+        <translation>在您的 Marlune 服务有效期间，扫描功能会监测您的电子邮件地址是否出现在已知的数据泄露中。</translation>
+    </message>
+</context>
+<context>
+    <name>BreachLinksCard</name>
+    <message>
+        <source>All breaches</source>
+        <translation>所有泄露</translation>
+    </message>
+    <message>
+        <source>What was exposed</source>
+        <translation>泄露了什么</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>该怎么做</translation>
+    </message>
+</context>
+<context>
+    <name>BreachNextCard</name>
+    <message>
+        <source>Next to review · 1 of %1</source>
+        <translation>下一项待查看 · 第 1 项，共 %1 项</translation>
+    </message>
+    <message>
+        <source>Mark as reviewed</source>
+        <translation>标记为已查看</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
     <name>BreachPageFrame</name>
     <message>
         <source>Data Breach Scanner</source>
         <translation>数据泄露扫描</translation>
+    </message>
+</context>
+<context>
+    <name>BreachSettingsCard</name>
+    <message>
+        <source>Automatic checks</source>
+        <translation>自动检查</translation>
+    </message>
+    <message>
+        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
+        <translation>每天检查一次；此设置在 Marlune 网站和所有 Marlune 应用中相同。</translation>
+    </message>
+    <message>
+        <source>E-mail alerts</source>
+        <translation>电子邮件提醒</translation>
+    </message>
+    <message>
+        <source>An e-mail when your address shows up in a new breach.</source>
+        <translation>当您的地址出现在新的泄露中时发送电子邮件。</translation>
     </message>
 </context>
 <context>
@@ -1262,78 +1355,6 @@
     <message>
         <source>Once an hour</source>
         <translation>每小时一次</translation>
-    </message>
-    <message>
-        <source>No internet connection. The scanner shows once the device is online.</source>
-        <translation>没有网络连接。设备联网后将显示扫描结果。</translation>
-    </message>
-    <message>
-        <source>The scanner did not answer. Try again in a moment.</source>
-        <translation>扫描服务没有响应。请稍后重试。</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>Data Breach Scanner</source>
-        <translation>数据泄露扫描</translation>
-    </message>
-    <message>
-        <source>While your Marlune service is active, the scanner watches your e-mail address for known data breaches.</source>
-        <translation>在您的 Marlune 服务有效期间，扫描功能会监测您的电子邮件地址是否出现在已知的数据泄露中。</translation>
-    </message>
-    <message>
-        <source>Switch on</source>
-        <translation>开启</translation>
-    </message>
-    <message>
-        <source>Check now</source>
-        <translation>立即检查</translation>
-    </message>
-    <message>
-        <source>Next to review · 1 of %1</source>
-        <translation>下一项待查看 · 第 1 项，共 %1 项</translation>
-    </message>
-    <message>
-        <source>Mark as reviewed</source>
-        <translation>标记为已查看</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>All breaches</source>
-        <translation>所有泄露</translation>
-    </message>
-    <message>
-        <source>What was exposed</source>
-        <translation>泄露了什么</translation>
-    </message>
-    <message>
-        <source>What to do</source>
-        <translation>该怎么做</translation>
-    </message>
-    <message>
-        <source>Good news: your address is not in any known data breach. We keep checking.</source>
-        <translation>好消息：您的地址未出现在任何已知的数据泄露中。我们会持续检查。</translation>
-    </message>
-    <message>
-        <source>Automatic checks</source>
-        <translation>自动检查</translation>
-    </message>
-    <message>
-        <source>Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.</source>
-        <translation>每天检查一次；此设置在 Marlune 网站和所有 Marlune 应用中相同。</translation>
-    </message>
-    <message>
-        <source>E-mail alerts</source>
-        <translation>电子邮件提醒</translation>
-    </message>
-    <message>
-        <source>An e-mail when your address shows up in a new breach.</source>
-        <translation>当您的地址出现在新的泄露中时发送电子邮件。</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 account(s)</source>

@@ -1,4 +1,5 @@
 import QtQuick
+import ContextObjects
 
 import ".."
 
@@ -6,11 +7,13 @@ import ".."
 MenuCard {
     id: root
 
-    // The stored settings, read by name.
-    required property QtObject settings
+    // The stored settings the switches show.
+    required property bool launchAtLogin
+    required property bool startMinimized
+    required property bool globeShown
     required property bool trayAvailable
     // The language controller: the language chosen, or none for the system's.
-    required property QtObject language
+    required property LanguageController language
 
     // A switch asks for its setting: the analytics name of the feature, the key and the value.
     signal featureToggled(string feature, string key, bool on)
@@ -24,7 +27,7 @@ MenuCard {
         glyph: "power"
         title: qsTr("Launch at login")
         subtitle: qsTr("Open Marlune when you sign in to your computer")
-        checked: Number(root.settings.autostart) === 1
+        checked: root.launchAtLogin
         onToggled: on => root.featureToggled("autostart", "autostart", on)
     }
 
@@ -36,7 +39,7 @@ MenuCard {
         title: qsTr("Start minimized")
         subtitle: qsTr("Open in the system tray without showing the window")
         enabled: root.trayAvailable
-        checked: Number(root.settings.startminimized) === 1
+        checked: root.startMinimized
         onToggled: on => root.featureToggled("start_minimized", "startminimized", on)
     }
 
@@ -57,7 +60,7 @@ MenuCard {
         objectName: "globeRow"
         glyph: "globeEurope"
         title: qsTr("Globe")
-        checked: root.settings.mainscreenglobe === undefined || Number(root.settings.mainscreenglobe) === 1
+        checked: root.globeShown
         onToggled: on => root.featureToggled("globe", "mainscreenglobe", on)
     }
 

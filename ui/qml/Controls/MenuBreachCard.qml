@@ -1,4 +1,5 @@
 import QtQuick
+import ContextObjects
 
 import ".."
 
@@ -8,7 +9,7 @@ MenuCard {
     id: root
 
     // The breach scanner: its result line and the breaches not yet reviewed.
-    required property QtObject scanner
+    required property BreachScanner scanner
     required property color resultDotColor
     required property color resultTextColor
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import ContextObjects
 import ServerFilter
 
 import ".."
@@ -9,7 +10,7 @@ MenuCard {
     id: root
 
     // The server model the strip filters for the pinned servers.
-    required property QtObject servers
+    required property ServerModel servers
     required property string currentAddress
     required property string pathToCountryFlags
 

@@ -1,4 +1,5 @@
 import QtQuick
+import ContextObjects
 
 import ".."
 
@@ -8,7 +9,7 @@ MenuCard {
     id: root
 
     // The account API client, whose answer fills the card, again on each new answer.
-    required property QtObject apiClient
+    required property ApiClient apiClient
     // The busy indicators turn only while the page is on screen.
     required property bool animating
 

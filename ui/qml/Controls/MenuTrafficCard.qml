@@ -1,4 +1,5 @@
 import QtQuick
+import ContextObjects
 
 import ".."
 
@@ -7,7 +8,7 @@ MenuCard {
     id: root
 
     // The traffic monitor: the rates, the session's totals and how a byte count reads.
-    required property QtObject traffic
+    required property TrafficMonitor traffic
     // The chart draws only while the card is shown on screen.
     required property bool chartShown
 

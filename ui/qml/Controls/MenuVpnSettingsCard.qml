@@ -1,4 +1,5 @@
 import QtQuick
+import ContextObjects
 
 import ".."
 
@@ -10,13 +11,14 @@ MenuCard {
     required property bool stealth
     required property bool tunnelIsUp
     required property bool choosingProtocol
-    // The stored settings, read by name.
-    required property QtObject settings
-    // The keys of the current protocol, and the setting that keeps the chosen one.
-    required property QtObject keys
-    required property string keySetting
+    // The stored settings the switches show.
+    required property bool localConnections
+    required property bool autoConnect
+    // The keys of the current protocol, and the id of the chosen one.
+    required property CryptoModel keys
+    required property string chosenKeyId
     // The language controller: the key numbers follow its language.
-    required property QtObject language
+    required property LanguageController language
 
     signal choiceToggled()
     signal protocolChosen(bool toStealth)
@@ -132,7 +134,7 @@ MenuCard {
                         // The role is called "id", which a property cannot be.
                         required property var model
                         readonly property string keyId: String(model.id)
-                        readonly property bool selected: keyId === String(root.settings[root.keySetting])
+                        readonly property bool selected: keyId === root.chosenKeyId
 
                         width: 24
                         height: 22
@@ -168,7 +170,7 @@ MenuCard {
         title: qsTr("Local Connections")
         subtitle: qsTr("Stream to your TV, print, and reach other devices on your home network while the VPN is on.")
         enabled: !root.tunnelIsUp
-        checked: Number(root.settings.allowlocalconnections) === 1
+        checked: root.localConnections
         onToggled: on => root.featureToggled("allow_lan", "allowlocalconnections", on)
     }
 
@@ -199,7 +201,7 @@ MenuCard {
         glyph: "power"
         title: qsTr("Auto Connect")
         subtitle: qsTr("Connect to the selected server when Marlune starts")
-        checked: Number(root.settings.autoconnect) === 1
+        checked: root.autoConnect
         onToggled: on => root.autoConnectToggled(on)
     }
 }

@@ -105,14 +105,6 @@ BreachColumnPage {
         stackView.push("qrc:/ui/qml/Pages/PageBreachDetail.qml", { "breachName": name })
     }
 
-    component BodyText: PlainLabel {
-        width: parent.width
-        wrapMode: Text.Wrap
-        color: Theme.breachInk
-        font.weight: Font.Normal
-        font.pixelSize: 13
-    }
-
     StackView.onActivated: BreachScanner.refresh()
 
     FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
@@ -131,455 +123,80 @@ BreachColumnPage {
         }
     }
 
-    BreachCard {
+    BreachErrorCard {
         objectName: "breachErrorCard"
         width: parent.width
         visible: !BreachScanner.hasReport && !BreachScanner.isLoading && BreachScanner.lastErrorName !== ""
-
-        Column {
-            width: parent.width
-            topPadding: 14
-            bottomPadding: 14
-            spacing: 10
-
-            BodyText {
-                objectName: "breachErrorText"
-                text: BreachScanner.lastErrorName === "noConnection"
-                      ? qsTr("No internet connection. The scanner shows once the device is online.")
-                      : qsTr("The scanner did not answer. Try again in a moment.")
-            }
-
-            BreachPill {
-                objectName: "breachTryAgain"
-                height: 34
-                width: implicitWidth
-                sidePadding: 18
-                filled: false
-                text: qsTr("Try again")
-                onClicked: BreachScanner.refresh()
-            }
-        }
+        errorName: BreachScanner.lastErrorName
+        onTryAgainClicked: BreachScanner.refresh()
     }
 
-    // An account without an active service: what the scanner is, and nothing to press.
-    BreachCard {
+    BreachIneligibleCard {
         objectName: "breachIneligibleCard"
         width: parent.width
         visible: BreachScanner.hasReport && root.scannerState === "ineligible"
-        title: qsTr("Data Breach Scanner")
-
-        Column {
-            width: parent.width
-            spacing: 6
-
-            BodyText {
-                text: BreachScanner.resultText
-                color: Theme.breachHead
-                font.weight: Theme.boldWeight
-                font.pixelSize: 15
-            }
-
-            BodyText {
-                text: qsTr("While your Marlune service is active, the scanner watches your e-mail address for known data breaches.")
-            }
-        }
+        resultText: BreachScanner.resultText
     }
 
-    Column {
+    BreachHero {
         objectName: "breachHero"
         width: parent.width
         visible: root.showsHero
-        spacing: 6
-
-        Item {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 156
-            height: 156
-
-            BreachRing {
-                objectName: "breachRing"
-                anchors.centerIn: parent
-                side: 144
-                lineWidth: 9
-                fraction: root.hero.fraction
-                ringColor: root.hero.ring
-            }
-
-            BreachRadar {
-                objectName: "breachRadar"
-                anchors.centerIn: parent
-                side: 144
-                lineWidth: 9
-                visible: root.showsHero && root.scannerState === "checking"
-            }
-
-            Column {
-                anchors.centerIn: parent
-                width: 104
-                spacing: 2
-                visible: root.scannerState !== "checking"
-
-                PlainLabel {
-                    objectName: "breachHeroNumber"
-                    readonly property bool ellipsis: root.hero.number === "\u2026"
-                    width: parent.width
-                    text: root.hero.number
-                    horizontalAlignment: Text.AlignHCenter
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 20
-                    color: root.hero.numberColor
-                    font.family: ellipsis ? Theme.bodyFont : Theme.titleFont
-                    font.weight: ellipsis ? Theme.boldWeight : Font.Medium
-                    font.pixelSize: ellipsis ? 46 : (text.length > 3 ? 40 : 54)
-                }
-
-                PlainLabel {
-                    width: parent.width
-                    text: root.hero.label
-                    horizontalAlignment: Text.AlignHCenter
-                    color: Theme.breachSecondary
-                    font.weight: Font.Normal
-                    font.pixelSize: 13
-                }
-            }
+        hero: root.hero
+        scannerState: root.scannerState
+        email: root.email
+        saving: BreachScanner.isSaving
+        waits: root.waits
+        note: root.actionNote()
+        onActionClicked: {
+            if (root.scannerState === "off")
+                BreachScanner.setEnabled(true)
+            else
+                BreachScanner.check()
         }
-
-        Item { width: 1; height: 4 }
-
-        PlainLabel {
-            objectName: "breachHeroWord"
-            width: parent.width
-            text: root.hero.word
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            color: root.hero.wordColor
-            font.family: Theme.titleFont
-            font.weight: Theme.lightWeight
-            font.pixelSize: 22
-            font.letterSpacing: Theme.letterSpacing(0.2)
-        }
-
-        PlainLabel {
-            objectName: "breachEmail"
-            width: parent.width
-            visible: root.email !== ""
-            text: root.email
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideMiddle
-            color: Theme.breachSecondary
-            font.weight: Font.Normal
-            font.pixelSize: 12
-        }
-
-        Item { width: 1; height: 4 }
-
-        BreachPill {
-            objectName: "breachActionPill"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 200
-            height: 38
-            fontSize: 14
-            text: root.scannerState === "off" ? qsTr("Switch on") : qsTr("Check now")
-            enabled: root.scannerState === "off"
-                     ? !BreachScanner.isSaving
-                     : root.scannerState !== "checking" && !root.waits && !BreachScanner.isSaving
-            onClicked: {
-                if (root.scannerState === "off")
-                    BreachScanner.setEnabled(true)
-                else
-                    BreachScanner.check()
-            }
-        }
-
-        // Lines of even length, never a line and its last word alone: the width is the text's
-        // length shared out over the lines it needs, with room for the words' breaks.
-        PlainLabel {
-            id: actionNote
-
-            readonly property real room: parent.width - 40
-            readonly property int lines: Math.max(1, Math.ceil(noteMetrics.advanceWidth / room))
-
-            objectName: "breachActionNote"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: lines > 1 ? Math.min(room, Math.ceil(noteMetrics.advanceWidth / lines * 1.15)) : room
-            text: root.actionNote()
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            color: Theme.breachSecondary
-            font.weight: Font.Normal
-            font.pixelSize: 11
-
-            TextMetrics {
-                id: noteMetrics
-
-                font: actionNote.font
-                text: actionNote.text
-            }
-        }
-
-        PlainLabel {
-            objectName: "breachHeroMeta"
-            x: 20
-            width: parent.width - 40
-            visible: text !== ""
-            text: root.hero.meta
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            lineHeight: 1.1
-            color: Theme.breachSecondary
-            font.weight: Font.Normal
-            font.pixelSize: 12
-        }
-
-        Item { width: 1; height: 2 }
     }
 
-    BreachCard {
+    BreachNextCard {
         id: nextCard
 
         objectName: "breachNextCard"
         width: parent.width
         visible: root.showsHero && root.breachCount > 0 && root.scannerState !== "off"
                  && root.unreviewedCount > 0
-        title: qsTr("Next to review \u00B7 1 of %1").arg(BreachScanner.fullNumber(root.unreviewedCount))
-
-        Column {
-            width: parent.width
-            spacing: 10
-
-            Row {
-                width: parent.width
-                spacing: 12
-
-                BreachLetterTile {
-                    id: nextTile
-
-                    objectName: "breachNextTile"
-                    side: 40
-                    name: root.nextBreach.title || ""
-                }
-
-                // The title and the line under it end at the card's edge, however long the
-                // service's texts. Anchored, so that a Latin name keeps beside the tile in Arabic
-                // and Persian too.
-                Column {
-                    width: parent.width - nextTile.width - parent.spacing
-                    spacing: 1
-
-                    PlainLabel {
-                        objectName: "breachNextTitle"
-                        anchors.left: parent.left
-                        width: Math.min(implicitWidth, parent.width)
-                        text: root.nextBreach.title || ""
-                        elide: Text.ElideRight
-                        color: Theme.breachHead
-                        font.weight: Theme.boldWeight
-                        font.pixelSize: 17
-                    }
-
-                    PlainLabel {
-                        objectName: "breachNextAccounts"
-                        anchors.left: parent.left
-                        width: Math.min(implicitWidth, parent.width)
-                        visible: text !== ""
-                        text: root.accountsLine(BreachScanner.monthText(root.nextBreach.breach_date || ""),
-                                                root.nextBreach.pwn_count || 0)
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Theme.breachSecondary
-                        font.weight: Font.Normal
-                        font.pixelSize: 12
-                    }
-                }
-            }
-
-            Flow {
-                width: parent.width
-                spacing: 6
-
-                Repeater {
-                    model: root.nextBreach.data_classes || []
-
-                    delegate: BreachChip {
-                        required property string modelData
-                        text: BreachScanner.dataClassName(modelData)
-                        sensitive: BreachScanner.isSensitive(modelData)
-                        size: 12
-                    }
-                }
-            }
-
-            BreachTip {
-                size: 15
-                // Read again at every report (by hasReport).
-                text: (BreachScanner.hasReport, BreachScanner.nextTip(root.nextBreach.name || ""))
-            }
-
-            Grid {
-                id: pills
-
-                readonly property bool sideBySide: Math.max(reviewPill.implicitWidth, detailsPill.implicitWidth)
-                                                   <= (width - 8) / 2
-                width: parent.width
-                columns: sideBySide ? 2 : 1
-                columnSpacing: 8
-                rowSpacing: 8
-
-                BreachPill {
-                    id: reviewPill
-
-                    objectName: "breachNextReview"
-                    width: pills.sideBySide ? (pills.width - 8) / 2 : pills.width
-                    text: qsTr("Mark as reviewed")
-                    onClicked: BreachScanner.setReviewed(root.nextBreach.name, true)
-                }
-
-                BreachPill {
-                    id: detailsPill
-
-                    objectName: "breachNextDetails"
-                    width: pills.sideBySide ? (pills.width - 8) / 2 : pills.width
-                    filled: false
-                    sidePadding: 0
-                    text: qsTr("Details")
-                    onClicked: root.openBreach(root.nextBreach.name)
-                }
-            }
-        }
+        scanner: BreachScanner
+        nextBreach: root.nextBreach
+        unreviewedCount: root.unreviewedCount
+        accountsLine: root.accountsLine(BreachScanner.monthText(root.nextBreach.breach_date || ""),
+                                        root.nextBreach.pwn_count || 0)
+        onReviewClicked: BreachScanner.setReviewed(root.nextBreach.name, true)
+        onDetailsClicked: root.openBreach(root.nextBreach.name)
     }
 
-    BreachCard {
+    BreachLinksCard {
         objectName: "breachLinksCard"
         width: parent.width
         visible: root.showsHero && root.breachCount > 0 && root.scannerState !== "off"
-        padded: false
-
-        BreachLinkRow {
-            objectName: "breachAllLink"
-            text: qsTr("All breaches")
-            value: BreachScanner.fullNumber(root.breachCount)
-            separator: true
-            onClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml", { "email": root.email })
-        }
-
-        BreachLinkRow {
-            objectName: "breachExposedLink"
-            text: qsTr("What was exposed")
-            expandable: true
-            open: root.openSection === "exposed"
-            separator: !open
-            onClicked: root.toggleSection("exposed")
-        }
-
-        Item {
-            objectName: "breachExposedBlock"
-            width: parent.width
-            height: exposedFlow.height + 14
-            visible: root.openSection === "exposed"
-
-            Flow {
-                id: exposedFlow
-
-                x: 16
-                y: 2
-                width: parent.width - 32
-                spacing: 6
-
-                Repeater {
-                    // Built only while open; read again at every report (by hasReport).
-                    model: parent.parent.visible ? (BreachScanner.hasReport, BreachScanner.exposed()) : []
-
-                    delegate: BreachChip {
-                        required property var modelData
-                        text: modelData.label
-                        sensitive: modelData.sensitive
-                        count: modelData.count
-                        size: 12
-                    }
-                }
-            }
-
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: Theme.breachEdge
-            }
-        }
-
-        BreachLinkRow {
-            objectName: "breachTodoLink"
-            text: qsTr("What to do")
-            expandable: true
-            open: root.openSection === "todo"
-            onClicked: root.toggleSection("todo")
-        }
-
-        Item {
-            objectName: "breachTodoBlock"
-            width: parent.width
-            height: todoColumn.height + 12
-            visible: root.openSection === "todo"
-
-            Column {
-                id: todoColumn
-
-                x: 16
-                width: parent.width - 32
-                spacing: 8
-
-                Repeater {
-                    // Built only while open; read again at every report (by hasReport).
-                    model: parent.parent.visible ? (BreachScanner.hasReport, BreachScanner.tipsForAll()) : []
-
-                    delegate: BreachTip {
-                        required property string modelData
-                        size: 15
-                        text: modelData
-                    }
-                }
-            }
-        }
+        scanner: BreachScanner
+        breachCount: root.breachCount
+        openSection: root.openSection
+        onAllBreachesClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml", { "email": root.email })
+        onSectionClicked: section => root.toggleSection(section)
     }
 
-    BreachCard {
+    BreachCleanCard {
         objectName: "breachCleanCard"
         width: parent.width
         visible: root.showsHero && root.scannerState === "clean"
-
-        BodyText {
-            topPadding: 10
-            bottomPadding: 10
-            lineHeight: 1.08
-            text: qsTr("Good news: your address is not in any known data breach. We keep checking.")
-        }
     }
 
-    BreachCard {
+    BreachSettingsCard {
         objectName: "breachSettingsCard"
         width: parent.width
         visible: root.showsHero
-        padded: false
         enabled: !BreachScanner.isSaving
-
-        BreachSettingRow {
-            objectName: "breachAutomaticChecks"
-            text: qsTr("Automatic checks")
-            hint: qsTr("Checks run every day; the setting is the same on the Marlune web site and in every Marlune app.")
-            separator: true
-            checked: root.watch.enabled === true
-            onToggled: BreachScanner.setEnabled(!(root.watch.enabled === true))
-        }
-
-        BreachSettingRow {
-            objectName: "breachEmailAlerts"
-            text: qsTr("E-mail alerts")
-            hint: qsTr("An e-mail when your address shows up in a new breach.")
-            checked: root.watch.enabled === true && root.watch.email_alerts === true
-            enabled: root.watch.enabled === true
-            opacity: enabled ? 1 : 0.45
-            onToggled: BreachScanner.setEmailAlerts(!(root.watch.email_alerts === true))
-        }
+        watch: root.watch
+        onAutomaticChecksToggled: on => BreachScanner.setEnabled(on)
+        onEmailAlertsToggled: on => BreachScanner.setEmailAlerts(on)
     }
 
     BreachFootnote {}

@@ -219,9 +219,10 @@ PageType {
                 stealth: root.stealth
                 tunnelIsUp: root.tunnelIsUp
                 choosingProtocol: root.choosingProtocol
-                settings: ApplicationSettings
+                localConnections: Number(ApplicationSettings.allowlocalconnections) === 1
+                autoConnect: Number(ApplicationSettings.autoconnect) === 1
                 keys: CryptoModel
-                keySetting: root.keySetting
+                chosenKeyId: String(ApplicationSettings[root.keySetting])
                 language: AppLanguage
                 onChoiceToggled: root.choosingProtocol = !root.choosingProtocol
                 onProtocolChosen: toStealth => root.chooseProtocol(toStealth)
@@ -284,7 +285,10 @@ PageType {
             }
 
             MenuAppCard {
-                settings: ApplicationSettings
+                launchAtLogin: Number(ApplicationSettings.autostart) === 1
+                startMinimized: Number(ApplicationSettings.startminimized) === 1
+                globeShown: ApplicationSettings.mainscreenglobe === undefined
+                            || Number(ApplicationSettings.mainscreenglobe) === 1
                 trayAvailable: PageController.trayAvailable
                 language: AppLanguage
                 onFeatureToggled: (feature, key, on) => root.toggleFeature(feature, key, on)
