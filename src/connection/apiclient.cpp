@@ -212,7 +212,7 @@ void ApiClient::onLoginReply(QNetworkReply *reply)
         return;
     }
 
-    m_settings->updateServerSettings(QJsonDocument(*loginReply));
+    m_settings->cacheServerSettings(*loginReply);
     takeLoginReply(*loginReply);
     qDebug() << "awgsettings keys" << m_awgsettings.keys();
     qDebug() << "awg2settings keys" << m_awg2settings.keys();

@@ -103,6 +103,11 @@ ApplicationSettingsModel::ApplicationSettingsModel()
     applyColorScheme();
 }
 
+ApplicationSettingsModel::~ApplicationSettingsModel()
+{
+    waitForServerSettingsWrite();
+}
+
 void ApplicationSettingsModel::update(const QString &key, const QVariant &value)
 {
     if (key == serverNameKey)
@@ -158,6 +163,7 @@ void ApplicationSettingsModel::forgetServerSettings()
 {
     // The cached login reply holds the account's keys and VPN password, and its key sits in the
     // same profile: once signed out nobody may open it, and a failed sign-in must not fall back to it.
+    waitForServerSettingsWrite();
     QFile file(filePath(serverSettingsFile));
     if (!file.exists())
         return;
@@ -175,18 +181,43 @@ bool ApplicationSettingsModel::signedIn() const
 
 bool ApplicationSettingsModel::updateServerSettings(const QJsonDocument &doc)
 {
+    waitForServerSettingsWrite();
+    if (!writeServerSettings(doc))
+        return false;
+    emit serverSettingsChanged(doc.object());
+    return true;
+}
+
+void ApplicationSettingsModel::cacheServerSettings(const QJsonObject &reply)
+{
+    waitForServerSettingsWrite();
+    // The worker holds its own copy: the data is shared, and only read on both sides.
+    m_serverSettingsWrite
+        = std::async(std::launch::async, [this, reply] { writeServerSettings(QJsonDocument(reply)); });
+    emit serverSettingsChanged(reply);
+}
+
+// Runs on the GUI thread or on the worker; touches nothing but the file.
+bool ApplicationSettingsModel::writeServerSettings(const QJsonDocument &doc) const
+{
     QByteArray encrypted;
     if (!encryptData(doc.toJson(QJsonDocument::Indented), encrypted))
         return false;
     if (!writeFile(serverSettingsFile, encrypted))
         return false;
     qInfo() << "Server config JSON data saved" << QDir(filePath(serverSettingsFile));
-    emit serverSettingsChanged(doc.object());
     return true;
+}
+
+void ApplicationSettingsModel::waitForServerSettingsWrite() const
+{
+    if (m_serverSettingsWrite.valid())
+        m_serverSettingsWrite.wait();
 }
 
 QJsonDocument ApplicationSettingsModel::loadServerSettings() const
 {
+    waitForServerSettingsWrite();
     const std::optional<QJsonObject> object
         = readEncryptedObject(serverSettingsFile, "Failed to decrypt server config.");
     return object ? QJsonDocument(*object) : QJsonDocument();

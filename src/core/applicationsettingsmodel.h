@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QQmlPropertyMap>
 #include <QVariantHash>
+#include <future>
 #include <optional>
 
 // The client's configuration: one property per setting for the QML, kept encrypted for the current
@@ -15,6 +16,7 @@ class ApplicationSettingsModel : public QQmlPropertyMap
 
 public:
     ApplicationSettingsModel();
+    ~ApplicationSettingsModel() override;
 
     bool darkTheme() const { return m_darkTheme; }
 
@@ -22,6 +24,10 @@ public:
     Q_INVOKABLE void update(const QString &key, const QVariant &value);
     Q_INVOKABLE void logout();
     Q_INVOKABLE bool updateServerSettings(const QJsonDocument &doc);
+    // The same for the sign-in, which must not wait for a big catalogue to be written: the reply is
+    // the cached one at once, and the file is written on a worker thread. Whatever reads, replaces
+    // or removes the file (a sign-out too) waits for that write first, and so does the destructor.
+    void cacheServerSettings(const QJsonObject &reply);
 
     // The cached login reply, or an empty document when there is none that can be read.
     QJsonDocument loadServerSettings() const;
@@ -53,10 +59,14 @@ private:
     static bool encryptData(const QByteArray &plain, QByteArray &encrypted);
     static bool decryptData(const QByteArray &encrypted, QByteArray &plain);
 
+    bool writeServerSettings(const QJsonDocument &doc) const;
+    void waitForServerSettingsWrite() const;
+
     QString filePath(const QString &fileName) const;
     std::optional<QJsonObject> readEncryptedObject(const QString &fileName, const char *decryptFailure) const;
     bool writeFile(const QString &fileName, const QByteArray &data) const;
 
     const QString m_dataFolder;
     bool m_darkTheme = false;
+    std::future<void> m_serverSettingsWrite;
 };

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int defaultDeadlineMs = 30000;
 // What the network layer may hold for a reply before it is read. Without a bound, Qt reads a fast
-// chunked body whole before it tells of any of it.
-constexpr qint64 networkBufferBytes = 64 * 1024;
+// chunked body whole before it tells of any of it; with a small one, a big body comes a piece per
+// turn of the event loop, which may wait for a frame each time (2 MB in 64 KiB pieces: half a second).
+constexpr qint64 networkBufferBytes = 1024 * 1024;
 
 constexpr char limitsProperty[] = "marluneReplyLimits";
 

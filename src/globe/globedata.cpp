@@ -203,7 +203,8 @@ std::optional<SpherePoint> locateServer(const QString &title, const QString &add
 std::optional<SpherePoint> locateServer(
     const QString &title, const QString &address, const QString &flagName, const ServerPlaceTables &tables)
 {
-    const QString label = address.section(QLatin1Char('.'), 0, 0).toLower();
+    // Views and one lower-cased copy per look-up: a big catalogue runs this for every server.
+    const QString label = address.left(address.indexOf(QLatin1Char('.'))).toLower();
     const auto city = tables.serverAddresses.constFind(label);
     if (city != tables.serverAddresses.cend()) {
         const auto point = tables.cities.constFind(*city);
@@ -213,8 +214,9 @@ std::optional<SpherePoint> locateServer(
 
     const qsizetype separator = title.indexOf(QLatin1String(" - "));
     if (separator >= 0) {
-        const QString rest = title.mid(separator + 3);
-        const QString name = rest.section(QLatin1Char(','), 0, 0).trimmed().toLower();
+        const QStringView rest = QStringView(title).mid(separator + 3);
+        const qsizetype comma = rest.indexOf(QLatin1Char(','));
+        const QString name = (comma >= 0 ? rest.left(comma) : rest).trimmed().toString().toLower();
         if (!name.isEmpty()) {
             auto point = tables.cities.constFind(name);
             if (point == tables.cities.cend())

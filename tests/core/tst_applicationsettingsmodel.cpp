@@ -159,6 +159,41 @@ private slots:
         QVERIFY2(store.loadServerSettings().isEmpty(), "a reply was read without its key");
     }
 
+    // The sign-in's reply is written behind: it is the cached one at once, and every reader, a
+    // sign-out and the end of the store wait for the file.
+    void replyCachedBehindIsWaitedFor()
+    {
+        QJsonArray servers;
+        for (int i = 0; i < 20000; ++i)
+            servers.append(QJsonObject { { "title", QString("Server %1").arg(i) }, { "address", "a.example" } });
+        const QJsonObject reply { { "username", "u" }, { "password", "p" }, { "servers", servers } };
+        const auto signedInStore = [] {
+            auto store = std::make_unique<ApplicationSettingsModel>();
+            store->update("username", "demo@marlune.test");
+            store->update("password", "demo-password");
+            return store;
+        };
+
+        {
+            auto store = signedInStore();
+            QSignalSpy changed(store.get(), &ApplicationSettingsModel::serverSettingsChanged);
+            store->cacheServerSettings(reply);
+            QCOMPARE(changed.size(), 1);
+            QCOMPARE(changed.at(0).at(0).toJsonObject(), reply);
+            QCOMPARE(store->loadServerSettings().object(), reply);
+            store->cacheServerSettings(QJsonObject { { "username", "next" } });
+        }
+        QCOMPARE(signedInStore()->loadServerSettings().object(), (QJsonObject { { "username", "next" } }));
+
+        {
+            auto store = signedInStore();
+            store->cacheServerSettings(reply);
+            store->logout();
+            QVERIFY2(!QFile::exists(dataFile("ServerSettings.json")), "the reply outlived the sign-out");
+        }
+        QVERIFY2(!QFile::exists(dataFile("ServerSettings.json")), "the reply was written after the sign-out");
+    }
+
     void recents_data()
     {
         QTest::addColumn<QJsonObject>("seeded");

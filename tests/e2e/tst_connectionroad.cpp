@@ -254,7 +254,8 @@ void TestConnectionRoad::signIn()
 
     QCOMPARE(m_serverModel->rowCount(), int(fixture(QStringLiteral("login_reply.json"))["servers"].toArray().size()));
     QVERIFY2(!m_cryptoModel->currentItem().privatekey.isEmpty(), "no key item is current after the sign-in");
-    QVERIFY2(QFile::exists(cache), "the login reply was not cached");
+    // Written behind the sign-in, on a worker thread.
+    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(cache), "the login reply was not cached", 10000);
 }
 
 void TestConnectionRoad::stoppedServiceEndsDisconnected()
