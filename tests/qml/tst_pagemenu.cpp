@@ -8,6 +8,7 @@
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QMap>
 #include <QQuickItem>
@@ -53,6 +54,7 @@ private slots:
     void scrolledRowsStayClearOfTheChips();
     void aClickOnTheBandReachesNoRow();
     void glyphsDrawWithoutLayers();
+    void scrollBandsLoadNoEffectsModule();
     // Last: the session stays signed out.
     void signOutWhileConnected();
 
@@ -451,6 +453,33 @@ void TestPageMenu::glyphsDrawWithoutLayers()
     visit(page());
     QVERIFY2(glyphs > 10, qPrintable(QString::number(glyphs)));
     QVERIFY2(layered.isEmpty(), qPrintable(layered.join(QLatin1String(", "))));
+}
+
+// The bands of the menu and the language page fade with a shader of their own: a mask from
+// Qt5Compat.GraphicalEffects would map that module and a run-time shader compiler, some 11 MiB.
+void TestPageMenu::scrollBandsLoadNoEffectsModule()
+{
+    const QList<std::pair<PageLoader::PageEnum, QString>> pages { { PageLoader::PageLanguage, "language" },
+        { PageLoader::PageMenuMain, "menu" } };
+    for (const auto &[pageEnum, name] : pages) {
+        emit m_session->harness().pageController()->goToPage(pageEnum, false);
+        QTRY_VERIFY(m_session->settled());
+        QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(pageEnum));
+        QQuickItem *flickable = child(name + QLatin1String("Flickable"));
+        QQuickItem *band = child(name + QLatin1String("Band"));
+        QVERIFY(flickable && band);
+        flickable->setProperty("contentY", flickable->property("contentHeight").toReal() - flickable->height());
+        QTRY_VERIFY(band->isVisible());
+        QVERIFY(!m_session->harness().window()->grabWindow().isNull());
+        flickable->setProperty("contentY", 0);
+    }
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        QSKIP("no /proc/self/maps to read the mapped libraries from");
+    const QByteArray mapped = maps.readAll();
+    QVERIFY2(!mapped.contains("Qt5Compat/GraphicalEffects"), "the graphical effects module is loaded");
+    QVERIFY2(!mapped.contains("libQt6ShaderTools"), "a run-time shader compiler is loaded");
 }
 
 void TestPageMenu::signOutWhileConnected()

@@ -1,9 +1,10 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // The page's own ground laid over the top of a scrolled list, under the chips there: the rows pass
 // under it instead of under the chips, and fade in below it. Its solid part takes the clicks and
 // the hover that fall on it, so that a row under a chip can never be reached through it.
+// The fade is a small shader of its own: a mask from Qt5Compat.GraphicalEffects would bring that
+// module and a run-time shader compiler into the process, some 11 MiB, for a strip of 51 pixels.
 Item {
     id: root
 
@@ -27,22 +28,12 @@ Item {
         visible: false
     }
 
-    Rectangle {
-        id: fade
+    ShaderEffect {
+        property variant source: groundPicture
+        property real solidPart: root.solidHeight / root.height
 
         anchors.fill: parent
-        visible: false
-        gradient: Gradient {
-            GradientStop { position: 0; color: "black" }
-            GradientStop { position: root.solidHeight / root.height; color: "black" }
-            GradientStop { position: 1; color: "transparent" }
-        }
-    }
-
-    OpacityMask {
-        anchors.fill: parent
-        source: groundPicture
-        maskSource: fade
+        fragmentShader: "qrc:/ui/shaders/scrollband.frag.qsb"
     }
 
     MouseArea {
