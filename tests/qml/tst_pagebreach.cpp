@@ -493,7 +493,7 @@ void TestPageBreach::chipShowsMarkupLiterally()
 {
     QQmlComponent component(m_session->harness().engine());
     component.setData("import QtQuick\nBreachChip { text: '<b>Names</b> & more'; count: 3 }",
-        QUrl(QStringLiteral("qrc:/ui/qml/Controls/chiptest.qml")));
+        QUrl(QStringLiteral("qrc:/ui/qml/Controls/Breach/chiptest.qml")));
     std::unique_ptr<QObject> chip(component.create());
     QVERIFY2(chip, qPrintable(component.errorString()));
     QQuickItem *label = chip->findChild<QQuickItem *>();
