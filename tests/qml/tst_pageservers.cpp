@@ -2,6 +2,7 @@
 #include "connection/servermodel.h"
 #include "connection/vpnconnection.h"
 #include "pagesession.h"
+#include "testartifacts.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
@@ -390,15 +391,24 @@ void TestPageServers::bigCatalogueBuildsOnlyTheRowsInView()
     // The page is 700 high and a row 64 with its gap: some 10 show.
     QVERIFY2(madeRows() < 40, qPrintable(QString::number(madeRows())));
     QCOMPARE(titles("pinnedServers"), (QStringList { "Netherlands - Amsterdam", "Japan - Tokyo" }));
+    // For the eye: what the list looks like with the whole catalogue, top, middle, end and searched.
+    const QString shots = artifactsDir();
+    const auto saveShot = [&](const char *where) {
+        const QString file = QStringLiteral("%1/page-servers-%2-%3.png").arg(shots).arg(catalogue).arg(where);
+        QVERIFY2(m_session->harness().window()->grabWindow().save(file), qPrintable(file));
+    };
+    saveShot("top");
 
     // Halfway down, the current server's row shows highlighted, and still only a few rows are made.
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, catalogue / 2), Q_ARG(int, 1));
     QTRY_VERIFY(foundRow(middle));
     QVERIFY(foundRow(middle)->property("highlighted").toBool());
     QVERIFY2(madeRows() < 40, qPrintable(QString::number(madeRows())));
+    saveShot("middle");
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
     QTRY_VERIFY(foundRow(servers()->index(catalogue - 1).data(ServerModel::TitleRole).toString()));
     QVERIFY2(madeRows() < 40, qPrintable(QString::number(madeRows())));
+    saveShot("end");
 
     // The search still finds among them all.
     search(QStringLiteral("tokyo"));
@@ -406,6 +416,7 @@ void TestPageServers::bigCatalogueBuildsOnlyTheRowsInView()
     QCOMPARE(titles("foundServers").first(), QStringLiteral("Japan - Tokyo"));
     QCOMPARE(titles("foundServers").at(1), QStringLiteral("Japan - Tokyo 00070"));
     QVERIFY2(madeRows() < 40, qPrintable(QString::number(madeRows())));
+    saveShot("search");
 
     QVERIFY(m_session->accountApi().setScenario({ { "server_count", QJsonValue::Null } }));
     signInAgain();
