@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 gate, qmllint, module, imports = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
-card = os.path.join("Controls", "MenuTrafficCard.qml")
+card = os.path.join("Controls", "Menu", "MenuTrafficCard.qml")
 correct = "root.traffic.downloadRate"
 misspelt = "root.traffic.downloadRat"
 
