@@ -68,8 +68,12 @@ void CoreController::prepareToQuitWithoutEventLoop()
 void CoreController::initModels()
 {
     m_serverModel = QSharedPointer<ServerModel>::create();
-    m_serverModel->setFlagLookup([flags = std::make_shared<const CountryFlags>()](
-                                     const QString &fileName) { return flags->resourceName(fileName); });
+    // The flags' table is read from the resources at the first server list, not before the first frame.
+    m_serverModel->setFlagLookup([flags = std::make_shared<std::optional<CountryFlags>>()](const QString &fileName) {
+        if (!*flags)
+            flags->emplace();
+        return (*flags)->resourceName(fileName);
+    });
     m_engine->rootContext()->setContextProperty(QStringLiteral("ServerModel"), m_serverModel.get());
 
     m_cryptoModel = QSharedPointer<CryptoModel>::create();

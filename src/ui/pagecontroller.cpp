@@ -115,6 +115,9 @@ PageController::~PageController()
 void PageController::showTrayIcon()
 {
     m_trayIconWanted = true;
+    // The status glyphs are SVG drawings, read once the tray is asked for: after the first frame.
+    if (m_statusDisconnectedAction->icon().isNull())
+        updateMenuIcons();
     placeTrayIcon();
 }
 
@@ -296,11 +299,11 @@ void PageController::applyDesktopAnimations(std::optional<bool> animations)
 
 void PageController::buildTrayActions()
 {
-    m_statusDisconnectedAction = new QAction(tintedIcon(shieldDisconnectedIcon), QString(), this);
+    m_statusDisconnectedAction = new QAction(this);
     m_statusDisconnectedAction->setEnabled(false);
     m_statusDisconnectedAction->setIconVisibleInMenu(true);
 
-    m_statusConnectedAction = new QAction(tintedIcon(shieldConnectedIcon), QString(), this);
+    m_statusConnectedAction = new QAction(this);
     m_statusConnectedAction->setEnabled(false);
     m_statusConnectedAction->setIconVisibleInMenu(true);
     m_statusConnectedAction->setVisible(false);

@@ -464,6 +464,8 @@ void TestPageController::menuGlyphsFollowTheDesktopColours()
     PageController controller(animationsOn());
     controller.updateRecents(QVariant(), "Oslo");
     QAction *status = findAction(controller.trayMenu(), "&Status: Disconnected");
+    QVERIFY2(status->icon().isNull(), "the glyphs are drawn only once the tray is asked for, after the first frame");
+    controller.showTrayIcon();
     QVERIFY2(drawnIn(iconImage(status->icon()), QColor("#202B51")), "a light menu shows the glyph's own colour");
 
     QPalette dark = original;
