@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <atomic>
+#include <cerrno>
 #include <poll.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client-core.h>
@@ -14,11 +15,15 @@ namespace {
 std::atomic<xcb_connection_t *> startConnection { nullptr };
 std::atomic<wl_display *> waylandDisplay { nullptr };
 
-// A display server that has gone has hung up its end of the socket.
-bool hungUp(int fd)
+// A display server that has gone has hung up its end of the socket. Only the hang-up is waited
+// for: data the server sent does not end the wait.
+bool hungUp(int fd, int waitMs)
 {
-    pollfd socket { fd, POLLIN, 0 };
-    return ::poll(&socket, 1, 0) > 0 && (socket.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) != 0;
+    pollfd socket { fd, POLLRDHUP, 0 };
+    int ready = 0;
+    while ((ready = ::poll(&socket, 1, waitMs)) < 0 && errno == EINTR)
+        continue;
+    return ready > 0 && (socket.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 } // namespace
@@ -48,7 +53,7 @@ void rememberDisplayConnection()
         waylandDisplay = static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display"));
 }
 
-bool displayConnectionBroken()
+bool displayConnectionBroken(int waitMs)
 {
     auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (auto *x11 = application ? application->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
@@ -56,13 +61,13 @@ bool displayConnectionBroken()
         return connection && xcb_connection_has_error(connection) != 0;
     }
     if (xcb_connection_t *connection = startConnection.load())
-        return hungUp(xcb_get_file_descriptor(connection));
+        return hungUp(xcb_get_file_descriptor(connection), waitMs);
     if (!application)
         return false;
     // The display lives as long as the platform. Its error is kept under a lock that a faulting
     // thread may hold: the socket tells without one whether the compositor has gone.
     wl_display *display = waylandDisplay.load();
-    return display && QGuiApplication::platformNativeInterface() && hungUp(wl_display_get_fd(display));
+    return display && QGuiApplication::platformNativeInterface() && hungUp(wl_display_get_fd(display), waitMs);
 }
 
 } // namespace platform

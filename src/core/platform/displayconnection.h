@@ -14,7 +14,9 @@ void rememberDisplayConnection();
 
 // Whether the application's display connection has broken; false on any other platform and while
 // there is neither a platform nor a stand-in. It allocates nothing and takes no lock, so a fault
-// handler may ask.
-bool displayConnectionBroken();
+// handler may ask. Where only a socket can tell, it waits up to waitMs for the hang-up: a server
+// going down closes its clients one by one, so another connection of the process may have seen
+// the end first.
+bool displayConnectionBroken(int waitMs = 0);
 
 } // namespace platform

@@ -28,6 +28,8 @@ constexpr int threadsThatMayExit = 4;
 // has stopped: then it never comes, and the leave goes on without it.
 constexpr int mainThreadStopSeconds = 3;
 constexpr unsigned leaveSeconds = 5;
+// A process that ends anyway, on a fault or an exit, can wait that long to see the display's end.
+constexpr int endingWaitMs = 500;
 
 pthread_t mainThread;
 pthread_t guardThread;
@@ -82,7 +84,7 @@ extern "C" void onFault(int signal, siginfo_t *info, void *)
     // A fault of the leave itself: the window is gone anyway, and the leave cannot go on.
     if (pthread_equal(pthread_self(), guardThread))
         ::_exit(0);
-    if (displayConnectionBroken())
+    if (displayConnectionBroken(endingWaitMs))
         meetDisplayLoss(true);
 
     // Not the display: the handler that was there before takes it, as if this one had not been.
@@ -148,7 +150,7 @@ void leave()
 
 extern "C" void stopAtExitIfDisplayIsLost()
 {
-    if (displayConnectionBroken())
+    if (displayConnectionBroken(endingWaitMs))
         meetDisplayLoss(true);
 }
 
@@ -183,7 +185,7 @@ void watchMessagesForDisplayLoss(QtMsgType type, const QMessageLogContext &conte
         logFromGuard(QtWarningMsg, "The display could not be opened, quitting");
         std::_Exit(1);
     }
-    const bool fatal = type == QtFatalMsg && displayConnectionBroken();
+    const bool fatal = type == QtFatalMsg && displayConnectionBroken(endingWaitMs);
     if (nextMessageHandler)
         nextMessageHandler(fatal ? QtCriticalMsg : type, context, message);
     if (fatal || ((type == QtWarningMsg || type == QtCriticalMsg) && displayConnectionBroken()))
