@@ -36,8 +36,9 @@ QByteArray patched(qsizetype offset, quint32 value, int bytes)
 constexpr int chimeRate = 44100;
 constexpr qsizetype chimeHeaderBytes = 44;
 
-// How long a run of 16-bit mono samples sounds: from its first sample above a hundredth of its
-// loudest to its last, in milliseconds.
+// How long a run of 16-bit mono samples sounds, in milliseconds: from its first sample above a
+// hundredth of its loudest to its last, less every quiet stretch over 10 ms within, where the
+// stream had a gap (the chime's own quiet moments, between two swings of its tone, are shorter).
 double soundingMs(const QByteArray &samples)
 {
     const qsizetype count = samples.size() / 2;
@@ -46,16 +47,17 @@ double soundingMs(const QByteArray &samples)
     for (qsizetype k = 0; k < count; ++k)
         loudest = qMax(loudest, sample(k));
     const int threshold = loudest / 100;
-    qsizetype first = -1;
+    const qsizetype longestQuiet = chimeRate / 100;
+    qsizetype sounding = 0;
     qsizetype last = -1;
     for (qsizetype k = 0; k < count; ++k) {
-        if (sample(k) > threshold) {
-            if (first < 0)
-                first = k;
-            last = k;
-        }
+        if (sample(k) <= threshold)
+            continue;
+        const qsizetype quiet = last < 0 ? 0 : k - last - 1;
+        sounding += 1 + (quiet > longestQuiet ? 0 : quiet);
+        last = k;
     }
-    return first < 0 ? 0 : 1000.0 * double(last - first + 1) / chimeRate;
+    return 1000.0 * double(sounding) / chimeRate;
 }
 
 } // namespace
@@ -178,8 +180,8 @@ private slots:
         recorder.terminate();
         recorder.waitForFinished(5000);
 
-        // The whole chime was heard, its fade-out too. A busy machine can leave gaps in the stream,
-        // which only lengthen what is heard, so only the shortfall is measured.
+        // The whole chime was heard, its fade-out too; only the shortfall is measured, since a gap
+        // too short to leave out only lengthens what is heard.
         QFile heard(m_runtime.filePath(QStringLiteral("heard.raw")));
         QVERIFY(heard.open(QIODevice::ReadOnly));
         const double heardMs = soundingMs(heard.readAll());

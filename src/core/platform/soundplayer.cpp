@@ -8,6 +8,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 #include <QtEndian>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -15,8 +16,9 @@ namespace platform {
 
 namespace {
 
-// Beyond what is left to play, for the server's latency.
-constexpr int drainMarginMs = 50;
+// Beyond what is left to play, for the server's latency and a busy machine.
+constexpr int drainMarginMs = 150;
+constexpr qint64 trailingSilenceUs = 500000;
 
 struct PcmSound
 {
@@ -102,6 +104,8 @@ bool soundServerReachable()
 SoundPlayer::SoundPlayer(QObject *parent)
     : QObject(parent)
 {
+    m_releaseTimer.setSingleShot(true);
+    connect(&m_releaseTimer, &QTimer::timeout, this, &SoundPlayer::release);
 }
 
 SoundPlayer::~SoundPlayer()
@@ -126,21 +130,29 @@ void SoundPlayer::playFromMemory(const QByteArray &wav)
     release();
     m_sink = new QAudioSink(device, sound->format, this);
     auto *buffer = new QBuffer(m_sink);
-    buffer->setData(sound->samples);
+    // Silence after the sound: a server that falls behind on a busy machine, when the stream goes,
+    // drops some of it and not the sound's end.
+    const char silentSample = sound->format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
+    buffer->setData(sound->samples + QByteArray(sound->format.bytesForDuration(trailingSilenceUs), silentSample));
     buffer->open(QIODevice::ReadOnly);
     QAudioSink *sink = m_sink;
-    const qint64 soundUs = sound->format.durationForBytes(sound->samples.size());
-    connect(m_sink, &QAudioSink::stateChanged, this, [this, sink, soundUs](QAudio::State state) {
+    const QAudioFormat format = sound->format;
+    const qint64 soundUs = format.durationForBytes(sound->samples.size());
+    connect(m_sink, &QAudioSink::stateChanged, this, [this, sink, format, soundUs](QAudio::State state) {
         if (sink != m_sink)
             return;
-        // Idle: every sample has gone to the sound server, which may not have played most of them
-        // yet. Stopping now would cut the sound short; it goes once the server has played it.
+        // Idle: the sound server ran out of samples. On a busy machine that happens in the middle
+        // of the sound too, and the sink goes on when it has more, so only the last idle counts.
+        // By then every sample has gone to the server, which may not have played the last of them.
         if (state == QAudio::IdleState) {
-            const qint64 playedUs = qBound<qint64>(0, sink->processedUSecs(), soundUs);
-            QTimer::singleShot(int((soundUs - playedUs) / 1000) + drainMarginMs, sink, [this, sink] {
-                if (sink == m_sink)
-                    release();
-            });
+            const qint64 leftUs = soundUs - qBound<qint64>(0, sink->processedUSecs(), soundUs);
+            const qint64 queuedUs = format.durationForBytes(qMax<qsizetype>(0, sink->bufferSize() - sink->bytesFree()));
+            const qint64 untilItsEndUs = soundUs - sink->elapsedUSecs();
+            m_releaseTimer.start(int(std::max({ leftUs, queuedUs, untilItsEndUs }) / 1000) + drainMarginMs);
+            return;
+        }
+        if (state == QAudio::ActiveState) {
+            m_releaseTimer.stop();
             return;
         }
         // The device went away.
@@ -156,6 +168,7 @@ void SoundPlayer::release()
 {
     if (!m_sink)
         return;
+    m_releaseTimer.stop();
     QAudioSink *sink = std::exchange(m_sink, nullptr);
     sink->disconnect(this);
     sink->stop();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 
 class QAudioSink;
 
@@ -26,6 +27,8 @@ private:
 
     // Exists only while a sound plays, so an idle client holds no audio stream open.
     QAudioSink *m_sink = nullptr;
+    // Gives the stream back once the server has played the last samples.
+    QTimer m_releaseTimer;
     bool m_saidNoServer = false;
 };
 
