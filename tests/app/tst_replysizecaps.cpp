@@ -19,6 +19,17 @@
 #include <QTest>
 #include <memory>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// Resident memory is measured here: under the address sanitizer freed memory goes back at once,
+// not into its quarantine, which would count as the client's.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=0";
+}
+#endif
+#endif
+
 namespace {
 
 // The requests of the account API and the events endpoint, each with the cap of its reply.
