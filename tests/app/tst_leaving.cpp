@@ -391,7 +391,8 @@ void TestLeaving::displayGoneDuringStartIsNoCrash()
             QTimer::singleShot(run.momentMs, &run.client->process(), [server = run.server.get()] { server->kill(); });
         }
         // The kills are timers: the wait runs the event loop.
-        const bool ended = QTest::qWaitFor(
+        // Generous: on a busy machine the start alone can take many seconds.
+        QTest::qWaitFor(
             [&] {
                 return std::all_of(batch.cbegin(), batch.cend(),
                     [](const Run &run) { return run.client->process().state() == QProcess::NotRunning; });
@@ -399,9 +400,9 @@ void TestLeaving::displayGoneDuringStartIsNoCrash()
             90000);
         for (Run &run : batch) {
             const QString moment = QStringLiteral("X server killed %1 ms after the client's start: ").arg(run.momentMs);
-            // Generous: on a busy machine the start alone can take many seconds.
-            QVERIFY2(ended && run.client->finish(0), qPrintable(moment + QStringLiteral("the client kept running")));
+            const bool ended = run.client->finish(0);
             const QString log = run.client->log();
+            QVERIFY2(ended, qPrintable(moment + QStringLiteral("the client kept running: ") + log.right(3000)));
             QVERIFY2(run.client->process().exitStatus() == QProcess::NormalExit,
                 qPrintable(moment + QStringLiteral("the client crashed: ") + log.right(3000)));
             // Gone before the client could open it, or lost once it had: either is said, and ends
