@@ -1,7 +1,7 @@
 #include "app/marluneapplication.h"
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
-#include "pagesession.h"
+#include "menupagetest.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
@@ -13,65 +13,24 @@
 
 using State = Vpn::ConnectionState;
 
-// The band of the page's ground at the top of the menu and the language page, in the real window
-// signed in to the account API stand-in: what passes under it, what it takes, how it is drawn.
-class TestMenuBand : public QObject
+// The band of the page's ground at the top of the menu and the language page: what passes under
+// it, what it takes, how it is drawn.
+class TestMenuBand : public MenuPageTest
 {
     Q_OBJECT
 
 public:
     explicit TestMenuBand(MarluneApplication &app)
-        : m_app(app)
+        : MenuPageTest(app)
     {
     }
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void scrolledRowsStayClearOfTheChips_data();
     void scrolledRowsStayClearOfTheChips();
     void aClickOnTheBandReachesNoRow();
     void scrollBandsLoadNoEffectsModule();
-
-private:
-    QQuickItem *child(const QString &name) const { return m_session->child(name); }
-    void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
-    bool openMenu();
-
-    MarluneApplication &m_app;
-    std::unique_ptr<PageSession> m_session;
 };
-
-void TestMenuBand::initTestCase()
-{
-    PageSession::prepareProcess(m_app);
-    m_session = std::make_unique<PageSession>();
-    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
-}
-
-void TestMenuBand::init()
-{
-    drive(State::Disconnected);
-    QVERIFY(openMenu());
-    m_session->harness().takeWarnings();
-}
-
-void TestMenuBand::cleanup()
-{
-    const QStringList warnings = m_session->harness().takeWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-}
-
-bool TestMenuBand::openMenu()
-{
-    emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
-    emit m_session->harness().pageController()->goToPage(PageLoader::PageMenuMain, false);
-    return QTest::qWaitFor([this] { return m_session->settled(); })
-        && m_session->currentPath() == m_session->pagePath(PageLoader::PageMenuMain);
-}
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "connection/vpnconnection.h"
 #include "core/analytics.h"
 #include "core/applicationsettingsmodel.h"
-#include "pagesession.h"
+#include "menupagetest.h"
 #include "ui/connectioncontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
@@ -19,23 +19,19 @@
 
 using State = Vpn::ConnectionState;
 
-// The menu page in the real window, signed in to the account API stand-in, with the real
-// controllers; the tests play the connection worker by emitting its state.
-class TestPageMenu : public QObject
+// The menu page's cards: what they lock while the tunnel is up, the stored values and texts they
+// show, and the sign-out.
+class TestPageMenu : public MenuPageTest
 {
     Q_OBJECT
 
 public:
     explicit TestPageMenu(MarluneApplication &app)
-        : m_app(app)
+        : MenuPageTest(app)
     {
     }
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void tunnelSettingsLockWhileTheTunnelIsUp_data();
     void tunnelSettingsLockWhileTheTunnelIsUp();
     void switchesShowTheStoredValue_data();
@@ -55,43 +51,8 @@ private slots:
 
 private:
     QQuickItem *page() const { return m_session->currentPage(); }
-    QQuickItem *child(const QString &name) const { return m_session->child(name); }
-    void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
-    bool openMenu();
     QVariant call(const char *function, const QVariant &a, const QVariant &b = {});
-
-    MarluneApplication &m_app;
-    std::unique_ptr<PageSession> m_session;
 };
-
-void TestPageMenu::initTestCase()
-{
-    PageSession::prepareProcess(m_app);
-    m_session = std::make_unique<PageSession>();
-    QVERIFY2(m_session->start(true), "the window or the account API stand-in did not start");
-    QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
-}
-
-void TestPageMenu::init()
-{
-    drive(State::Disconnected);
-    QVERIFY(openMenu());
-    m_session->harness().takeWarnings();
-}
-
-void TestPageMenu::cleanup()
-{
-    const QStringList warnings = m_session->harness().takeWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-}
-
-bool TestPageMenu::openMenu()
-{
-    emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
-    emit m_session->harness().pageController()->goToPage(PageLoader::PageMenuMain, false);
-    return QTest::qWaitFor([this] { return m_session->settled(); })
-        && m_session->currentPath() == m_session->pagePath(PageLoader::PageMenuMain);
-}
 
 QVariant TestPageMenu::call(const char *function, const QVariant &a, const QVariant &b)
 {
