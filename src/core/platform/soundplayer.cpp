@@ -134,6 +134,9 @@ void SoundPlayer::playFromMemory(const QByteArray &wav)
     // drops some of it and not the sound's end.
     const char silentSample = sound->format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
     buffer->setData(sound->samples + QByteArray(sound->format.bytesForDuration(trailingSilenceUs), silentSample));
+    // The whole sound goes to the server at once: fed a little at a time, a busy client falls
+    // behind, and the server plays over what came late.
+    m_sink->setBufferSize(buffer->size());
     buffer->open(QIODevice::ReadOnly);
     QAudioSink *sink = m_sink;
     const QAudioFormat format = sound->format;
