@@ -2,6 +2,7 @@
 #include "clientprocess.h"
 #include "core/applicationsettingsmodel.h"
 #include "displayserver.h"
+#include "privatesessionbus.h"
 #include "servicestandin.h"
 #include "standinprocess.h"
 
@@ -67,6 +68,9 @@ private:
     QStringList sentEventNames();
     bool quitEventKept() const;
 
+    // The session's bus, as a desktop has one: without it the D-Bus library forks a helper at each
+    // client's start to look for one on the display, and a fork beside running threads can hang.
+    PrivateSessionBus m_sessionBus;
     QTemporaryDir m_home;
     QProcessEnvironment m_environment;
     std::unique_ptr<StandInProcess> m_accountApi;
@@ -78,6 +82,7 @@ private:
 void TestLeaving::initTestCase()
 {
     QVERIFY2(m_home.isValid(), "no temporary home folder");
+    QVERIFY2(m_sessionBus.start(), qPrintable(m_sessionBus.error()));
 
     m_accountApi = std::make_unique<StandInProcess>(
         StandInProcess::python(), QStringList { StandInProcess::supportFile(QStringLiteral("account_api.py")) });
