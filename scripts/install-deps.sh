@@ -8,13 +8,13 @@ packages=(
   qt6-declarative-dev qt6-declarative-dev-tools qt6-declarative-private-dev
   qt6-remoteobjects-dev qml6-module-qtremoteobjects
   qt6-multimedia-dev pulseaudio pulseaudio-utils
-  qt6-shadertools-dev qt6-shader-baker qt6-svg-dev qt6-5compat-dev
+  qt6-shadertools-dev qt6-shader-baker qt6-svg-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-qpa-plugins qt6-image-formats-plugins
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
-  qml6-module-qt-labs-platform qml6-module-qt5compat-graphicaleffects qml6-module-qttest
+  qml6-module-qt-labs-platform qml6-module-qttest
   libsodium-dev libgl-dev libxkbcommon-dev
   xvfb xauth x11-utils xdotool imagemagick
   weston qt6-wayland libwayland-dev
