@@ -396,13 +396,14 @@ void TestLeaving::displayGoneDuringStartIsNoCrash()
             QTimer::singleShot(run.momentMs, &run.client->process(), [server = run.server.get()] { server->kill(); });
         }
         // The kills are timers: the wait runs the event loop.
-        // Generous: on a busy machine the start alone can take many seconds.
-        QTest::qWaitFor(
+        // Generous: on a busy machine the start alone can take many seconds. Each run says below
+        // whether its client ended.
+        static_cast<void>(QTest::qWaitFor(
             [&] {
                 return std::all_of(batch.cbegin(), batch.cend(),
                     [](const Run &run) { return run.client->process().state() == QProcess::NotRunning; });
             },
-            90000);
+            90000));
         for (Run &run : batch) {
             const QString moment = QStringLiteral("X server killed %1 ms after the client's start: ").arg(run.momentMs);
             const bool ended = run.client->finish(0);
