@@ -376,13 +376,10 @@ void TestLeaving::displayGoneDuringStartIsNoCrash()
             for (const char *variable :
                 { "MARLUNE_STANDIN_API_ORIGIN", "MARLUNE_STANDIN_EVENTS_ORIGIN", "MARLUNE_STANDIN_SERVICE_SOCKET_DIR" })
                 environment.insert(QLatin1String(variable), m_environment.value(QLatin1String(variable)));
-            // The sanitizer's own fault handler, which the client's guard hands a fault on to, can
-            // hang symbolising a fault of a half-torn display connection: the default action ends
-            // the client as a crash instead, which this test reports.
             if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
                 environment.insert(QStringLiteral("ASAN_OPTIONS"),
                     environment.value(QStringLiteral("ASAN_OPTIONS"))
-                        + QStringLiteral(":detect_leaks=0:fast_unwind_on_malloc=1:handle_segv=0:handle_sigbus=0"));
+                        + QStringLiteral(":detect_leaks=0:fast_unwind_on_malloc=1"));
             run.server = std::make_unique<DisplayServer>(DisplayServer::Kind::X);
             QVERIFY2(run.server->start(), qPrintable(run.server->output()));
             run.server->addTo(environment);
