@@ -1,4 +1,5 @@
 #include "app/marluneapplication.h"
+#include "logcapture.h"
 #include "pagesession.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
@@ -7,12 +8,14 @@
 #include <QDate>
 #include <QJsonObject>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <utility>
 
@@ -58,6 +61,7 @@ private slots:
     void cleanup();
 
     void eachStoryIsReportedOnceInOrder();
+    void theFirstStoryDecodesEachShieldOnceAtItsSize();
     void nextAndPreviousAtTheEnds();
     void pointer_data();
     void pointer();
@@ -85,13 +89,25 @@ private:
 
     MarluneApplication &m_app;
     std::unique_ptr<PageSession> m_session;
+    // Qt's lines of the pictures decoded while the window started, and twice the shields' side then.
+    QStringList m_startDecodes;
+    int m_startShieldSide = 0;
 };
 
 void TestPageStories::initTestCase()
 {
     PageSession::prepareProcess(m_app);
     m_session = std::make_unique<PageSession>();
-    QVERIFY2(m_session->start(false), "the window or the account API stand-in did not start");
+    {
+        LogCapture log;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.quick.image.debug=true"));
+        const bool started = m_session->start(false) && stories()
+            && QTest::qWaitFor([this] { return PageSession::picturesIn(stories()); }, 30000);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY2(started, "the window or the account API stand-in did not start, or its pictures did not come");
+        m_startDecodes = log.lines().filter(QStringLiteral("QImageReader size"));
+        m_startShieldSide = qRound(2 * 230 * stories()->property("sceneScale").toDouble());
+    }
     QVERIFY2(stories(), "the stories are not at the bottom of the stack");
     QCOMPARE(m_session->currentPath(), m_session->storiesPath());
 }
@@ -155,6 +171,26 @@ void TestPageStories::eachStoryIsReportedOnceInOrder()
         call("next");
     QTRY_COMPARE(reportedNames(), storyNames);
     QCOMPARE(index(), 0);
+}
+
+// The shields are the first story's largest pictures: each is decoded once as the window starts,
+// at twice the side it is drawn at, not first at the design canvas's scale and again at the page's.
+// The cut-out middle is drawn from the whole picture, decoded at its own size.
+void TestPageStories::theFirstStoryDecodesEachShieldOnceAtItsSize()
+{
+    const QRegularExpression decode(
+        QStringLiteral(R"re(/images/(image-connection-status-\w+\.png)"\).*scSize QSize\((-?\d+), (-?\d+)\))re"));
+    QStringList decoded;
+    for (const QString &line : std::as_const(m_startDecodes)) {
+        const QRegularExpressionMatch match = decode.match(line);
+        if (match.hasMatch() && match.captured(2).toInt() >= 0)
+            decoded << match.captured(1) + QStringLiteral(" at %1 x %2").arg(match.captured(2), match.captured(3));
+    }
+    decoded.sort();
+    const QString atSide = QStringLiteral(" at %1 x %1").arg(m_startShieldSide);
+    QCOMPARE(decoded,
+        (QStringList {
+            "image-connection-status-connected.png" + atSide, "image-connection-status-disconnected.png" + atSide }));
 }
 
 void TestPageStories::nextAndPreviousAtTheEnds()
