@@ -6,6 +6,8 @@
 #include "ui/pageloader.h"
 
 #include <QDate>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -16,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <utility>
 
@@ -62,6 +65,7 @@ private slots:
 
     void eachStoryIsReportedOnceInOrder();
     void theFirstStoryDecodesEachShieldOnceAtItsSize();
+    void theMediumFaceComesWithTheStoriesThatUseIt();
     void nextAndPreviousAtTheEnds();
     void pointer_data();
     void pointer();
@@ -92,6 +96,8 @@ private:
     // Qt's lines of the pictures decoded while the window started, and twice the shields' side then.
     QStringList m_startDecodes;
     int m_startShieldSide = 0;
+    // Faces added to the font database while the window started.
+    int m_startFontChanges = -1;
 };
 
 void TestPageStories::initTestCase()
@@ -100,6 +106,7 @@ void TestPageStories::initTestCase()
     m_session = std::make_unique<PageSession>();
     {
         LogCapture log;
+        QSignalSpy fontChanges(qGuiApp, &QGuiApplication::fontDatabaseChanged);
         QLoggingCategory::setFilterRules(QStringLiteral("qt.quick.image.debug=true"));
         const bool started = m_session->start(false) && stories()
             && QTest::qWaitFor([this] { return PageSession::picturesIn(stories()); }, 30000);
@@ -107,6 +114,7 @@ void TestPageStories::initTestCase()
         QVERIFY2(started, "the window or the account API stand-in did not start, or its pictures did not come");
         m_startDecodes = log.lines().filter(QStringLiteral("QImageReader size"));
         m_startShieldSide = qRound(2 * 230 * stories()->property("sceneScale").toDouble());
+        m_startFontChanges = int(fontChanges.count());
     }
     QVERIFY2(stories(), "the stories are not at the bottom of the stack");
     QCOMPARE(m_session->currentPath(), m_session->storiesPath());
@@ -191,6 +199,16 @@ void TestPageStories::theFirstStoryDecodesEachShieldOnceAtItsSize()
     QCOMPARE(decoded,
         (QStringList {
             "image-connection-status-connected.png" + atSide, "image-connection-status-disconnected.png" + atSide }));
+}
+
+// A face added while the window starts has every text laid out anew and the glyph caches rebuilt
+// before the first frame: the medium face, which the first story does not use, comes with the
+// drawings that do (the first case has shown them all).
+void TestPageStories::theMediumFaceComesWithTheStoriesThatUseIt()
+{
+    QCOMPARE(m_startFontChanges, 0);
+    QVERIFY2(QFontDatabase::styles(QStringLiteral("Oswald")).contains(QStringLiteral("Medium")),
+        qPrintable(QFontDatabase::styles(QStringLiteral("Oswald")).join(u',')));
 }
 
 void TestPageStories::nextAndPreviousAtTheEnds()

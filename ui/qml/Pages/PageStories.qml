@@ -153,9 +153,6 @@ PageType {
         Qt.callLater(report)
     }
 
-    // The start adds the other faces; the medium one only the pages that use it.
-    FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
-
     // While the drawing moves fast the clock ticks 30 times a second, and each tick draws one frame:
     // the drawings look the same at that rate, and a clock driven by the screen's refresh would
     // have every refresh drawn, with nothing changed on the skipped ones. The background wave of the
