@@ -69,7 +69,6 @@ PageController::PageController(AnimationQuery animationQuery, QObject *parent)
     , m_asksTheDesktop(!animationQuery)
     , m_animationQuery(animationQuery ? std::move(animationQuery) : AnimationQuery(platform::clientAreaAnimation))
     , m_trayHost(new platform::TrayHost(this))
-    , m_trayMenu(std::make_unique<QMenu>())
 {
     connect(this, qOverload<marlune::ErrorCode>(&PageController::showErrorMessage), this,
         &PageController::onShowErrorMessage);
@@ -121,6 +120,26 @@ void PageController::showTrayIcon()
     placeTrayIcon();
 }
 
+// The menu is the process's first widget, which sets up the widget style: made once it is needed,
+// not while the window starts.
+QMenu *PageController::trayMenu()
+{
+    if (m_trayMenu)
+        return m_trayMenu.get();
+    m_trayMenu = std::make_unique<QMenu>();
+    m_trayMenu->addAction(m_statusDisconnectedAction);
+    m_trayMenu->addAction(m_statusConnectedAction);
+    m_trayMenu->addAction(m_disconnectAction);
+    m_trayMenu->addAction(m_connectAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_showAction);
+    m_trayMenu->addAction(m_settingsAction);
+    m_trayMenu->addAction(m_checkForUpdatesAction);
+    m_trayMenu->addAction(m_quitAction);
+    insertServerBlock();
+    return m_trayMenu.get();
+}
+
 bool PageController::trayAvailable() const
 {
     // Not Qt's answer: Qt settles it at its first tray question, and a question before a host comes
@@ -136,11 +155,12 @@ void PageController::placeTrayIcon()
     if (!m_trayIcon) {
         m_trayIsStatusNotifierHost = m_trayHost->statusNotifierHost();
         m_trayIcon = new QSystemTrayIcon(this);
-        m_trayIcon->setContextMenu(m_trayMenu.get());
         connect(m_trayIcon, &QSystemTrayIcon::activated, this, &PageController::onSystemTrayIconActivated);
     }
     if (!m_trayIconWanted || m_trayIcon->isVisible())
         return;
+    if (!m_trayIcon->contextMenu())
+        m_trayIcon->setContextMenu(trayMenu());
     m_trayIcon->setIcon(trayPicture());
     m_trayIcon->show();
 }
@@ -332,16 +352,6 @@ void PageController::buildTrayActions()
     connect(m_quitAction, &QAction::triggered, this, &PageController::closeApp);
 
     translateTrayActions();
-
-    m_trayMenu->addAction(m_statusDisconnectedAction);
-    m_trayMenu->addAction(m_statusConnectedAction);
-    m_trayMenu->addAction(m_disconnectAction);
-    m_trayMenu->addAction(m_connectAction);
-    m_trayMenu->addSeparator();
-    m_trayMenu->addAction(m_showAction);
-    m_trayMenu->addAction(m_settingsAction);
-    m_trayMenu->addAction(m_checkForUpdatesAction);
-    m_trayMenu->addAction(m_quitAction);
 }
 
 void PageController::translateTrayActions()
@@ -384,17 +394,25 @@ void PageController::rebuildServerActions()
     // A server entry's own triggered() can lead here (the pick updates the recents): the entry
     // leaves the menu at once but is deleted only once its signal has returned.
     for (QAction *action : std::as_const(m_serverActions)) {
-        m_trayMenu->removeAction(action);
+        if (m_trayMenu)
+            m_trayMenu->removeAction(action);
         action->deleteLater();
     }
     m_serverActions.clear();
+    // The separator is the menu's own: there is one only once the menu is made.
     if (m_blockSeparator) {
         m_trayMenu->removeAction(m_blockSeparator);
         m_blockSeparator->deleteLater();
         m_blockSeparator = nullptr;
     }
-    if (!m_signedIn)
-        return;
+    if (m_signedIn)
+        makeServerActions();
+    if (m_trayMenu)
+        insertServerBlock();
+}
+
+void PageController::makeServerActions()
+{
 
     if (!m_recents.isEmpty()) {
         m_serverActions.append(makeBlockHeader(tr("Recent")));
@@ -413,7 +431,11 @@ void PageController::rebuildServerActions()
         for (const QString &name : std::as_const(shownFavourites))
             m_serverActions.append(makeServerAction(name));
     }
+}
 
+// The recent and favourite servers go between the connection entries and "Show".
+void PageController::insertServerBlock()
+{
     m_trayMenu->insertActions(m_showAction, m_serverActions);
     if (!m_serverActions.isEmpty())
         m_blockSeparator = m_trayMenu->insertSeparator(m_showAction);

@@ -44,7 +44,8 @@ public:
     // once the window has shown its first frame. Without a tray the icon waits for one to appear.
     void showTrayIcon();
 
-    QMenu *trayMenu() const { return m_trayMenu.get(); }
+    // Made at the first call.
+    QMenu *trayMenu();
     // Null until the desktop has had a tray.
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
 
@@ -121,6 +122,8 @@ private:
     void showConnectionState(bool connected);
     void enableServerActions();
     void rebuildServerActions();
+    void makeServerActions();
+    void insertServerBlock();
     QAction *makeServerAction(const QString &name);
     QAction *makeBlockHeader(const QString &text);
 

@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 
 const QString PageSession::demoUser = QStringLiteral("demo@marlune.test");
 const QString PageSession::demoPassword = QStringLiteral("demo-password");
@@ -136,6 +137,17 @@ QQuickItem *PageSession::child(const QString &objectName) const
 bool PageSession::settled() const
 {
     return !stack()->property("busy").toBool();
+}
+
+bool PageSession::picturesIn(const QQuickItem *item)
+{
+    // QQuickImageBase::Loading; the item's own enum is private.
+    constexpr int loading = 2;
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == loading)
+        return false;
+    // The visual tree, which holds what Loaders and Repeaters make.
+    const QList<QQuickItem *> children = item->childItems();
+    return std::all_of(children.cbegin(), children.cend(), [](const QQuickItem *child) { return picturesIn(child); });
 }
 
 QString PageSession::storiesPath() const

@@ -48,6 +48,8 @@ public:
     QString pagePath(int page) const;
     QQuickItem *child(const QString &objectName) const;
     bool settled() const;
+    // No picture under the item is still being decoded.
+    static bool picturesIn(const QQuickItem *item);
 
     QString storiesPath() const;
     // The intro stories, wherever the stack stands: the bottom page, as after a sign-out.

@@ -1,18 +1,24 @@
 #include "app/marluneapplication.h"
+#include "logcapture.h"
 #include "pagesession.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
 #include <QDate>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <utility>
 
@@ -58,6 +64,8 @@ private slots:
     void cleanup();
 
     void eachStoryIsReportedOnceInOrder();
+    void theFirstStoryDecodesEachShieldOnceAtItsSize();
+    void theMediumFaceComesWithTheStoriesThatUseIt();
     void nextAndPreviousAtTheEnds();
     void pointer_data();
     void pointer();
@@ -85,13 +93,29 @@ private:
 
     MarluneApplication &m_app;
     std::unique_ptr<PageSession> m_session;
+    // Qt's lines of the pictures decoded while the window started, and twice the shields' side then.
+    QStringList m_startDecodes;
+    int m_startShieldSide = 0;
+    // Faces added to the font database while the window started.
+    int m_startFontChanges = -1;
 };
 
 void TestPageStories::initTestCase()
 {
     PageSession::prepareProcess(m_app);
     m_session = std::make_unique<PageSession>();
-    QVERIFY2(m_session->start(false), "the window or the account API stand-in did not start");
+    {
+        LogCapture log;
+        QSignalSpy fontChanges(qGuiApp, &QGuiApplication::fontDatabaseChanged);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.quick.image.debug=true"));
+        const bool started = m_session->start(false) && stories()
+            && QTest::qWaitFor([this] { return PageSession::picturesIn(stories()); }, 30000);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY2(started, "the window or the account API stand-in did not start, or its pictures did not come");
+        m_startDecodes = log.lines().filter(QStringLiteral("QImageReader size"));
+        m_startShieldSide = qRound(2 * 230 * stories()->property("sceneScale").toDouble());
+        m_startFontChanges = int(fontChanges.count());
+    }
     QVERIFY2(stories(), "the stories are not at the bottom of the stack");
     QCOMPARE(m_session->currentPath(), m_session->storiesPath());
 }
@@ -155,6 +179,36 @@ void TestPageStories::eachStoryIsReportedOnceInOrder()
         call("next");
     QTRY_COMPARE(reportedNames(), storyNames);
     QCOMPARE(index(), 0);
+}
+
+// The shields are the first story's largest pictures: each is decoded once as the window starts,
+// at twice the side it is drawn at, not first at the design canvas's scale and again at the page's.
+// The cut-out middle is drawn from the whole picture, decoded at its own size.
+void TestPageStories::theFirstStoryDecodesEachShieldOnceAtItsSize()
+{
+    const QRegularExpression decode(
+        QStringLiteral(R"re(/images/(image-connection-status-\w+\.png)"\).*scSize QSize\((-?\d+), (-?\d+)\))re"));
+    QStringList decoded;
+    for (const QString &line : std::as_const(m_startDecodes)) {
+        const QRegularExpressionMatch match = decode.match(line);
+        if (match.hasMatch() && match.captured(2).toInt() >= 0)
+            decoded << match.captured(1) + QStringLiteral(" at %1 x %2").arg(match.captured(2), match.captured(3));
+    }
+    decoded.sort();
+    const QString atSide = QStringLiteral(" at %1 x %1").arg(m_startShieldSide);
+    QCOMPARE(decoded,
+        (QStringList {
+            "image-connection-status-connected.png" + atSide, "image-connection-status-disconnected.png" + atSide }));
+}
+
+// A face added while the window starts has every text laid out anew and the glyph caches rebuilt
+// before the first frame: the medium face, which the first story does not use, comes with the
+// drawings that do (the first case has shown them all).
+void TestPageStories::theMediumFaceComesWithTheStoriesThatUseIt()
+{
+    QCOMPARE(m_startFontChanges, 0);
+    QVERIFY2(QFontDatabase::styles(QStringLiteral("Oswald")).contains(QStringLiteral("Medium")),
+        qPrintable(QFontDatabase::styles(QStringLiteral("Oswald")).join(u',')));
 }
 
 void TestPageStories::nextAndPreviousAtTheEnds()

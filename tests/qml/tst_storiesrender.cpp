@@ -114,6 +114,7 @@ void TestStoriesRender::screenshots()
     QCOMPARE(stories()->property("elapsed").toDouble(), time);
     // Let the caption settle the band and the theme reach every picture.
     QTest::qWait(150);
+    QTRY_VERIFY2_WITH_TIMEOUT(PageSession::picturesIn(stories()), "the story's pictures did not come", 30000);
 
     const QImage image = frame();
     const QString file = QStringLiteral("%1/stories-%2.png").arg(m_artifacts, QTest::currentDataTag());

@@ -133,6 +133,7 @@ private slots:
     void checkMarkFollowsTheCurrentServer();
     void trayForms_data();
     void trayForms();
+    void trayMenuWaitsForTheTray();
     void fixedEntriesEmit_data();
     void fixedEntriesEmit();
     void pickingAServerEntryRebuildsTheMenuSafely();
@@ -365,6 +366,25 @@ void TestPageController::trayForms()
         showsPicture(controller.trayIcon()->icon(), trayImage), qPrintable("the tray icon should show " + trayImage));
     QVERIFY2(showsPicture(late.trayIcon()->icon(), trayImage),
         qPrintable("the tray icon shown after the steps should show " + trayImage));
+}
+
+// The menu is the process's first widget, whose making sets up the whole widget style: nothing of it
+// is made before the tray icon is asked for, after the window's first frame. A menu made then holds
+// what came before it.
+void TestPageController::trayMenuWaitsForTheTray()
+{
+    PageController controller(animationsOn());
+    controller.setFavouriteServers({ "Lima" });
+    controller.updateRecents(recentsAt({ "Oslo" }), "Oslo");
+    controller.onConnectionStateChanged(Vpn::ConnectionState::Connected);
+    QVERIFY2(QApplication::allWidgets().isEmpty(), "a widget was made before the tray icon was asked for");
+
+    controller.showTrayIcon();
+    QVERIFY(controller.trayIcon()->isVisible());
+    QCOMPARE(controller.trayIcon()->contextMenu(), controller.trayMenu());
+    QCOMPARE(menuLines(controller.trayMenu()),
+        (QStringList { "&Status: Connected", "&Disconnect", "-", "#Recent", "Oslo *", "#Favourites", "Lima", "-",
+            "&Show Marlune", "Settings…", "Check for &Updates...", "&Quit Marlune" }));
 }
 
 void TestPageController::fixedEntriesEmit_data()

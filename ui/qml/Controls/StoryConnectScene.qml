@@ -27,11 +27,13 @@ StoryScene {
         height: root.side
         scale: 1 - 0.06 * root.press
 
+        // The shields are decoded beside the window's start, not on its way to the first frame.
         Image {
             anchors.fill: parent
             sourceSize: Qt.size(2 * width, 2 * height)
             fillMode: Image.PreserveAspectFit
             smooth: true
+            asynchronous: true
             source: "qrc:/images/image-connection-status-disconnected" + root.suffix
             opacity: 1 - StoryMath.ramp(root.t, 1.4, 1.65)
         }
@@ -42,6 +44,7 @@ StoryScene {
             sourceSize: Qt.size(2 * width, 2 * height)
             fillMode: Image.PreserveAspectFit
             smooth: true
+            asynchronous: true
             source: "qrc:/images/image-connection-status-connected" + root.suffix
             // Under reduced motion the connecting shield holds a middle tone instead of pulsing.
             opacity: root.t < 1.4 ? 0 : !root.connecting ? 1 : root.reduceMotion ? 0.65

@@ -8,6 +8,10 @@ import "storyMath.js" as StoryMath
 StoryScene {
     id: root
 
+    // The start adds the other faces; the medium one comes with the drawings that use it: a face
+    // added while the window starts has every text laid out anew before the first frame.
+    FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
+
     readonly property real t: reduceMotion ? StoryMath.duration : time
     readonly property var kinds: ["phone", "laptop", "tablet", "television", "phone", "desktop", "tablet", "laptop",
                                   "television", "phone"]

@@ -28,6 +28,8 @@ Rectangle {
         anchors.fill: parent
         sourceSize: Qt.size(Math.max(1, Math.ceil(root.width * detail)), Math.max(1, Math.ceil(root.height * detail)))
         smooth: true
+        // Painted beside the window's start; the ground colour stands in until then.
+        asynchronous: true
         // An opaque picture, drawn without blending.
         source: root.width > 0 && root.height > 0 ? "image://storyground/" + root.hex(Theme.storyGround) + "/"
             + root.hex(Theme.storyGlow[0]) + "/" + root.hex(Theme.storyGlow[1]) + "/" + root.hex(Theme.storyGlow[2])

@@ -8,6 +8,10 @@ import "storyMath.js" as StoryMath
 StoryScene {
     id: root
 
+    // The start adds the other faces; the medium one comes with the drawings that use it: a face
+    // added while the window starts has every text laid out anew before the first frame.
+    FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
+
     readonly property real t: reduceMotion ? StoryMath.duration : time
     readonly property real leftLane: cx - 90 * s
     readonly property real rightLane: cx + 90 * s

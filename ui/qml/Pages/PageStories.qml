@@ -136,7 +136,10 @@ PageType {
 
     onShouldPauseChanged: shouldPause ? pause() : resume()
     onShownChanged: Qt.callLater(report)
-    onIndexChanged: Qt.callLater(report)
+    onIndexChanged: {
+        scene.load()
+        Qt.callLater(report)
+    }
     onElapsedChanged: {
         if (index === 0 && lastElapsed < 2.6 && elapsed >= 2.6)
             wave.start()
@@ -145,11 +148,10 @@ PageType {
     Component.onCompleted: {
         if (shouldPause)
             pause()
+        // Once the page is laid out: the caption's height decides the drawing's scale.
+        scene.load()
         Qt.callLater(report)
     }
-
-    // The start adds the other faces; the medium one only the pages that use it.
-    FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
 
     // While the drawing moves fast the clock ticks 30 times a second, and each tick draws one frame:
     // the drawings look the same at that rate, and a clock driven by the screen's refresh would
@@ -202,10 +204,16 @@ PageType {
     Loader {
         id: scene
 
+        // The drawing starts at the page's scale and place, so that pictures whose size follows the
+        // drawing's are decoded once, at the size they are drawn, and not first at the design canvas's.
+        function load() {
+            setSource("../Controls/" + root.stories[root.index].scene + ".qml", {
+                          "s": root.sceneScale, "cx": root.sceneX, "cy": root.sceneY, "sceneWidth": root.sceneWidth })
+        }
+
         objectName: "storyScene"
         anchors.fill: parent
         active: root.visible
-        source: "../Controls/" + root.stories[root.index].scene + ".qml"
     }
 
     Binding { target: scene.item; property: "time"; value: root.elapsed }
@@ -287,6 +295,8 @@ PageType {
         sourceSize: Qt.size(2 * width, 2 * height)
         fillMode: Image.PreserveAspectFit
         smooth: true
+        // The first picture of the process: decoded beside the start, with Qt's look for its image formats.
+        asynchronous: true
         source: Theme.dark ? "qrc:/images/story-logo-white.svg" : "qrc:/images/story-logo.svg"
     }
 
