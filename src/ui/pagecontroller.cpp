@@ -413,7 +413,6 @@ void PageController::rebuildServerActions()
 
 void PageController::makeServerActions()
 {
-
     if (!m_recents.isEmpty()) {
         m_serverActions.append(makeBlockHeader(tr("Recent")));
         for (const QString &name : std::as_const(m_recents))
