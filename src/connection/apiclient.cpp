@@ -14,11 +14,8 @@
 #include <QLocale>
 #include <QMetaEnum>
 #include <QNetworkReply>
-#include <QPromise>
 #include <QRandomGenerator64>
-#include <QThreadPool>
 #include <QTimer>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -72,20 +69,6 @@ std::optional<QJsonObject> jsonObject(const QByteArray &body)
     if (!document.isObject())
         return std::nullopt;
     return document.object();
-}
-
-// The body is the reply's own copy, already within its size cap; the worker touches nothing else.
-QFuture<std::optional<QJsonObject>> parseOnWorker(const QByteArray &body)
-{
-    // Shared, since the pool takes only a copyable task.
-    auto promise = std::make_shared<QPromise<std::optional<QJsonObject>>>();
-    QFuture<std::optional<QJsonObject>> parsed = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, body] {
-        promise->addResult(jsonObject(body));
-        promise->finish();
-    });
-    return parsed;
 }
 
 std::optional<ApiClient::NetworkPrefsReply> parseNetworkPrefs(const QByteArray &body)
@@ -205,64 +188,24 @@ void ApiClient::onReply(QNetworkReply *reply)
 void ApiClient::onLoginReply(QNetworkReply *reply)
 {
     reply->deleteLater();
-    LoginReply waiting;
-    waiting.automatic = m_automatic;
+
     if (marlune::replyFailed(reply)) {
-        waiting.failedStatus = marlune::replyStatus(reply);
-    } else {
-        waiting.parsed = new QFutureWatcher<std::optional<QJsonObject>>(this);
-        connect(waiting.parsed, &QFutureWatcherBase::finished, this, &ApiClient::applyReadyLoginReplies);
-        waiting.parsed->setFuture(parseOnWorker(marlune::replyBody(reply)));
-    }
-    m_loginReplies.push_back(waiting);
-    applyReadyLoginReplies();
-}
-
-void ApiClient::applyReadyLoginReplies()
-{
-    // What a reply's signals start may sign out or sign in again, so the queue is read afresh each time.
-    while (!m_loginReplies.empty()) {
-        const LoginReply head = m_loginReplies.front();
-        if (head.parsed && !head.parsed->isFinished())
-            return;
-        m_loginReplies.pop_front();
-        if (!head.parsed) {
-            applyFailedLogin(head.failedStatus);
-            continue;
+        const int status = marlune::replyStatus(reply);
+        const QString message = status != 0 ? credentialsText() : networkText();
+        m_analytics->track(
+            QStringLiteral("login_failed"), { { QStringLiteral("reason"), loginFailureReason(status) } });
+        const QJsonDocument cached = m_settings->loadServerSettings();
+        if (cached.isObject()) {
+            takeLoginReply(cached.object());
+            selectStoredServer();
+            updateCryptoModel();
         }
-        const std::optional<QJsonObject> loginReply = head.parsed->result();
-        // It may be the sender of the signal that brought us here.
-        head.parsed->deleteLater();
-        applyLogin(loginReply, head.automatic);
+        emit loginFailed(message);
+        return;
     }
-}
 
-void ApiClient::dropWaitingLoginReplies()
-{
-    for (const LoginReply &waiting : m_loginReplies) {
-        if (waiting.parsed) {
-            waiting.parsed->disconnect(this);
-            waiting.parsed->deleteLater();
-        }
-    }
-    m_loginReplies.clear();
-}
-
-void ApiClient::applyFailedLogin(int status)
-{
-    const QString message = status != 0 ? credentialsText() : networkText();
-    m_analytics->track(QStringLiteral("login_failed"), { { QStringLiteral("reason"), loginFailureReason(status) } });
-    const QJsonDocument cached = m_settings->loadServerSettings();
-    if (cached.isObject()) {
-        takeLoginReply(cached.object());
-        selectStoredServer();
-        updateCryptoModel();
-    }
-    emit loginFailed(message);
-}
-
-void ApiClient::applyLogin(const std::optional<QJsonObject> &loginReply, bool automatic)
-{
+    const QByteArray body = marlune::replyBody(reply);
+    const std::optional<QJsonObject> loginReply = jsonObject(body);
     if (!loginReply) {
         m_analytics->track(QStringLiteral("login_failed"), { { QStringLiteral("reason"), QStringLiteral("server") } });
         emit loginFailed(credentialsText());
@@ -293,7 +236,7 @@ void ApiClient::applyLogin(const std::optional<QJsonObject> &loginReply, bool au
     m_analytics->setUserId(m_settings->value(QStringLiteral("username")).toString());
     m_analytics->updateUserProperties(true);
     m_analytics->track(QStringLiteral("login_succeeded"),
-        { { QStringLiteral("method"), automatic ? QStringLiteral("auto") : QStringLiteral("password") } });
+        { { QStringLiteral("method"), m_automatic ? QStringLiteral("auto") : QStringLiteral("password") } });
     emit success();
 }
 
@@ -309,9 +252,7 @@ void ApiClient::takeLoginReply(const QJsonObject &reply)
 
 void ApiClient::forgetAccount()
 {
-    // The signed-out account's servers and keys must not serve the next sign-in, failed or not,
-    // nor come back with a reply still being parsed.
-    dropWaitingLoginReplies();
+    // The signed-out account's servers and keys must not serve the next sign-in, failed or not.
     takeLoginReply({});
     m_cryptoModel->setItems({});
 }

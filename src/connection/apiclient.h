@@ -4,7 +4,6 @@
 #include "connection/protocolenum.h"
 
 #include <QDeadlineTimer>
-#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -13,8 +12,6 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QUrl>
-#include <deque>
-#include <optional>
 
 class Analytics;
 class ApplicationSettingsModel;
@@ -78,20 +75,7 @@ public slots:
     void repeatToFetchIPData();
 
 private:
-    // A login reply in its turn: a good one is parsed on a worker thread (a big catalogue takes tens
-    // of milliseconds), a failed one is ready at once. They are applied in the order they came.
-    struct LoginReply
-    {
-        QFutureWatcher<std::optional<QJsonObject>> *parsed = nullptr; // null for a failed reply
-        int failedStatus = 0;
-        bool automatic = false;
-    };
-
     void onLoginReply(QNetworkReply *reply);
-    void applyReadyLoginReplies();
-    void applyFailedLogin(int status);
-    void applyLogin(const std::optional<QJsonObject> &loginReply, bool automatic);
-    void dropWaitingLoginReplies();
     void onNetworkPrefsReply(QNetworkReply *reply);
     void onIpReply(QNetworkReply *reply);
     void takeLoginReply(const QJsonObject &reply);
@@ -112,7 +96,6 @@ private:
     QSharedPointer<ApplicationSettingsModel> m_settings;
     QSharedPointer<Analytics> m_analytics;
     bool m_automatic = false;
-    std::deque<LoginReply> m_loginReplies;
     QJsonObject m_awgsettings;
     QJsonObject m_awg2settings;
     QJsonObject m_wgsettings;

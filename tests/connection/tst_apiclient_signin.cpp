@@ -1,8 +1,6 @@
 #include "apiclientfixture.h"
 
-#include <QFutureWatcher>
 #include <QJsonDocument>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -43,7 +41,6 @@ private slots:
     void failedLoginTextsAndCache_data();
     void failedLoginTextsAndCache();
     void failedLoginWithoutCacheLeavesModels();
-    void signOutWhileTheReplyIsReadLeavesNothing();
     void nonObjectBodyLeavesModels_data();
     void nonObjectBodyLeavesModels();
     void replyCredentialsReplaceTyped_data();
@@ -214,57 +211,6 @@ void TestApiClientSignIn::failedLoginTextsAndCache()
     QCOMPARE(m_settings->loadServerSettings().object(), cached);
     QCOMPARE(m_settings->value("username").toString(),
         m_accountApi.value("account").toObject().value("username").toString());
-}
-
-// Signs out when the first word of a received login reply's parse comes back to the client's
-// thread, before the client takes the reply: as an automatic sign-in's reply may come while the
-// user signs out of the main page.
-class SignOutOnFirstReplyWork : public QObject
-{
-public:
-    SignOutOnFirstReplyWork(QObject *client, ApplicationSettingsModel *settings)
-        : m_client(client)
-        , m_settings(settings)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~SignOutOnFirstReplyWork() override { qApp->removeEventFilter(this); }
-
-    bool signedOut = false;
-    QPointer<QObject> work;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!signedOut && qobject_cast<QFutureWatcherBase *>(watched) && watched->parent() == m_client
-            && (event->type() == QEvent::FutureCallOut || event->type() == QEvent::MetaCall)) {
-            signedOut = true;
-            work = watched;
-            m_settings->logout();
-        }
-        return false;
-    }
-
-private:
-    QObject *const m_client;
-    ApplicationSettingsModel *const m_settings;
-};
-
-void TestApiClientSignIn::signOutWhileTheReplyIsReadLeavesNothing()
-{
-    QSignalSpy succeeded(m_client.get(), &ApiClient::success);
-    QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
-    SignOutOnFirstReplyWork signOut(m_client.get(), m_settings.get());
-    login();
-    QTRY_VERIFY2(signOut.signedOut, "the reply was taken without a step that a sign-out can come before");
-    QTRY_VERIFY2(!signOut.work, "the reply's work was never ended");
-    QCOMPARE(succeeded.count(), 0);
-    QCOMPARE(failed.count(), 0);
-    QCOMPARE(m_servers->rowCount(), 0);
-    QCOMPARE(m_keys->rowCount(), 0);
-    QVERIFY2(m_settings->loadServerSettings().isNull(), "the signed-out account's reply was cached");
-    QVERIFY(!m_settings->contains("favouriteservers"));
-    QVERIFY(requests("/networkprefs/").isEmpty());
 }
 
 void TestApiClientSignIn::failedLoginWithoutCacheLeavesModels()

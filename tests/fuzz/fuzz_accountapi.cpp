@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 namespace {
 
@@ -48,9 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             = (input.selector & 1) ? QStringLiteral("/networkprefs/") : QStringLiteral("/login/desktop/");
         const int status = (input.selector & 0x0C) == 0x0C ? 500 : ((input.selector & 0x20) ? 401 : 200);
         api.onReply(new fuzzing::FuzzReply(origin.resolved(QUrl(path)), status, input.rest));
-        // A good login reply is parsed on a worker thread and taken from this thread's events.
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents();
 
         buildTunnel(marlune::Proto::WireGuard, *servers, *keys, api, *settings);
         buildTunnel(marlune::Proto::Awg, *servers, *keys, api, *settings);
