@@ -239,6 +239,25 @@ QString flagBaseName(const QString &flagFile)
     return flagFile;
 }
 
+bool LocatedServer::samePlaceAs(const GlobeServer &other) const
+{
+    return server.title == other.title && server.address == other.address && server.flagFile == other.flagFile;
+}
+
+LocatedServer locateGlobeServer(const GlobeServer &server)
+{
+    return locateGlobeServer(server, { cityTable(), countryTable(), serverAddressTable() });
+}
+
+LocatedServer locateGlobeServer(const GlobeServer &server, const ServerPlaceTables &tables)
+{
+    LocatedServer located { server, flagBaseName(server.flagFile), std::nullopt, QString() };
+    located.point = locateServer(server.title, server.address, located.flagName, tables);
+    if (located.point)
+        located.cell = halfDegreeCellKey(*located.point);
+    return located;
+}
+
 QList<GlobePlace> buildGlobePlaces(const QList<GlobeServer> &servers)
 {
     return buildGlobePlaces(servers, { cityTable(), countryTable(), serverAddressTable() });
@@ -246,53 +265,47 @@ QList<GlobePlace> buildGlobePlaces(const QList<GlobeServer> &servers)
 
 QList<GlobePlace> buildGlobePlaces(const QList<GlobeServer> &servers, const ServerPlaceTables &tables)
 {
-    struct Candidate
-    {
-        GlobePlace place;
-        std::optional<SpherePoint> point;
-    };
-    std::vector<Candidate> candidates;
-    candidates.reserve(size_t(servers.size()));
-    for (const GlobeServer &server : servers) {
-        Candidate candidate;
-        candidate.place.title = server.title;
-        candidate.place.address = server.address;
-        candidate.place.flagName = flagBaseName(server.flagFile);
-        candidate.place.favourite = server.favourite;
-        candidate.point = locateServer(server.title, server.address, candidate.place.flagName, tables);
-        candidates.push_back(std::move(candidate));
-    }
+    std::vector<LocatedServer> located;
+    located.reserve(size_t(servers.size()));
+    for (const GlobeServer &server : servers)
+        located.push_back(locateGlobeServer(server, tables));
+    return placesOfServers(located);
+}
 
+QList<GlobePlace> placesOfServers(const std::vector<LocatedServer> &servers)
+{
     // Favourites first, so that a favourite represents its cell whenever the cell has one.
     QList<GlobePlace> places;
     QSet<QString> cells;
     for (bool favourites : { true, false }) {
-        for (const Candidate &candidate : candidates) {
-            if (!candidate.point || candidate.place.favourite != favourites)
+        for (const LocatedServer &located : servers) {
+            if (!located.point || located.server.favourite != favourites)
                 continue;
-            const QString key = halfDegreeCellKey(*candidate.point);
-            if (cells.contains(key))
+            if (cells.contains(located.cell))
                 continue;
-            cells.insert(key);
-            GlobePlace place = candidate.place;
-            place.point = *candidate.point;
-            places.append(place);
+            cells.insert(located.cell);
+            places.append({ located.server.address, located.server.title, located.flagName, *located.point,
+                located.server.favourite, {} });
         }
     }
-    for (const Candidate &candidate : candidates) {
-        if (!candidate.point)
+    std::vector<SpherePoint> points;
+    points.reserve(size_t(places.size()));
+    for (const GlobePlace &place : std::as_const(places))
+        points.push_back(place.point);
+    for (const LocatedServer &located : servers) {
+        if (!located.point)
             continue;
         int nearest = -1;
         double best = -2;
-        for (int i = 0; i < places.size(); ++i) {
-            const double d = places.at(i).point.dot(*candidate.point);
+        for (int i = 0; i < int(points.size()); ++i) {
+            const double d = points[size_t(i)].dot(*located.point);
             if (d > best) {
                 best = d;
                 nearest = i;
             }
         }
         if (nearest >= 0)
-            places[nearest].memberAddresses.insert(candidate.place.address);
+            places[nearest].memberAddresses.insert(located.server.address);
     }
     return places;
 }

@@ -81,8 +81,25 @@ struct GlobeServer
 // A flag file name without its ".png", in whatever case it is written.
 QString flagBaseName(const QString &flagFile);
 
+// A row of the server list with where it lies: its point and half-degree cell, none when it cannot
+// be located. A view keeps these between builds, so that a change of favourites locates nothing again.
+struct LocatedServer
+{
+    GlobeServer server;
+    QString flagName; // without ".png"
+    std::optional<SpherePoint> point;
+    QString cell;
+
+    // Whether the row lies where `other` does: same title, address and flag.
+    bool samePlaceAs(const GlobeServer &other) const;
+};
+
+LocatedServer locateGlobeServer(const GlobeServer &server);
+LocatedServer locateGlobeServer(const GlobeServer &server, const ServerPlaceTables &tables);
+
 // The places of a server list, in the list's order with the favourites first: servers that round
 // to one half-degree cell share one place, shown by a favourite when the cell has one; every placed
 // server is a member of the place nearest to it. Servers that cannot be located have no place.
 QList<GlobePlace> buildGlobePlaces(const QList<GlobeServer> &servers);
 QList<GlobePlace> buildGlobePlaces(const QList<GlobeServer> &servers, const ServerPlaceTables &tables);
+QList<GlobePlace> placesOfServers(const std::vector<LocatedServer> &servers);

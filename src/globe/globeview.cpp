@@ -28,6 +28,29 @@ constexpr double labelTopMargin = 20;
 // The globe takes the pointer within 4 px of its disc.
 constexpr double discSlack = 4;
 
+// The model's roles that the globe reads, looked up once per read of its rows.
+struct ServerRoles
+{
+    int title;
+    int address;
+    int flag;
+    int favourite;
+};
+
+ServerRoles serverRoles(const QAbstractItemModel &model)
+{
+    const QHash<int, QByteArray> roles = model.roleNames();
+    return { roles.key("title", -1), roles.key("address", -1), roles.key("filenameFlag", -1),
+        roles.key("favourite", -1) };
+}
+
+GlobeServer serverAt(const QAbstractItemModel &model, const ServerRoles &roles, int row)
+{
+    const QModelIndex index = model.index(row, 0);
+    return { index.data(roles.title).toString(), index.data(roles.address).toString(),
+        index.data(roles.flag).toString(), index.data(roles.favourite).toBool() };
+}
+
 } // namespace
 
 GlobeView::GlobeView(QQuickItem *parent)
@@ -66,14 +89,14 @@ void GlobeView::setServers(QAbstractItemModel *servers)
         disconnect(m_servers, nullptr, this, nullptr);
     m_servers = servers;
     if (m_servers) {
-        connect(m_servers, &QAbstractItemModel::modelReset, this, &GlobeView::rebuildPlaces);
-        connect(m_servers, &QAbstractItemModel::dataChanged, this, &GlobeView::rebuildPlaces);
-        connect(m_servers, &QAbstractItemModel::rowsInserted, this, &GlobeView::rebuildPlaces);
-        connect(m_servers, &QAbstractItemModel::rowsRemoved, this, &GlobeView::rebuildPlaces);
-        connect(m_servers, &QAbstractItemModel::layoutChanged, this, &GlobeView::rebuildPlaces);
+        connect(m_servers, &QAbstractItemModel::modelReset, this, &GlobeView::readServers);
+        connect(m_servers, &QAbstractItemModel::dataChanged, this, &GlobeView::readServerRows);
+        connect(m_servers, &QAbstractItemModel::rowsInserted, this, &GlobeView::readServers);
+        connect(m_servers, &QAbstractItemModel::rowsRemoved, this, &GlobeView::readServers);
+        connect(m_servers, &QAbstractItemModel::layoutChanged, this, &GlobeView::readServers);
     }
     emit serversChanged();
-    rebuildPlaces();
+    readServers();
 }
 
 void GlobeView::setSelectedAddress(const QString &address)
@@ -84,7 +107,7 @@ void GlobeView::setSelectedAddress(const QString &address)
     emit selectedAddressChanged();
     m_idleTimer.stop();
     if (!m_initialViewSet) {
-        rebuildPlaces();
+        placeServers();
         return;
     }
     // A tour in progress brings the view home by itself.
@@ -269,26 +292,43 @@ void GlobeView::startFrameTimer()
     m_frameTimer.start();
 }
 
-void GlobeView::rebuildPlaces()
+void GlobeView::readServers()
 {
-    QList<GlobeServer> servers;
+    m_located.clear();
     if (m_servers) {
-        const QHash<int, QByteArray> roles = m_servers->roleNames();
-        const int titleRole = roles.key("title", -1);
-        const int addressRole = roles.key("address", -1);
-        const int flagRole = roles.key("filenameFlag", -1);
-        const int favouriteRole = roles.key("favourite", -1);
+        const ServerRoles roles = serverRoles(*m_servers);
         const int rows = m_servers->rowCount();
-        servers.reserve(std::max(rows, 0));
-        for (int row = 0; row < rows; ++row) {
-            const QModelIndex index = m_servers->index(row, 0);
-            servers.append({ index.data(titleRole).toString(), index.data(addressRole).toString(),
-                index.data(flagRole).toString(), index.data(favouriteRole).toBool() });
-        }
+        m_located.reserve(size_t(std::max(rows, 0)));
+        for (int row = 0; row < rows; ++row)
+            m_located.push_back(locateGlobeServer(serverAt(*m_servers, roles, row)));
     }
+    placeServers();
+}
 
+void GlobeView::readServerRows(const QModelIndex &first, const QModelIndex &last)
+{
+    if (!m_servers || size_t(m_servers->rowCount()) != m_located.size()) {
+        readServers();
+        return;
+    }
+    // Starter favourites change a few rows of a big catalogue: only a row that moved is located again.
+    const ServerRoles roles = serverRoles(*m_servers);
+    const int end = std::min(last.row(), int(m_located.size()) - 1);
+    for (int row = std::max(first.row(), 0); row <= end; ++row) {
+        const GlobeServer server = serverAt(*m_servers, roles, row);
+        LocatedServer &located = m_located[size_t(row)];
+        if (located.samePlaceAs(server))
+            located.server.favourite = server.favourite;
+        else
+            located = locateGlobeServer(server);
+    }
+    placeServers();
+}
+
+void GlobeView::placeServers()
+{
     const bool hadPlaces = !m_places.isEmpty();
-    m_places = buildGlobePlaces(servers);
+    m_places = placesOfServers(m_located);
 
     if (!m_initialViewSet && !m_places.isEmpty()) {
         m_initialViewSet = true;

@@ -160,7 +160,9 @@ private:
     void refresh() override;
 
     void repaint();
-    void rebuildPlaces();
+    void readServers();
+    void readServerRows(const QModelIndex &first, const QModelIndex &last);
+    void placeServers();
     void onFrame();
     void applyPalette();
     bool onScreen() const;
@@ -177,6 +179,7 @@ private:
     bool m_active = true;
     bool m_reduceMotion = false;
     QVariantMap m_colors;
+    std::vector<LocatedServer> m_located;
     QList<GlobePlace> m_places;
     bool m_initialViewSet = false;
 

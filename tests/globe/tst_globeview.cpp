@@ -7,6 +7,8 @@
 
 using namespace GlobeFixture;
 
+Q_DECLARE_METATYPE(Server)
+
 // The view's places, its moves and its overlay, and what runs while it rests or hides.
 class TestGlobeView : public QObject
 {
@@ -14,6 +16,8 @@ class TestGlobeView : public QObject
 
 private slots:
     void placesMergePerHalfDegreeCell();
+    void changedRowsPlaceAsAFreshBuild_data();
+    void changedRowsPlaceAsAFreshBuild();
     void flagEndingsAreStripped_data();
     void flagEndingsAreStripped();
     void firstRebuildOpensOnTheSelection();
@@ -42,6 +46,60 @@ void TestGlobeView::placesMergePerHalfDegreeCell()
     view.setSelectedAddress(frankfurt.address);
     QCOMPARE(view.selectedPlaceIndex(), 0);
     QCOMPARE(view.placeIndexOf(frankfurt.address), -1);
+}
+
+void TestGlobeView::changedRowsPlaceAsAFreshBuild_data()
+{
+    QTest::addColumn<QList<Server>>("before");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Server>("after");
+    const QList<Server> list { frankfurt, frankfurt2, paris, tokyo };
+    QTest::newRow("a favourite takes over its cell") << list << 1 << favourite(frankfurt2);
+    QTest::newRow("a favourite's place goes first") << list << 3 << favourite(tokyo);
+    QTest::newRow("the last favourite of a cell is cleared")
+        << QList<Server> { frankfurt, favourite(frankfurt2), paris } << 1 << frankfurt2;
+    QTest::newRow("a server moves to a new place") << list << 2 << sydney;
+    QTest::newRow("a place's only server moves into another's cell") << list << 3 << frankfurt2;
+    QTest::newRow("a new title places the server elsewhere")
+        << list << 2 << Server { "Spain - Madrid", paris.address, paris.flag };
+    QTest::newRow("a new flag places the server in its country")
+        << QList<Server> { paris, Server { "Somewhere", "somewhere.vpn.marlune.test", "France.png" } } << 1
+        << Server { "Somewhere", "somewhere.vpn.marlune.test", "Japan.png" };
+    QTest::newRow("a server that lost its place") << list << 2 << Server { "Nowhere", "nowhere.test", "None.png" };
+}
+
+// The globe reads only the rows a change names; what it then shows must be what a globe shows that
+// reads the changed list whole.
+void TestGlobeView::changedRowsPlaceAsAFreshBuild()
+{
+    QFETCH(QList<Server>, before);
+    QFETCH(int, row);
+    QFETCH(Server, after);
+    const auto model = catalogue(before);
+    GlobeView view;
+    view.setServers(model.get());
+    QStandardItem *item = model->item(row);
+    item->setData(after.title, Qt::UserRole + 1);
+    item->setData(after.address, Qt::UserRole + 2);
+    item->setData(after.flag, Qt::UserRole + 3);
+    item->setData(after.favourite, Qt::UserRole + 5);
+
+    QList<Server> changed = before;
+    changed[row] = after;
+    const auto fresh = catalogue(changed);
+    GlobeView expected;
+    expected.setServers(fresh.get());
+    QCOMPARE(view.places().size(), expected.places().size());
+    for (int i = 0; i < expected.places().size(); ++i) {
+        const GlobePlace &shown = view.places().at(i);
+        const GlobePlace &want = expected.places().at(i);
+        QCOMPARE(shown.address, want.address);
+        QCOMPARE(shown.title, want.title);
+        QCOMPARE(shown.flagName, want.flagName);
+        QCOMPARE(shown.favourite, want.favourite);
+        QCOMPARE(shown.memberAddresses, want.memberAddresses);
+        QVERIFY2(shown.point.dot(want.point) > 1 - 1e-12, qPrintable(QStringLiteral("place %1 moved").arg(i)));
+    }
 }
 
 void TestGlobeView::flagEndingsAreStripped_data()
