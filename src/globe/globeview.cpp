@@ -28,29 +28,6 @@ constexpr double labelTopMargin = 20;
 // The globe takes the pointer within 4 px of its disc.
 constexpr double discSlack = 4;
 
-// The model's roles that the globe reads, looked up once per read of its rows.
-struct ServerRoles
-{
-    int title;
-    int address;
-    int flag;
-    int favourite;
-};
-
-ServerRoles serverRoles(const QAbstractItemModel &model)
-{
-    const QHash<int, QByteArray> roles = model.roleNames();
-    return { roles.key("title", -1), roles.key("address", -1), roles.key("filenameFlag", -1),
-        roles.key("favourite", -1) };
-}
-
-GlobeServer serverAt(const QAbstractItemModel &model, const ServerRoles &roles, int row)
-{
-    const QModelIndex index = model.index(row, 0);
-    return { index.data(roles.title).toString(), index.data(roles.address).toString(),
-        index.data(roles.flag).toString(), index.data(roles.favourite).toBool() };
-}
-
 } // namespace
 
 GlobeView::GlobeView(QQuickItem *parent)
@@ -294,41 +271,20 @@ void GlobeView::startFrameTimer()
 
 void GlobeView::readServers()
 {
-    m_located.clear();
-    if (m_servers) {
-        const ServerRoles roles = serverRoles(*m_servers);
-        const int rows = m_servers->rowCount();
-        m_located.reserve(size_t(std::max(rows, 0)));
-        for (int row = 0; row < rows; ++row)
-            m_located.push_back(locateGlobeServer(serverAt(*m_servers, roles, row)));
-    }
+    m_rows.readAll(m_servers);
     placeServers();
 }
 
 void GlobeView::readServerRows(const QModelIndex &first, const QModelIndex &last)
 {
-    if (!m_servers || size_t(m_servers->rowCount()) != m_located.size()) {
-        readServers();
-        return;
-    }
-    // Starter favourites change a few rows of a big catalogue: only a row that moved is located again.
-    const ServerRoles roles = serverRoles(*m_servers);
-    const int end = std::min(last.row(), int(m_located.size()) - 1);
-    for (int row = std::max(first.row(), 0); row <= end; ++row) {
-        const GlobeServer server = serverAt(*m_servers, roles, row);
-        LocatedServer &located = m_located[size_t(row)];
-        if (located.samePlaceAs(server))
-            located.server.favourite = server.favourite;
-        else
-            located = locateGlobeServer(server);
-    }
+    m_rows.readChanged(m_servers, first.row(), last.row());
     placeServers();
 }
 
 void GlobeView::placeServers()
 {
     const bool hadPlaces = !m_places.isEmpty();
-    m_places = placesOfServers(m_located);
+    m_places = placesOfServers(m_rows.located());
 
     if (!m_initialViewSet && !m_places.isEmpty()) {
         m_initialViewSet = true;

@@ -6,6 +6,7 @@
 #include "globe/globeinput.h"
 #include "globe/globemarkers.h"
 #include "globe/globepainter.h"
+#include "globe/globeserverrows.h"
 #include "globe/globetour.h"
 #include "globe/paintedarea.h"
 #include "globe/spheremaths.h"
@@ -179,7 +180,7 @@ private:
     bool m_active = true;
     bool m_reduceMotion = false;
     QVariantMap m_colors;
-    std::vector<LocatedServer> m_located;
+    GlobeServerRows m_rows;
     QList<GlobePlace> m_places;
     bool m_initialViewSet = false;
 
