@@ -130,8 +130,8 @@ void SoundPlayer::playFromMemory(const QByteArray &wav)
     release();
     m_sink = new QAudioSink(device, sound->format, this);
     auto *buffer = new QBuffer(m_sink);
-    // Silence after the sound: a server that falls behind on a busy machine, when the stream goes,
-    // drops some of it and not the sound's end.
+    // Silence after the sound: if the stream goes while the server of a busy machine is still
+    // behind, it is the silence that is lost, not the sound's end.
     const char silentSample = sound->format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
     buffer->setData(sound->samples + QByteArray(sound->format.bytesForDuration(trailingSilenceUs), silentSample));
     // The whole sound goes to the server at once: fed a little at a time, a busy client falls
