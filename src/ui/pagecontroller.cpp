@@ -2,6 +2,7 @@
 
 #include "core/platform/colorschemewatcher.h"
 #include "core/platform/desktopanimation.h"
+#include "core/platform/statusnotifiertray.h"
 #include "core/platform/trayhost.h"
 
 #include <QAction>
@@ -86,9 +87,10 @@ PageController::PageController(AnimationQuery animationQuery, QObject *parent)
     // A tray that comes up after the client, as a panel at log-in does, gets the icon then.
     connect(m_trayHost, &platform::TrayHost::changed, this, [this] {
         placeTrayIcon();
-        emit trayAvailableChanged();
+        updateTrayAvailable();
     });
     placeTrayIcon();
+    updateTrayAvailable();
 
     connect(ColorSchemeWatcher::instance(), &ColorSchemeWatcher::colorSchemeChanged, this,
         &PageController::updateMenuIcons);
@@ -118,6 +120,7 @@ void PageController::showTrayIcon()
     if (m_statusDisconnectedAction->icon().isNull())
         updateMenuIcons();
     placeTrayIcon();
+    updateTrayAvailable();
 }
 
 // The menu is the process's first widget, which sets up the widget style: made once it is needed,
@@ -142,9 +145,21 @@ QMenu *PageController::trayMenu()
 
 bool PageController::trayAvailable() const
 {
-    // Not Qt's answer: Qt settles it at its first tray question, and a question before a host comes
-    // would keep the icon out of that host for good.
-    return m_trayIcon && m_trayHost->available();
+    return m_trayAvailable;
+}
+
+// Not Qt's answer: Qt settles it at its first tray question, and a question before a host comes
+// would keep the icon out of that host for good. And only the tray that holds the icon counts: Qt
+// keeps the icon in the kind of tray it first went into, so a window closed to the other kind, with
+// no icon of ours in it, would be out of reach.
+void PageController::updateTrayAvailable()
+{
+    const bool available
+        = m_trayIcon && (m_trayIsStatusNotifierHost ? m_trayHost->statusNotifierHost() : m_trayHost->xembedTray());
+    if (available == m_trayAvailable)
+        return;
+    m_trayAvailable = available;
+    emit trayAvailableChanged();
 }
 
 // Qt takes the kind of tray there is as the icon is made, and keeps it: the icon waits for a tray.
@@ -153,7 +168,8 @@ void PageController::placeTrayIcon()
     if (!m_trayHost->available())
         return;
     if (!m_trayIcon) {
-        m_trayIsStatusNotifierHost = m_trayHost->statusNotifierHost();
+        // Qt's own choice, made now, whatever the watcher's last answer said.
+        m_trayIsStatusNotifierHost = platform::trayIconsGoToStatusNotifierHost();
         m_trayIcon = new QSystemTrayIcon(this);
         connect(m_trayIcon, &QSystemTrayIcon::activated, this, &PageController::onSystemTrayIconActivated);
     }

@@ -74,7 +74,7 @@ signals:
     void raiseMainWindow();
     void checkForUpdatesTriggered();
     void settingsTriggered();
-    // A tray appeared or went away.
+    // The tray that holds the icon appeared or went away.
     void trayAvailableChanged();
     void reduceMotionChanged();
     void showPassphraseRequestDrawer();
@@ -116,6 +116,7 @@ private:
     void updateReduceMotion();
     void applyDesktopAnimations(std::optional<bool> animations);
     void placeTrayIcon();
+    void updateTrayAvailable();
     void buildTrayActions();
     void translateTrayActions();
     QIcon trayPicture();
@@ -156,5 +157,6 @@ private:
     QSystemTrayIcon *m_trayIcon = nullptr;
     bool m_trayIconWanted = false;
     bool m_trayIsStatusNotifierHost = false;
+    bool m_trayAvailable = false;
     std::unique_ptr<QMenu> m_trayMenu;
 };

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,7 @@ private slots:
     void cornersAreCutInEachTheme_data();
     void cornersAreCutInEachTheme();
     void closeButtonHoverEndsWithTheHiddenWindow();
+    void windowHiddenToATrayThatGoesShowsAgain();
 
 private:
     MarluneApplication &m_app;
@@ -150,6 +152,27 @@ void TestWindowRender::closeButtonHoverEndsWithTheHiddenWindow()
     QTRY_COMPARE_WITH_TIMEOUT(close->property("color").value<QColor>(), QColor(Qt::transparent), 30000);
     tray.kill();
     tray.waitForFinished();
+}
+
+// Closed to the tray, the window is reached from the icon; when the tray that holds the icon goes
+// away, nothing would reach it any more: it shows again.
+void TestWindowRender::windowHiddenToATrayThatGoesShowsAgain()
+{
+    QQuickWindow *window = m_harness->window();
+    QSignalSpy closeApp(m_harness->pageController(), &PageController::closeApp);
+    QProcess tray;
+    tray.setProcessChannelMode(QProcess::ForwardedChannels);
+    tray.start(QStringLiteral("trayer"), { QStringLiteral("--edge"), QStringLiteral("bottom") });
+    QVERIFY2(tray.waitForStarted(), qPrintable(tray.errorString()));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_harness->pageController()->trayAvailable(), "the tray was not seen", 30000);
+
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 30000);
+    tray.kill();
+    tray.waitForFinished();
+    QTRY_VERIFY2_WITH_TIMEOUT(window->isVisible(), "the window stayed hidden to a tray that is gone", 30000);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(closeApp.count(), 0);
 }
 
 int main(int argc, char **argv)

@@ -1,3 +1,4 @@
+#include "core/platform/trayhost.h"
 #include "logcapture.h"
 #include "statusnotifierpanel.h"
 #include "ui/pagecontroller.h"
@@ -15,7 +16,8 @@
 // A tray that comes up after the client, as a panel does at log-in when the client starts with the
 // session: the icon goes into it then. Qt settles on its kind of tray once in a process, so each
 // case runs in a process of its own (the CTest entries name the case): a StatusNotifierItem tray
-// and an XEmbed tray on an X server, and no tray at all under Wayland.
+// and an XEmbed tray on an X server, no tray at all under Wayland, and both kinds of tray at once,
+// one after the other, where only the one that holds the icon counts.
 class TestTrayHost : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ private slots:
     void statusNotifierHostComesLater();
     void xembedTrayComesLater();
     void noTrayUnderWayland();
+    void xembedTrayThenStatusNotifierPanel();
+    void statusNotifierPanelThenXEmbedTray();
 };
 
 namespace {
@@ -59,6 +63,20 @@ bool iconDockedInTrayer()
             return true;
     }
     return false;
+}
+
+// A real XEmbed tray: the selection owner that docks the icon's window.
+bool startTrayer(QProcess &tray)
+{
+    tray.setProcessChannelMode(QProcess::ForwardedChannels);
+    tray.start(QStringLiteral("trayer"), { QStringLiteral("--edge"), QStringLiteral("top") });
+    return tray.waitForStarted();
+}
+
+void stopTrayer(QProcess &tray)
+{
+    tray.kill();
+    tray.waitForFinished();
 }
 
 } // namespace
@@ -108,11 +126,8 @@ void TestTrayHost::xembedTrayComesLater()
     controller.showTrayIcon();
     QVERIFY2(!controller.trayAvailable(), "without a tray, closing the window quits");
 
-    // A real XEmbed tray: the selection owner that docks the icon's window.
     QProcess tray;
-    tray.setProcessChannelMode(QProcess::ForwardedChannels);
-    tray.start(QStringLiteral("trayer"), { QStringLiteral("--edge"), QStringLiteral("top") });
-    QVERIFY2(tray.waitForStarted(), qPrintable(tray.errorString()));
+    QVERIFY2(startTrayer(tray), qPrintable(tray.errorString()));
     QTRY_VERIFY2_WITH_TIMEOUT(controller.trayAvailable(), "the late XEmbed tray was not seen", 30000);
     QVERIFY(controller.trayIcon()->isVisible());
     QTRY_VERIFY2_WITH_TIMEOUT(iconDockedInTrayer(), "the icon's window is not inside the tray's", 30000);
@@ -124,8 +139,7 @@ void TestTrayHost::xembedTrayComesLater()
     emit controller.trayIcon()->activated(QSystemTrayIcon::DoubleClick);
     QCOMPARE(raised.count(), 1);
 
-    tray.kill();
-    tray.waitForFinished();
+    stopTrayer(tray);
     QTRY_VERIFY2_WITH_TIMEOUT(!controller.trayAvailable(), "the tray is gone", 30000);
 }
 
@@ -138,6 +152,79 @@ void TestTrayHost::noTrayUnderWayland()
     QCoreApplication::processEvents();
     QVERIFY2(!controller.trayAvailable(), "without a tray, closing the window quits");
     QVERIFY2(!log.contains(QStringLiteral("systemTrayWindowChanged")), qPrintable(log.lines().join(u'\n')));
+}
+
+// The icon went into the XEmbed tray; a panel with a StatusNotifierItem tray came later and holds no
+// icon of ours. Once the XEmbed tray is gone, a window closed to the tray would be out of reach.
+void TestTrayHost::xembedTrayThenStatusNotifierPanel()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "the test runs on an X server of its own");
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), "the test runs on a session bus of its own");
+    QProcess tray;
+    QVERIFY2(startTrayer(tray), qPrintable(tray.errorString()));
+    PageController controller(animationsOn());
+    auto *host = controller.findChild<platform::TrayHost *>();
+    QVERIFY(host);
+    controller.showTrayIcon();
+    QTRY_VERIFY2_WITH_TIMEOUT(controller.trayAvailable(), "the XEmbed tray was not seen", 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(iconDockedInTrayer(), "the icon's window is not inside the tray's", 30000);
+
+    StatusNotifierPanel panel;
+    QVERIFY2(panel.start(), qPrintable(panel.error()));
+    QTRY_VERIFY2_WITH_TIMEOUT(host->statusNotifierHost(), "the panel's host was not seen", 30000);
+    QVERIFY2(panel.registeredItems().isEmpty(), "Qt moved the icon to the panel after all");
+    QVERIFY(controller.trayAvailable());
+
+    QSignalSpy availability(&controller, &PageController::trayAvailableChanged);
+    stopTrayer(tray);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !controller.trayAvailable(), "the tray that held the icon is gone, the panel holds none", 30000);
+    QCOMPARE(availability.count(), 1);
+    QVERIFY(host->statusNotifierHost());
+
+    // The XEmbed tray back, the icon docks in it again.
+    QVERIFY2(startTrayer(tray), qPrintable(tray.errorString()));
+    QTRY_VERIFY2_WITH_TIMEOUT(controller.trayAvailable(), "the XEmbed tray that came back was not seen", 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(iconDockedInTrayer(), "the icon did not dock in the tray that came back", 30000);
+    QCOMPARE(availability.count(), 2);
+    stopTrayer(tray);
+}
+
+// The other order: the icon is the panel's, and an XEmbed tray that came later holds none of ours.
+void TestTrayHost::statusNotifierPanelThenXEmbedTray()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "the test runs on an X server of its own");
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), "the test runs on a session bus of its own");
+    StatusNotifierPanel panel;
+    QVERIFY2(panel.start(), qPrintable(panel.error()));
+    PageController controller(animationsOn());
+    auto *host = controller.findChild<platform::TrayHost *>();
+    QVERIFY(host);
+    controller.showTrayIcon();
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        panel.registeredItems().size() == 1, "the icon was not registered with the watcher", 30000);
+    QVERIFY(controller.trayAvailable());
+
+    QProcess tray;
+    QVERIFY2(startTrayer(tray), qPrintable(tray.errorString()));
+    QTRY_VERIFY2_WITH_TIMEOUT(host->xembedTray(), "the XEmbed tray was not seen", 30000);
+    QVERIFY(controller.trayAvailable());
+
+    QSignalSpy availability(&controller, &PageController::trayAvailableChanged);
+    panel.stop();
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !controller.trayAvailable(), "the panel that held the icon is gone, the XEmbed tray holds none", 30000);
+    QCOMPARE(availability.count(), 1);
+    QVERIFY(host->xembedTray());
+    QVERIFY2(!iconDockedInTrayer(), "the icon went into the XEmbed tray after all");
+
+    // The panel back, the icon is registered with it again.
+    QVERIFY2(panel.start(), qPrintable(panel.error()));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        panel.registeredItems().size() == 1, "the icon was not registered with the watcher that came back", 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(controller.trayAvailable(), "the panel that came back was not seen", 30000);
+    QCOMPARE(availability.count(), 2);
+    stopTrayer(tray);
 }
 
 QTEST_MAIN(TestTrayHost)

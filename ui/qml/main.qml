@@ -34,6 +34,14 @@ Window {
             window.requestActivate()
         }
 
+        // Hidden to a tray that went away, the window would be out of reach.
+        function onTrayAvailableChanged() {
+            if (!PageController.trayAvailable && !window.visible) {
+                window.showNormal()
+                window.requestActivate()
+            }
+        }
+
         function onUserLoggedIn() {
             confetti.fire()
         }

@@ -5,6 +5,10 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QVariant>
+#include <memory>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformsystemtrayicon.h>
+#include <qpa/qplatformtheme.h>
 
 namespace platform {
 
@@ -28,6 +32,15 @@ bool statusNotifierHostRegistered()
     if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
         return false;
     return answer.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+}
+
+bool trayIconsGoToStatusNotifierHost()
+{
+    // The platform theme makes a tray icon of its own only for such a host; without one, Qt draws
+    // an XEmbed icon itself.
+    QPlatformTheme *theme = QGuiApplicationPrivate::platformTheme();
+    const std::unique_ptr<QPlatformSystemTrayIcon> icon(theme ? theme->createPlatformSystemTrayIcon() : nullptr);
+    return icon != nullptr;
 }
 
 } // namespace platform

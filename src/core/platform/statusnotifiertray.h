@@ -9,4 +9,9 @@ namespace platform {
 // delivers a double click.
 bool statusNotifierHostRegistered();
 
+// Whether the tray icons of this process go to a StatusNotifierItem host: Qt's own choice, made at
+// its first tray question (with a host registered then, where the platform has such a tray) and
+// kept for the life of the process. Asking makes that choice when nothing asked before.
+bool trayIconsGoToStatusNotifierHost();
+
 } // namespace platform

@@ -19,11 +19,12 @@ public:
 
     bool available() const { return m_statusNotifierHost || m_xembedTray; }
     bool statusNotifierHost() const { return m_statusNotifierHost; }
+    bool xembedTray() const { return m_xembedTray; }
 
 signals:
     // A StatusNotifierItem host is there after none was, reported just before changed().
     void statusNotifierHostAppeared();
-    // available() or statusNotifierHost() changed.
+    // Either kind of tray came or went.
     void changed();
 
 private slots:
