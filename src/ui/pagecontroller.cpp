@@ -4,6 +4,7 @@
 #include "core/platform/desktopanimation.h"
 #include "core/platform/statusnotifiertray.h"
 #include "core/platform/trayhost.h"
+#include "ui/trayglyphs.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -13,8 +14,6 @@
 #include <QJSValue>
 #include <QMenu>
 #include <QMetaEnum>
-#include <QPainter>
-#include <QPalette>
 #include <QPixmap>
 #include <algorithm>
 
@@ -40,20 +39,6 @@ QIcon trayIconAtTraySizes(const QString &path)
         icon.addPixmap(QPixmap::fromImage(largest.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     icon.addPixmap(QPixmap::fromImage(largest));
     return icon;
-}
-
-// Menu glyphs are drawn dark; on a dark menu they are repainted near-white in their own shape.
-QIcon tintedIcon(const QString &path)
-{
-    const QIcon icon(path);
-    if (QGuiApplication::palette().color(QPalette::Window).lightness() >= 128)
-        return icon;
-    QPixmap pixmap = icon.pixmap(QSize(64, 64), QIcon::Normal, QIcon::Off);
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), QColor(248, 252, 255));
-    painter.end();
-    return QIcon(pixmap);
 }
 
 QVariantMap recentsMap(const QVariant &recents)
@@ -169,7 +154,7 @@ void PageController::placeTrayIcon()
         return;
     if (!m_trayIcon) {
         // Qt's own choice, made now, whatever the watcher's last answer said.
-        m_trayIsStatusNotifierHost = platform::trayIconsGoToStatusNotifierHost();
+        setTrayKind(platform::trayIconsGoToStatusNotifierHost());
         m_trayIcon = new QSystemTrayIcon(this);
         connect(m_trayIcon, &QSystemTrayIcon::activated, this, &PageController::onSystemTrayIconActivated);
     }
@@ -179,6 +164,16 @@ void PageController::placeTrayIcon()
         m_trayIcon->setContextMenu(trayMenu());
     m_trayIcon->setIcon(trayPicture());
     m_trayIcon->show();
+}
+
+// Who draws the menu follows from the kind of tray: the glyphs drawn before are drawn again for it.
+void PageController::setTrayKind(bool statusNotifierHost)
+{
+    if (statusNotifierHost == m_trayIsStatusNotifierHost)
+        return;
+    m_trayIsStatusNotifierHost = statusNotifierHost;
+    if (!m_statusDisconnectedAction->icon().isNull())
+        updateMenuIcons();
 }
 
 QString PageController::getPagePath(PageLoader::PageEnum page)
@@ -311,9 +306,16 @@ void PageController::onSystemTrayIconActivated(QSystemTrayIcon::ActivationReason
 
 void PageController::updateMenuIcons()
 {
-    m_statusDisconnectedAction->setIcon(tintedIcon(shieldDisconnectedIcon));
-    m_statusConnectedAction->setIcon(tintedIcon(shieldConnectedIcon));
+    m_statusDisconnectedAction->setIcon(menuGlyph(shieldDisconnectedIcon));
+    m_statusConnectedAction->setIcon(menuGlyph(shieldConnectedIcon));
+    m_checkGlyph = menuGlyph(checkIcon);
     rebuildServerActions();
+}
+
+// A StatusNotifierItem host draws the menu itself, in the panel's colours.
+QIcon PageController::menuGlyph(const QString &path) const
+{
+    return m_trayIsStatusNotifierHost ? trayglyphs::rimmedIcon(path) : trayglyphs::tintedIcon(path);
 }
 
 void PageController::updateReduceMotion()
@@ -458,7 +460,7 @@ void PageController::insertServerBlock()
 
 QAction *PageController::makeServerAction(const QString &name)
 {
-    auto *action = new QAction(tintedIcon(checkIcon), menuEntryText(name), this);
+    auto *action = new QAction(m_checkGlyph, menuEntryText(name), this);
     action->setIconVisibleInMenu(name == m_currentServer);
     action->setData(true);
     connect(action, &QAction::triggered, this, [this, name](bool checked) { selectServer(checked, name); });

@@ -116,7 +116,9 @@ private:
     void updateReduceMotion();
     void applyDesktopAnimations(std::optional<bool> animations);
     void placeTrayIcon();
+    void setTrayKind(bool statusNotifierHost);
     void updateTrayAvailable();
+    QIcon menuGlyph(const QString &path) const;
     void buildTrayActions();
     void translateTrayActions();
     QIcon trayPicture();
@@ -158,5 +160,7 @@ private:
     bool m_trayIconWanted = false;
     bool m_trayIsStatusNotifierHost = false;
     bool m_trayAvailable = false;
+    // The current server's check mark, drawn for whoever draws the menu.
+    QIcon m_checkGlyph;
     std::unique_ptr<QMenu> m_trayMenu;
 };
