@@ -11,7 +11,10 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGTexture>
+#include <QSGTextureProvider>
 #include <QTest>
+#include <cmath>
 
 using State = Vpn::ConnectionState;
 
@@ -47,6 +50,7 @@ private slots:
     void closeChipStandsOnTheReadingSide();
     void newSearchScrollsToTheTop();
     void bigCatalogueBuildsOnlyTheRowsInView();
+    void flagsAreDecodedAtTheSizeDrawn();
 
 private:
     ServerModel *servers() const;
@@ -421,6 +425,32 @@ void TestPageServers::bigCatalogueBuildsOnlyTheRowsInView()
     QVERIFY(m_session->accountApi().setScenario({ { "server_count", QJsonValue::Null } }));
     signInAgain();
     QCOMPARE(servers()->rowCount(), 65);
+}
+
+// A flag is drawn 24 px wide: decoded at that size in the screen's pixels, it is sharp at a high
+// scale (where a 24 px decode shows scaled up and soft), and holds no more at scale 1. Run again
+// at scale 2 by a CTest entry of its own.
+void TestPageServers::flagsAreDecodedAtTheSizeDrawn()
+{
+    const qreal scale = m_session->harness().window()->effectiveDevicePixelRatio();
+    const int side = int(std::ceil(24 * scale));
+    const QSize decoded(side, side);
+    const QList<QQuickItem *> shown = rows("pinnedServers") + rows("foundServers");
+    QVERIFY(shown.size() > 2);
+    for (QQuickItem *row : shown) {
+        QQuickItem *flag = nullptr;
+        for (QQuickItem *child : row->findChildren<QQuickItem *>()) {
+            if (child->objectName() == QLatin1String("rowFlag"))
+                flag = child;
+        }
+        QVERIFY2(flag, qPrintable(row->property("title").toString() + " has no flag"));
+        QCOMPARE(flag->size(), QSizeF(24, 24));
+        // What the scene draws the flag from: the decoded picture.
+        QTRY_VERIFY(flag->textureProvider() && flag->textureProvider()->texture());
+        QCOMPARE(flag->textureProvider()->texture()->textureSize(), decoded);
+    }
+    const QString file = QStringLiteral("%1/page-servers-scale-%2.png").arg(artifactsDir()).arg(scale);
+    QVERIFY2(m_session->harness().window()->grabWindow().save(file), qPrintable(file));
 }
 
 int main(int argc, char **argv)

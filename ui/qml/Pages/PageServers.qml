@@ -63,17 +63,19 @@ PageType {
             cursorShape: Qt.PointingHandCursor
             onClicked: row.picked()
 
-            // The file frames the flag's disc with a clear border of 22 of its 256 px: decoded at
-            // 24 px, the disc fills the 20 px from 10 past the row's edge, and nothing larger is held.
+            // The file frames the flag's disc with a clear border of 22 of its 256 px: drawn 24 px
+            // wide, the disc fills the 20 px from 10 past the row's edge. Decoded at the size drawn in
+            // device pixels, so that it is sharp at a high scale and nothing larger is held.
             // Anchored, so that the flag and the heart change sides in Arabic and Persian.
             Image {
+                objectName: "rowFlag"
                 anchors.left: parent.left
                 anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
-                sourceSize.width: 24
-                sourceSize.height: 24
+                sourceSize.width: Math.ceil(24 * Screen.devicePixelRatio)
+                sourceSize.height: Math.ceil(24 * Screen.devicePixelRatio)
                 source: row.filenameFlag ? row.flagFolder + row.filenameFlag : ""
                 smooth: true
             }
