@@ -90,12 +90,12 @@ bool pipeServerIsService(qintptr socketDescriptor, QString &reason)
 
 bool autostartEnabled()
 {
-    return platform::autostartEntryExists(QCoreApplication::applicationName());
+    return platform::autostartEntryStarts(QCoreApplication::applicationName());
 }
 
 bool setAutostart(bool enable)
 {
     const QString appName = QCoreApplication::applicationName();
     return enable ? platform::writeAutostartEntry(appName, QCoreApplication::applicationFilePath())
-                  : platform::removeAutostartEntry(appName);
+                  : platform::disableAutostartEntry(appName);
 }

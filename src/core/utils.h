@@ -25,7 +25,8 @@ bool pipeServerIsService(qintptr socketDescriptor, QString &reason);
 QString serviceExecutablePath();
 void setServiceExecutablePath(const QString &path);
 
-// Writes or removes the entry that starts the client at log-on; false when that failed.
+// Writes the entry that starts the client at log-on, or keeps the desktop from starting one; false
+// when that failed.
 bool setAutostart(bool enable);
-// Whether the client starts at log-on: the entry is there.
+// Whether the desktop starts the client at log-on.
 bool autostartEnabled();

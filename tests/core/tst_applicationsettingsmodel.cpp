@@ -319,7 +319,7 @@ private slots:
         if (entry)
             QVERIFY(platform::writeAutostartEntry("Marlune", QCoreApplication::applicationFilePath()));
         else
-            QVERIFY(platform::removeAutostartEntry("Marlune"));
+            QVERIFY(platform::disableAutostartEntry("Marlune"));
 
         ApplicationSettingsModel store;
         QCOMPARE(store.value("autostart"), QVariant(entry ? 1 : 0));
