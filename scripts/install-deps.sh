@@ -18,7 +18,7 @@ packages=(
   libsodium-dev libgl-dev libxkbcommon-dev
   xvfb xauth x11-utils xdotool imagemagick
   weston qt6-wayland libwayland-dev
-  python3 dbus desktop-file-utils
+  python3 dbus desktop-file-utils appstream appstream-compose
   haskell-status-notifier-item-utils trayer
   fonts-noto-cjk
   fonts-noto-core
