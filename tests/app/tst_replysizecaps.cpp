@@ -72,14 +72,6 @@ const QPair<QString, QString> demoAccount { QStringLiteral("demo@marlune.test"),
 // The VPN credentials of the login reply fixture, which the stand-in knows.
 const QPair<QString, QString> vpnAccount { QStringLiteral("vpn-7f3a91c2"), QStringLiteral("vpnpass-Q4m8Zt2w") };
 
-// A scanner whose requests give up sooner than the product's 30 s.
-class HastyBreachScanner : public BreachScanner
-{
-public:
-    using BreachScanner::BreachScanner;
-    using BreachScanner::setTransferTimeout;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Request)
@@ -87,7 +79,7 @@ Q_DECLARE_METATYPE(Request)
 // Every reply from the account API and the events endpoint has a size cap: a stand-in serves the
 // request's good answer padded to its cap, which is believed, or to one byte more, which ends the
 // request as its time-out would: a failure, nothing cached, nothing of it believed. Nor does a
-// reply that never ends keep its request waiting: each has a deadline for the whole of it.
+// reply that trickles keep its request waiting, while a slow but steady one comes whole.
 class TestReplySizeCaps : public QObject
 {
     Q_OBJECT
@@ -101,8 +93,10 @@ private slots:
     void replyAtOrPastItsCap();
     void fastReplyFarPastItsCapIsCutAsItComes_data();
     void fastReplyFarPastItsCapIsCutAsItComes();
-    void tricklingReplyEndsAtItsDeadline_data();
-    void tricklingReplyEndsAtItsDeadline();
+    void slowSteadySignInComesWhole_data();
+    void slowSteadySignInComesWhole();
+    void tricklingReplyEnds_data();
+    void tricklingReplyEnds();
 
 private:
     // Runs the request against a reply of `bytes`: whether the client believed the answer.
@@ -307,36 +301,69 @@ void TestReplySizeCaps::fastReplyFarPastItsCapIsCutAsItComes()
     QVERIFY2(growth < allowedGrowth, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
 }
 
+// A sign-in reply that comes slowly but steadily comes whole, however long that takes: 600 KB at
+// 16 KiB/s takes 37 s, past the 30 s that once ended every reply. Without a length it is the same,
+// here at a lower rate for longer than the login's time-out, shortened to 3 s.
+void TestReplySizeCaps::slowSteadySignInComesWhole_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("delivery");
+    QTest::addColumn<int>("loginTimeoutMs");
+    QTest::newRow("600 KB at 16 KiB/s, with its length") << qint64(600000) << 16384 << "length" << 30000;
+    QTest::newRow("40 KiB at 4 KiB/s, without a length") << qint64(40960) << 4096 << "unsized" << 3000;
+}
+
+void TestReplySizeCaps::slowSteadySignInComesWhole()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(int, rate);
+    QFETCH(QString, delivery);
+    QFETCH(int, loginTimeoutMs);
+    QVERIFY(m_api->setScenario({ { "login_bytes", bytes }, { "delivery", delivery }, { "delivery_rate", rate } }));
+    const auto client = newApiClient();
+    client->setLoginTimeout(loginTimeoutMs);
+    QSignalSpy success(client.get(), &ApiClient::success);
+    QSignalSpy failed(client.get(), &ApiClient::loginFailed);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    client->fetchData(demoAccount.first, demoAccount.second);
+    QTRY_VERIFY_WITH_TIMEOUT(success.count() + failed.count() == 1, 180000);
+    qInfo("%lld bytes at %d B/s: %s after %lld ms", bytes, rate, success.count() ? "signed in" : "failed",
+        elapsed.elapsed());
+    QVERIFY2(success.count() == 1, qPrintable(m_log->lines().join('\n')));
+    QVERIFY2(elapsed.elapsed() > loginTimeoutMs, "the reply came faster than the row assumes");
+    QVERIFY(!m_settings->loadServerSettings().isEmpty());
+}
+
 // A reply that trickles in under its cap, a byte a second, never trips a time-out that waits for
-// a pause; the request's deadline ends it.
-void TestReplySizeCaps::tricklingReplyEndsAtItsDeadline_data()
+// a pause, nor would it end within a deadline that follows its length for hours; fewer than 1 KiB
+// in 15 s ends it.
+void TestReplySizeCaps::tricklingReplyEnds_data()
 {
     QTest::addColumn<Request>("request");
     QTest::newRow("sign-in") << Request::SignIn;
     QTest::newRow("breach report") << Request::BreachList;
 }
 
-void TestReplySizeCaps::tricklingReplyEndsAtItsDeadline()
+void TestReplySizeCaps::tricklingReplyEnds()
 {
     QFETCH(Request, request);
-    constexpr int deadlineMs = 3000;
     QVERIFY(m_api->setScenario({ { "delivery_rate", 1 } }));
-    const QString cutLine = QStringLiteral("did not come whole within %1 s").arg(deadlineMs / 1000);
+    const QString cutLine = QStringLiteral("is cut: fewer than 1024 bytes came or went in 15 s");
 
     if (request == Request::SignIn) {
         const auto client = newApiClient();
-        client->setLoginTimeout(deadlineMs);
         QSignalSpy failed(client.get(), &ApiClient::loginFailed);
         client->fetchData(demoAccount.first, demoAccount.second);
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
         QVERIFY2(failed.at(0).at(0).toString().contains("could not reach the server"),
             qPrintable(failed.at(0).at(0).toString()));
         QVERIFY2(m_settings->loadServerSettings().isEmpty(), "a part of a reply was cached");
     } else {
-        HastyBreachScanner scanner([] { return demoAccount; }, nullptr, m_api->origin());
-        scanner.setTransferTimeout(deadlineMs);
+        BreachScanner scanner([] { return demoAccount; }, nullptr, m_api->origin());
         scanner.refresh();
-        QTRY_COMPARE_WITH_TIMEOUT(scanner.lastError(), int(BreachScanner::NoConnection), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(scanner.lastError(), int(BreachScanner::NoConnection), 60000);
         QVERIFY(!scanner.hasReport());
     }
     QVERIFY2(m_log->contains(cutLine), qPrintable(m_log->lines().join('\n')));

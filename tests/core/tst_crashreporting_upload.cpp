@@ -291,8 +291,8 @@ private slots:
     }
 
     // A collector whose answer trickles in, a byte every two seconds, does not hold the upload for
-    // the minutes it would take: the upload's deadline ends it, and the report stays for later.
-    void tricklingAnswerEndsAtTheDeadline()
+    // the minutes it would take: fewer than 1 KiB in 15 s ends it, and the report stays for later.
+    void tricklingAnswerEnds()
     {
         StandInProcess collector(StandInProcess::python(), { StandInProcess::supportFile("envelope_collector.py") });
         QVERIFY2(collector.start(), qPrintable(collector.output()));
@@ -302,10 +302,11 @@ private slots:
         startSdk(database,
             "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + QByteArray::number(collector.port()) + "/42");
         sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "trickled"));
-        // The deadline is the upload's 30 s; the whole answer would take about 90 s.
+        // The whole answer would take about 90 s.
         QTRY_VERIFY2_WITH_TIMEOUT(log.contains(QStringLiteral("Crash reporting: the upload of a report failed:")),
             qPrintable(log.lines().join('\n')), 60000);
-        QVERIFY2(log.contains(QStringLiteral("did not come whole within 30 s")), qPrintable(log.lines().join('\n')));
+        QVERIFY2(log.contains(QStringLiteral("is cut: fewer than 1024 bytes came or went in 15 s")),
+            qPrintable(log.lines().join('\n')));
         QCOMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 1);
         QCOMPARE(sentry_close(), 0);
     }
