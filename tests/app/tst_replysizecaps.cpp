@@ -16,7 +16,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <memory>
 
 #if defined(__has_feature)
@@ -66,6 +68,51 @@ bool resetPeakMemory()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// What a stand-in's "progress_file" says: the bytes of the body sent so far, and its state.
+struct SendingProgress
+{
+    qint64 sent = -1;
+    QByteArray state;
+};
+
+SendingProgress readProgress(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> words = file.readLine().simplified().split(' ');
+    if (words.size() != 2)
+        return {};
+    return { words.at(0).toLongLong(), words.at(1) };
+}
+
+// Holds this thread, and with it every reading of a reply, while the stand-in sends: until it has
+// sent `enough`, or all of its body, or can send no more because what the client's network layer
+// takes unread is full. Only then does a client that reads without a bound show it however fast
+// the machine is: its network layer has taken all the stand-in sent.
+bool holdWhileTheStandInSends(const QString &progressPath, qint64 enough)
+{
+    constexpr qint64 blockedMs = 2000;
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    qint64 last = -1;
+    while (total.elapsed() < 120000) {
+        const SendingProgress progress = readProgress(progressPath);
+        if (progress.state == "done" || progress.sent >= enough)
+            return true;
+        if (progress.sent != last) {
+            last = progress.sent;
+            unchanged.restart();
+        } else if (unchanged.elapsed() >= blockedMs) {
+            return true;
+        }
+        QThread::msleep(10);
+    }
+    return false;
 }
 
 const QPair<QString, QString> demoAccount { QStringLiteral("demo@marlune.test"), QStringLiteral("demo-password") };
@@ -138,7 +185,7 @@ void TestReplySizeCaps::init()
     QJsonObject defaults;
     for (const char *key : { "login_bytes", "networkprefs_bytes", "geolocate_bytes", "status_bytes", "breaches_bytes" })
         defaults.insert(QLatin1String(key), QJsonValue::Null);
-    for (const char *key : { "delivery", "delivery_rate" })
+    for (const char *key : { "delivery", "delivery_rate", "progress_file", "body_gate" })
         defaults.insert(QLatin1String(key), QJsonValue::Null);
     QVERIFY(m_api->setScenario(defaults));
     QVERIFY(m_events->setScenario(
@@ -260,6 +307,7 @@ void TestReplySizeCaps::replyAtOrPastItsCap()
 
 // However fast a reply far past its cap comes, the client reads no more than the cap of it: the
 // network layer reads a fast chunked body whole before it tells of any of it, unless it is bounded.
+// The client is held while the stand-in sends, so that the stand-in outpaces it every time.
 void TestReplySizeCaps::fastReplyFarPastItsCapIsCutAsItComes_data()
 {
     QTest::addColumn<QString>("delivery");
@@ -277,8 +325,15 @@ void TestReplySizeCaps::fastReplyFarPastItsCapIsCutAsItComes()
     constexpr qint64 replyBytes = qint64(256) << 20;
     // The cap, the network layer's own buffers and the heap's slack; far below the whole reply.
     constexpr qint64 allowedGrowth = signInCap + (qint64(24) << 20);
+    // What the stand-in gets to send while the client is held, were nothing bounded.
+    constexpr qint64 enough = allowedGrowth + (qint64(64) << 20);
 
-    QVERIFY(m_api->setScenario({ { "login_bytes", replyBytes }, { "delivery", delivery } }));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString progressPath = folder.filePath(QStringLiteral("progress"));
+    const QString gatePath = folder.filePath(QStringLiteral("gate"));
+    QVERIFY(m_api->setScenario({ { "login_bytes", replyBytes }, { "delivery", delivery },
+        { "progress_file", progressPath }, { "body_gate", gatePath } }));
     const auto client = newApiClient();
     QSignalSpy success(client.get(), &ApiClient::success);
     QSignalSpy failed(client.get(), &ApiClient::loginFailed);
@@ -287,13 +342,23 @@ void TestReplySizeCaps::fastReplyFarPastItsCapIsCutAsItComes()
     QElapsedTimer elapsed;
     elapsed.start();
     client->fetchData(demoAccount.first, demoAccount.second);
+    // The answer's headers are in; its body comes only once the client is held.
+    QTRY_COMPARE_WITH_TIMEOUT(readProgress(progressPath).state, QByteArray("waiting"), 30000);
+    QFile gate(gatePath);
+    QVERIFY(gate.open(QIODevice::WriteOnly));
+    gate.close();
+    QVERIFY2(holdWhileTheStandInSends(progressPath, enough), "the stand-in neither sent nor stopped");
+    const SendingProgress held = readProgress(progressPath);
     QTRY_VERIFY_WITH_TIMEOUT(success.count() + failed.count() == 1, 60000);
     const qint64 growth = residentBytes("VmHWM:") - before;
-    qInfo("%s reply of %lld MiB: cut after %lld ms, resident memory grew by %.1f MiB at most", qPrintable(delivery),
-        replyBytes >> 20, elapsed.elapsed(), growth / 1048576.0);
+    qInfo("%s reply of %lld MiB: %.1f MiB sent while the client was held, cut after %lld ms, resident memory "
+          "grew by %.1f MiB at most",
+        qPrintable(delivery), replyBytes >> 20, held.sent / 1048576.0, elapsed.elapsed(), growth / 1048576.0);
     QCOMPARE(failed.count(), 1);
-    // Cut as it came, not ended by the request's 30 s deadline.
-    QVERIFY2(elapsed.elapsed() < 20000, "the reply was not cut as it came");
+    // Cut as it came, not ended by its pace.
+    QVERIFY2(
+        !m_log->contains(QStringLiteral("came or went in")) && !m_log->contains(QStringLiteral("did not come whole")),
+        qPrintable(m_log->lines().join('\n')));
     QVERIFY2(m_settings->loadServerSettings().isEmpty(), "a part of a reply was cached");
     if (cutByTheCap)
         QVERIFY2(m_log->contains(QStringLiteral("is larger than its cap of %1 bytes").arg(signInCap)),
