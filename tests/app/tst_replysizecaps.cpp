@@ -16,7 +16,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <memory>
 
 #if defined(__has_feature)
@@ -68,17 +70,54 @@ bool resetPeakMemory()
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
+// What a stand-in's "progress_file" says: the bytes of the body sent so far, and its state.
+struct SendingProgress
+{
+    qint64 sent = -1;
+    QByteArray state;
+};
+
+SendingProgress readProgress(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> words = file.readLine().simplified().split(' ');
+    if (words.size() != 2)
+        return {};
+    return { words.at(0).toLongLong(), words.at(1) };
+}
+
+// Holds this thread, and with it every reading of a reply, while the stand-in sends: until it has
+// sent `enough`, or all of its body, or can send no more because what the client's network layer
+// takes unread is full. Only then does a client that reads without a bound show it however fast
+// the machine is: its network layer has taken all the stand-in sent.
+bool holdWhileTheStandInSends(const QString &progressPath, qint64 enough)
+{
+    constexpr qint64 blockedMs = 2000;
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    qint64 last = -1;
+    while (total.elapsed() < 120000) {
+        const SendingProgress progress = readProgress(progressPath);
+        if (progress.state == "done" || progress.sent >= enough)
+            return true;
+        if (progress.sent != last) {
+            last = progress.sent;
+            unchanged.restart();
+        } else if (unchanged.elapsed() >= blockedMs) {
+            return true;
+        }
+        QThread::msleep(10);
+    }
+    return false;
+}
+
 const QPair<QString, QString> demoAccount { QStringLiteral("demo@marlune.test"), QStringLiteral("demo-password") };
 // The VPN credentials of the login reply fixture, which the stand-in knows.
 const QPair<QString, QString> vpnAccount { QStringLiteral("vpn-7f3a91c2"), QStringLiteral("vpnpass-Q4m8Zt2w") };
-
-// A scanner whose requests give up sooner than the product's 30 s.
-class HastyBreachScanner : public BreachScanner
-{
-public:
-    using BreachScanner::BreachScanner;
-    using BreachScanner::setTransferTimeout;
-};
 
 } // namespace
 
@@ -87,7 +126,7 @@ Q_DECLARE_METATYPE(Request)
 // Every reply from the account API and the events endpoint has a size cap: a stand-in serves the
 // request's good answer padded to its cap, which is believed, or to one byte more, which ends the
 // request as its time-out would: a failure, nothing cached, nothing of it believed. Nor does a
-// reply that never ends keep its request waiting: each has a deadline for the whole of it.
+// reply that trickles keep its request waiting, while a slow but steady one comes whole.
 class TestReplySizeCaps : public QObject
 {
     Q_OBJECT
@@ -101,8 +140,10 @@ private slots:
     void replyAtOrPastItsCap();
     void fastReplyFarPastItsCapIsCutAsItComes_data();
     void fastReplyFarPastItsCapIsCutAsItComes();
-    void tricklingReplyEndsAtItsDeadline_data();
-    void tricklingReplyEndsAtItsDeadline();
+    void slowSteadySignInComesWhole_data();
+    void slowSteadySignInComesWhole();
+    void tricklingReplyEnds_data();
+    void tricklingReplyEnds();
 
 private:
     // Runs the request against a reply of `bytes`: whether the client believed the answer.
@@ -144,7 +185,7 @@ void TestReplySizeCaps::init()
     QJsonObject defaults;
     for (const char *key : { "login_bytes", "networkprefs_bytes", "geolocate_bytes", "status_bytes", "breaches_bytes" })
         defaults.insert(QLatin1String(key), QJsonValue::Null);
-    for (const char *key : { "delivery", "delivery_rate" })
+    for (const char *key : { "delivery", "delivery_rate", "progress_file", "body_gate" })
         defaults.insert(QLatin1String(key), QJsonValue::Null);
     QVERIFY(m_api->setScenario(defaults));
     QVERIFY(m_events->setScenario(
@@ -266,6 +307,7 @@ void TestReplySizeCaps::replyAtOrPastItsCap()
 
 // However fast a reply far past its cap comes, the client reads no more than the cap of it: the
 // network layer reads a fast chunked body whole before it tells of any of it, unless it is bounded.
+// The client is held while the stand-in sends, so that the stand-in outpaces it every time.
 void TestReplySizeCaps::fastReplyFarPastItsCapIsCutAsItComes_data()
 {
     QTest::addColumn<QString>("delivery");
@@ -283,8 +325,15 @@ void TestReplySizeCaps::fastReplyFarPastItsCapIsCutAsItComes()
     constexpr qint64 replyBytes = qint64(256) << 20;
     // The cap, the network layer's own buffers and the heap's slack; far below the whole reply.
     constexpr qint64 allowedGrowth = signInCap + (qint64(24) << 20);
+    // What the stand-in gets to send while the client is held, were nothing bounded.
+    constexpr qint64 enough = allowedGrowth + (qint64(64) << 20);
 
-    QVERIFY(m_api->setScenario({ { "login_bytes", replyBytes }, { "delivery", delivery } }));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString progressPath = folder.filePath(QStringLiteral("progress"));
+    const QString gatePath = folder.filePath(QStringLiteral("gate"));
+    QVERIFY(m_api->setScenario({ { "login_bytes", replyBytes }, { "delivery", delivery },
+        { "progress_file", progressPath }, { "body_gate", gatePath } }));
     const auto client = newApiClient();
     QSignalSpy success(client.get(), &ApiClient::success);
     QSignalSpy failed(client.get(), &ApiClient::loginFailed);
@@ -293,13 +342,23 @@ void TestReplySizeCaps::fastReplyFarPastItsCapIsCutAsItComes()
     QElapsedTimer elapsed;
     elapsed.start();
     client->fetchData(demoAccount.first, demoAccount.second);
+    // The answer's headers are in; its body comes only once the client is held.
+    QTRY_COMPARE_WITH_TIMEOUT(readProgress(progressPath).state, QByteArray("waiting"), 30000);
+    QFile gate(gatePath);
+    QVERIFY(gate.open(QIODevice::WriteOnly));
+    gate.close();
+    QVERIFY2(holdWhileTheStandInSends(progressPath, enough), "the stand-in neither sent nor stopped");
+    const SendingProgress held = readProgress(progressPath);
     QTRY_VERIFY_WITH_TIMEOUT(success.count() + failed.count() == 1, 60000);
     const qint64 growth = residentBytes("VmHWM:") - before;
-    qInfo("%s reply of %lld MiB: cut after %lld ms, resident memory grew by %.1f MiB at most", qPrintable(delivery),
-        replyBytes >> 20, elapsed.elapsed(), growth / 1048576.0);
+    qInfo("%s reply of %lld MiB: %.1f MiB sent while the client was held, cut after %lld ms, resident memory "
+          "grew by %.1f MiB at most",
+        qPrintable(delivery), replyBytes >> 20, held.sent / 1048576.0, elapsed.elapsed(), growth / 1048576.0);
     QCOMPARE(failed.count(), 1);
-    // Cut as it came, not ended by the request's 30 s deadline.
-    QVERIFY2(elapsed.elapsed() < 20000, "the reply was not cut as it came");
+    // Cut as it came, not ended by its pace.
+    QVERIFY2(
+        !m_log->contains(QStringLiteral("came or went in")) && !m_log->contains(QStringLiteral("did not come whole")),
+        qPrintable(m_log->lines().join('\n')));
     QVERIFY2(m_settings->loadServerSettings().isEmpty(), "a part of a reply was cached");
     if (cutByTheCap)
         QVERIFY2(m_log->contains(QStringLiteral("is larger than its cap of %1 bytes").arg(signInCap)),
@@ -307,36 +366,69 @@ void TestReplySizeCaps::fastReplyFarPastItsCapIsCutAsItComes()
     QVERIFY2(growth < allowedGrowth, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
 }
 
+// A sign-in reply that comes slowly but steadily comes whole, however long that takes: 600 KB at
+// 16 KiB/s takes 37 s, past the 30 s that once ended every reply. Without a length it is the same,
+// here at a lower rate for longer than the login's time-out, shortened to 3 s.
+void TestReplySizeCaps::slowSteadySignInComesWhole_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("delivery");
+    QTest::addColumn<int>("loginTimeoutMs");
+    QTest::newRow("600 KB at 16 KiB/s, with its length") << qint64(600000) << 16384 << "length" << 30000;
+    QTest::newRow("40 KiB at 4 KiB/s, without a length") << qint64(40960) << 4096 << "unsized" << 3000;
+}
+
+void TestReplySizeCaps::slowSteadySignInComesWhole()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(int, rate);
+    QFETCH(QString, delivery);
+    QFETCH(int, loginTimeoutMs);
+    QVERIFY(m_api->setScenario({ { "login_bytes", bytes }, { "delivery", delivery }, { "delivery_rate", rate } }));
+    const auto client = newApiClient();
+    client->setLoginTimeout(loginTimeoutMs);
+    QSignalSpy success(client.get(), &ApiClient::success);
+    QSignalSpy failed(client.get(), &ApiClient::loginFailed);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    client->fetchData(demoAccount.first, demoAccount.second);
+    QTRY_VERIFY_WITH_TIMEOUT(success.count() + failed.count() == 1, 180000);
+    qInfo("%lld bytes at %d B/s: %s after %lld ms", bytes, rate, success.count() ? "signed in" : "failed",
+        elapsed.elapsed());
+    QVERIFY2(success.count() == 1, qPrintable(m_log->lines().join('\n')));
+    QVERIFY2(elapsed.elapsed() > loginTimeoutMs, "the reply came faster than the row assumes");
+    QVERIFY(!m_settings->loadServerSettings().isEmpty());
+}
+
 // A reply that trickles in under its cap, a byte a second, never trips a time-out that waits for
-// a pause; the request's deadline ends it.
-void TestReplySizeCaps::tricklingReplyEndsAtItsDeadline_data()
+// a pause, nor would it end within a deadline that follows its length for hours; fewer than 1 KiB
+// in 15 s ends it.
+void TestReplySizeCaps::tricklingReplyEnds_data()
 {
     QTest::addColumn<Request>("request");
     QTest::newRow("sign-in") << Request::SignIn;
     QTest::newRow("breach report") << Request::BreachList;
 }
 
-void TestReplySizeCaps::tricklingReplyEndsAtItsDeadline()
+void TestReplySizeCaps::tricklingReplyEnds()
 {
     QFETCH(Request, request);
-    constexpr int deadlineMs = 3000;
     QVERIFY(m_api->setScenario({ { "delivery_rate", 1 } }));
-    const QString cutLine = QStringLiteral("did not come whole within %1 s").arg(deadlineMs / 1000);
+    const QString cutLine = QStringLiteral("is cut: fewer than 1024 bytes came or went in 15 s");
 
     if (request == Request::SignIn) {
         const auto client = newApiClient();
-        client->setLoginTimeout(deadlineMs);
         QSignalSpy failed(client.get(), &ApiClient::loginFailed);
         client->fetchData(demoAccount.first, demoAccount.second);
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
         QVERIFY2(failed.at(0).at(0).toString().contains("could not reach the server"),
             qPrintable(failed.at(0).at(0).toString()));
         QVERIFY2(m_settings->loadServerSettings().isEmpty(), "a part of a reply was cached");
     } else {
-        HastyBreachScanner scanner([] { return demoAccount; }, nullptr, m_api->origin());
-        scanner.setTransferTimeout(deadlineMs);
+        BreachScanner scanner([] { return demoAccount; }, nullptr, m_api->origin());
         scanner.refresh();
-        QTRY_COMPARE_WITH_TIMEOUT(scanner.lastError(), int(BreachScanner::NoConnection), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(scanner.lastError(), int(BreachScanner::NoConnection), 60000);
         QVERIFY(!scanner.hasReport());
     }
     QVERIFY2(m_log->contains(cutLine), qPrintable(m_log->lines().join('\n')));

@@ -2,6 +2,7 @@
 // earlier run's record and of a new report, and what each answer of the collector does to them.
 #include "core/platform/crashsdk/crashreportsdk.h"
 #include "core/platform/crashsdk/envelopeuploader.h"
+#include "core/platform/crashsdk/retryafter.h"
 #include "logcapture.h"
 #include "standinprocess.h"
 
@@ -80,6 +81,56 @@ private slots:
             QCOMPARE(url.toString(), endpoint);
             QVERIFY(authorization.contains("sentry_key=0123456789abcdef"));
         }
+    }
+
+    // A two-digit year of the RFC 850 form is the latest year with those digits that puts the time
+    // no more than 50 years ahead, seen here from fixed days; the other forms are as written.
+    void retryAfterReadsEveryForm_data()
+    {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("time");
+
+        const QString today = QStringLiteral("2026-12-17T12:00:00Z");
+        QTest::newRow("seconds") << today << QByteArray("120") << "2026-12-17T12:02:00Z";
+        QTest::newRow("seconds past a day") << today << QByteArray("999999999999999999999") << "2026-12-18T12:00:00Z";
+        QTest::newRow("HTTP's own date") << today << QByteArray("Sun, 06 Nov 1994 08:49:37 GMT")
+                                         << "1994-11-06T08:49:37Z";
+        QTest::newRow("asctime") << today << QByteArray("Sun Nov  6 08:49:37 1994") << "1994-11-06T08:49:37Z";
+        QTest::newRow("RFC 850, RFC 9110's example")
+            << today << QByteArray("Sunday, 06-Nov-94 08:49:37 GMT") << "1994-11-06T08:49:37Z";
+        QTest::newRow("RFC 850, 99") << today << QByteArray("Friday, 17-Dec-99 08:49:37 GMT") << "1999-12-17T08:49:37Z";
+        QTest::newRow("RFC 850, this year")
+            << today << QByteArray("Thursday, 17-Dec-26 14:00:00 GMT") << "2026-12-17T14:00:00Z";
+        QTest::newRow("RFC 850, just under 50 years ahead")
+            << today << QByteArray("Thursday, 17-Dec-76 11:59:59 GMT") << "2076-12-17T11:59:59Z";
+        QTest::newRow("RFC 850, just over 50 years ahead")
+            << today << QByteArray("Friday, 17-Dec-76 12:00:01 GMT") << "1976-12-17T12:00:01Z";
+        QTest::newRow("RFC 850, 29 February of 2000")
+            << today << QByteArray("Tuesday, 29-Feb-00 00:00:00 GMT") << "2000-02-29T00:00:00Z";
+        // Late in a century the digits of the next one's early years are ahead, not a century back.
+        QTest::newRow("RFC 850, seen from 2090: 39 is 2139")
+            << "2090-06-01T00:00:00Z" << QByteArray("Thursday, 01-Jan-39 00:00:00 GMT") << "2139-01-01T00:00:00Z";
+        QTest::newRow("RFC 850, seen from 2090: 41 is 2041")
+            << "2090-06-01T00:00:00Z" << QByteArray("Tuesday, 01-Jan-41 00:00:00 GMT") << "2041-01-01T00:00:00Z";
+        QTest::newRow("RFC 850 with a four-digit year")
+            << today << QByteArray("Sunday, 06-Nov-1994 08:49:37 GMT") << QString();
+        QTest::newRow("RFC 850 with a one-digit year")
+            << today << QByteArray("Sunday, 06-Nov-4 08:49:37 GMT") << QString();
+        QTest::newRow("no time") << today << QByteArray("Sunday, 06-Nov-94 GMT") << QString();
+        QTest::newRow("a word") << today << QByteArray("soon") << QString();
+        QTest::newRow("empty") << today << QByteArray() << QString();
+    }
+
+    void retryAfterReadsEveryForm()
+    {
+        QFETCH(QString, now);
+        QFETCH(QByteArray, header);
+        QFETCH(QString, time);
+        const std::optional<QDateTime> read = retryAfterTime(header, QDateTime::fromString(now, Qt::ISODate), 86400);
+        QCOMPARE(read.has_value(), !time.isEmpty());
+        if (read)
+            QCOMPARE(read->toUTC().toString(Qt::ISODate), time);
     }
 
     // In this process: an earlier run's crash record and a new report reach the collector, and go
@@ -178,6 +229,12 @@ private slots:
         // Dates gone by wait the default minute: the two-digit-year rule is only the RFC 850 form's.
         QTest::newRow("429, Retry-After as RFC 9110's example date")
             << 429 << "Sun, 06 Nov 1994 08:49:37 GMT" << QString() << true << true << QString() << QByteArray() << 60;
+        // RFC 9110's own example in the RFC 850 form, and the last year of the last century: dates
+        // gone by, not 2094 and 2099.
+        QTest::newRow("429, Retry-After as RFC 9110's example in the RFC 850 form")
+            << 429 << "Sunday, 06-Nov-94 08:49:37 GMT" << QString() << true << true << QString() << QByteArray() << 60;
+        QTest::newRow("429, Retry-After as an RFC 850 date in 1999")
+            << 429 << "Friday, 17-Dec-99 08:49:37 GMT" << QString() << true << true << QString() << QByteArray() << 60;
         QTest::newRow("429, Retry-After at the epoch")
             << 429 << "Thu, 01 Jan 1970 00:00:00 GMT" << QString() << true << true << QString() << QByteArray() << 60;
         QTest::newRow("429, Retry-After as a past asctime date")
@@ -291,8 +348,8 @@ private slots:
     }
 
     // A collector whose answer trickles in, a byte every two seconds, does not hold the upload for
-    // the minutes it would take: the upload's deadline ends it, and the report stays for later.
-    void tricklingAnswerEndsAtTheDeadline()
+    // the minutes it would take: fewer than 1 KiB in 15 s ends it, and the report stays for later.
+    void tricklingAnswerEnds()
     {
         StandInProcess collector(StandInProcess::python(), { StandInProcess::supportFile("envelope_collector.py") });
         QVERIFY2(collector.start(), qPrintable(collector.output()));
@@ -302,10 +359,11 @@ private slots:
         startSdk(database,
             "http://0123456789abcdef0123456789abcdef@127.0.0.1:" + QByteArray::number(collector.port()) + "/42");
         sentry_capture_event(sentry_value_new_message_event(SENTRY_LEVEL_INFO, "test", "trickled"));
-        // The deadline is the upload's 30 s; the whole answer would take about 90 s.
+        // The whole answer would take about 90 s.
         QTRY_VERIFY2_WITH_TIMEOUT(log.contains(QStringLiteral("Crash reporting: the upload of a report failed:")),
             qPrintable(log.lines().join('\n')), 60000);
-        QVERIFY2(log.contains(QStringLiteral("did not come whole within 30 s")), qPrintable(log.lines().join('\n')));
+        QVERIFY2(log.contains(QStringLiteral("is cut: fewer than 1024 bytes came or went in 15 s")),
+            qPrintable(log.lines().join('\n')));
         QCOMPARE(QDir(database + "/pending").entryList(QDir::Files).size(), 1);
         QCOMPARE(sentry_close(), 0);
     }

@@ -14,10 +14,16 @@ Scenario members every stand-in follows, for the client's bounds on a reply:
               "unsized" (no length, the connection closed at its end) or "gzip" (gzip-encoded, with
               the length of what is sent)
   "delivery_rate": bytes of the body sent per second, a trickle; absent: as fast as possible
+  "progress_file": a path where the body's progress is kept as it is sent: one line, the bytes sent
+              so far and "waiting" (for "body_gate"), "sending", then "done" once all is sent or
+              the client has gone; a test reads it while its client is held
+  "body_gate": a path; the headers are sent at once, the body once a file is there, so that a
+              test can hold its client from the body's first byte
 """
 
 import argparse
 import json
+import os
 import sys
 import threading
 import time
@@ -61,6 +67,8 @@ class Reply:
         self.action = action
         self.delivery = None
         self.rate = None
+        self.progress_file = None
+        self.body_gate = None
 
     def payload(self):
         """bytes, or a PaddedJson of any size, which is never held whole."""
@@ -116,6 +124,30 @@ def gzipped(payload):
     return b"".join(compressor.compress(piece) for piece in pieces(payload, 1 << 20)) + compressor.flush()
 
 
+class Progress:
+    """The bytes of a body sent so far, kept in a file when the scenario names one."""
+
+    def __init__(self, path):
+        self.sent = 0
+        self.file = open(path, "w", encoding="ascii") if path else None
+
+    def write(self, state):
+        if self.file:
+            # One line of a fixed width, rewritten in place: a reader never sees half of two.
+            self.file.seek(0)
+            self.file.write(f"{self.sent:020d} {state:8}\n")
+            self.file.flush()
+
+    def add(self, count):
+        self.sent += count
+        self.write("sending")
+
+    def close(self):
+        self.write("done")
+        if self.file:
+            self.file.close()
+
+
 class StandIn:
     def __init__(self, name):
         self.name = name
@@ -167,6 +199,8 @@ class StandIn:
         reply = function(request, scenario)
         reply.delivery = scenario.get("delivery")
         reply.rate = scenario.get("delivery_rate")
+        reply.progress_file = scenario.get("progress_file")
+        reply.body_gate = scenario.get("body_gate")
         return reply
 
     def run(self, argv=None, extra_arguments=None):
@@ -218,22 +252,32 @@ class StandIn:
                 for key, value in headers.items():
                     self.send_header(key, value)
                 self.end_headers()
-                self.send_body(payload, delivery == "chunked", reply.rate)
-
-            def send_body(self, payload, chunked, rate):
+                progress = Progress(reply.progress_file)
                 try:
-                    self.write_body(payload, chunked, rate)
+                    if reply.body_gate:
+                        self.wfile.flush()
+                        progress.write("waiting")
+                        while not os.path.exists(reply.body_gate) and not standin.stopping.wait(0.005):
+                            pass
+                    self.send_body(payload, delivery == "chunked", reply.rate, progress)
+                finally:
+                    progress.close()
+
+            def send_body(self, payload, chunked, rate, progress):
+                try:
+                    self.write_body(payload, chunked, rate, progress)
                 except (BrokenPipeError, ConnectionResetError):
-                    # The client gave up on the reply: its cap or its deadline.
+                    # The client gave up on the reply: its cap or its pace.
                     self.close_connection = True
 
-            def write_body(self, payload, chunked, rate):
+            def write_body(self, payload, chunked, rate, progress):
                 size = max(1, int(rate) // 10) if rate else 64 * 1024
                 for piece in pieces(payload, size):
                     if chunked:
                         self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
                     else:
                         self.wfile.write(piece)
+                    progress.add(len(piece))
                     if rate:
                         self.wfile.flush()
                         if standin.stopping.wait(len(piece) / float(rate)):

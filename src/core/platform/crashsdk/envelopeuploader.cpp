@@ -1,19 +1,18 @@
 #include "core/platform/crashsdk/envelopeuploader.h"
 
 #include "core/clientidentity.h"
+#include "core/platform/crashsdk/retryafter.h"
 #include "core/replysizecap.h"
 #include "core/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
-#include <optional>
 
 namespace {
 // An envelope of ours is a few hundred kilobytes at most; a bigger file is not one.
@@ -24,44 +23,6 @@ constexpr qint64 maximumAnswerBytes = 64 * 1024;
 // A wait asked for without a usable time; a longer one than a day is more likely a fault than a plan.
 constexpr qint64 defaultWaitSeconds = 60;
 constexpr qint64 longestWaitSeconds = 86400;
-
-// The time a "Retry-After" header names: a number of seconds from now, or an HTTP date.
-std::optional<QDateTime> retryAfter(const QByteArray &header, const QDateTime &now)
-{
-    const QString text = QString::fromLatin1(header.trimmed());
-    if (text.isEmpty())
-        return std::nullopt;
-    if (std::all_of(
-            text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
-        bool ok = false;
-        const qint64 seconds = text.toLongLong(&ok);
-        // Only digits: a failed conversion is a number beyond 64 bits, as long as we allow.
-        return now.addSecs(ok ? std::min(seconds, longestWaitSeconds) : longestWaitSeconds);
-    }
-    // The date forms HTTP knows, all in GMT: its own, the obsolete RFC 850 one and asctime's. The
-    // day's name, first, is left out: a two-digit year would not match it. Date and time are read
-    // apart, since a time read as local could fall in a gap of daylight saving time.
-    const QStringList words = text.simplified().split(QLatin1Char(' ')).mid(1);
-    const QLocale c = QLocale::c();
-    const auto gmt = [](const QDate &date, const QTime &time) {
-        return date.isValid() && time.isValid() ? std::optional(QDateTime(date, time, Qt::UTC)) : std::nullopt;
-    };
-    if (words.size() == 5 && words.at(4) == QLatin1String("GMT"))
-        return gmt(c.toDate(words.mid(0, 3).join(QLatin1Char(' ')), QStringLiteral("dd MMM yyyy")),
-            c.toTime(words.at(3), QStringLiteral("HH:mm:ss")));
-    if (words.size() == 3 && words.at(2) == QLatin1String("GMT")) {
-        QDate date = c.toDate(words.at(0), QStringLiteral("dd-MMM-yy"));
-        // Its two-digit year is of this century.
-        if (date.isValid() && date.year() < 2000)
-            date = date.addYears(100);
-        return gmt(date, c.toTime(words.at(1), QStringLiteral("HH:mm:ss")));
-    }
-    if (words.size() == 4)
-        return gmt(c.toDate(words.at(0) + QLatin1Char(' ') + words.at(1) + QLatin1Char(' ') + words.at(3),
-                       QStringLiteral("MMM d yyyy")),
-            c.toTime(words.at(2), QStringLiteral("HH:mm:ss")));
-    return std::nullopt;
-}
 } // namespace
 
 EnvelopeUploader::EnvelopeUploader(
@@ -156,7 +117,7 @@ void EnvelopeUploader::onFinished(QNetworkReply *reply, const QString &path)
         // The report stays; it and every other wait for the time asked, across restarts.
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const QDateTime latest = now.addSecs(longestWaitSeconds);
-        QDateTime time = retryAfter(reply->rawHeader("Retry-After"), now).value_or(QDateTime());
+        QDateTime time = retryAfterTime(reply->rawHeader("Retry-After"), now, longestWaitSeconds).value_or(QDateTime());
         // "Now" or a time gone by, from a collector that is still refusing, would be a busy loop.
         if (!time.isValid() || time <= now)
             time = now.addSecs(defaultWaitSeconds);

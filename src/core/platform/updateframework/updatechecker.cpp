@@ -23,8 +23,6 @@ namespace {
 constexpr qint64 maximumPackageBytes = qint64(512) << 20;
 // Without a byte for this long a transfer is given up.
 constexpr int transferTimeoutMs = 30000;
-// A package must come at this rate at least, on top of the time-out; a slower one is given up.
-constexpr qint64 lowestPackageBytesPerSecond = 16 * 1024;
 
 constexpr QLatin1String checkForUpdatesKey("CheckForUpdates");
 constexpr QLatin1String lastCheckTimeKey("LastCheckTime");
@@ -135,7 +133,7 @@ void UpdateChecker::armAutomaticCheck()
     m_automaticCheck->start(int(std::clamp<qint64>(due - now, 1, m_settings.checkIntervalSeconds) * 1000));
 }
 
-QNetworkReply *UpdateChecker::get(const QUrl &url, qint64 sizeCap, int deadlineMs)
+QNetworkReply *UpdateChecker::get(const QUrl &url, qint64 sizeCap)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(transferTimeoutMs);
@@ -143,7 +141,7 @@ QNetworkReply *UpdateChecker::get(const QUrl &url, qint64 sizeCap, int deadlineM
         QStringLiteral("%1/%2").arg(m_settings.appName, m_settings.runningVersion.toString()));
     setClientIdentification(request);
     QNetworkReply *reply = m_network->get(request);
-    marlune::capReplySize(reply, sizeCap, deadlineMs);
+    marlune::capReplySize(reply, sizeCap);
     return reply;
 }
 
@@ -234,8 +232,8 @@ void UpdateChecker::install(const AppcastItem &item)
         return;
     }
     qInfo().noquote() << "Updates: downloading" << item.url.toString();
-    m_downloadReply
-        = get(item.url, item.length, int(transferTimeoutMs + item.length * 1000 / lowestPackageBytesPerSecond));
+    // The package may come as slowly as a steady link brings it; the reader ends a stalled one.
+    m_downloadReply = get(item.url, item.length);
     connect(m_downloadReply, &QNetworkReply::finished, this, [this, item] { onDownloadFinished(item); });
 }
 

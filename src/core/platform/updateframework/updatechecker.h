@@ -61,8 +61,7 @@ private:
     void failCheck(const QString &reason);
     void refuse(const AppcastItem &item, const QString &reason);
     void armAutomaticCheck();
-    // deadlineMs 0: the transfer time-out's.
-    QNetworkReply *get(const QUrl &url, qint64 sizeCap, int deadlineMs = 0);
+    QNetworkReply *get(const QUrl &url, qint64 sizeCap);
     template<typename Function> void toDialogs(Function function);
 
     const UpdateFrameworkSettings m_settings;
