@@ -26,14 +26,16 @@ QString roundedWhole(double value)
     return QLocale().toString(value, 'f', 0);
 }
 
-// A figure with its Latin unit, kept whole and untranslated. In a right-to-left language the pair
-// is isolated, so that it reads "١٫٢ MB/s" and its slash stays with the unit wherever it stands.
+// A figure with its Latin unit, kept whole and untranslated. In a right-to-left language the figure
+// reads as the language's own "%1 bytes" does, the number first (on the right) and the unit after
+// it: the pair is a right-to-left island, within which the unit is a left-to-right one, so that its
+// slash stays with it wherever the pair stands.
 QString withLatinUnit(const QString &figure, QLatin1String unit, bool perSecond)
 {
-    const QString text = figure + u' ' + unit + (perSecond ? QLatin1String("/s") : QLatin1String());
+    const QString symbol = unit + (perSecond ? QLatin1String("/s") : QLatin1String());
     if (QLocale().textDirection() == Qt::RightToLeft)
-        return QChar(0x2066) + text + QChar(0x2069);
-    return text;
+        return QChar(0x2067) + figure + u' ' + QChar(0x2066) + symbol + QChar(0x2069) + QChar(0x2069);
+    return figure + u' ' + symbol;
 }
 
 } // namespace

@@ -79,8 +79,10 @@ private slots:
         QTest::newRow("German negative") << "de_DE" << -2'500'000.0 << "-2.500 KB";
         QTest::newRow("German small negative") << "de_DE" << -0.4 << "0 KB";
         // Right to left, the Latin unit and its figure are one left-to-right run.
-        QTest::newRow("Arabic kilobytes isolated") << "ar_EG" << 1500.0 << QString::fromUtf8("\u2066٢ KB\u2069");
-        QTest::newRow("Persian megabytes isolated") << "fa_IR" << 1.5e6 << QString::fromUtf8("\u2066۱٫۵ MB\u2069");
+        QTest::newRow("Arabic kilobytes isolated")
+            << "ar_EG" << 1500.0 << QString::fromUtf8("\u2067٢ \u2066KB\u2069\u2069");
+        QTest::newRow("Persian megabytes isolated")
+            << "fa_IR" << 1.5e6 << QString::fromUtf8("\u2067۱٫۵ \u2066MB\u2069\u2069");
     }
 
     void formatBytes()
@@ -107,9 +109,10 @@ private slots:
         QTest::newRow("not a number") << "en_US" << std::nan("") << "0 KB/s";
         QTest::newRow("German megabytes") << "de_DE" << 1e6 << "1,0 MB/s";
         QTest::newRow("Russian kilobytes stay Latin") << "ru_RU" << 2500.0 << "3 KB/s";
-        QTest::newRow("Arabic megabytes isolated") << "ar_EG" << 2.5e6 << QString::fromUtf8("\u2066٢٫٥ MB/s\u2069");
+        QTest::newRow("Arabic megabytes isolated")
+            << "ar_EG" << 2.5e6 << QString::fromUtf8("\u2067٢٫٥ \u2066MB/s\u2069\u2069");
         QTest::newRow("Persian kilobytes isolated")
-            << "fa_IR" << 509'000.0 << QString::fromUtf8("\u2066۵۰۹ KB/s\u2069");
+            << "fa_IR" << 509'000.0 << QString::fromUtf8("\u2067۵۰۹ \u2066KB/s\u2069\u2069");
     }
 
     void formatRate()
