@@ -74,11 +74,20 @@ void TrafficMonitor::onTrafficCounted(qulonglong receivedBytes, qulonglong sentB
         return;
     const qint64 now = m_clock();
     if (!m_samples.isEmpty()) {
-        const Sample &newest = m_samples.constLast();
-        // Counters that went back belong to a new tunnel; a clock that did not move on cannot give
-        // a rate. Either way a new series starts.
-        if (receivedBytes < newest.received || sentBytes < newest.sent || now <= newest.time)
+        Sample &newest = m_samples.last();
+        // Counters that went back belong to a new tunnel; a clock that went back cannot give a
+        // rate. Either way a new series starts.
+        if (receivedBytes < newest.received || sentBytes < newest.sent || now < newest.time) {
             m_samples.clear();
+        } else if (now - newest.time < togetherMs) {
+            // Replies queued while the service was held up: as many intervals of a millisecond
+            // would draw a spike, and the first of them a dip over the whole wait. Together they
+            // end one interval, the newest counters at the time the first arrived.
+            newest.received = receivedBytes;
+            newest.sent = sentBytes;
+            emit updated();
+            return;
+        }
     }
     m_samples.append({ now, receivedBytes, sentBytes });
     // The first sample stays as the left edge of the window until the second one has left it.
@@ -122,6 +131,14 @@ double TrafficMonitor::rate(Counter counter) const
     if (last.time <= base->time)
         return 0;
     return double(last.*counter - base->*counter) * 1000.0 / double(last.time - base->time);
+}
+
+bool TrafficMonitor::ratesKnownAt(double now) const
+{
+    if (m_connectedSince == 0)
+        return false;
+    const qint64 lastCounted = m_samples.isEmpty() ? m_connectedSince : m_samples.constLast().time;
+    return now - double(lastCounted) < double(unknownAfterMs);
 }
 
 QVariantList TrafficMonitor::series(bool download) const
