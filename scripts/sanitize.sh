@@ -23,7 +23,7 @@ case "$kind" in
     build=${MARLUNE_TSAN_BUILD_DIR:-build/tsan}
     # The tests that run the connection worker's thread, the controllers that talk to it and the
     # end-to-end road.
-    tests='^(tst_localsocketcontroller|tst_wireguardprotocol|tst_vpnprotocol|tst_vpnconnection|tst_apiclient_signin|tst_apiclient_ipinfo|tst_subscriptioninfo|tst_connectioncontroller|tst_corecontroller|tst_connectionroad)$' ;;
+    tests='^(tst_localsocketcontroller|tst_wireguardprotocol|tst_vpnprotocol|tst_vpnconnection|tst_apiclient_signin|tst_apiclient_ipinfo|tst_subscriptioninfo|tst_connectioncontroller_states|tst_connectioncontroller_attempts|tst_corecontroller|tst_connectionroad)$' ;;
   *) sed -n '2,14p' "$0"; exit 2 ;;
 esac
 

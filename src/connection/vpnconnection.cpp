@@ -75,16 +75,17 @@ void VpnConnection::disconnectFromVpn()
 
 void VpnConnection::closeLeftoverTunnel()
 {
-    runInTurn([this] { closeLeftoverNow(); });
+    runInTurn([this] { closeLeftoverNow("an earlier run"); });
 }
 
-void VpnConnection::closeLeftoverNow()
+void VpnConnection::closeLeftoverNow(const char *leftBy)
 {
+    delete m_leftoverController;
     auto *controller = new LocalSocketController(m_serviceSocketDir, this);
     m_leftoverController = controller;
-    connect(controller, &ControllerImpl::initialized, this, [controller](bool status, bool connected) {
+    connect(controller, &ControllerImpl::initialized, this, [controller, leftBy](bool status, bool connected) {
         if (status && connected) {
-            qInfo() << "Closing a tunnel left by an earlier run";
+            qInfo() << "Closing a tunnel left by" << leftBy;
             controller->deactivate();
             QTimer::singleShot(2000, controller, [controller] { controller->deleteLater(); });
         } else {
@@ -106,6 +107,11 @@ void VpnConnection::connectNow(marlune::Proto protocol, const QJsonObject &vpnCo
 
     if (!m_ipcClient->isSocketConnected() && !m_ipcClient->init()) {
         qWarning() << "Error occurred when init IPC client";
+        // No new tunnel comes, so the one it was to replace goes down: the window's Disconnected
+        // is then true of the service.
+        setAside(std::move(m_protocol));
+        takeDownReplaced();
+        m_lastError = marlune::ErrorCode::MarluneServiceConnectionFailed;
         emit serviceIsNotReady();
         emit vpnProtocolError(marlune::ErrorCode::MarluneServiceConnectionFailed);
         emit connectionStateChanged(Vpn::Error);
@@ -116,20 +122,15 @@ void VpnConnection::connectNow(marlune::Proto protocol, const QJsonObject &vpnCo
 
     m_configuration = vpnConfiguration;
     std::shared_ptr<VpnProtocol> created(VpnProtocol::create(protocol, m_configuration, m_serviceSocketDir));
-
-    // The protocol being replaced is let go only once the new one is under way: when the new one
-    // fails at once, the old tunnel goes down with it rather than staying up behind a window that
-    // says Disconnected.
-    std::shared_ptr<VpnProtocol> replaced = std::move(m_protocol);
-    if (replaced) {
-        replaced->disconnect(this);
-        if (!created)
-            replaced->stop();
-    }
+    setAside(std::move(m_protocol));
     m_protocol = created;
     m_lastError = m_protocol ? m_protocol->lastError() : marlune::ErrorCode::InternalError;
 
     if (!m_protocol) {
+        // Stopped, and then destroyed undetached: the old tunnel is deactivated twice.
+        if (m_replaced)
+            m_replaced->stop();
+        takeDownReplaced();
         emit connectionStateChanged(Vpn::Error);
         return;
     }
@@ -146,15 +147,38 @@ void VpnConnection::connectNow(marlune::Proto protocol, const QJsonObject &vpnCo
 
     const marlune::ErrorCode started = m_protocol->start();
     if (started != marlune::ErrorCode::NoError) {
-        // Not detached: its destruction deactivates the tunnel the user asked to leave.
-        replaced.reset();
+        takeDownReplaced();
         m_lastError = started;
         emit vpnProtocolError(started);
         emit connectionStateChanged(Vpn::Error);
+    }
+    // Otherwise the old tunnel stays until the new one connects or fails (onConnectionStateChanged).
+}
+
+void VpnConnection::setAside(std::shared_ptr<VpnProtocol> protocol)
+{
+    if (!protocol)
+        return;
+    protocol->disconnect(this);
+    if (m_replaced) {
+        // An attempt that never connected gives way to the next: the tunnel to keep until one
+        // takes over is still the one that was up before it.
+        protocol->detach();
         return;
     }
-    if (replaced)
-        replaced->detach();
+    m_replaced = std::move(protocol);
+}
+
+void VpnConnection::takeDownReplaced()
+{
+    if (!m_replaced)
+        return;
+    // Not detached: its destruction deactivates the tunnel through its own link.
+    m_replaced.reset();
+    // That link may have been lost with the failed attempt (a service that closed every link): a
+    // fresh one closes what the service still holds, and finds nothing when the deactivate got
+    // through.
+    closeLeftoverNow("a failed switch");
 }
 
 void VpnConnection::disconnectNow()
@@ -164,6 +188,8 @@ void VpnConnection::disconnectNow()
         replica->clearSavedRoutes().waitForFinished(1000);
     }
 
+    // A switch still under way: the tunnel it was to replace goes down too.
+    m_replaced.reset();
     if (m_protocol) {
         releaseProtocol();
         return;
@@ -187,6 +213,15 @@ void VpnConnection::flushDns()
 
 void VpnConnection::onConnectionStateChanged(Vpn::ConnectionState state)
 {
+    // The states are the current protocol's; while it replaces another, they decide the old one's fate.
+    if (m_replaced && state == Vpn::Connected) {
+        // The new tunnel has taken over: the old one goes without a word to the service.
+        m_replaced->detach();
+        m_replaced.reset();
+    } else if (state == Vpn::Error || state == Vpn::Disconnected) {
+        takeDownReplaced();
+    }
+
     if (const auto replica = IpcClient::sharedReplica()) {
         if (state == Vpn::Connected) {
             replica->resetIpStack();

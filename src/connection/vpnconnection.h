@@ -59,12 +59,22 @@ private:
     void runInTurn(std::function<void()> &&request);
     void connectNow(marlune::Proto protocol, const QJsonObject &vpnConfiguration);
     void disconnectNow();
-    void closeLeftoverNow();
+    // Closes, through a link of its own, a tunnel the service holds though nothing in this run
+    // keeps it: one left by an earlier run or by a failed switch.
+    void closeLeftoverNow(const char *leftBy);
+    // The current protocol gives way to a new attempt (see m_replaced).
+    void setAside(std::shared_ptr<VpnProtocol> protocol);
+    // The new attempt failed: the tunnel it was to replace goes down.
+    void takeDownReplaced();
     void releaseProtocol();
     void tearDownOnWorker();
 
     const QString m_serviceSocketDir;
     std::shared_ptr<VpnProtocol> m_protocol;
+    // The protocol of the tunnel that was up when a new attempt began, kept until that attempt
+    // connects (then let go silently) or fails (then deactivated), so that a failed server switch
+    // never leaves the service holding a tunnel the window says is down.
+    std::shared_ptr<VpnProtocol> m_replaced;
     QJsonObject m_configuration;
     IpcClient *m_ipcClient = nullptr;
     QPointer<LocalSocketController> m_leftoverController;

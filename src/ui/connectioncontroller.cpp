@@ -68,6 +68,40 @@ QString errorMessage(ErrorCode code)
     }
 }
 
+// The connect button in each state; the failed states also report their error.
+struct ButtonLook
+{
+    Vpn::ConnectionState state;
+    bool connected;
+    bool inProgress;
+    const char *text;
+    bool reportsError;
+};
+
+// State, connected, in progress, the button's text, reports an error.
+constexpr ButtonLook buttonLooks[] = {
+    { Vpn::ConnectionState::Unknown, false, false, QT_TRANSLATE_NOOP("ConnectionController", "Connect"), true },
+    { Vpn::ConnectionState::Disconnected, false, false, QT_TRANSLATE_NOOP("ConnectionController", "Connect"), false },
+    { Vpn::ConnectionState::Preparing, false, true, QT_TRANSLATE_NOOP("ConnectionController", "Preparing"), false },
+    { Vpn::ConnectionState::Connecting, false, true, QT_TRANSLATE_NOOP("ConnectionController", "Connecting"), false },
+    { Vpn::ConnectionState::Connected, true, false, QT_TRANSLATE_NOOP("ConnectionController", "Connected"), false },
+    { Vpn::ConnectionState::Disconnecting, false, true, QT_TRANSLATE_NOOP("ConnectionController", "Disconnecting"),
+        false },
+    { Vpn::ConnectionState::Reconnecting, false, true, QT_TRANSLATE_NOOP("ConnectionController", "Reconnecting"),
+        false },
+    { Vpn::ConnectionState::Error, false, false, QT_TRANSLATE_NOOP("ConnectionController", "Connect"), true },
+};
+
+// None for a value outside the enumeration: the button then stays as it was.
+const ButtonLook *buttonLookOf(Vpn::ConnectionState state)
+{
+    for (const ButtonLook &look : buttonLooks) {
+        if (look.state == state)
+            return &look;
+    }
+    return nullptr;
+}
+
 bool stealthIsOn(const ApplicationSettingsModel &settings)
 {
     return settings.value(QStringLiteral("stealthconnection")).toInt() != 0;
@@ -203,48 +237,14 @@ void ConnectionController::onConnectionStateChanged(Vpn::ConnectionState state)
 
     trackStateTransition(previous, state);
 
-    bool reportError = false;
-    switch (state) {
-    case Vpn::ConnectionState::Unknown:
-    case Vpn::ConnectionState::Error:
-        m_isConnected = false;
-        m_isConnectionInProgress = false;
-        m_connectionStateText = tr("Connect");
-        reportError = true;
-        break;
-    case Vpn::ConnectionState::Disconnected:
-        m_isConnected = false;
-        m_isConnectionInProgress = false;
-        m_connectionStateText = tr("Connect");
-        break;
-    case Vpn::ConnectionState::Preparing:
-        m_isConnected = false;
-        m_isConnectionInProgress = true;
-        m_connectionStateText = tr("Preparing");
-        break;
-    case Vpn::ConnectionState::Connecting:
-        m_isConnected = false;
-        m_isConnectionInProgress = true;
-        m_connectionStateText = tr("Connecting");
-        break;
-    case Vpn::ConnectionState::Connected:
-        m_isConnected = true;
-        m_isConnectionInProgress = false;
-        m_connectionStateText = tr("Connected");
-        break;
-    case Vpn::ConnectionState::Disconnecting:
-        m_isConnected = false;
-        m_isConnectionInProgress = true;
-        m_connectionStateText = tr("Disconnecting");
-        break;
-    case Vpn::ConnectionState::Reconnecting:
-        m_isConnected = false;
-        m_isConnectionInProgress = true;
-        m_connectionStateText = tr("Reconnecting");
-        break;
+    const ButtonLook *look = buttonLookOf(state);
+    if (look) {
+        m_isConnected = look->connected;
+        m_isConnectionInProgress = look->inProgress;
+        m_connectionStateText = tr(look->text);
     }
     // CoreController answers with a nested Disconnected, which runs to its end before this call goes on.
-    if (reportError)
+    if (look && look->reportsError)
         emit connectionErrorOccurred(m_vpnConnection->lastError());
 
     // After that nested call the account client already holds the state this controller ends in;

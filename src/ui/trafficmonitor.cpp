@@ -26,14 +26,16 @@ QString roundedWhole(double value)
     return QLocale().toString(value, 'f', 0);
 }
 
-// A figure with its Latin unit, kept whole and untranslated. In a right-to-left language the pair
-// is isolated, so that it reads "١٫٢ MB/s" and its slash stays with the unit wherever it stands.
+// A figure with its Latin unit, kept whole and untranslated. In a right-to-left language the figure
+// reads as the language's own "%1 bytes" does, the number first (on the right) and the unit after
+// it: the pair is a right-to-left island, within which the unit is a left-to-right one, so that its
+// slash stays with it wherever the pair stands.
 QString withLatinUnit(const QString &figure, QLatin1String unit, bool perSecond)
 {
-    const QString text = figure + u' ' + unit + (perSecond ? QLatin1String("/s") : QLatin1String());
+    const QString symbol = unit + (perSecond ? QLatin1String("/s") : QLatin1String());
     if (QLocale().textDirection() == Qt::RightToLeft)
-        return QChar(0x2066) + text + QChar(0x2069);
-    return text;
+        return QChar(0x2067) + figure + u' ' + QChar(0x2066) + symbol + QChar(0x2069) + QChar(0x2069);
+    return figure + u' ' + symbol;
 }
 
 } // namespace
@@ -72,11 +74,20 @@ void TrafficMonitor::onTrafficCounted(qulonglong receivedBytes, qulonglong sentB
         return;
     const qint64 now = m_clock();
     if (!m_samples.isEmpty()) {
-        const Sample &newest = m_samples.constLast();
-        // Counters that went back belong to a new tunnel; a clock that did not move on cannot give
-        // a rate. Either way a new series starts.
-        if (receivedBytes < newest.received || sentBytes < newest.sent || now <= newest.time)
+        Sample &newest = m_samples.last();
+        // Counters that went back belong to a new tunnel; a clock that went back cannot give a
+        // rate. Either way a new series starts.
+        if (receivedBytes < newest.received || sentBytes < newest.sent || now < newest.time) {
             m_samples.clear();
+        } else if (now - newest.time < togetherMs) {
+            // Replies queued while the service was held up: as many intervals of a millisecond
+            // would draw a spike, and the first of them a dip over the whole wait. Together they
+            // end one interval, the newest counters at the time the first arrived.
+            newest.received = receivedBytes;
+            newest.sent = sentBytes;
+            emit updated();
+            return;
+        }
     }
     m_samples.append({ now, receivedBytes, sentBytes });
     // The first sample stays as the left edge of the window until the second one has left it.
@@ -120,6 +131,14 @@ double TrafficMonitor::rate(Counter counter) const
     if (last.time <= base->time)
         return 0;
     return double(last.*counter - base->*counter) * 1000.0 / double(last.time - base->time);
+}
+
+bool TrafficMonitor::ratesKnownAt(double now) const
+{
+    if (m_connectedSince == 0)
+        return false;
+    const qint64 lastCounted = m_samples.isEmpty() ? m_connectedSince : m_samples.constLast().time;
+    return now - double(lastCounted) < double(unknownAfterMs);
 }
 
 QVariantList TrafficMonitor::series(bool download) const

@@ -39,6 +39,9 @@ public:
     double uploadRate() const;
     int window() const { return windowSeconds; }
 
+    // Whether counters back the rates at `now` (ms since the epoch): false once none came for a
+    // while, as from a service that froze, though the rates still read what the last ones gave.
+    Q_INVOKABLE bool ratesKnownAt(double now) const;
     // The chart's points, oldest first: time (ms since the epoch), rate (bytes/s), time, rate, ...
     Q_INVOKABLE QVariantList series(bool download) const;
     Q_INVOKABLE QString formatBytes(double bytes) const;
@@ -47,6 +50,11 @@ public:
     Q_INVOKABLE QString formatDuration(double milliseconds) const;
 
     static constexpr int windowSeconds = 300;
+    // The service is asked for its counters every two seconds: replies closer together than half
+    // that were held up and arrive together, and count as one.
+    static constexpr qint64 togetherMs = 1000;
+    // Two polls and a half without a counter: the rates are no longer known.
+    static constexpr qint64 unknownAfterMs = 5000;
 
 signals:
     void connectedChanged();

@@ -3,8 +3,11 @@
 #include "ui/trafficmonitor.h"
 
 #include <QCoreApplication>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 
 // The catalogues built into the application answer the contexts and plural numbers that the code asks with.
@@ -21,6 +24,8 @@ private slots:
     void dataLineCountsInTheLanguage();
     void trafficBytesTakeThePluralOfTheCount_data();
     void trafficBytesTakeThePluralOfTheCount();
+    void trafficFiguresReadInOneOrder_data();
+    void trafficFiguresReadInOneOrder();
 };
 
 void TestShippedCatalogues::scannerTexts_data()
@@ -176,8 +181,8 @@ void TestShippedCatalogues::trafficBytesTakeThePluralOfTheCount_data()
         << "fa" << 509.0 << QString::fromUtf8("۵۰۹ بایت/ثانیه") << QString::fromUtf8("۵۰۹ بایت");
     // The Latin units stay whole and untranslated, as one left-to-right run in a right-to-left language.
     QTest::newRow("Russian kilobytes") << "ru" << 2500.0 << QString::fromUtf8("3 KB/s") << QString::fromUtf8("3 KB");
-    QTest::newRow("Arabic kilobytes") << "ar" << 509'000.0 << QString::fromUtf8("\u2066٥٠٩ KB/s\u2069")
-                                      << QString::fromUtf8("\u2066٥٠٩ KB\u2069");
+    QTest::newRow("Arabic kilobytes") << "ar" << 509'000.0 << QString::fromUtf8("\u2067٥٠٩ \u2066KB/s\u2069\u2069")
+                                      << QString::fromUtf8("\u2067٥٠٩ \u2066KB\u2069\u2069");
 }
 
 void TestShippedCatalogues::trafficBytesTakeThePluralOfTheCount()
@@ -202,5 +207,61 @@ void TestShippedCatalogues::trafficBytesTakeThePluralOfTheCount()
     QCOMPARE(totalText, total);
 }
 
-QTEST_GUILESS_MAIN(TestShippedCatalogues)
+void TestShippedCatalogues::trafficFiguresReadInOneOrder_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<Qt::LayoutDirection>("paragraph");
+    QTest::newRow("Arabic") << "ar" << Qt::RightToLeft;
+    QTest::newRow("Arabic, in a left-to-right paragraph") << "ar" << Qt::LeftToRight;
+    QTest::newRow("Persian") << "fa" << Qt::RightToLeft;
+}
+
+// A byte count in the language's own words reads with its number first, on the right; a count in
+// the Latin units, the same way, however the paragraph around it runs.
+void TestShippedCatalogues::trafficFiguresReadInOneOrder()
+{
+    QFETCH(QString, code);
+    QFETCH(Qt::LayoutDirection, paragraph);
+
+    VpnConnection connection;
+    TrafficMonitor monitor(&connection);
+    QLocale::setDefault(QLocale(code));
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/translations/marlune_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&catalogue);
+    const QStringList figures { monitor.formatRate(509), monitor.formatBytes(509), monitor.formatRate(509'000),
+        monitor.formatBytes(509'000), monitor.formatRate(2.5e6), monitor.formatBytes(1.25e9) };
+    QCoreApplication::removeTranslator(&catalogue);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    for (const QString &figure : figures) {
+        QTextLayout layout(figure, QGuiApplication::font());
+        QTextOption option;
+        option.setTextDirection(paragraph);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(1000);
+        layout.endLayout();
+        // Where the characters that pass the test are drawn, as the middle of their glyphs.
+        const auto middleOf = [&figure, &layout](bool (*test)(char32_t)) {
+            qsizetype first = -1;
+            qsizetype last = -1;
+            for (qsizetype i = 0; i < figure.size(); ++i) {
+                if (test(figure.at(i).unicode())) {
+                    first = first < 0 ? i : first;
+                    last = i;
+                }
+            }
+            QRectF drawn;
+            for (const QGlyphRun &run : layout.glyphRuns(int(first), int(last - first + 1)))
+                drawn |= run.boundingRect();
+            return drawn.center().x();
+        };
+        const qreal number = middleOf(QChar::isDigit);
+        const qreal unit = middleOf(QChar::isLetter);
+        QVERIFY2(number > unit, qPrintable(QStringLiteral("%1: the number is drawn left of its unit").arg(figure)));
+    }
+}
+
+QTEST_MAIN(TestShippedCatalogues)
 #include "tst_shippedcatalogues.moc"

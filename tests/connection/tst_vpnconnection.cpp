@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -371,34 +372,95 @@ private slots:
         QVERIFY2(!service->receivedTypes(1).contains(QStringLiteral("deactivate")), "the old link deactivated");
         QCOMPARE(service->receivedTypes(2).mid(0, 2),
             (QStringList { QStringLiteral("status"), QStringLiteral("activate") }));
+
+        // The old link stayed open until the new one had its answer to the activation.
+        const QJsonObject oldLinkClosed { { QStringLiteral("pipe"), QStringLiteral("closed") },
+            { QStringLiteral("link"), 1 } };
+        QTRY_VERIFY(service->journal().contains(oldLinkClosed));
+        const QList<QJsonObject> journal = service->journal();
+        qsizetype newActivation = -1;
+        for (qsizetype i = 0; i < journal.size() && newActivation < 0; ++i) {
+            if (journal[i].value(QLatin1String("link")).toInt() == 2
+                && journal[i].value(QLatin1String("received"))[QLatin1String("type")] == QLatin1String("activate"))
+                newActivation = i;
+        }
+        QVERIFY(newActivation >= 0);
+        QVERIFY2(journal.indexOf(oldLinkClosed) > newActivation, "the old link closed before the new one answered");
     }
 
-    // A switch whose new server cannot even be tried ends in Error, and the window then says
-    // Disconnected: the tunnel the user asked to leave goes down with it, once.
+    void failedSwitchTakesTheOldTunnelDown_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        const auto switchTo = [](const char *scenario) {
+            return QStringList { QStringLiteral("--switch-scenario"), QLatin1String(scenario) };
+        };
+        QTest::newRow("host does not resolve")
+            << "unresolvable" << QStringList() << int(marlune::ErrorCode::ApiConfigEmptyError);
+        QTest::newRow("new pipe dropped on the activation")
+            << "" << switchTo("drop") << int(marlune::ErrorCode::TunnelBackendError);
+        QTest::newRow("every link closed on the activation")
+            << "" << switchTo("close-all") << int(marlune::ErrorCode::TunnelBackendError);
+        QTest::newRow("new activation refused")
+            << "" << switchTo("refuses") << int(marlune::ErrorCode::TunnelActivationError);
+        QTest::newRow("no handshake") << "" << switchTo("silent") << int(marlune::ErrorCode::HandshakeTimeoutError);
+        QTest::newRow("pipe moved away") << "pipe moved" << QStringList()
+                                         << int(marlune::ErrorCode::MarluneServiceConnectionFailed);
+        QTest::newRow("remote-object link gone") << "ipc gone" << QStringList { QStringLiteral("--ipc-leaves") }
+                                                 << int(marlune::ErrorCode::MarluneServiceConnectionFailed);
+    }
+
+    // A switch to another server that fails, however it fails, ends in Error, and the window then
+    // says Disconnected: the tunnel the user asked to leave goes down too, through its own link
+    // where that still works, and the quit finds nothing left to close.
     void failedSwitchTakesTheOldTunnelDown()
     {
-        auto service = startService({}, m_sockets->path());
+        QFETCH(QString, road);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        auto service = startService(arguments, m_sockets->path());
         QVERIFY2(service, "the service stand-in did not start");
         connectToVpn();
         QTRY_COMPARE(lastState(), QStringLiteral("Connected"));
         QVERIFY(service->tunnelUp());
+        drainWorker();
+        m_states.clear();
 
-        QJsonObject unresolvable = fixtureConfiguration();
-        // ".invalid" never resolves.
-        unresolvable.insert(QStringLiteral("hostName"), QStringLiteral("vpn.unresolvable.invalid"));
-        connectToVpn(marlune::Proto::WireGuard, unresolvable);
-        QTRY_COMPARE_WITH_TIMEOUT(m_states.size(), 4, 60000);
-        QCOMPARE(m_states.mid(2), (QStringList { QStringLiteral("Connecting"), QStringLiteral("Error") }));
-        QCOMPARE(m_errors, QList<int> { marlune::ErrorCode::ApiConfigEmptyError });
+        QJsonObject next = fixtureConfiguration();
+        next.insert(QStringLiteral("hostName"), QStringLiteral("127.0.0.2"));
+        if (road == QLatin1String("unresolvable")) {
+            // ".invalid" never resolves.
+            next.insert(QStringLiteral("hostName"), QStringLiteral("vpn.unresolvable.invalid"));
+        } else if (road == QLatin1String("pipe moved")) {
+            const QString pipe = LocalSocketController::pipeName(m_sockets->path());
+            QVERIFY(QFile::rename(pipe, pipe + QStringLiteral(".moved")));
+        } else if (road == QLatin1String("ipc gone")) {
+            QTRY_VERIFY(service->journal().contains(QJsonObject { { QStringLiteral("ipc"), QStringLiteral("gone") } }));
+        }
+        connectToVpn(marlune::Proto::WireGuard, next);
+        QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(QStringLiteral("Error")), 60000);
+        QCOMPARE(m_states.first(),
+            road == QLatin1String("ipc gone") ? QStringLiteral("Error") : QStringLiteral("Connecting"));
         QTRY_VERIFY2_WITH_TIMEOUT(!service->tunnelUp(), "the old tunnel stayed up", 10000);
-        QCOMPARE(service->receivedTypes(1).count(QStringLiteral("deactivate")), 1);
-        QCOMPARE(service->receivedTypes().count(QStringLiteral("activate")), 1);
+        QCOMPARE(m_errors, QList<int> { code });
+        QCOMPARE(int(m_connection->lastError()), code);
+        if (arguments.contains(QStringLiteral("close-all"))) {
+            // The service closed the old link too: a fresh one closed the tunnel.
+            QCOMPARE(service->receivedTypes(1).count(QStringLiteral("deactivate")), 0);
+            QCOMPARE(service->receivedTypes().count(QStringLiteral("deactivate")), 1);
+        } else {
+            QCOMPARE(service->receivedTypes(1).count(QStringLiteral("deactivate")), 1);
+        }
+        const qsizetype activations = service->receivedTypes().count(QStringLiteral("activate"));
 
         // Nothing is left to close, neither by a disconnect nor at shut-down.
         disconnectFromVpn();
         drainWorker();
         stopWorker();
-        QCOMPARE(service->receivedTypes().count(QStringLiteral("deactivate")), 1);
+        QTRY_COMPARE(service->openPipeLinks(), 0);
+        QVERIFY(!service->tunnelUp());
+        QCOMPARE(service->receivedTypes().count(QStringLiteral("activate")), activations);
     }
 
     void requestsRunInTurn()

@@ -9,6 +9,8 @@
 #include "ui/pageloader.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
@@ -23,6 +25,8 @@ namespace {
 const QString unresolvableTitle = QStringLiteral("Nowhere - Unresolvable");
 // ".invalid" never resolves.
 const QString unresolvableAddress = QStringLiteral("vpn.unresolvable.invalid");
+// A server of the account API stand-in's list, on a loopback address.
+const QString reachableTitle = QStringLiteral("Netherlands - Amsterdam");
 
 } // namespace
 
@@ -53,8 +57,6 @@ private:
     QQuickItem *rowInSight(const QString &title) const;
     void pick(const QString &source, const QString &title);
     int count(const QString &type) const;
-    // Every link the client opened to the stand-in is closed: nothing more can come from it.
-    bool allLinksClosed() const;
 
     MarluneApplication &m_app;
     std::unique_ptr<ServiceStandIn> m_service;
@@ -118,7 +120,7 @@ void TestServerPickRoad::pick(const QString &source, const QString &title)
         QQuickItem *field = m_session->child(QStringLiteral("searchField"));
         QVERIFY(field);
         QTRY_VERIFY(field->hasActiveFocus());
-        for (const QChar character : QStringLiteral("unresolvable"))
+        for (const QChar character : title.section(QLatin1Char(' '), -1).toLower())
             QTest::keyClick(m_session->harness().window(), character.toLatin1());
         // The list lays its rows out again after the search: click once the row is in sight.
         QTRY_VERIFY(rowInSight(title));
@@ -128,7 +130,10 @@ void TestServerPickRoad::pick(const QString &source, const QString &title)
         QVERIFY(globe);
         QVERIFY(QMetaObject::invokeMethod(globe, "placeChosen", Q_ARG(QString, title)));
     } else {
-        servers()->setFavourites({ unresolvableAddress });
+        for (const ServerItem &item : servers()->items()) {
+            if (item.title == title)
+                servers()->setFavourites({ item.address });
+        }
         const QString entry = m_session->harness().pageController()->menuEntryText(title);
         QAction *action = nullptr;
         for (QAction *candidate : m_session->harness().pageController()->trayMenu()->actions()) {
@@ -145,31 +150,48 @@ int TestServerPickRoad::count(const QString &type) const
     return int(m_service->receivedTypes().count(type));
 }
 
-bool TestServerPickRoad::allLinksClosed() const
-{
-    int open = 0;
-    for (const QJsonObject &entry : m_service->journal()) {
-        const QString pipe = entry.value(QLatin1String("pipe")).toString();
-        open += pipe == QLatin1String("open") ? 1 : pipe == QLatin1String("closed") ? -1 : 0;
-    }
-    return open == 0;
-}
-
 void TestServerPickRoad::failedPickTakesTheOldTunnelDown_data()
 {
     QTest::addColumn<QString>("source");
-    QTest::newRow("server list") << "list";
-    QTest::newRow("globe") << "globe";
-    QTest::newRow("tray") << "tray";
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    const auto switchTo = [](const char *scenario) {
+        return QStringList { QStringLiteral("--switch-scenario"), QLatin1String(scenario) };
+    };
+    const int unresolvable = int(marlune::ErrorCode::ApiConfigEmptyError);
+    QTest::newRow("host does not resolve, server list")
+        << "list" << unresolvableTitle << "" << QStringList() << unresolvable;
+    QTest::newRow("host does not resolve, globe")
+        << "globe" << unresolvableTitle << "" << QStringList() << unresolvable;
+    QTest::newRow("host does not resolve, tray") << "tray" << unresolvableTitle << "" << QStringList() << unresolvable;
+    QTest::newRow("new pipe dropped on the activation")
+        << "list" << reachableTitle << "" << switchTo("drop") << int(marlune::ErrorCode::TunnelBackendError);
+    QTest::newRow("every link closed on the activation")
+        << "globe" << reachableTitle << "" << switchTo("close-all") << int(marlune::ErrorCode::TunnelBackendError);
+    QTest::newRow("new activation refused")
+        << "tray" << reachableTitle << "" << switchTo("refuses") << int(marlune::ErrorCode::TunnelActivationError);
+    QTest::newRow("no handshake") << "list" << reachableTitle << "" << switchTo("silent")
+                                  << int(marlune::ErrorCode::HandshakeTimeoutError);
+    QTest::newRow("pipe moved away") << "list" << reachableTitle << "pipe moved" << QStringList()
+                                     << int(marlune::ErrorCode::MarluneServiceConnectionFailed);
+    QTest::newRow("remote-object link gone")
+        << "list" << reachableTitle << "ipc gone" << QStringList { QStringLiteral("--ipc-leaves") }
+        << int(marlune::ErrorCode::MarluneServiceConnectionFailed);
 }
 
-// The user asked to leave the tunnel up: when the new server cannot even be tried, the old tunnel
-// goes down too, so that the window's Disconnected is true of the service, and the quit has
-// nothing left to close.
+// The user asked to leave the tunnel up: when the new server fails, however it fails, the old
+// tunnel goes down too, through its own link where that still works, so that the window's
+// Disconnected is true of the service, and the quit has nothing left to close.
 void TestServerPickRoad::failedPickTakesTheOldTunnelDown()
 {
     QFETCH(QString, source);
-    m_service = startService({});
+    QFETCH(QString, title);
+    QFETCH(QString, road);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    m_service = startService(arguments);
     QVERIFY2(m_service, "the service stand-in did not start");
     m_session = std::make_unique<PageSession>(m_service->socketDir());
     m_session->harness().startConnectionThread();
@@ -193,36 +215,44 @@ void TestServerPickRoad::failedPickTakesTheOldTunnelDown()
     QTRY_COMPARE_WITH_TIMEOUT(connection()->getCurrentConnectionState(), State::Connected, 20000);
     QTRY_VERIFY(m_service->tunnelUp());
 
+    if (road == QLatin1String("pipe moved")) {
+        const QString pipe = QDir(m_service->socketDir()).filePath(QStringLiteral("MarluneDaemon"));
+        QVERIFY(QFile::rename(pipe, pipe + QStringLiteral(".moved")));
+    } else if (road == QLatin1String("ipc gone")) {
+        QTRY_VERIFY(m_service->journal().contains(QJsonObject { { QStringLiteral("ipc"), QStringLiteral("gone") } }));
+    }
     QList<marlune::ErrorCode> errors;
     QObject receiver;
     connect(connection(), &ConnectionController::connectionErrorOccurred, &receiver,
         [&errors](marlune::ErrorCode code) { errors.append(code); });
-    pick(source, unresolvableTitle);
+    pick(source, title);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(servers()->currentItem().title, unresolvableTitle);
+    QCOMPARE(servers()->currentItem().title, title);
 
     // The lookup may take its time.
     QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 60000);
-    QCOMPARE(errors.first(), marlune::ErrorCode::ApiConfigEmptyError);
+    QCOMPARE(int(errors.first()), code);
     QTRY_COMPARE(connection()->getCurrentConnectionState(), State::Disconnected);
     QTRY_VERIFY(m_session->currentPath() == m_session->pagePath(PageLoader::PageMain) && m_session->settled());
     QCOMPARE(
         m_session->child(QStringLiteral("stateWord"))->property("text").toString(), QStringLiteral("Disconnected"));
     const QString errorLine = m_session->child(QStringLiteral("errorLine"))->property("text").toString();
-    QVERIFY2(errorLine.endsWith(QStringLiteral("(1102)")), qPrintable(errorLine));
+    QVERIFY2(errorLine.endsWith(QStringLiteral("(%1)").arg(code)), qPrintable(errorLine));
     QTRY_VERIFY2_WITH_TIMEOUT(
         !m_service->tunnelUp(), "the window says Disconnected while the service holds the old tunnel", 10000);
-    QCOMPARE(count(QStringLiteral("deactivate")), 1);
-    QCOMPARE(count(QStringLiteral("activate")), 1);
+    // The old link deactivated the tunnel, unless the service had closed it.
+    const int oldLinkDeactivations = arguments.contains(QStringLiteral("close-all")) ? 0 : 1;
+    QCOMPARE(m_service->receivedTypes(1).count(QStringLiteral("deactivate")), oldLinkDeactivations);
+    const int activations = count(QStringLiteral("activate"));
 
-    // The client's quit: what is left to close is closed, and nothing more reaches the service.
+    // The client's quit: what is left to close is closed, and no tunnel comes up again.
     m_session->harness().core()->prepareToQuit();
     m_session.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(allLinksClosed(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->openPipeLinks(), 0, 10000);
     QVERIFY(!m_service->tunnelUp());
-    QCOMPARE(count(QStringLiteral("deactivate")), 1);
-    QCOMPARE(count(QStringLiteral("activate")), 1);
+    QCOMPARE(count(QStringLiteral("activate")), activations);
+    QCOMPARE(m_service->receivedTypes(1).count(QStringLiteral("deactivate")), oldLinkDeactivations);
 }
 
 int main(int argc, char **argv)

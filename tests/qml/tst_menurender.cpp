@@ -7,7 +7,9 @@
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
+#include "ui/trafficmonitor.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QQuickItem>
@@ -151,6 +153,8 @@ void TestMenuRender::screenshots()
     drive(state);
     // Traffic counted from here on: the rates read megabytes down and bytes up once the page settles.
     emit m_session->harness().vpnConnection()->trafficCounted(0, 0);
+    QElapsedTimer sinceFirstCount;
+    sinceFirstCount.start();
     emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
     emit m_session->harness().pageController()->goToPage(PageLoader::PageEnum(page), false);
     QTRY_VERIFY(m_session->settled());
@@ -166,6 +170,9 @@ void TestMenuRender::screenshots()
         const qreal range = flickable->property("contentHeight").toReal() - flickable->height();
         flickable->setProperty("contentY", range * scroll);
     }
+    // Counters closer together than a second are one reply held up: the second comes later.
+    if (page == PageLoader::PageMenuMain && state == State::Connected)
+        QTest::qWait(int(qMax<qint64>(0, TrafficMonitor::togetherMs + 100 - sinceFirstCount.elapsed())));
     emit m_session->harness().vpnConnection()->trafficCounted(8'000'000, 10);
     QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
     QTest::qWait(400);

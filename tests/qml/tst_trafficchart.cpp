@@ -17,12 +17,14 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <cmath>
+#include <csignal>
 
 using State = Vpn::ConnectionState;
 
@@ -359,7 +361,7 @@ void TestTrafficChart::reducedMotionPaintsOnNewSamples()
 }
 
 // Signed in to the account stand-in and connected through the service stand-in, the menu shows
-// the service's rates and the chart in its traffic block.
+// the service's rates and the chart in its traffic block, and no rate while the service is frozen.
 void TestTrafficChart::menuShowsTheServiceRates()
 {
     trustServiceStandIn(5000);
@@ -403,6 +405,31 @@ void TestTrafficChart::menuShowsTheServiceRates()
                                      rendererName(harness().window()));
         QVERIFY2(frame.save(file), qPrintable("cannot save " + file));
     }
+
+    // The service frozen: once its counters stop, the rates read as unknown, and come back with it.
+    const auto rates = [block] {
+        QStringList texts;
+        QList<QQuickItem *> items { block };
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            if (item->objectName() == QLatin1String("trafficRate"))
+                texts.append(item->property("text").toString());
+            items += item->childItems();
+        }
+        return texts;
+    };
+    const QString unknown = QStringLiteral("–");
+    QCOMPARE(rates().size(), 2);
+    QVERIFY2(!rates().contains(unknown), qPrintable(rates().join(' ')));
+    const auto resume = qScopeGuard([&service] { ::kill(pid_t(service->processId()), SIGCONT); });
+    QCOMPARE(::kill(pid_t(service->processId()), SIGSTOP), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rates(), (QStringList { unknown, unknown }), 10000);
+    const QImage frozen = settledFrame(harness().window());
+    const QString frozenFile
+        = QStringLiteral("%1/page-menu-traffic-frozen-%2.png").arg(m_artifacts, rendererName(harness().window()));
+    QVERIFY2(frozen.save(frozenFile), qPrintable("cannot save " + frozenFile));
+    ::kill(pid_t(service->processId()), SIGCONT);
+    QTRY_VERIFY_WITH_TIMEOUT(!rates().contains(unknown), 10000);
 
     connection->connectButtonPressed(QStringLiteral("button"));
     QTRY_COMPARE_WITH_TIMEOUT(connection->getCurrentConnectionState(), State::Disconnected, 5000);

@@ -74,7 +74,7 @@ QStringList ServiceStandIn::ipcCalls() const
     QStringList calls;
     for (const QJsonObject &entry : journal()) {
         const QString call = entry.value(QLatin1String("ipc")).toString();
-        if (!call.isEmpty() && call != QLatin1String("open"))
+        if (!call.isEmpty() && call != QLatin1String("open") && call != QLatin1String("gone"))
             calls.append(call);
     }
     return calls;
@@ -88,4 +88,14 @@ bool ServiceStandIn::tunnelUp() const
             up = entry.value(QLatin1String("tunnel")).toBool();
     }
     return up;
+}
+
+int ServiceStandIn::openPipeLinks() const
+{
+    int open = 0;
+    for (const QJsonObject &entry : journal()) {
+        const QString pipe = entry.value(QLatin1String("pipe")).toString();
+        open += pipe == QLatin1String("open") ? 1 : pipe == QLatin1String("closed") ? -1 : 0;
+    }
+    return open;
 }

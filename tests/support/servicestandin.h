@@ -33,6 +33,8 @@ public:
     QStringList ipcCalls() const;
     // Whether the stand-in holds a tunnel now, as its journal last noted.
     bool tunnelUp() const;
+    // Pipe links opened and not yet closed: nothing more can come from a client once it is 0.
+    int openPipeLinks() const;
 
 private:
     QTemporaryDir m_dir;

@@ -2,11 +2,15 @@
 #include "connectionfixture.h"
 #include "ui/trafficmonitor.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <cmath>
+#include <csignal>
 #include <limits>
 
 using State = Vpn::ConnectionState;
@@ -79,8 +83,10 @@ private slots:
         QTest::newRow("German negative") << "de_DE" << -2'500'000.0 << "-2.500 KB";
         QTest::newRow("German small negative") << "de_DE" << -0.4 << "0 KB";
         // Right to left, the Latin unit and its figure are one left-to-right run.
-        QTest::newRow("Arabic kilobytes isolated") << "ar_EG" << 1500.0 << QString::fromUtf8("\u2066٢ KB\u2069");
-        QTest::newRow("Persian megabytes isolated") << "fa_IR" << 1.5e6 << QString::fromUtf8("\u2066۱٫۵ MB\u2069");
+        QTest::newRow("Arabic kilobytes isolated")
+            << "ar_EG" << 1500.0 << QString::fromUtf8("\u2067٢ \u2066KB\u2069\u2069");
+        QTest::newRow("Persian megabytes isolated")
+            << "fa_IR" << 1.5e6 << QString::fromUtf8("\u2067۱٫۵ \u2066MB\u2069\u2069");
     }
 
     void formatBytes()
@@ -107,9 +113,10 @@ private slots:
         QTest::newRow("not a number") << "en_US" << std::nan("") << "0 KB/s";
         QTest::newRow("German megabytes") << "de_DE" << 1e6 << "1,0 MB/s";
         QTest::newRow("Russian kilobytes stay Latin") << "ru_RU" << 2500.0 << "3 KB/s";
-        QTest::newRow("Arabic megabytes isolated") << "ar_EG" << 2.5e6 << QString::fromUtf8("\u2066٢٫٥ MB/s\u2069");
+        QTest::newRow("Arabic megabytes isolated")
+            << "ar_EG" << 2.5e6 << QString::fromUtf8("\u2067٢٫٥ \u2066MB/s\u2069\u2069");
         QTest::newRow("Persian kilobytes isolated")
-            << "fa_IR" << 509'000.0 << QString::fromUtf8("\u2066۵۰۹ KB/s\u2069");
+            << "fa_IR" << 509'000.0 << QString::fromUtf8("\u2067۵۰۹ \u2066KB/s\u2069\u2069");
     }
 
     void formatRate()
@@ -239,7 +246,6 @@ private slots:
         QTest::addColumn<qulonglong>("sent");
         QTest::newRow("received went down (service restart)") << qint64(2000) << 10ull << 2000ull;
         QTest::newRow("sent went down") << qint64(2000) << 2000ull << 10ull;
-        QTest::newRow("same millisecond") << qint64(0) << 2000ull << 2000ull;
         QTest::newRow("clock went back") << qint64(-5000) << 2000ull << 2000ull;
     }
 
@@ -333,6 +339,127 @@ private slots:
         QCOMPARE(points.at(points.size() - 1).toDouble(), (199 % 7) * 1000 / 2.0);
         QCOMPARE(m_monitor->downloadRate(), lastTen / 10);
         QCOMPARE(m_monitor->series(false).at(points.size() - 1).toDouble(), (199 % 7) * 1000 / 4 / 2.0);
+    }
+
+    // A service held up for ten seconds answers the five polls it owes at once, each counting
+    // 4096 bytes more, as the stand-in does: together they are one interval of the usual rate,
+    // neither a dip over the wait nor a spike over their milliseconds.
+    void repliesArrivingTogetherAreOneInterval_data()
+    {
+        QTest::addColumn<int>("replies");
+        QTest::addColumn<int>("apartMs");
+        QTest::addColumn<int>("newSamples");
+        QTest::newRow("in the same millisecond") << 5 << 0 << 1;
+        QTest::newRow("a millisecond apart") << 5 << 1 << 1;
+        QTest::newRow("within a second") << 5 << 199 << 1;
+        QTest::newRow("a second apart, an interval each") << 2 << 1000 << 2;
+    }
+
+    void repliesArrivingTogetherAreOneInterval()
+    {
+        QFETCH(int, replies);
+        QFETCH(int, apartMs);
+        QFETCH(int, newSamples);
+        state(State::Connected);
+        report(0, 0);
+        reportEveryTwoSeconds(10, [](int) { return 4096; });
+        const int steady = sampleCount();
+        const double firstPoint = m_monitor->series(true).first().toDouble();
+
+        m_now += 10'000;
+        for (int i = 0; i < replies; ++i) {
+            m_now += i > 0 ? apartMs : 0;
+            m_total += 4096;
+            report(m_total, m_total / 4);
+        }
+        QCOMPARE(sampleCount(), steady + newSamples);
+        QCOMPARE(m_monitor->sessionReceived(), double(m_total));
+        const QVariantList points = m_monitor->series(true);
+        QCOMPARE(points.first().toDouble(), firstPoint);
+        if (newSamples > 1)
+            return;
+        for (qsizetype i = 1; i < points.size(); i += 2)
+            QCOMPARE(points.at(i).toDouble(), 2048.0);
+        // The rate over the last ten seconds or more: the same.
+        QVERIFY2(qAbs(m_monitor->downloadRate() - 2048) < 2048 * 0.2,
+            qPrintable(QString::number(m_monitor->downloadRate())));
+    }
+
+    void ratesAreUnknownOnceTheCountersStop()
+    {
+        QVERIFY(!m_monitor->ratesKnownAt(double(m_now)));
+        state(State::Connected);
+        // The first counters are still to come.
+        QVERIFY(m_monitor->ratesKnownAt(double(m_now + 4999)));
+        QVERIFY(!m_monitor->ratesKnownAt(double(m_now + 5000)));
+
+        report(0, 0);
+        reportEveryTwoSeconds(3, [](int) { return 4096; });
+        QVERIFY(m_monitor->ratesKnownAt(double(m_now)));
+        QVERIFY(m_monitor->ratesKnownAt(double(m_now + 4999)));
+        QVERIFY2(!m_monitor->ratesKnownAt(double(m_now + 5000)), "two polls and a half without a counter");
+        // The rate itself still reads what the last counters gave.
+        QCOMPARE(m_monitor->downloadRate(), 2048.0);
+        reportEveryTwoSeconds(1, [](int) { return 4096; });
+        QVERIFY(m_monitor->ratesKnownAt(double(m_now + 4999)));
+
+        state(State::Disconnected);
+        QVERIFY(!m_monitor->ratesKnownAt(double(m_now)));
+    }
+
+    // The service stand-in held up, as a frozen service, and let go again.
+    void frozenServiceShowsNoRate()
+    {
+        trustServiceStandIn(5000);
+        auto service = startService({});
+        QVERIFY2(service, "the service stand-in did not start");
+        QThread worker;
+        auto *connection = new VpnConnection(service->socketDir());
+        connection->moveToWorkerThread(&worker);
+        worker.start();
+        // Also when a check fails on the way: the worker stops before the connection goes.
+        const auto stopWorker = qScopeGuard([&worker, connection] {
+            worker.quit();
+            worker.wait();
+            delete connection;
+        });
+        TrafficMonitor monitor(connection);
+        QSignalSpy updated(&monitor, &TrafficMonitor::updated);
+        const auto now = [] { return double(QDateTime::currentMSecsSinceEpoch()); };
+        QMetaObject::invokeMethod(
+            connection, [connection] { connection->connectToVpn(marlune::Proto::WireGuard, fixtureConfiguration()); },
+            Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.connected(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(updated.size() >= 3, 10000);
+        QVERIFY(monitor.ratesKnownAt(now()));
+        const double firstPoint = monitor.series(true).first().toDouble();
+
+        const auto resume = qScopeGuard([&service] { ::kill(pid_t(service->processId()), SIGCONT); });
+        QCOMPARE(::kill(pid_t(service->processId()), SIGSTOP), 0);
+        QElapsedTimer frozen;
+        frozen.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!monitor.ratesKnownAt(now()), 10000);
+        // Long enough for five polls to wait in the pipe.
+        QTest::qWait(int(qMax<qint64>(0, 10'000 - frozen.elapsed())));
+        const qsizetype beforeResume = updated.size();
+        ::kill(pid_t(service->processId()), SIGCONT);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.ratesKnownAt(now()) && updated.size() > beforeResume + 4, 10000);
+        // And one poll of the usual kind after them.
+        const qsizetype afterResume = updated.size();
+        QTRY_VERIFY_WITH_TIMEOUT(updated.size() > afterResume, 10000);
+
+        const QVariantList points = monitor.series(true);
+        QCOMPARE(points.first().toDouble(), firstPoint);
+        // Polls two seconds apart give 2 KB/s down; a loaded machine moves them, but a whole
+        // interval of a second or more stays far from the dip over the wait and the spike over
+        // milliseconds that separate replies would draw.
+        for (qsizetype i = 1; i < points.size(); i += 2) {
+            QVERIFY2(points.at(i).toDouble() > 512 && points.at(i).toDouble() < 20'480,
+                qPrintable(QStringLiteral("a point at %1 bytes/s").arg(points.at(i).toDouble())));
+        }
+
+        QMetaObject::invokeMethod(connection, &VpnConnection::disconnectFromVpn, Qt::QueuedConnection);
+        QTRY_VERIFY(!monitor.connected());
     }
 
     // The service stand-in counts 4096 bytes received and 1024 sent for every status poll.

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QRemoteObjectHost>
 #include <QTextStream>
 #include <QTimer>
@@ -22,11 +23,12 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Marlune-service"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Stand-in of the Marlune background service. Scenarios: connects, refuses (answers the "
-        "activation with \"disconnected\"), silent (never answers it), drop (closes the pipe on it), "
-        "disconnect (the tunnel drops after --drop-after ms), malformed (broken lines before the "
-        "handshake), leftover (a tunnel is up from the start), partial (the first link ends mid-line)."));
+    parser.setApplicationDescription(
+        QStringLiteral("Stand-in of the Marlune background service. Scenarios: connects, refuses (answers the "
+                       "activation with \"disconnected\"), silent (never answers it), drop (closes the pipe on it), "
+                       "disconnect (the tunnel drops after --drop-after ms), malformed (broken lines before the "
+                       "handshake), leftover (a tunnel is up from the start), partial (the first link ends mid-line), "
+                       "close-all (closes every link on it)."));
     parser.addHelpOption();
     const QCommandLineOption socketDir(QStringLiteral("socket-dir"),
         QStringLiteral("Folder of the sockets MarluneDaemon and MarluneIpcInterface."), QStringLiteral("dir"));
@@ -35,10 +37,16 @@ int main(int argc, char **argv)
         QStringLiteral("file"));
     const QCommandLineOption scenarioOption(QStringLiteral("scenario"), QStringLiteral("How the pipe answers."),
         QStringLiteral("name"), QStringLiteral("connects"));
+    const QCommandLineOption switchScenario(QStringLiteral("switch-scenario"),
+        QStringLiteral("How the pipe answers every activation after the first, as a server switch meets it."),
+        QStringLiteral("name"));
     const QCommandLineOption noPipe(QStringLiteral("no-pipe"), QStringLiteral("Do not serve the pipe."));
     const QCommandLineOption noIpc(QStringLiteral("no-ipc"), QStringLiteral("Do not serve the remote object."));
     const QCommandLineOption ipcSilent(
         QStringLiteral("ipc-silent"), QStringLiteral("Accept remote-object connections but never offer the source."));
+    const QCommandLineOption ipcLeaves(QStringLiteral("ipc-leaves"),
+        QStringLiteral(
+            "Stop serving the remote object once the first tunnel is up: its socket goes, its links close."));
     const QCommandLineOption ipcDelay(QStringLiteral("ipc-delay"),
         QStringLiteral("Milliseconds before the source is offered."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption routeDelay(QStringLiteral("route-delay"),
@@ -49,14 +57,19 @@ int main(int argc, char **argv)
     const QCommandLineOption script(QStringLiteral("script"),
         QStringLiteral("JSON file of bytes the pipe writes as they stand (see PipeStandIn::setScript)."),
         QStringLiteral("file"));
-    parser.addOptions(
-        { socketDir, journalFile, scenarioOption, noPipe, noIpc, ipcSilent, ipcDelay, routeDelay, dropAfter, script });
+    parser.addOptions({ socketDir, journalFile, scenarioOption, switchScenario, noPipe, noIpc, ipcSilent, ipcLeaves,
+        ipcDelay, routeDelay, dropAfter, script });
     parser.process(app);
 
     QTextStream err(stderr);
     PipeStandIn::Scenario scenario;
     if (!PipeStandIn::scenarioFromName(parser.value(scenarioOption), scenario)) {
         err << "unknown scenario " << parser.value(scenarioOption) << Qt::endl;
+        return 2;
+    }
+    PipeStandIn::Scenario switchTo = scenario;
+    if (parser.isSet(switchScenario) && !PipeStandIn::scenarioFromName(parser.value(switchScenario), switchTo)) {
+        err << "unknown scenario " << parser.value(switchScenario) << Qt::endl;
         return 2;
     }
     if (!parser.isSet(socketDir)) {
@@ -68,6 +81,8 @@ int main(int argc, char **argv)
     Journal journal(parser.value(journalFile));
 
     PipeStandIn pipe(scenario, journal, parser.value(dropAfter).toInt());
+    if (parser.isSet(switchScenario))
+        pipe.setSwitchScenario(switchTo);
     if (parser.isSet(script)) {
         QFile file(parser.value(script));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -84,6 +99,7 @@ int main(int argc, char **argv)
     IpcStandIn source(journal, parser.value(routeDelay).toInt());
     QRemoteObjectHost host;
     QLocalServer ipcServer;
+    QList<QPointer<QLocalSocket>> ipcLinks;
     if (!parser.isSet(noIpc)) {
         // Qt Remote Objects reaches its peers through sockets handed to it, under a scheme of our own.
         host.setHostUrl(QUrl(QStringLiteral("marlune-ext:ipc")), QRemoteObjectHost::AllowExternalRegistration);
@@ -103,8 +119,21 @@ int main(int argc, char **argv)
         QObject::connect(&ipcServer, &QLocalServer::newConnection, &host, [&] {
             while (QLocalSocket *socket = ipcServer.nextPendingConnection()) {
                 journal.record({ { QStringLiteral("ipc"), QStringLiteral("open") } });
+                ipcLinks.append(socket);
                 host.addHostSideConnection(socket);
             }
+        });
+    }
+    if (parser.isSet(ipcLeaves)) {
+        QObject::connect(&pipe, &PipeStandIn::tunnelChanged, &ipcServer, [&](bool up) {
+            if (!up || !ipcServer.isListening())
+                return;
+            ipcServer.close();
+            for (const QPointer<QLocalSocket> &socket : std::as_const(ipcLinks)) {
+                if (socket)
+                    socket->abort();
+            }
+            journal.record({ { QStringLiteral("ipc"), QStringLiteral("gone") } });
         });
     }
 

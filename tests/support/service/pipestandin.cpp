@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +40,7 @@ bool PipeStandIn::scenarioFromName(const QString &name, Scenario &scenario)
         { QStringLiteral("malformed"), Scenario::Malformed },
         { QStringLiteral("leftover"), Scenario::Leftover },
         { QStringLiteral("partial"), Scenario::Partial },
+        { QStringLiteral("close-all"), Scenario::CloseAll },
     };
     const auto found = names.constFind(name);
     if (found == names.constEnd())
@@ -147,7 +149,8 @@ void PipeStandIn::answerActivation(QLocalSocket *socket)
         return;
     const QJsonObject handshake { { QStringLiteral("type"), QStringLiteral("connected") },
         { QStringLiteral("pubkey"), QStringLiteral("c2VydmVyLXB1YmxpYy1rZXk=") } };
-    switch (m_scenario) {
+    const Scenario scenario = m_activations++ > 0 && m_switchScenario ? *m_switchScenario : m_scenario;
+    switch (scenario) {
     case Scenario::Refuses:
         send(socket, typed("disconnected"));
         return;
@@ -155,6 +158,9 @@ void PipeStandIn::answerActivation(QLocalSocket *socket)
         return;
     case Scenario::Drop:
         socket->disconnectFromServer();
+        return;
+    case Scenario::CloseAll:
+        closeEveryLink();
         return;
     case Scenario::Malformed:
         sendRaw(socket, "this is not json\n");
@@ -189,12 +195,22 @@ void PipeStandIn::answerActivation(QLocalSocket *socket)
     m_tunnelSince = QDateTime::currentDateTime();
     send(socket, handshake);
 
-    if (m_scenario == Scenario::Disconnect) {
+    if (scenario == Scenario::Disconnect) {
         QTimer::singleShot(m_dropAfterMs, socket, [this, socket] {
             setTunnelUp(false);
             send(socket, typed("disconnected"));
         });
     }
+}
+
+void PipeStandIn::closeEveryLink()
+{
+    // The oldest first: a client that sees the newest one close has every other close waiting.
+    QList<QLocalSocket *> sockets = m_links.keys();
+    std::sort(sockets.begin(), sockets.end(),
+        [this](QLocalSocket *a, QLocalSocket *b) { return m_links.value(a).id < m_links.value(b).id; });
+    for (QLocalSocket *socket : sockets)
+        socket->disconnectFromServer();
 }
 
 void PipeStandIn::setTunnelUp(bool up)
@@ -203,6 +219,7 @@ void PipeStandIn::setTunnelUp(bool up)
         return;
     m_tunnelUp = up;
     m_journal.record({ { QStringLiteral("tunnel"), up } });
+    emit tunnelChanged(up);
 }
 
 void PipeStandIn::send(QLocalSocket *socket, const QJsonObject &message)

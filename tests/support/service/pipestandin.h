@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QObject>
+#include <optional>
 
 class Journal;
 class QLocalSocket;
@@ -25,11 +26,16 @@ public:
         Malformed, // sends broken lines before the handshake
         Leftover, // a tunnel is up from the start
         Partial, // the first link ends in the middle of a line
+        CloseAll, // closes every link, the oldest first, when the activation arrives
     };
 
     PipeStandIn(Scenario scenario, Journal &journal, int dropAfterMs, QObject *parent = nullptr);
 
     bool listen(const QString &path);
+
+    // How the activations after the first are answered, as a server switch meets them; the first
+    // still follows the scenario.
+    void setSwitchScenario(Scenario scenario) { m_switchScenario = scenario; }
 
     // Bytes written as they stand, in place of the scenario's: "open" as soon as a link opens,
     // "firstStatus" for the answer to the first status request, "activate" for the answer to an
@@ -38,6 +44,9 @@ public:
     void setScript(const QJsonObject &script) { m_script = script; }
 
     static bool scenarioFromName(const QString &name, Scenario &scenario);
+
+signals:
+    void tunnelChanged(bool up);
 
 private:
     struct Link
@@ -52,6 +61,7 @@ private:
     void handle(QLocalSocket *socket, Link &link, const QByteArray &line);
     void answerStatus(QLocalSocket *socket, Link &link);
     void answerActivation(QLocalSocket *socket);
+    void closeEveryLink();
     // The service holds one tunnel; the journal notes each time it comes up or goes down.
     void setTunnelUp(bool up);
     bool playScript(QLocalSocket *socket, const QString &moment);
@@ -59,6 +69,8 @@ private:
     static void sendRaw(QLocalSocket *socket, const QByteArray &bytes);
 
     Scenario m_scenario;
+    std::optional<Scenario> m_switchScenario;
+    int m_activations = 0;
     Journal &m_journal;
     int m_dropAfterMs;
     QLocalServer m_server;

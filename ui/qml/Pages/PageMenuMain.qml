@@ -200,6 +200,7 @@ PageType {
                 visible: root.connected
                 traffic: Traffic
                 chartShown: root.connected && root.onScreen
+                now: root.now
             }
 
             MenuFavouritesCard {

@@ -11,6 +11,10 @@ MenuCard {
     required property TrafficMonitor traffic
     // The chart draws only while the card is shown on screen.
     required property bool chartShown
+    // The page's clock, which ticks while the card is on screen: once the counters stop coming,
+    // the rates read as unknown.
+    required property double now
+    readonly property bool ratesKnown: traffic.ratesKnownAt(now)
 
     title: qsTr("Traffic")
 
@@ -69,7 +73,7 @@ MenuCard {
                         objectName: "trafficRate"
                         width: parent.width
                         horizontalAlignment: Text.AlignLeft
-                        text: root.traffic.formatRate(direction.modelData.rate)
+                        text: root.ratesKnown ? root.traffic.formatRate(direction.modelData.rate) : "–"
                         color: Theme.menuText
                         font.family: Theme.bodyFont
                         font.pixelSize: 17
