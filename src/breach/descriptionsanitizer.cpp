@@ -17,8 +17,9 @@ namespace {
 // From '&' to ';' at most: "&#1114111;" and the named entities are shorter.
 constexpr qsizetype longestEntity = 12;
 
-// The kept tags that open and close; "br" stands alone.
-// "a" first.
+// The kept tags that open and close, by kind; "br" stands alone.
+enum PairedTag : int { Anchor, Bold, Italic, Emphasis, Strong };
+// Their names, in the order of the kinds.
 const std::array<QStringView, 5> pairedTags { u"a", u"b", u"i", u"em", u"strong" };
 
 // Tag names hold only ASCII letters, digits, '-', '_' and ':'; tag is in lower case.
@@ -34,6 +35,7 @@ bool isTag(QStringView name, QStringView tag)
     return true;
 }
 
+// The kind of a kept paired tag, or -1.
 int pairedTag(QStringView name)
 {
     for (int k = 0; k < int(pairedTags.size()); ++k) {
@@ -436,7 +438,7 @@ QString sanitizeDescription(const QString &html)
         if (kind < 0)
             continue;
         if (!tag.closing) {
-            if (kind == 0) {
+            if (kind == Anchor) {
                 const QString href = safeHref(tag.href);
                 if (href.isEmpty())
                     continue;
