@@ -43,7 +43,8 @@ std::optional<BreachRecord> parseBreach(const QJsonObject &object)
         if (dataClass.isString())
             breach.dataClasses.append(boundedString(dataClass, Breach::dataClassLimit));
     }
-    breach.description = boundedString(object.value(QLatin1String("description")), Breach::descriptionLimit);
+    breach.description
+        = boundedDescription(object.value(QLatin1String("description")).toString(), Breach::descriptionLimit);
     breach.verified = object.value(QLatin1String("verified")).toBool(true);
     breach.sensitive = object.value(QLatin1String("sensitive")).toBool(false);
     breach.spamList = object.value(QLatin1String("spam_list")).toBool(false);

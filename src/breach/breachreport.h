@@ -32,7 +32,7 @@ enum State : int {
 Q_ENUM_NS(State)
 
 // The most of each outside text a report keeps for the pages (marlune::boundedText), well past any
-// real one. The description is cut before the sanitiser sees it.
+// real one. The description is cut before the sanitiser sees it (boundedDescription).
 constexpr qsizetype descriptionLimit = 10000;
 constexpr qsizetype titleLimit = 200;
 constexpr qsizetype emailLimit = 254;

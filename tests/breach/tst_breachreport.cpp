@@ -47,6 +47,7 @@ private slots:
     void mapsForThePages();
     void outsideTextsAreBounded_data();
     void outsideTextsAreBounded();
+    void descriptionCutAtALink();
     void exposureList_data();
     void exposureList();
     void sensitiveClassesAreExact();
@@ -326,6 +327,21 @@ void TestBreachReport::outsideTextsAreBounded()
         QVERIFY(!safe.contains(QLatin1String("<a")));
         QVERIFY(!safe.contains(QRegularExpression(QStringLiteral("&(?!amp;|lt;|gt;|quot;)"))));
     }
+}
+
+// A description cut where a link opens leaves the link out whole.
+void TestBreachReport::descriptionCutAtALink()
+{
+    const QString link = QString::fromUtf8(R"html(<a href="https://q.example/notice">the notice</a>)html");
+    const QString text = QString(Breach::descriptionLimit - 10, QLatin1Char('x')) + link;
+    QJsonObject cut = breach("Cut");
+    cut["description"] = text;
+    QJsonObject whole = breach("Whole");
+    whole["description"] = link;
+    const std::optional<BreachReport> parsed = parseReport(report(finished, { cut, whole }));
+    QVERIFY(parsed);
+    QCOMPARE(parsed->breaches.first().description, text.left(Breach::descriptionLimit - 10) + QChar(0x2026));
+    QCOMPARE(parsed->breaches.last().description, link);
 }
 
 void TestBreachReport::exposureList_data()
