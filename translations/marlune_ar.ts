@@ -13,6 +13,20 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>‏+%Ln&#xa0;أخرى</numerusform>
+            <numerusform>‏+%Ln&#xa0;أخرى</numerusform>
+            <numerusform>‏+%Ln&#xa0;أخريان</numerusform>
+            <numerusform>‏+%Ln&#xa0;أخرى</numerusform>
+            <numerusform>‏+%Ln&#xa0;أخرى</numerusform>
+            <numerusform>‏+%Ln&#xa0;أخرى</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>

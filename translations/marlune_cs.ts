@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n&#xa0;další</numerusform>
+            <numerusform>+%n&#xa0;další</numerusform>
+            <numerusform>+%n&#xa0;dalších</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>

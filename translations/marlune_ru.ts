@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>ещё&#xa0;%n</numerusform>
+            <numerusform>ещё&#xa0;%n</numerusform>
+            <numerusform>ещё&#xa0;%n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>

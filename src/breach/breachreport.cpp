@@ -40,8 +40,12 @@ std::optional<BreachRecord> parseBreach(const QJsonObject &object)
     breach.breachDate = boundedString(object.value(QLatin1String("breach_date")), Breach::dateLimit);
     breach.pwnCount = wholeNumber(object.value(QLatin1String("pwn_count")));
     for (const QJsonValue &dataClass : object.value(QLatin1String("data_classes")).toArray()) {
-        if (dataClass.isString())
+        if (!dataClass.isString())
+            continue;
+        if (breach.dataClasses.size() < Breach::dataClassesKept)
             breach.dataClasses.append(boundedString(dataClass, Breach::dataClassLimit));
+        else
+            ++breach.moreDataClasses;
     }
     breach.description
         = boundedDescription(object.value(QLatin1String("description")).toString(), Breach::descriptionLimit);
@@ -84,7 +88,8 @@ std::optional<BreachReport> parseReport(const QJsonObject &object)
         const QJsonValue count = entry.value(QLatin1String("n"));
         if (!name.isString() || !count.isDouble())
             return std::nullopt;
-        report.dataClasses.append({ boundedString(name, Breach::dataClassLimit), lowWord(count) });
+        if (report.dataClasses.size() < Breach::dataClassesKept)
+            report.dataClasses.append({ boundedString(name, Breach::dataClassLimit), lowWord(count) });
     }
 
     for (const QJsonValue &element : object.value(QLatin1String("breaches")).toArray()) {
@@ -169,6 +174,7 @@ QVariantMap breachToMap(const BreachRecord &breach, const QString &safeDescripti
         { QStringLiteral("sensitive"), breach.sensitive },
         { QStringLiteral("spam_list"), breach.spamList },
         { QStringLiteral("isReviewed"), !breach.acknowledgedAt.isEmpty() },
+        { QStringLiteral("moreDataClasses"), int(breach.moreDataClasses) },
     };
 }
 

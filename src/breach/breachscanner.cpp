@@ -207,9 +207,9 @@ bool BreachScanner::isSensitive(const QString &name) const
     return isSensitiveDataClass(name);
 }
 
-QString BreachScanner::dataLine(const QStringList &dataClasses) const
+QString BreachScanner::dataLine(const QStringList &dataClasses, int moreDataClasses) const
 {
-    return BreachTexts::dataLine(dataClasses);
+    return BreachTexts::dataLine(dataClasses, moreDataClasses);
 }
 
 QVariantList BreachScanner::exposed() const

@@ -85,7 +85,9 @@ public:
     Q_INVOKABLE QString dataClassName(const QString &name) const;
     Q_INVOKABLE QString dataClassInSentence(const QString &name) const;
     Q_INVOKABLE bool isSensitive(const QString &name) const;
-    Q_INVOKABLE QString dataLine(const QStringList &dataClasses) const;
+    // The data classes the report left out of the list (a breach's "moreDataClasses") count among
+    // the rest.
+    Q_INVOKABLE QString dataLine(const QStringList &dataClasses, int moreDataClasses = 0) const;
     Q_INVOKABLE QVariantList exposed() const;
     Q_INVOKABLE QStringList tipsForBreach(const QString &name) const;
     Q_INVOKABLE QStringList tipsForAll() const;

@@ -180,7 +180,7 @@ QString dataClassInSentence(const QString &name)
     return QLocale().toLower(text.left(1)) + text.mid(1);
 }
 
-QString dataLine(const QStringList &dataClasses)
+QString dataLine(const QStringList &dataClasses, int moreDataClasses)
 {
     QStringList order;
     for (const QString &name : dataClasses) {
@@ -197,9 +197,10 @@ QString dataLine(const QStringList &dataClasses)
     if (order.size() > 1)
         shown.append(dataClassInSentence(order.at(1)));
     const QString joined = shown.join(QStringLiteral(", "));
-    if (order.size() < 3)
+    const int left = int(order.size() - shown.size()) + moreDataClasses;
+    if (left <= 0 || shown.isEmpty())
         return joined;
-    return tr("%1 and %n more", nullptr, int(order.size() - 2)).arg(joined);
+    return tr("%1 and %n more", nullptr, left).arg(joined);
 }
 
 QStringList tipsForBreach(const BreachReport *report, const QString &name)

@@ -218,21 +218,26 @@ void TestBreachTexts::turkishLowersItsOwnCapitals()
 void TestBreachTexts::dataLine_data()
 {
     QTest::addColumn<QStringList>("classes");
+    QTest::addColumn<int>("more");
     QTest::addColumn<QString>("line");
     QTest::newRow("sensitive first, e-mail left out")
-        << QStringList({ "Email addresses", "Names", "Passwords", "Phone numbers" }) << "Passwords, names and 1 more";
-    QTest::newRow("only e-mail") << QStringList({ "Email addresses" }) << "";
-    QTest::newRow("one") << QStringList({ "Names" }) << "Names";
-    QTest::newRow("two") << QStringList({ "Names", "IP addresses" }) << "Names, IP addresses";
-    QTest::newRow("duplicates stay") << QStringList({ "Names", "Names", "Names" }) << "Names, names and 1 more";
-    QTest::newRow("none") << QStringList() << "";
+        << QStringList({ "Email addresses", "Names", "Passwords", "Phone numbers" }) << 0
+        << "Passwords, names and 1 more";
+    QTest::newRow("only e-mail") << QStringList({ "Email addresses" }) << 0 << "";
+    QTest::newRow("one") << QStringList({ "Names" }) << 0 << "Names";
+    QTest::newRow("two") << QStringList({ "Names", "IP addresses" }) << 0 << "Names, IP addresses";
+    QTest::newRow("duplicates stay") << QStringList({ "Names", "Names", "Names" }) << 0 << "Names, names and 1 more";
+    QTest::newRow("none") << QStringList() << 0 << "";
+    QTest::newRow("classes the report left out count")
+        << QStringList({ "Names", "Passwords" }) << 1960 << "Passwords, names and 1960 more";
 }
 
 void TestBreachTexts::dataLine()
 {
     QFETCH(QStringList, classes);
+    QFETCH(int, more);
     QFETCH(QString, line);
-    QCOMPARE(BreachTexts::dataLine(classes), line);
+    QCOMPARE(BreachTexts::dataLine(classes, more), line);
 }
 
 void TestBreachTexts::advice()

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     BreachTexts::tipsForAll(&*report);
     for (const BreachRecord &breach : report->breaches) {
         BreachTexts::tipsForBreach(&*report, breach.name);
-        BreachTexts::dataLine(breach.dataClasses);
+        BreachTexts::dataLine(breach.dataClasses, breach.moreDataClasses);
         BreachTexts::monthText(breach.breachDate);
         BreachTexts::longDayText(breach.breachDate);
         BreachTexts::instantText(breach.foundAt);

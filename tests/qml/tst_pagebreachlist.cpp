@@ -8,6 +8,7 @@
 #include "ui/pageloader.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QQuickItem>
@@ -19,6 +20,33 @@ namespace {
 QRectF sceneRect(QQuickItem *item, qreal width)
 {
     return QRectF(item->mapToScene(QPointF(0, 0)), QSizeF(width, item->height()));
+}
+
+// The chips a flow of data classes builds for the classes themselves, -1 without the flow.
+int dataClassChips(QQuickItem *flow)
+{
+    if (!flow)
+        return -1;
+    for (QQuickItem *item : flow->childItems()) {
+        if (item->inherits("QQuickRepeater"))
+            return item->property("count").toInt();
+    }
+    return -1;
+}
+
+// The visible row of the list whose title is that text, or none.
+QQuickItem *listRow(QQuickItem *page, const QString &title)
+{
+    auto *list = page->findChild<QQuickItem *>(QStringLiteral("breachFlickable"));
+    auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!content)
+        return nullptr;
+    for (QQuickItem *item : content->childItems()) {
+        auto *rowTitle = item->findChild<QQuickItem *>(QStringLiteral("breachRowTitle"));
+        if (item->isVisible() && rowTitle && rowTitle->property("text").toString() == title)
+            return item;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -40,6 +68,7 @@ private slots:
     void rowsShowThePartsTheyHave();
     void latinTitleKeepsBesideItsTile_data();
     void latinTitleKeepsBesideItsTile();
+    void manyDataClassesShowTheFirstFewDozen();
     void longListBuildsOnlyTheRowsInView();
     void longReportIsShownWithoutCopyingItWhole();
 };
@@ -255,6 +284,53 @@ void TestPageBreachList::latinTitleKeepsBesideItsTile()
             QStringLiteral("%1 from the tile in English, %2 in %3").arg(fromTheLeft).arg(fromTheRight).arg(code)),
         waitMs);
     emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+}
+
+// A breach that names two thousand data classes, which laid out as chips held the window for
+// seconds: its chips on the scanner page and on its own page stop at the few dozen the report
+// keeps, with one chip that counts the rest, and its row in the list counts them too.
+void TestPageBreachList::manyDataClassesShowTheFirstFewDozen()
+{
+    constexpr int named = 2000;
+    QJsonArray classes;
+    for (int i = 0; i < named; ++i)
+        classes.append(QStringLiteral("Class %1").arg(i));
+    openScannerPage();
+    resetStandIn({ { "breach_first", QJsonObject { { "data_classes", classes } } } });
+    scanner()->clear();
+    scanner()->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(scanner()->hasReport() && !scanner()->isLoading(), waitMs);
+    const int kept = int(Breach::dataClassesKept);
+    const QString more = QStringLiteral("+%1 more").arg(named - kept);
+
+    QQuickItem *nextChips = child("breachNextChips");
+    QTRY_COMPARE_WITH_TIMEOUT(dataClassChips(nextChips), kept, waitMs);
+    QQuickItem *nextMore = nextChips->findChild<QQuickItem *>(QStringLiteral("breachMoreDataClasses"));
+    QVERIFY(nextMore);
+    QVERIFY(nextMore->isVisible());
+    QCOMPARE(nextMore->property("text").toString(), more);
+
+    openDetail("Quillfeather");
+    QQuickItem *detailChips = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachDetailChips"));
+    QTRY_COMPARE_WITH_TIMEOUT(dataClassChips(detailChips), kept, waitMs);
+    QQuickItem *detailMore = detailChips->findChild<QQuickItem *>(QStringLiteral("breachMoreDataClasses"));
+    QVERIFY(detailMore);
+    QVERIFY(detailMore->isVisible());
+    QCOMPARE(detailMore->property("text").toString(), more);
+
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    openList();
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = listRow(m_session->currentPage(), QStringLiteral("Quillfeather"))), waitMs);
+    QCOMPARE(row->findChild<QQuickItem *>(QStringLiteral("breachRowDataLine"))->property("text").toString(),
+        QStringLiteral("Class 0, class 1 and %1 more").arg(named - 2));
+
+    // A breach that names a few has no counting chip.
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    resetStandIn({});
+    scanner()->refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(dataClassChips(child("breachNextChips")), 4, waitMs);
+    QVERIFY(!child("breachNextChips")->findChild<QQuickItem *>(QStringLiteral("breachMoreDataClasses"))->isVisible());
 }
 
 // Ten thousand breaches: the list builds the rows in view and a few more, not one per breach, and

@@ -176,20 +176,12 @@ BreachColumnPage {
         width: parent.width
         title: qsTr("What was exposed")
 
-        Flow {
+        BreachChipFlow {
+            objectName: "breachDetailChips"
             width: parent.width
-            spacing: 6
-
-            Repeater {
-                model: root.breach.data_classes || []
-
-                delegate: BreachChip {
-                    required property string modelData
-                    text: BreachScanner.dataClassName(modelData)
-                    sensitive: BreachScanner.isSensitive(modelData)
-                    size: 14
-                }
-            }
+            scanner: BreachScanner
+            breach: root.breach
+            chipSize: 14
         }
     }
 
