@@ -860,7 +860,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 و%Ln&#xa0;أخرى</numerusform>
             <numerusform>%1 وواحدة&#xa0;أخرى</numerusform>

@@ -845,7 +845,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 و %Ln&#xa0;مورد&#xa0;دیگر</numerusform>
         </translation>

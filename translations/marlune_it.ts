@@ -848,7 +848,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 e un&#xa0;altro</numerusform>
             <numerusform>%1 e altri&#xa0;%n</numerusform>

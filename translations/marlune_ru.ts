@@ -851,7 +851,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 и ещё&#xa0;%n</numerusform>
             <numerusform>%1 и ещё&#xa0;%n</numerusform>

@@ -861,7 +861,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 ve %n&#xa0;tane daha</numerusform>
         </translation>

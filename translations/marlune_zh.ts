@@ -845,7 +845,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 等⁠%n⁠项</numerusform>
         </translation>

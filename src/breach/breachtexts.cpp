@@ -200,7 +200,8 @@ QString dataLine(const QStringList &dataClasses, int moreDataClasses)
     const int left = int(order.size() - shown.size()) + moreDataClasses;
     if (left <= 0 || shown.isEmpty())
         return joined;
-    return tr("%1 and %n more", nullptr, left).arg(joined);
+    // The count keeps with its word at a line's end, as every translation has it.
+    return tr("%1 and %n\u00A0more", nullptr, left).arg(joined);
 }
 
 QStringList tipsForBreach(const BreachReport *report, const QString &name)

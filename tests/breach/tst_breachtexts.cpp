@@ -220,16 +220,18 @@ void TestBreachTexts::dataLine_data()
     QTest::addColumn<QStringList>("classes");
     QTest::addColumn<int>("more");
     QTest::addColumn<QString>("line");
+    // The count keeps with its word: a line never ends in "and 1".
     QTest::newRow("sensitive first, e-mail left out")
         << QStringList({ "Email addresses", "Names", "Passwords", "Phone numbers" }) << 0
-        << "Passwords, names and 1 more";
+        << QString::fromUtf8("Passwords, names and 1\u00A0more");
     QTest::newRow("only e-mail") << QStringList({ "Email addresses" }) << 0 << "";
     QTest::newRow("one") << QStringList({ "Names" }) << 0 << "Names";
     QTest::newRow("two") << QStringList({ "Names", "IP addresses" }) << 0 << "Names, IP addresses";
-    QTest::newRow("duplicates stay") << QStringList({ "Names", "Names", "Names" }) << 0 << "Names, names and 1 more";
+    QTest::newRow("duplicates stay") << QStringList({ "Names", "Names", "Names" }) << 0
+                                     << QString::fromUtf8("Names, names and 1\u00A0more");
     QTest::newRow("none") << QStringList() << 0 << "";
     QTest::newRow("classes the report left out count")
-        << QStringList({ "Names", "Passwords" }) << 1960 << "Passwords, names and 1960 more";
+        << QStringList({ "Names", "Passwords" }) << 1960 << QString::fromUtf8("Passwords, names and 1960\u00A0more");
 }
 
 void TestBreachTexts::dataLine()

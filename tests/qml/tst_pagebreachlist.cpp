@@ -323,7 +323,7 @@ void TestPageBreachList::manyDataClassesShowTheFirstFewDozen()
     QQuickItem *row = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((row = listRow(m_session->currentPage(), QStringLiteral("Quillfeather"))), waitMs);
     QCOMPARE(row->findChild<QQuickItem *>(QStringLiteral("breachRowDataLine"))->property("text").toString(),
-        QStringLiteral("Class 0, class 1 and %1 more").arg(named - 2));
+        QString::fromUtf8("Class 0, class 1 and %1\u00A0more").arg(named - 2));
 
     // A breach that names a few has no counting chip.
     emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
