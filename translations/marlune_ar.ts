@@ -1248,6 +1248,10 @@
         <source>Mark as reviewed</source>
         <translation>وضع علامة كمُراجَع</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>مختصر: الوصف الكامل أطول من أن يُعرض هنا.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

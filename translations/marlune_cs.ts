@@ -1236,6 +1236,10 @@
         <source>Mark as reviewed</source>
         <translation>Označit jako prohlédnuté</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Zkráceno: celý popis je příliš dlouhý, aby se zde zobrazil.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

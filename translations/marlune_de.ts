@@ -1232,6 +1232,10 @@
         <source>Mark as reviewed</source>
         <translation>Als erledigt markieren</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Gekürzt: Die vollständige Beschreibung ist zu lang, um sie hier anzuzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

@@ -1232,6 +1232,10 @@
         <source>Mark as reviewed</source>
         <translation>Marcar como revisada</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Acortada: la descripción completa es demasiado larga para mostrarla aquí.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

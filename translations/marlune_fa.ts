@@ -1228,6 +1228,10 @@
         <source>Mark as reviewed</source>
         <translation>علامت‌گذاری به‌عنوان بررسی‌شده</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>کوتاه‌شده: توضیح کامل برای نمایش در اینجا بیش از حد طولانی است.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

@@ -1232,6 +1232,10 @@
         <source>Mark as reviewed</source>
         <translation>Marquer comme examinée</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Raccourcie&#xa0;: la description complète est trop longue pour être affichée ici.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

@@ -1232,6 +1232,10 @@
         <source>Mark as reviewed</source>
         <translation>Segna come esaminata</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Abbreviata: la descrizione completa è troppo lunga per essere mostrata qui.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

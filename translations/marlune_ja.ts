@@ -1228,6 +1228,10 @@
         <source>Mark as reviewed</source>
         <translation>確認済みにする</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>短縮表示：説明の全文は長すぎるため、ここには表示できません。</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

@@ -1236,6 +1236,10 @@
         <source>Mark as reviewed</source>
         <translation>Oznacz jako przejrzany</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Skrócono: pełny opis jest za długi, by go tu pokazać.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

@@ -1232,6 +1232,10 @@
         <source>Mark as reviewed</source>
         <translation>Marcar como revisado</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Encurtada: a descrição completa é longa demais para ser exibida aqui.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

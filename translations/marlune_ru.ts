@@ -1236,6 +1236,10 @@
         <source>Mark as reviewed</source>
         <translation>Отметить как просмотренную</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Сокращено: полное описание слишком длинное, чтобы показать его здесь.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

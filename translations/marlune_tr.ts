@@ -1228,6 +1228,10 @@
         <source>Mark as reviewed</source>
         <translation>İncelendi olarak işaretle</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Kısaltıldı: açıklamanın tamamı burada gösterilemeyecek kadar uzun.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

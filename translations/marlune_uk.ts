@@ -1236,6 +1236,10 @@
         <source>Mark as reviewed</source>
         <translation>Позначити як переглянутий</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Скорочено: повний опис задовгий, щоб показати його тут.</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

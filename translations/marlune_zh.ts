@@ -1228,6 +1228,10 @@
         <source>Mark as reviewed</source>
         <translation>标记为已查看</translation>
     </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>已缩短：完整描述过长，无法在此显示。</translation>
+    </message>
 </context>
 <context>
     <name>PageBreachList</name>

@@ -47,8 +47,9 @@ std::optional<BreachRecord> parseBreach(const QJsonObject &object)
         else
             ++breach.moreDataClasses;
     }
-    breach.description
-        = boundedDescription(object.value(QLatin1String("description")).toString(), Breach::descriptionLimit);
+    const QString description = object.value(QLatin1String("description")).toString();
+    breach.description = boundedDescription(description, Breach::descriptionLimit);
+    breach.descriptionShortened = description.size() > Breach::descriptionLimit;
     breach.verified = object.value(QLatin1String("verified")).toBool(true);
     breach.sensitive = object.value(QLatin1String("sensitive")).toBool(false);
     breach.spamList = object.value(QLatin1String("spam_list")).toBool(false);
@@ -175,6 +176,7 @@ QVariantMap breachToMap(const BreachRecord &breach, const QString &safeDescripti
         { QStringLiteral("spam_list"), breach.spamList },
         { QStringLiteral("isReviewed"), !breach.acknowledgedAt.isEmpty() },
         { QStringLiteral("moreDataClasses"), int(breach.moreDataClasses) },
+        { QStringLiteral("descriptionShortened"), breach.descriptionShortened },
     };
 }
 

@@ -64,8 +64,9 @@ struct BreachRecord
     bool spamList = false;
     QString foundAt;
     QString acknowledgedAt;
-    // How many data classes came after the kept ones.
+    // What the bounds left out: the data classes after the kept ones, and the description's end.
     qint32 moreDataClasses = 0;
+    bool descriptionShortened = false;
 };
 
 struct BreachReport

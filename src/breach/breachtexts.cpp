@@ -1,5 +1,7 @@
 #include "breach/breachtexts.h"
 
+#include "core/boundedtext.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
@@ -61,18 +63,26 @@ constexpr QLatin1String passwordPattern("password");
 constexpr QLatin1String bankPattern("credit card|bank");
 constexpr QLatin1String phonePattern("phone");
 
+// A service's name or domain inside advice: a real one is a few words, and a sentence that holds a
+// whole 200-character title reads as that title.
+QString nameInSentence(const QString &name)
+{
+    constexpr qsizetype nameInSentenceLimit = 64;
+    return marlune::boundedText(name, nameInSentenceLimit);
+}
+
 QString breachPasswordLine(const BreachRecord &breach)
 {
     return QCoreApplication::translate(
         "BreachTexts", "Change your %1 password, and the password of every other account where you used it.")
-        .arg(breach.title);
+        .arg(nameInSentence(breach.title));
 }
 
 QString breachPhishingLine(const BreachRecord &breach)
 {
     return QCoreApplication::translate("BreachTexts",
         "Be careful with e-mails that look like they come from %1: breached addresses get more phishing.")
-        .arg(breach.title);
+        .arg(nameInSentence(breach.title));
 }
 
 QString bankLine()
@@ -218,7 +228,7 @@ QStringList tipsForBreach(const BreachReport *report, const QString &name)
         tips.append(scamLine());
     tips.append(breachPhishingLine(*breach));
     if (!breach->domain.isEmpty())
-        tips.append(tr("Turn on two-step verification at %1 if it offers it.").arg(breach->domain));
+        tips.append(tr("Turn on two-step verification at %1 if it offers it.").arg(nameInSentence(breach->domain)));
     return tips;
 }
 

@@ -207,9 +207,10 @@ void TestBreachReport::mapsForThePages()
     const QVariantList breaches = map["breaches"].toList();
     QCOMPARE(breaches.size(), 2);
     const QVariantMap first = breaches.first().toMap();
-    QCOMPARE(first.size(), 14);
+    QCOMPARE(first.size(), 15);
     QCOMPARE(first["isReviewed"].toBool(), true);
     QCOMPARE(first["moreDataClasses"].toInt(), 0);
+    QCOMPARE(first["descriptionShortened"].toBool(), false);
     QCOMPARE(breaches.last().toMap()["isReviewed"].toBool(), false);
     QCOMPARE(first["pwn_count"].typeId(), QMetaType::Double);
     QCOMPARE(first["description"].toString(), QStringLiteral("Leak"));
@@ -364,7 +365,7 @@ void TestBreachReport::dataClassesAreBounded()
     QVERIFY(!parseReport(many));
 }
 
-// A description cut where a link opens leaves the link out whole.
+// A description cut where a link opens leaves the link out whole, and the page is told it was cut.
 void TestBreachReport::descriptionCutAtALink()
 {
     const QString link = QString::fromUtf8(R"html(<a href="https://q.example/notice">the notice</a>)html");
@@ -376,7 +377,10 @@ void TestBreachReport::descriptionCutAtALink()
     const std::optional<BreachReport> parsed = parseReport(report(finished, { cut, whole }));
     QVERIFY(parsed);
     QCOMPARE(parsed->breaches.first().description, text.left(Breach::descriptionLimit - 10) + QChar(0x2026));
+    QVERIFY(parsed->breaches.first().descriptionShortened);
+    QCOMPARE(breachToMap(parsed->breaches.first(), {})["descriptionShortened"].toBool(), true);
     QCOMPARE(parsed->breaches.last().description, link);
+    QVERIFY(!parsed->breaches.last().descriptionShortened);
 }
 
 void TestBreachReport::exposureList_data()

@@ -267,6 +267,23 @@ void TestBreachTexts::advice()
     QCOMPARE(general.size(), 2);
     QVERIFY(general.first().startsWith("Be careful with e-mails that look like they come from these services"));
     QCOMPARE(BreachTexts::tipsForAll(&report).size(), 5);
+
+    // A title or domain as long as the report keeps one stays a short name inside its sentence.
+    const QString title = QStringLiteral("Quillfeather Writers ").repeated(10).left(200);
+    const QString domain = QStringLiteral("quillfeather-writers.").repeated(10).left(200);
+    const BreachReport longNames = reportOf(
+        QJsonDocument(QJsonObject { { "eligible", true }, { "watch", QJsonObject() },
+                          { "breaches",
+                              QJsonArray { QJsonObject { { "name", "quill" }, { "title", title }, { "domain", domain },
+                                  { "data_classes", QJsonArray { "Passwords" } } } } } })
+            .toJson()
+            .constData());
+    const QString shortTitle = title.left(64) + QChar(0x2026);
+    QCOMPARE(BreachTexts::tipsForBreach(&longNames, "quill"),
+        QStringList({ QString(password).replace("Quillfeather", shortTitle),
+            QString(phishing).replace("Quillfeather", shortTitle),
+            QStringLiteral("Turn on two-step verification at %1 if it offers it.")
+                .arg(domain.left(64) + QChar(0x2026)) }));
 }
 
 void TestBreachTexts::numbers_data()

@@ -306,13 +306,21 @@ void TestPageBreach::screenshots_data()
             QTest::addRow("breach-%s-%s-no-date-list", language, name)
                 << theme << QStringLiteral("found") << false << language << noDate;
         }
-        // A breach naming two thousand data classes, in the card and on its page, from the left and from
-        // the right.
+        // A 300-character title and a breach naming two thousand data classes, in the card, the row and
+        // the breach's page, from the left and from the right.
+        const QJsonObject longTitle { { "title",
+            QStringLiteral("The Quillfeather Writers' Guild and Its Many Regional Chapters ").repeated(5).left(300) } };
         QJsonArray classes;
         for (int i = 0; i < 2000; ++i)
             classes.append(i % 7 == 1 ? QStringLiteral("Passwords") : QStringLiteral("Names"));
         const QJsonObject manyClasses { { "data_classes", classes } };
         for (const char *language : { "en", "ar" }) {
+            QTest::addRow("breach-%s-%s-long-title", language, name)
+                << theme << QStringLiteral("found") << false << language << longTitle;
+            QTest::addRow("breach-%s-%s-long-title-list", language, name)
+                << theme << QStringLiteral("found") << false << language << longTitle;
+            QTest::addRow("breach-%s-%s-long-title-detail", language, name)
+                << theme << QStringLiteral("found") << true << language << longTitle;
             QTest::addRow("breach-%s-%s-many-data-classes", language, name)
                 << theme << QStringLiteral("found") << false << language << manyClasses;
             QTest::addRow("breach-%s-%s-many-data-classes-detail", language, name)
@@ -320,6 +328,8 @@ void TestPageBreach::screenshots_data()
         }
         QTest::addRow("breach-cs-%s-off", name) << theme << QStringLiteral("off") << false << "cs" << QJsonObject {};
         QTest::addRow("breach-%s-detail-hostile-description", name)
+            << theme << QStringLiteral("hostile description") << true << "en" << QJsonObject {};
+        QTest::addRow("breach-%s-detail-hostile-description-end", name)
             << theme << QStringLiteral("hostile description") << true << "en" << QJsonObject {};
     }
 }
@@ -366,8 +376,12 @@ void TestPageBreach::screenshots()
     // Each shot shows its page from the top, wherever the tests before left it; the long list's
     // second shot its end.
     if (QQuickItem *flickable = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable"))) {
-        if (tag.endsWith("-end"))
+        if (tag.endsWith("-end") && flickable->inherits("QQuickListView"))
             QMetaObject::invokeMethod(flickable, "positionViewAtEnd");
+        else if (tag.endsWith("-end"))
+            flickable->setProperty("contentY",
+                flickable->property("originY").toReal() + flickable->property("contentHeight").toReal()
+                    - flickable->height());
         else
             flickable->setProperty("contentY", flickable->property("originY"));
         // A breach with thousands of data classes: where its chips end.

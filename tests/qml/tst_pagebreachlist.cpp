@@ -69,6 +69,7 @@ private slots:
     void latinTitleKeepsBesideItsTile_data();
     void latinTitleKeepsBesideItsTile();
     void manyDataClassesShowTheFirstFewDozen();
+    void longTitleIsHeldToItsLines();
     void longListBuildsOnlyTheRowsInView();
     void longReportIsShownWithoutCopyingItWhole();
 };
@@ -84,6 +85,9 @@ void TestPageBreachList::detailPageFollowsTheReview()
     const QString description = find("breachDescription")->property("text").toString();
     QVERIFY2(!description.contains("<img") && !description.contains("target="), qPrintable(description));
     QVERIFY(description.contains("<a href=\"https://quillfeather.example/notice\">"));
+    QQuickItem *shortened = find("breachDescriptionShortened");
+    QVERIFY(shortened);
+    QVERIFY2(!shortened->isVisible(), "a whole description says nothing of a cut");
     QCOMPARE(find("breachReviewLabel")->property("text").toString(), QStringLiteral("New"));
 
     click(find("breachReviewPill"));
@@ -119,6 +123,12 @@ void TestPageBreachList::hostileDescriptionIsShownBounded()
     QVERIFY(shown.startsWith(QLatin1String("&amp;&amp;")));
     QVERIFY(shown.endsWith(QChar(0x2026)));
     QVERIFY(description->height() > 0);
+    // A line under it says it was cut.
+    QQuickItem *shortened = m_session->currentPage()->findChild<QQuickItem *>("breachDescriptionShortened");
+    QVERIFY(shortened);
+    QVERIFY(shortened->isVisible());
+    QCOMPARE(shortened->property("text").toString(),
+        QStringLiteral("Shortened: the whole description is too long to show here."));
     // Generous: a loaded machine is slow, a frozen window is minutes.
     QVERIFY2(openedMs < 10000, qPrintable(QString::number(openedMs)));
     emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
@@ -331,6 +341,45 @@ void TestPageBreachList::manyDataClassesShowTheFirstFewDozen()
     scanner()->refresh();
     QTRY_COMPARE_WITH_TIMEOUT(dataClassChips(child("breachNextChips")), 4, waitMs);
     QVERIFY(!child("breachNextChips")->findChild<QQuickItem *>(QStringLiteral("breachMoreDataClasses"))->isVisible());
+}
+
+// A title of 300 characters: the breach's page holds it to the three lines its heading has room
+// for, the scanner page's card and the list's row to one, each ending in an ellipsis.
+void TestPageBreachList::longTitleIsHeldToItsLines()
+{
+    const QString title
+        = QStringLiteral("The Quillfeather Writers' Guild and Its Many Regional Chapters ").repeated(5).left(300);
+    openScannerPage();
+    resetStandIn({ { "breach_first", QJsonObject { { "title", title } } } });
+    scanner()->clear();
+    scanner()->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(scanner()->nextToReview()["title"].toString().startsWith(title.left(40)), waitMs);
+    const QString held = scanner()->nextToReview()["title"].toString();
+
+    QQuickItem *next = child("breachNextTitle");
+    QTRY_COMPARE_WITH_TIMEOUT(next->property("text").toString(), held, waitMs);
+    QCOMPARE(next->property("lineCount").toInt(), 1);
+    QVERIFY(next->property("truncated").toBool());
+
+    openDetail("Quillfeather");
+    QQuickItem *heading = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachDetailTitle"));
+    QTRY_COMPARE_WITH_TIMEOUT(heading->property("text").toString(), held, waitMs);
+    QVERIFY2(heading->property("lineCount").toInt() <= 3,
+        qPrintable(QStringLiteral("%1 lines").arg(heading->property("lineCount").toInt())));
+    QVERIFY(heading->property("truncated").toBool());
+
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    openList();
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = listRow(m_session->currentPage(), held)), waitMs);
+    QQuickItem *rowTitle = row->findChild<QQuickItem *>(QStringLiteral("breachRowTitle"));
+    QCOMPARE(rowTitle->property("lineCount").toInt(), 1);
+    QVERIFY(rowTitle->property("truncated").toBool());
+
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    resetStandIn({});
+    scanner()->refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachNextTitle"), QStringLiteral("Quillfeather"), waitMs);
 }
 
 // Ten thousand breaches: the list builds the rows in view and a few more, not one per breach, and

@@ -66,12 +66,15 @@ BreachColumnPage {
             width: parent.width - 56 - 14
             spacing: 2
 
+            // The lines a heading has room for beside its tile, however long the service's title.
             PlainLabel {
                 objectName: "breachDetailTitle"
                 width: parent.width
                 text: root.breach.title || ""
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
                 color: Theme.breachHead
                 font.weight: Theme.boldWeight
                 font.pixelSize: 26
@@ -208,6 +211,17 @@ BreachColumnPage {
             HoverHandler {
                 cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
             }
+        }
+
+        PlainLabel {
+            objectName: "breachDescriptionShortened"
+            width: parent.width
+            visible: root.breach.descriptionShortened === true
+            text: qsTr("Shortened: the whole description is too long to show here.")
+            wrapMode: Text.Wrap
+            color: Theme.breachSecondary
+            font.weight: Font.Normal
+            font.pixelSize: 13
         }
     }
 
