@@ -13,6 +13,20 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>‏+%Ln&#xa0;أخرى</numerusform>
+            <numerusform>‏+%Ln&#xa0;أخرى</numerusform>
+            <numerusform>‏+%Ln&#xa0;أخريان</numerusform>
+            <numerusform>‏+%Ln&#xa0;أخرى</numerusform>
+            <numerusform>‏+%Ln&#xa0;أخرى</numerusform>
+            <numerusform>‏+%Ln&#xa0;أخرى</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>
@@ -846,7 +860,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 و%Ln&#xa0;أخرى</numerusform>
             <numerusform>%1 وواحدة&#xa0;أخرى</numerusform>
@@ -1233,6 +1247,10 @@
     <message>
         <source>Mark as reviewed</source>
         <translation>وضع علامة كمُراجَع</translation>
+    </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>مختصر: الوصف الكامل أطول من أن يُعرض هنا.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,16 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n&#xa0;autre</numerusform>
+            <numerusform>+%n&#xa0;autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>
@@ -838,7 +848,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 et %n&#xa0;autre</numerusform>
             <numerusform>%1 et %n&#xa0;autres</numerusform>
@@ -1221,6 +1231,10 @@
     <message>
         <source>Mark as reviewed</source>
         <translation>Marquer comme examinée</translation>
+    </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Raccourcie&#xa0;: la description complète est trop longue pour être affichée ici.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,16 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n&#xa0;altro</numerusform>
+            <numerusform>+%n&#xa0;altri</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>
@@ -838,7 +848,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 e un&#xa0;altro</numerusform>
             <numerusform>%1 e altri&#xa0;%n</numerusform>
@@ -1221,6 +1231,10 @@
     <message>
         <source>Mark as reviewed</source>
         <translation>Segna come esaminata</translation>
+    </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Abbreviata: la descrizione completa è troppo lunga per essere mostrata qui.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,15 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>ほか⁠%n⁠件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>
@@ -836,7 +845,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 ほか⁠%n⁠件</numerusform>
         </translation>
@@ -1218,6 +1227,10 @@
     <message>
         <source>Mark as reviewed</source>
         <translation>確認済みにする</translation>
+    </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>短縮表示：説明の全文は長すぎるため、ここには表示できません。</translation>
     </message>
 </context>
 <context>

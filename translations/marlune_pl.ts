@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n&#xa0;więcej</numerusform>
+            <numerusform>+%n&#xa0;więcej</numerusform>
+            <numerusform>+%n&#xa0;więcej</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>
@@ -856,7 +867,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 oraz jeszcze&#xa0;%n</numerusform>
             <numerusform>%1 oraz jeszcze&#xa0;%n</numerusform>
@@ -1224,6 +1235,10 @@
     <message>
         <source>Mark as reviewed</source>
         <translation>Oznacz jako przejrzany</translation>
+    </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Skrócono: pełny opis jest za długi, by go tu pokazać.</translation>
     </message>
 </context>
 <context>

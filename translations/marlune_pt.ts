@@ -13,6 +13,16 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n&#xa0;mais</numerusform>
+            <numerusform>+%n&#xa0;mais</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>
@@ -838,7 +848,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 e mais&#xa0;%n</numerusform>
             <numerusform>%1 e mais&#xa0;%n</numerusform>
@@ -1221,6 +1231,10 @@
     <message>
         <source>Mark as reviewed</source>
         <translation>Marcar como revisado</translation>
+    </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Encurtada: a descrição completa é longa demais para ser exibida aqui.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>ещё&#xa0;%n</numerusform>
+            <numerusform>ещё&#xa0;%n</numerusform>
+            <numerusform>ещё&#xa0;%n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>
@@ -840,7 +851,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 и ещё&#xa0;%n</numerusform>
             <numerusform>%1 и ещё&#xa0;%n</numerusform>
@@ -1224,6 +1235,10 @@
     <message>
         <source>Mark as reviewed</source>
         <translation>Отметить как просмотренную</translation>
+    </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Сокращено: полное описание слишком длинное, чтобы показать его здесь.</translation>
     </message>
 </context>
 <context>

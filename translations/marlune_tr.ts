@@ -13,6 +13,15 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n&#xa0;daha</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>
@@ -852,7 +861,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 ve %n&#xa0;tane daha</numerusform>
         </translation>
@@ -1218,6 +1227,10 @@
     <message>
         <source>Mark as reviewed</source>
         <translation>İncelendi olarak işaretle</translation>
+    </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>Kısaltıldı: açıklamanın tamamı burada gösterilemeyecek kadar uzun.</translation>
     </message>
 </context>
 <context>

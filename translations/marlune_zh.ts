@@ -13,6 +13,15 @@
     </message>
 </context>
 <context>
+    <name>BreachChipFlow</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>还有⁠%n⁠项</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BreachChrome</name>
     <message>
         <source>Back</source>
@@ -836,7 +845,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 and %n more</source>
+        <source>%1 and %n&#xa0;more</source>
         <translation>
             <numerusform>%1 等⁠%n⁠项</numerusform>
         </translation>
@@ -1218,6 +1227,10 @@
     <message>
         <source>Mark as reviewed</source>
         <translation>标记为已查看</translation>
+    </message>
+    <message>
+        <source>Shortened: the whole description is too long to show here.</source>
+        <translation>已缩短：完整描述过长，无法在此显示。</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "breach/breachreport.h"
 #include "breach/descriptionsanitizer.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,7 @@
 // The breach description sanitiser over hostile markup of 256 KB, 512 KB and 1 MB: each pattern
 // repeated to the size, its median time over the runs beside a bare loop that copies the same text
 // character by character (the least any pass over it does), and the growth from one size to the next
-// (2.00 is linear).
+// (2.00 is linear); and the cut a report makes of the megabyte before the sanitiser sees it.
 namespace {
 
 constexpr int runs = 7;
@@ -66,12 +67,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const qsizetype sizes[] = { 256 * 1024, 512 * 1024, 1024 * 1024 };
     std::printf("Description sanitiser over hostile markup, median of %d runs (ms of processor time)\n", runs);
-    std::printf(
-        "%-32s%10s%10s%10s%10s%8s%8s\n", "pattern repeated", "256 KB", "512 KB", "1 MB", "bare 1MB", "ratio", "growth");
+    std::printf("%-32s%10s%10s%10s%10s%8s%8s%10s\n", "pattern repeated", "256 KB", "512 KB", "1 MB", "bare 1MB",
+        "ratio", "growth", "cut 1MB");
     double worst = 0;
     for (const char *pattern : patterns) {
         double times[3] = {};
         double bare = 0;
+        double cut = 0;
         for (int k = 0; k < 3; ++k) {
             const QString html = repeatedTo(pattern, sizes[k]);
             qsizetype length = 0;
@@ -84,14 +86,15 @@ int main(int argc, char **argv)
                         copy += c;
                     length += copy.size();
                 });
+                cut = medianMilliseconds([&] { length += boundedDescription(html, Breach::descriptionLimit).size(); });
             }
             if (length == 0)
                 std::fprintf(stderr, "no output for %s\n", pattern);
         }
         worst = std::max(worst, times[2]);
         const QString label = QStringLiteral("\"%1\"").arg(QString::fromLatin1(pattern));
-        std::printf("%-32s%10.2f%10.2f%10.2f%10.2f%8.1f%8.2f\n", qPrintable(label), times[0], times[1], times[2], bare,
-            times[2] / std::max(bare, 0.001), times[2] / std::max(times[1], 0.001));
+        std::printf("%-32s%10.2f%10.2f%10.2f%10.2f%8.1f%8.2f%10.2f\n", qPrintable(label), times[0], times[1], times[2],
+            bare, times[2] / std::max(bare, 0.001), times[2] / std::max(times[1], 0.001), cut);
     }
     std::printf("worst 1 MB: %.2f ms (goal: under 50 ms)\n", worst);
     return 0;

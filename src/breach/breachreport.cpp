@@ -40,10 +40,16 @@ std::optional<BreachRecord> parseBreach(const QJsonObject &object)
     breach.breachDate = boundedString(object.value(QLatin1String("breach_date")), Breach::dateLimit);
     breach.pwnCount = wholeNumber(object.value(QLatin1String("pwn_count")));
     for (const QJsonValue &dataClass : object.value(QLatin1String("data_classes")).toArray()) {
-        if (dataClass.isString())
+        if (!dataClass.isString())
+            continue;
+        if (breach.dataClasses.size() < Breach::dataClassesKept)
             breach.dataClasses.append(boundedString(dataClass, Breach::dataClassLimit));
+        else
+            ++breach.moreDataClasses;
     }
-    breach.description = boundedString(object.value(QLatin1String("description")), Breach::descriptionLimit);
+    const QString description = object.value(QLatin1String("description")).toString();
+    breach.description = boundedDescription(description, Breach::descriptionLimit);
+    breach.descriptionShortened = description.size() > Breach::descriptionLimit;
     breach.verified = object.value(QLatin1String("verified")).toBool(true);
     breach.sensitive = object.value(QLatin1String("sensitive")).toBool(false);
     breach.spamList = object.value(QLatin1String("spam_list")).toBool(false);
@@ -83,7 +89,8 @@ std::optional<BreachReport> parseReport(const QJsonObject &object)
         const QJsonValue count = entry.value(QLatin1String("n"));
         if (!name.isString() || !count.isDouble())
             return std::nullopt;
-        report.dataClasses.append({ boundedString(name, Breach::dataClassLimit), lowWord(count) });
+        if (report.dataClasses.size() < Breach::dataClassesKept)
+            report.dataClasses.append({ boundedString(name, Breach::dataClassLimit), lowWord(count) });
     }
 
     for (const QJsonValue &element : object.value(QLatin1String("breaches")).toArray()) {
@@ -168,6 +175,8 @@ QVariantMap breachToMap(const BreachRecord &breach, const QString &safeDescripti
         { QStringLiteral("sensitive"), breach.sensitive },
         { QStringLiteral("spam_list"), breach.spamList },
         { QStringLiteral("isReviewed"), !breach.acknowledgedAt.isEmpty() },
+        { QStringLiteral("moreDataClasses"), int(breach.moreDataClasses) },
+        { QStringLiteral("descriptionShortened"), breach.descriptionShortened },
     };
 }
 

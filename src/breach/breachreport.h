@@ -32,12 +32,15 @@ enum State : int {
 Q_ENUM_NS(State)
 
 // The most of each outside text a report keeps for the pages (marlune::boundedText), well past any
-// real one. The description is cut before the sanitiser sees it.
+// real one. The description is cut before the sanitiser sees it (boundedDescription).
 constexpr qsizetype descriptionLimit = 10000;
 constexpr qsizetype titleLimit = 200;
 constexpr qsizetype emailLimit = 254;
 constexpr qsizetype dataClassLimit = 100;
 constexpr qsizetype dateLimit = 64;
+// The most data classes a breach, and the summary, keep: each is a chip on a page, and a real breach
+// names a few dozen at most. Thousands of them laid out held the window for seconds.
+constexpr qsizetype dataClassesKept = 40;
 
 } // namespace Breach
 
@@ -61,6 +64,9 @@ struct BreachRecord
     bool spamList = false;
     QString foundAt;
     QString acknowledgedAt;
+    // What the bounds left out: the data classes after the kept ones, and the description's end.
+    qint32 moreDataClasses = 0;
+    bool descriptionShortened = false;
 };
 
 struct BreachReport
@@ -81,7 +87,8 @@ struct BreachReport
 };
 
 // Absent when the object is not a report; nothing of a rejected object is kept. Every text shown is
-// bounded; a breach's name is not, as it names the breach to the server.
+// bounded, and so is the number of data classes; a breach's name is not, as it names the breach to
+// the server.
 std::optional<BreachReport> parseReport(const QJsonObject &object);
 Breach::State reportState(const BreachReport &report);
 QString stateName(Breach::State state);

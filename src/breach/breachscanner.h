@@ -1,25 +1,20 @@
 #pragma once
 
 #include "breach/breachreport.h"
+#include "breach/breachrequests.h"
 
 #include <QDateTime>
-#include <QHash>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QObject>
-#include <QPair>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
-#include <functional>
+#include <memory>
 #include <optional>
 
-class QNetworkReply;
-
-// The breach scanner of the account's e-mail address: reads the breach report from the account
-// API, asks for checks, changes the watch settings and the review of breaches, polls while the
-// server checks, and gives the pages the report and its texts. GUI thread only.
+// The breach scanner of the account's e-mail address as the pages see it: the report its requests
+// (BreachRequests) hold, in the parts and maps the pages read, its texts, the requests the pages
+// make, and a wake-up when a refused check may be asked again. GUI thread only.
 class BreachScanner : public QObject
 {
     Q_OBJECT
@@ -45,47 +40,18 @@ class BreachScanner : public QObject
 
 public:
     using State = Breach::State;
-
-    enum Error : int {
-        NoError = 0,
-        NoConnection = 1,
-        TooSoon = 2,
-        NotSignedIn = 3,
-        Unknown = 4,
-    };
-    Q_ENUM(Error)
-
-    // The four breach endpoints of the account API.
-    enum RequestKind : int {
-        List = 0,
-        Check = 1,
-        Settings = 2,
-        Ack = 3,
-    };
-
-    // Why a request was sent: it decides how its answer is applied.
-    enum class ScanAction : int {
-        Refresh = 0,
-        Poll = 1,
-        Check = 2,
-        SetEnabled = 3,
-        SetEmailAlerts = 4,
-        Ack = 5,
-    };
-
-    // (user name, password) of the account; empty texts while signed out.
-    using CredentialsProvider = std::function<QPair<QString, QString>()>;
-
-    static constexpr int pollIntervalMs = 5000;
-    static constexpr int transferTimeoutMs = 30000;
+    using Error = BreachRequests::Error;
+    using CredentialsProvider = BreachRequests::CredentialsProvider;
 
     // An origin the client may not talk to is refused: every request then fails as a network
     // failure.
     BreachScanner(CredentialsProvider credentials, QObject *parent = nullptr, const QUrl &apiOrigin = QUrl());
+    // Over requests of the caller's making (a test's, which records them).
+    explicit BreachScanner(std::unique_ptr<BreachRequests> requests, QObject *parent = nullptr);
     ~BreachScanner() override;
 
     QVariantMap report() const;
-    bool hasReport() const { return m_report.has_value(); }
+    bool hasReport() const { return m_requests->report() != nullptr; }
     int state() const;
     QString stateName() const;
     int unreviewedCount() const;
@@ -93,9 +59,9 @@ public:
     QVariantMap watch() const;
     // The first breach not reviewed yet, in report order; empty when every breach is reviewed.
     QVariantMap nextToReview() const;
-    bool isLoading() const { return m_isLoading; }
-    bool isSaving() const { return m_isSaving; }
-    int lastError() const { return m_lastError; }
+    bool isLoading() const { return m_requests->isLoading(); }
+    bool isSaving() const { return m_requests->isSaving(); }
+    int lastError() const { return m_requests->lastError(); }
     QString lastErrorName() const;
     QDateTime checkWaitsUntil() const;
     QString resultText() const;
@@ -119,7 +85,9 @@ public:
     Q_INVOKABLE QString dataClassName(const QString &name) const;
     Q_INVOKABLE QString dataClassInSentence(const QString &name) const;
     Q_INVOKABLE bool isSensitive(const QString &name) const;
-    Q_INVOKABLE QString dataLine(const QStringList &dataClasses) const;
+    // The data classes the report left out of the list (a breach's "moreDataClasses") count among
+    // the rest.
+    Q_INVOKABLE QString dataLine(const QStringList &dataClasses, int moreDataClasses = 0) const;
     Q_INVOKABLE QVariantList exposed() const;
     Q_INVOKABLE QStringList tipsForBreach(const QString &name) const;
     Q_INVOKABLE QStringList tipsForAll() const;
@@ -134,6 +102,9 @@ public:
     Q_INVOKABLE QString checkTimes() const;
     Q_INVOKABLE QString firstCheckText() const;
 
+    // Every time comparison goes through the requests' clock, in UTC.
+    QDateTime now() const { return m_requests->now(); }
+
 signals:
     void reportChanged();
     void isLoadingChanged();
@@ -143,80 +114,23 @@ signals:
     void featureToggled(bool on);
 
 protected:
-    // Sends one request; its reply is linked to the request id. Tests record it instead.
-    virtual void post(RequestKind kind, const QJsonObject &body, int id);
-    // Every time comparison goes through it, in UTC.
-    virtual QDateTime now() const;
-
-    // A status of -1 means signed out, 0 no HTTP answer at all.
-    void handleAnswer(int id, int status, const QByteArray &body);
-    void onPollTimeout();
-    void onWakeUpTimeout();
     // A seam for tests, which cannot wait for the real time-out.
-    void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }
+    void setTransferTimeout(int milliseconds) { m_requests->setTransferTimeout(milliseconds); }
+    void onWakeUpTimeout();
 
 private:
-    struct PendingRequest
-    {
-        ScanAction action = ScanAction::Refresh;
-        bool on = false;
-        quint64 generation = 0;
-        RequestKind kind = List;
-        // Its id, in the order the requests were sent.
-        int order = 0;
-        // How many changes had been answered with a report when it was sent.
-        quint64 changesShown = 0;
-    };
-
-    struct ScanAnswer
-    {
-        std::optional<BreachReport> report;
-        Error error = NoError;
-        QDateTime waitUntil;
-    };
-
-    int sendRequest(PendingRequest request, RequestKind kind, QJsonObject body);
-    void onReplyFinished(QNetworkReply *reply);
-    void applyAnswer(const PendingRequest &request, const ScanAnswer &answer);
-    void applyResult(const PendingRequest &request, const ScanAnswer &answer);
-    void showReport(const BreachReport &report);
-    static bool isChange(ScanAction action) { return action != ScanAction::Refresh && action != ScanAction::Poll; }
-    void startPollingIfPending();
-    void setReport(const std::optional<BreachReport> &report);
-    void setCheckWaitsUntil(const QDateTime &time);
+    void onReportChanged();
+    void onTooSoonUntilChanged();
     void scheduleWakeUp();
-    void setLoading(bool loading);
-    void setSaving(bool saving);
-    void setLastError(Error error);
-    void sendRefresh();
-    const BreachReport *heldReport() const { return m_report ? &*m_report : nullptr; }
+    const BreachReport *heldReport() const { return m_requests->report(); }
 
-    CredentialsProvider m_credentials;
-    QNetworkAccessManager m_network;
-    const QUrl m_origin;
-    QHash<QNetworkReply *, int> m_pendingByReply;
-    QHash<int, PendingRequest> m_pendingById;
-    int m_nextRequestId = 1;
-    // A report read sent up to this order may have been read before the held report was made: its
-    // answer is dropped.
-    int m_staleReadsUpTo = 0;
-    // Changes answered with a report so far: a change that sees this grow while it is in flight may
-    // have been handled before the one answered.
-    quint64 m_changesShown = 0;
-    quint64 m_generation = 0;
-    std::optional<BreachReport> m_report;
-    // The report's descriptions sanitised once as it arrived, in breach order.
+    // Declared first, so that it goes last.
+    const std::unique_ptr<BreachRequests> m_requests;
+    // The report whose descriptions m_safeDescriptions holds (a shallow copy), and those descriptions
+    // sanitised once as it arrived, in breach order.
+    std::optional<BreachReport> m_described;
     QStringList m_safeDescriptions;
     // The whole report as one map, built at its first read: the pages read its parts instead.
     mutable std::optional<QVariantMap> m_reportMap;
-    bool m_isLoading = false;
-    bool m_isSaving = false;
-    Error m_lastError = NoError;
-    QDateTime m_tooSoonUntil;
-    // The order of the refresh in flight, 0 when none.
-    int m_refreshInFlight = 0;
-    bool m_pollInFlight = false;
-    QTimer m_pollTimer;
     QTimer m_wakeUpTimer;
-    int m_transferTimeoutMs = transferTimeoutMs;
 };

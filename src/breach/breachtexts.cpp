@@ -1,5 +1,7 @@
 #include "breach/breachtexts.h"
 
+#include "core/boundedtext.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
@@ -61,18 +63,26 @@ constexpr QLatin1String passwordPattern("password");
 constexpr QLatin1String bankPattern("credit card|bank");
 constexpr QLatin1String phonePattern("phone");
 
+// A service's name or domain inside advice: a real one is a few words, and a sentence that holds a
+// whole 200-character title reads as that title.
+QString nameInSentence(const QString &name)
+{
+    constexpr qsizetype nameInSentenceLimit = 64;
+    return marlune::boundedText(name, nameInSentenceLimit);
+}
+
 QString breachPasswordLine(const BreachRecord &breach)
 {
     return QCoreApplication::translate(
         "BreachTexts", "Change your %1 password, and the password of every other account where you used it.")
-        .arg(breach.title);
+        .arg(nameInSentence(breach.title));
 }
 
 QString breachPhishingLine(const BreachRecord &breach)
 {
     return QCoreApplication::translate("BreachTexts",
         "Be careful with e-mails that look like they come from %1: breached addresses get more phishing.")
-        .arg(breach.title);
+        .arg(nameInSentence(breach.title));
 }
 
 QString bankLine()
@@ -180,7 +190,7 @@ QString dataClassInSentence(const QString &name)
     return QLocale().toLower(text.left(1)) + text.mid(1);
 }
 
-QString dataLine(const QStringList &dataClasses)
+QString dataLine(const QStringList &dataClasses, int moreDataClasses)
 {
     QStringList order;
     for (const QString &name : dataClasses) {
@@ -197,9 +207,11 @@ QString dataLine(const QStringList &dataClasses)
     if (order.size() > 1)
         shown.append(dataClassInSentence(order.at(1)));
     const QString joined = shown.join(QStringLiteral(", "));
-    if (order.size() < 3)
+    const int left = int(order.size() - shown.size()) + moreDataClasses;
+    if (left <= 0 || shown.isEmpty())
         return joined;
-    return tr("%1 and %n more", nullptr, int(order.size() - 2)).arg(joined);
+    // The count keeps with its word at a line's end, as every translation has it.
+    return tr("%1 and %n\u00A0more", nullptr, left).arg(joined);
 }
 
 QStringList tipsForBreach(const BreachReport *report, const QString &name)
@@ -216,7 +228,7 @@ QStringList tipsForBreach(const BreachReport *report, const QString &name)
         tips.append(scamLine());
     tips.append(breachPhishingLine(*breach));
     if (!breach->domain.isEmpty())
-        tips.append(tr("Turn on two-step verification at %1 if it offers it.").arg(breach->domain));
+        tips.append(tr("Turn on two-step verification at %1 if it offers it.").arg(nameInSentence(breach->domain)));
     return tips;
 }
 

@@ -21,7 +21,9 @@ QString notReviewedCount(int count);
 
 QString dataClassName(const QString &name);
 QString dataClassInSentence(const QString &name);
-QString dataLine(const QStringList &dataClasses);
+// The data classes the report left out of the list (BreachRecord::moreDataClasses) count among the
+// rest.
+QString dataLine(const QStringList &dataClasses, int moreDataClasses = 0);
 
 QStringList tipsForBreach(const BreachReport *report, const QString &name);
 QStringList tipsForAll(const BreachReport *report);

@@ -1,5 +1,7 @@
 #include "breach/descriptionsanitizer.h"
 
+#include "core/boundedtext.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringView>
@@ -17,8 +19,13 @@ namespace {
 // From '&' to ';' at most: "&#1114111;" and the named entities are shorter.
 constexpr qsizetype longestEntity = 12;
 
-// The kept tags that open and close; "br" stands alone.
-// "a" first.
+// How far past a description's cut a tag that the cut splits is looked for: a link with the
+// longest address browsers take.
+constexpr qsizetype longestCutTag = 4096;
+
+// The kept tags that open and close, by kind; "br" stands alone.
+enum PairedTag : int { Anchor, Bold, Italic, Emphasis, Strong };
+// Their names, in the order of the kinds.
 const std::array<QStringView, 5> pairedTags { u"a", u"b", u"i", u"em", u"strong" };
 
 // Tag names hold only ASCII letters, digits, '-', '_' and ':'; tag is in lower case.
@@ -34,6 +41,7 @@ bool isTag(QStringView name, QStringView tag)
     return true;
 }
 
+// The kind of a kept paired tag, or -1.
 int pairedTag(QStringView name)
 {
     for (int k = 0; k < int(pairedTags.size()); ++k) {
@@ -368,6 +376,44 @@ bool hidesItsText(QStringView name)
     return isTag(name, u"script") || isTag(name, u"style");
 }
 
+// What the text holds at pos ('<').
+enum class Markup {
+    // A '<' that starts no tag: it is text.
+    Stray,
+    // A comment, a declaration, or a script or style element with its text: none of it shows.
+    Hidden,
+    Tag,
+};
+
+// Reads the markup at pos ('<') into tag and moves pos past it.
+Markup readMarkup(QStringView html, qsizetype &pos, TagReader &tags, Tag &tag)
+{
+    const QStringView rest = html.mid(pos);
+    if (rest.startsWith(QLatin1String("<!--"))) {
+        const qsizetype end = html.indexOf(QLatin1String("-->"), pos + 4);
+        pos = end < 0 ? html.size() : end + 3;
+        return Markup::Hidden;
+    }
+    if (rest.startsWith(QLatin1String("<!")) || rest.startsWith(QLatin1String("<?"))) {
+        const qsizetype end = html.indexOf(QLatin1Char('>'), pos);
+        pos = end < 0 ? html.size() : end + 1;
+        return Markup::Hidden;
+    }
+    if (!tags.read(pos, tag)) {
+        ++pos;
+        return Markup::Stray;
+    }
+    pos = tag.end;
+    if (hidesItsText(tag.name) && !tag.closing) {
+        const QString closing = QLatin1String("</") + tag.name.toString();
+        const qsizetype end = html.indexOf(closing, pos, Qt::CaseInsensitive);
+        const qsizetype close = end < 0 ? -1 : html.indexOf(QLatin1Char('>'), end);
+        pos = close < 0 ? html.size() : close + 1;
+        return Markup::Hidden;
+    }
+    return Markup::Tag;
+}
+
 } // namespace
 
 QString sanitizeDescription(const QString &html)
@@ -401,32 +447,12 @@ QString sanitizeDescription(const QString &html)
             ++pos;
             continue;
         }
-        const QStringView rest = text.mid(pos);
-        if (rest.startsWith(QLatin1String("<!--"))) {
-            const qsizetype end = html.indexOf(QLatin1String("-->"), pos + 4);
-            pos = end < 0 ? html.size() : end + 3;
-            continue;
-        }
-        if (rest.startsWith(QLatin1String("<!")) || rest.startsWith(QLatin1String("<?"))) {
-            const qsizetype end = html.indexOf(QLatin1Char('>'), pos);
-            pos = end < 0 ? html.size() : end + 1;
-            continue;
-        }
         Tag tag;
-        if (!tags.read(pos, tag)) {
+        const Markup markup = readMarkup(text, pos, tags, tag);
+        if (markup == Markup::Stray)
             put(out, u"&lt;");
-            ++pos;
+        if (markup != Markup::Tag)
             continue;
-        }
-        pos = tag.end;
-
-        if (hidesItsText(tag.name) && !tag.closing) {
-            const QString closing = QLatin1String("</") + tag.name.toString();
-            const qsizetype end = html.indexOf(closing, pos, Qt::CaseInsensitive);
-            const qsizetype close = end < 0 ? -1 : html.indexOf(QLatin1Char('>'), end);
-            pos = close < 0 ? html.size() : close + 1;
-            continue;
-        }
         if (isTag(tag.name, u"br")) {
             if (!tag.closing)
                 put(out, u"<br/>");
@@ -436,7 +462,7 @@ QString sanitizeDescription(const QString &html)
         if (kind < 0)
             continue;
         if (!tag.closing) {
-            if (kind == 0) {
+            if (kind == Anchor) {
                 const QString href = safeHref(tag.href);
                 if (href.isEmpty())
                     continue;
@@ -465,4 +491,31 @@ QString sanitizeDescription(const QString &html)
     while (!open.isEmpty())
         closeInnermost();
     return out.take();
+}
+
+QString boundedDescription(const QString &html, qsizetype limit)
+{
+    if (html.size() <= limit)
+        return html;
+    qsizetype cut = marlune::graphemeCut(html, limit);
+    // Read as the sanitiser reads it, up to the cut: what the cut would split is left out whole. Only
+    // so far past the cut: a longer tag there shows as text, as one that never ends does, and a
+    // hostile megabyte costs no more than a real description.
+    const QStringView text = QStringView(html).left(cut + longestCutTag);
+    TagReader tags(text);
+    qsizetype pos = 0;
+    while (pos < cut) {
+        const qsizetype start = pos;
+        if (text.at(pos) == QLatin1Char('&')) {
+            readEntity(text, pos);
+        } else if (text.at(pos) == QLatin1Char('<')) {
+            Tag tag;
+            readMarkup(text, pos, tags, tag);
+        } else {
+            ++pos;
+        }
+        if (pos > cut)
+            cut = start;
+    }
+    return html.left(cut) + QChar(0x2026);
 }

@@ -8,3 +8,8 @@
 // text of script and style elements with it; stray "<", ">" and "&" come out as entities, so the
 // result is safe as Qt's styled text.
 QString sanitizeDescription(const QString &html);
+
+// The start of a description that a report keeps: at most limit UTF-16 units, cut between two
+// characters as a reader sees them and before a tag, comment or entity that the cut would split (so
+// that no "<a href=\"h" shows as text), with "…" when it was longer.
+QString boundedDescription(const QString &html, qsizetype limit);

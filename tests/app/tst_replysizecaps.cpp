@@ -428,7 +428,7 @@ void TestReplySizeCaps::tricklingReplyEnds()
     } else {
         BreachScanner scanner([] { return demoAccount; }, nullptr, m_api->origin());
         scanner.refresh();
-        QTRY_COMPARE_WITH_TIMEOUT(scanner.lastError(), int(BreachScanner::NoConnection), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(scanner.lastError(), int(BreachRequests::NoConnection), 60000);
         QVERIFY(!scanner.hasReport());
     }
     QVERIFY2(m_log->contains(cutLine), qPrintable(m_log->lines().join('\n')));
@@ -532,10 +532,10 @@ void TestReplySizeCaps::breach(Request request, qint64 bytes, bool &believed)
         scanner.refresh();
         break;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(scanner.hasReport() || scanner.lastError() != BreachScanner::NoError, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(scanner.hasReport() || scanner.lastError() != BreachRequests::NoError, 30000);
     believed = scanner.hasReport();
     if (!believed)
-        QCOMPARE(scanner.lastError(), int(BreachScanner::NoConnection));
+        QCOMPARE(scanner.lastError(), int(BreachRequests::NoConnection));
 }
 
 QTEST_MAIN(TestReplySizeCaps)

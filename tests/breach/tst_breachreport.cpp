@@ -47,6 +47,8 @@ private slots:
     void mapsForThePages();
     void outsideTextsAreBounded_data();
     void outsideTextsAreBounded();
+    void dataClassesAreBounded();
+    void descriptionCutAtALink();
     void exposureList_data();
     void exposureList();
     void sensitiveClassesAreExact();
@@ -205,8 +207,10 @@ void TestBreachReport::mapsForThePages()
     const QVariantList breaches = map["breaches"].toList();
     QCOMPARE(breaches.size(), 2);
     const QVariantMap first = breaches.first().toMap();
-    QCOMPARE(first.size(), 13);
+    QCOMPARE(first.size(), 15);
     QCOMPARE(first["isReviewed"].toBool(), true);
+    QCOMPARE(first["moreDataClasses"].toInt(), 0);
+    QCOMPARE(first["descriptionShortened"].toBool(), false);
     QCOMPARE(breaches.last().toMap()["isReviewed"].toBool(), false);
     QCOMPARE(first["pwn_count"].typeId(), QMetaType::Double);
     QCOMPARE(first["description"].toString(), QStringLiteral("Leak"));
@@ -326,6 +330,57 @@ void TestBreachReport::outsideTextsAreBounded()
         QVERIFY(!safe.contains(QLatin1String("<a")));
         QVERIFY(!safe.contains(QRegularExpression(QStringLiteral("&(?!amp;|lt;|gt;|quot;)"))));
     }
+}
+
+// Each data class is a chip on a page: a breach naming thousands keeps the first few dozen and how
+// many more it named.
+void TestBreachReport::dataClassesAreBounded()
+{
+    QJsonArray classes;
+    QJsonArray summaryClasses;
+    for (int i = 0; i < 2000; ++i) {
+        classes.append(QStringLiteral("Class %1").arg(i));
+        summaryClasses.append(QJsonObject { { "class", QStringLiteral("Class %1").arg(i) }, { "n", 1 } });
+    }
+    // What is not a text is no data class, before the bound or after it.
+    classes.insert(3, 7);
+    classes.append(QJsonValue::Null);
+    QJsonObject many = report(finished, { breach("Many", {}, classes), breach("Few", {}, { "Names" }) });
+    many["summary"] = QJsonObject { { "data_classes", summaryClasses } };
+
+    const std::optional<BreachReport> parsed = parseReport(many);
+    QVERIFY(parsed);
+    const BreachRecord &first = parsed->breaches.first();
+    QCOMPARE(first.dataClasses.size(), Breach::dataClassesKept);
+    QCOMPARE(first.dataClasses.first(), QStringLiteral("Class 0"));
+    QCOMPARE(first.dataClasses.last(), QStringLiteral("Class %1").arg(Breach::dataClassesKept - 1));
+    QCOMPARE(first.moreDataClasses, 2000 - Breach::dataClassesKept);
+    QCOMPARE(breachToMap(first, {})["moreDataClasses"].toInt(), 2000 - Breach::dataClassesKept);
+    QCOMPARE(parsed->breaches.last().moreDataClasses, 0);
+    QCOMPARE(parsed->dataClasses.size(), Breach::dataClassesKept);
+
+    // Past the bound the summary's classes are still read: a malformed one rejects the report.
+    summaryClasses.append(QJsonObject { { "class", "Late" }, { "n", "1" } });
+    many["summary"] = QJsonObject { { "data_classes", summaryClasses } };
+    QVERIFY(!parseReport(many));
+}
+
+// A description cut where a link opens leaves the link out whole, and the page is told it was cut.
+void TestBreachReport::descriptionCutAtALink()
+{
+    const QString link = QString::fromUtf8(R"html(<a href="https://q.example/notice">the notice</a>)html");
+    const QString text = QString(Breach::descriptionLimit - 10, QLatin1Char('x')) + link;
+    QJsonObject cut = breach("Cut");
+    cut["description"] = text;
+    QJsonObject whole = breach("Whole");
+    whole["description"] = link;
+    const std::optional<BreachReport> parsed = parseReport(report(finished, { cut, whole }));
+    QVERIFY(parsed);
+    QCOMPARE(parsed->breaches.first().description, text.left(Breach::descriptionLimit - 10) + QChar(0x2026));
+    QVERIFY(parsed->breaches.first().descriptionShortened);
+    QCOMPARE(breachToMap(parsed->breaches.first(), {})["descriptionShortened"].toBool(), true);
+    QCOMPARE(parsed->breaches.last().description, link);
+    QVERIFY(!parsed->breaches.last().descriptionShortened);
 }
 
 void TestBreachReport::exposureList_data()

@@ -218,21 +218,28 @@ void TestBreachTexts::turkishLowersItsOwnCapitals()
 void TestBreachTexts::dataLine_data()
 {
     QTest::addColumn<QStringList>("classes");
+    QTest::addColumn<int>("more");
     QTest::addColumn<QString>("line");
+    // The count keeps with its word: a line never ends in "and 1".
     QTest::newRow("sensitive first, e-mail left out")
-        << QStringList({ "Email addresses", "Names", "Passwords", "Phone numbers" }) << "Passwords, names and 1 more";
-    QTest::newRow("only e-mail") << QStringList({ "Email addresses" }) << "";
-    QTest::newRow("one") << QStringList({ "Names" }) << "Names";
-    QTest::newRow("two") << QStringList({ "Names", "IP addresses" }) << "Names, IP addresses";
-    QTest::newRow("duplicates stay") << QStringList({ "Names", "Names", "Names" }) << "Names, names and 1 more";
-    QTest::newRow("none") << QStringList() << "";
+        << QStringList({ "Email addresses", "Names", "Passwords", "Phone numbers" }) << 0
+        << QString::fromUtf8("Passwords, names and 1\u00A0more");
+    QTest::newRow("only e-mail") << QStringList({ "Email addresses" }) << 0 << "";
+    QTest::newRow("one") << QStringList({ "Names" }) << 0 << "Names";
+    QTest::newRow("two") << QStringList({ "Names", "IP addresses" }) << 0 << "Names, IP addresses";
+    QTest::newRow("duplicates stay") << QStringList({ "Names", "Names", "Names" }) << 0
+                                     << QString::fromUtf8("Names, names and 1\u00A0more");
+    QTest::newRow("none") << QStringList() << 0 << "";
+    QTest::newRow("classes the report left out count")
+        << QStringList({ "Names", "Passwords" }) << 1960 << QString::fromUtf8("Passwords, names and 1960\u00A0more");
 }
 
 void TestBreachTexts::dataLine()
 {
     QFETCH(QStringList, classes);
+    QFETCH(int, more);
     QFETCH(QString, line);
-    QCOMPARE(BreachTexts::dataLine(classes), line);
+    QCOMPARE(BreachTexts::dataLine(classes, more), line);
 }
 
 void TestBreachTexts::advice()
@@ -260,6 +267,23 @@ void TestBreachTexts::advice()
     QCOMPARE(general.size(), 2);
     QVERIFY(general.first().startsWith("Be careful with e-mails that look like they come from these services"));
     QCOMPARE(BreachTexts::tipsForAll(&report).size(), 5);
+
+    // A title or domain as long as the report keeps one stays a short name inside its sentence.
+    const QString title = QStringLiteral("Quillfeather Writers ").repeated(10).left(200);
+    const QString domain = QStringLiteral("quillfeather-writers.").repeated(10).left(200);
+    const BreachReport longNames = reportOf(
+        QJsonDocument(QJsonObject { { "eligible", true }, { "watch", QJsonObject() },
+                          { "breaches",
+                              QJsonArray { QJsonObject { { "name", "quill" }, { "title", title }, { "domain", domain },
+                                  { "data_classes", QJsonArray { "Passwords" } } } } } })
+            .toJson()
+            .constData());
+    const QString shortTitle = title.left(64) + QChar(0x2026);
+    QCOMPARE(BreachTexts::tipsForBreach(&longNames, "quill"),
+        QStringList({ QString(password).replace("Quillfeather", shortTitle),
+            QString(phishing).replace("Quillfeather", shortTitle),
+            QStringLiteral("Turn on two-step verification at %1 if it offers it.")
+                .arg(domain.left(64) + QChar(0x2026)) }));
 }
 
 void TestBreachTexts::numbers_data()

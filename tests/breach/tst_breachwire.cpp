@@ -20,7 +20,7 @@ const QPair<QString, QString> demoAccount { QStringLiteral("demo@marlune.test"),
 class WireScanner : public BreachScanner
 {
 public:
-    WireScanner(const QUrl &origin, int timeoutMs = BreachScanner::transferTimeoutMs)
+    WireScanner(const QUrl &origin, int timeoutMs = BreachRequests::transferTimeoutMs)
         : BreachScanner([] { return demoAccount; }, nullptr, origin)
     {
         setTransferTimeout(timeoutMs);
@@ -215,7 +215,7 @@ void TestBreachWire::checkFindsANewBreachAndReviewsIt()
     QTRY_COMPARE(reports.count(), 1);
     QVERIFY(!scanner.isSaving());
     QCOMPARE(scanner.checkWaitsUntil(), waits);
-    QCOMPARE(scanner.lastError(), int(BreachScanner::NoError));
+    QCOMPARE(scanner.lastError(), int(BreachRequests::NoError));
 
     scanner.setReviewed("Lumenbank", true);
     QTRY_COMPARE(scanner.unreviewedCount(), 1);

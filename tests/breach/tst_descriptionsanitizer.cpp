@@ -10,6 +10,8 @@ class TestDescriptionSanitizer : public QObject
 private slots:
     void hostileAndOrdinaryMarkup_data();
     void hostileAndOrdinaryMarkup();
+    void cutLeavesNoMarkupHalfWritten_data();
+    void cutLeavesNoMarkupHalfWritten();
 };
 
 void TestDescriptionSanitizer::hostileAndOrdinaryMarkup_data()
@@ -131,6 +133,56 @@ void TestDescriptionSanitizer::hostileAndOrdinaryMarkup()
     QFETCH(QString, html);
     QFETCH(QString, safe);
     QCOMPARE(sanitizeDescription(html), safe);
+}
+
+void TestDescriptionSanitizer::cutLeavesNoMarkupHalfWritten_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<qsizetype>("limit");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("safe");
+
+    const QString link = QString::fromUtf8(R"html(<a href="https://q.example/">notice</a> and more)html");
+    QTest::newRow("fits") << link << link.size() << link
+                          << R"html(<a href="https://q.example/">notice</a> and more)html";
+    // Cut there, the opening would be text: "<a href="h…" on the page.
+    QTest::newRow("inside a link's address")
+        << R"html(Read <a href="https://q.example/">the notice</a>.)html" << qsizetype(12) << "Read …"
+        << "Read …";
+    QTest::newRow("inside a link's text") << link << qsizetype(32) << R"html(<a href="https://q.example/">not…)html"
+                                          << R"html(<a href="https://q.example/">not…</a>)html";
+    QTest::newRow("inside a closing tag") << "<b>bold</b> rest" << qsizetype(9) << "<b>bold…"
+                                          << "<b>bold…</b>";
+    QTest::newRow("inside an entity") << "Fish &amp; chips" << qsizetype(8) << "Fish …"
+                                      << "Fish …";
+    QTest::newRow("after a whole entity") << "Fish &amp; chips" << qsizetype(11) << "Fish &amp; …"
+                                          << "Fish &amp; …";
+    QTest::newRow("inside a comment") << "a<!-- note -->b" << qsizetype(6) << "a…"
+                                      << "a…";
+    QTest::newRow("inside a script") << "a<script>x()</script>b" << qsizetype(10) << "a…"
+                                     << "a…";
+    // Text as the sanitiser reads it, so nothing to keep whole: cut where the limit falls.
+    QTest::newRow("a less-than in text") << "1 < 2 and more" << qsizetype(8) << "1 < 2 an…"
+                                         << "1 &lt; 2 an…";
+    QTest::newRow("a lone ampersand") << "AT&T and more" << qsizetype(5) << "AT&T …"
+                                      << "AT&amp;T …";
+    QTest::newRow("a tag that never ends") << "a <b b and more" << qsizetype(6) << "a <b b…"
+                                           << "a &lt;b b…";
+    // The cut looks a few thousand characters on for the end of a tag, no further.
+    const QString far = "ab<a href=\"https://q.example/" + QString(5000, QLatin1Char('x')) + "\">x</a>";
+    QTest::newRow("a tag that ends past where the cut looks") << far << qsizetype(12) << far.left(12) + "…"
+                                                              << "ab&lt;a href=\"h…";
+}
+
+void TestDescriptionSanitizer::cutLeavesNoMarkupHalfWritten()
+{
+    QFETCH(QString, html);
+    QFETCH(qsizetype, limit);
+    QFETCH(QString, kept);
+    QFETCH(QString, safe);
+    const QString bounded = boundedDescription(html, limit);
+    QCOMPARE(bounded, kept);
+    QCOMPARE(sanitizeDescription(bounded), safe);
 }
 
 QTEST_GUILESS_MAIN(TestDescriptionSanitizer)

@@ -1,18 +1,30 @@
 // A breach endpoint's answer as the scanner reads it: the report parser and everything the pages
-// build from a report. With the first byte odd, the rest is a breach description for the sanitiser.
+// build from a report. With the first byte odd, the rest is a breach description for the sanitiser,
+// whole and cut to the first byte's upper seven bits.
 #include "breach/breachreport.h"
 #include "breach/breachtexts.h"
 #include "breach/descriptionsanitizer.h"
 #include "fuzzsupport.h"
 
 #include <QJsonDocument>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzzing::setUpProcess();
     const fuzzing::Choice input = fuzzing::splitFirstByte(data, size);
     if (input.selector & 1) {
-        sanitizeDescription(QString::fromUtf8(input.rest));
+        const QString description = QString::fromUtf8(input.rest);
+        sanitizeDescription(description);
+        const qsizetype limit = input.selector >> 1;
+        const QString cut = boundedDescription(description, limit);
+        // The start of the text and "…", or the whole text when it fits.
+        const bool sound = description.size() <= limit
+            ? cut == description
+            : cut.size() <= limit + 1 && cut.endsWith(QChar(0x2026)) && description.startsWith(cut.chopped(1));
+        if (!sound)
+            std::abort();
+        sanitizeDescription(cut);
         return 0;
     }
 
@@ -30,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     BreachTexts::tipsForAll(&*report);
     for (const BreachRecord &breach : report->breaches) {
         BreachTexts::tipsForBreach(&*report, breach.name);
-        BreachTexts::dataLine(breach.dataClasses);
+        BreachTexts::dataLine(breach.dataClasses, breach.moreDataClasses);
         BreachTexts::monthText(breach.breachDate);
         BreachTexts::longDayText(breach.breachDate);
         BreachTexts::instantText(breach.foundAt);

@@ -7,6 +7,7 @@
 #include "ui/pageloader.h"
 
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -305,8 +306,30 @@ void TestPageBreach::screenshots_data()
             QTest::addRow("breach-%s-%s-no-date-list", language, name)
                 << theme << QStringLiteral("found") << false << language << noDate;
         }
+        // A 300-character title and a breach naming two thousand data classes, in the card, the row and
+        // the breach's page, from the left and from the right.
+        const QJsonObject longTitle { { "title",
+            QStringLiteral("The Quillfeather Writers' Guild and Its Many Regional Chapters ").repeated(5).left(300) } };
+        QJsonArray classes;
+        for (int i = 0; i < 2000; ++i)
+            classes.append(i % 7 == 1 ? QStringLiteral("Passwords") : QStringLiteral("Names"));
+        const QJsonObject manyClasses { { "data_classes", classes } };
+        for (const char *language : { "en", "ar" }) {
+            QTest::addRow("breach-%s-%s-long-title", language, name)
+                << theme << QStringLiteral("found") << false << language << longTitle;
+            QTest::addRow("breach-%s-%s-long-title-list", language, name)
+                << theme << QStringLiteral("found") << false << language << longTitle;
+            QTest::addRow("breach-%s-%s-long-title-detail", language, name)
+                << theme << QStringLiteral("found") << true << language << longTitle;
+            QTest::addRow("breach-%s-%s-many-data-classes", language, name)
+                << theme << QStringLiteral("found") << false << language << manyClasses;
+            QTest::addRow("breach-%s-%s-many-data-classes-detail", language, name)
+                << theme << QStringLiteral("found") << true << language << manyClasses;
+        }
         QTest::addRow("breach-cs-%s-off", name) << theme << QStringLiteral("off") << false << "cs" << QJsonObject {};
         QTest::addRow("breach-%s-detail-hostile-description", name)
+            << theme << QStringLiteral("hostile description") << true << "en" << QJsonObject {};
+        QTest::addRow("breach-%s-detail-hostile-description-end", name)
             << theme << QStringLiteral("hostile description") << true << "en" << QJsonObject {};
     }
 }
@@ -331,10 +354,17 @@ void TestPageBreach::screenshots()
     if (!first.isEmpty()) {
         resetStandIn({ { "breach_first", first } });
         scanner()->refresh();
-        // The scanner may bound a long date; a breach without one has none.
-        const QString date = first.value("breach_date").toString().left(40);
-        QTRY_VERIFY_WITH_TIMEOUT(date.isEmpty() ? scanner()->nextToReview()["breach_date"].toString().isEmpty()
-                                                : scanner()->nextToReview()["breach_date"].toString().startsWith(date),
+        // The scanner may bound a long text; a breach without a date has none.
+        const auto holds = [&](const char *key) {
+            const QVariant held = scanner()->nextToReview()[QLatin1String(key)];
+            if (first.value(key).isArray())
+                return held.toStringList().value(0) == first.value(key).toArray().first().toString();
+            const QString patched = first.value(key).toString().left(40);
+            return patched.isEmpty() ? held.toString().isEmpty() : held.toString().startsWith(patched);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(first.contains("breach_date") ? holds("breach_date")
+                : first.contains("title")                      ? holds("title")
+                                                               : holds("data_classes"),
             waitMs);
     }
     if (detail)
@@ -346,10 +376,19 @@ void TestPageBreach::screenshots()
     // Each shot shows its page from the top, wherever the tests before left it; the long list's
     // second shot its end.
     if (QQuickItem *flickable = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachFlickable"))) {
-        if (tag.endsWith("-end"))
+        if (tag.endsWith("-end") && flickable->inherits("QQuickListView"))
             QMetaObject::invokeMethod(flickable, "positionViewAtEnd");
+        else if (tag.endsWith("-end"))
+            flickable->setProperty("contentY",
+                flickable->property("originY").toReal() + flickable->property("contentHeight").toReal()
+                    - flickable->height());
         else
             flickable->setProperty("contentY", flickable->property("originY"));
+        // A breach with thousands of data classes: where its chips end.
+        if (QQuickItem *more = tag.contains("many-data-classes") ? child("breachMoreDataClasses") : nullptr) {
+            auto *content = flickable->property("contentItem").value<QQuickItem *>();
+            flickable->setProperty("contentY", qMax<qreal>(0, more->mapToItem(content, QPointF()).y() - 450));
+        }
     }
     QTest::qWait(400);
     const QImage image = m_session->harness().window()->grabWindow();

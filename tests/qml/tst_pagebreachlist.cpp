@@ -8,6 +8,7 @@
 #include "ui/pageloader.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QQuickItem>
@@ -19,6 +20,33 @@ namespace {
 QRectF sceneRect(QQuickItem *item, qreal width)
 {
     return QRectF(item->mapToScene(QPointF(0, 0)), QSizeF(width, item->height()));
+}
+
+// The chips a flow of data classes builds for the classes themselves, -1 without the flow.
+int dataClassChips(QQuickItem *flow)
+{
+    if (!flow)
+        return -1;
+    for (QQuickItem *item : flow->childItems()) {
+        if (item->inherits("QQuickRepeater"))
+            return item->property("count").toInt();
+    }
+    return -1;
+}
+
+// The visible row of the list whose title is that text, or none.
+QQuickItem *listRow(QQuickItem *page, const QString &title)
+{
+    auto *list = page->findChild<QQuickItem *>(QStringLiteral("breachFlickable"));
+    auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!content)
+        return nullptr;
+    for (QQuickItem *item : content->childItems()) {
+        auto *rowTitle = item->findChild<QQuickItem *>(QStringLiteral("breachRowTitle"));
+        if (item->isVisible() && rowTitle && rowTitle->property("text").toString() == title)
+            return item;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -40,6 +68,8 @@ private slots:
     void rowsShowThePartsTheyHave();
     void latinTitleKeepsBesideItsTile_data();
     void latinTitleKeepsBesideItsTile();
+    void manyDataClassesShowTheFirstFewDozen();
+    void longTitleIsHeldToItsLines();
     void longListBuildsOnlyTheRowsInView();
     void longReportIsShownWithoutCopyingItWhole();
 };
@@ -55,6 +85,9 @@ void TestPageBreachList::detailPageFollowsTheReview()
     const QString description = find("breachDescription")->property("text").toString();
     QVERIFY2(!description.contains("<img") && !description.contains("target="), qPrintable(description));
     QVERIFY(description.contains("<a href=\"https://quillfeather.example/notice\">"));
+    QQuickItem *shortened = find("breachDescriptionShortened");
+    QVERIFY(shortened);
+    QVERIFY2(!shortened->isVisible(), "a whole description says nothing of a cut");
     QCOMPARE(find("breachReviewLabel")->property("text").toString(), QStringLiteral("New"));
 
     click(find("breachReviewPill"));
@@ -90,6 +123,12 @@ void TestPageBreachList::hostileDescriptionIsShownBounded()
     QVERIFY(shown.startsWith(QLatin1String("&amp;&amp;")));
     QVERIFY(shown.endsWith(QChar(0x2026)));
     QVERIFY(description->height() > 0);
+    // A line under it says it was cut.
+    QQuickItem *shortened = m_session->currentPage()->findChild<QQuickItem *>("breachDescriptionShortened");
+    QVERIFY(shortened);
+    QVERIFY(shortened->isVisible());
+    QCOMPARE(shortened->property("text").toString(),
+        QStringLiteral("Shortened: the whole description is too long to show here."));
     // Generous: a loaded machine is slow, a frozen window is minutes.
     QVERIFY2(openedMs < 10000, qPrintable(QString::number(openedMs)));
     emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
@@ -255,6 +294,92 @@ void TestPageBreachList::latinTitleKeepsBesideItsTile()
             QStringLiteral("%1 from the tile in English, %2 in %3").arg(fromTheLeft).arg(fromTheRight).arg(code)),
         waitMs);
     emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+}
+
+// A breach that names two thousand data classes, which laid out as chips held the window for
+// seconds: its chips on the scanner page and on its own page stop at the few dozen the report
+// keeps, with one chip that counts the rest, and its row in the list counts them too.
+void TestPageBreachList::manyDataClassesShowTheFirstFewDozen()
+{
+    constexpr int named = 2000;
+    QJsonArray classes;
+    for (int i = 0; i < named; ++i)
+        classes.append(QStringLiteral("Class %1").arg(i));
+    openScannerPage();
+    resetStandIn({ { "breach_first", QJsonObject { { "data_classes", classes } } } });
+    scanner()->clear();
+    scanner()->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(scanner()->hasReport() && !scanner()->isLoading(), waitMs);
+    const int kept = int(Breach::dataClassesKept);
+    const QString more = QStringLiteral("+%1 more").arg(named - kept);
+
+    QQuickItem *nextChips = child("breachNextChips");
+    QTRY_COMPARE_WITH_TIMEOUT(dataClassChips(nextChips), kept, waitMs);
+    QQuickItem *nextMore = nextChips->findChild<QQuickItem *>(QStringLiteral("breachMoreDataClasses"));
+    QVERIFY(nextMore);
+    QVERIFY(nextMore->isVisible());
+    QCOMPARE(nextMore->property("text").toString(), more);
+
+    openDetail("Quillfeather");
+    QQuickItem *detailChips = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachDetailChips"));
+    QTRY_COMPARE_WITH_TIMEOUT(dataClassChips(detailChips), kept, waitMs);
+    QQuickItem *detailMore = detailChips->findChild<QQuickItem *>(QStringLiteral("breachMoreDataClasses"));
+    QVERIFY(detailMore);
+    QVERIFY(detailMore->isVisible());
+    QCOMPARE(detailMore->property("text").toString(), more);
+
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    openList();
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = listRow(m_session->currentPage(), QStringLiteral("Quillfeather"))), waitMs);
+    QCOMPARE(row->findChild<QQuickItem *>(QStringLiteral("breachRowDataLine"))->property("text").toString(),
+        QString::fromUtf8("Class 0, class 1 and %1\u00A0more").arg(named - 2));
+
+    // A breach that names a few has no counting chip.
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    resetStandIn({});
+    scanner()->refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(dataClassChips(child("breachNextChips")), 4, waitMs);
+    QVERIFY(!child("breachNextChips")->findChild<QQuickItem *>(QStringLiteral("breachMoreDataClasses"))->isVisible());
+}
+
+// A title of 300 characters: the breach's page holds it to the three lines its heading has room
+// for, the scanner page's card and the list's row to one, each ending in an ellipsis.
+void TestPageBreachList::longTitleIsHeldToItsLines()
+{
+    const QString title
+        = QStringLiteral("The Quillfeather Writers' Guild and Its Many Regional Chapters ").repeated(5).left(300);
+    openScannerPage();
+    resetStandIn({ { "breach_first", QJsonObject { { "title", title } } } });
+    scanner()->clear();
+    scanner()->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(scanner()->nextToReview()["title"].toString().startsWith(title.left(40)), waitMs);
+    const QString held = scanner()->nextToReview()["title"].toString();
+
+    QQuickItem *next = child("breachNextTitle");
+    QTRY_COMPARE_WITH_TIMEOUT(next->property("text").toString(), held, waitMs);
+    QCOMPARE(next->property("lineCount").toInt(), 1);
+    QVERIFY(next->property("truncated").toBool());
+
+    openDetail("Quillfeather");
+    QQuickItem *heading = m_session->currentPage()->findChild<QQuickItem *>(QStringLiteral("breachDetailTitle"));
+    QTRY_COMPARE_WITH_TIMEOUT(heading->property("text").toString(), held, waitMs);
+    QVERIFY2(heading->property("lineCount").toInt() <= 3,
+        qPrintable(QStringLiteral("%1 lines").arg(heading->property("lineCount").toInt())));
+    QVERIFY(heading->property("truncated").toBool());
+
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    openList();
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = listRow(m_session->currentPage(), held)), waitMs);
+    QQuickItem *rowTitle = row->findChild<QQuickItem *>(QStringLiteral("breachRowTitle"));
+    QCOMPARE(rowTitle->property("lineCount").toInt(), 1);
+    QVERIFY(rowTitle->property("truncated").toBool());
+
+    emit m_session->harness().pageController()->goToPage(PageLoader::PageDataBreach, false);
+    resetStandIn({});
+    scanner()->refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(text("breachNextTitle"), QStringLiteral("Quillfeather"), waitMs);
 }
 
 // Ten thousand breaches: the list builds the rows in view and a few more, not one per breach, and

@@ -66,12 +66,15 @@ BreachColumnPage {
             width: parent.width - 56 - 14
             spacing: 2
 
+            // The lines a heading has room for beside its tile, however long the service's title.
             PlainLabel {
                 objectName: "breachDetailTitle"
                 width: parent.width
                 text: root.breach.title || ""
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
                 color: Theme.breachHead
                 font.weight: Theme.boldWeight
                 font.pixelSize: 26
@@ -176,20 +179,12 @@ BreachColumnPage {
         width: parent.width
         title: qsTr("What was exposed")
 
-        Flow {
+        BreachChipFlow {
+            objectName: "breachDetailChips"
             width: parent.width
-            spacing: 6
-
-            Repeater {
-                model: root.breach.data_classes || []
-
-                delegate: BreachChip {
-                    required property string modelData
-                    text: BreachScanner.dataClassName(modelData)
-                    sensitive: BreachScanner.isSensitive(modelData)
-                    size: 14
-                }
-            }
+            scanner: BreachScanner
+            breach: root.breach
+            chipSize: 14
         }
     }
 
@@ -216,6 +211,17 @@ BreachColumnPage {
             HoverHandler {
                 cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
             }
+        }
+
+        PlainLabel {
+            objectName: "breachDescriptionShortened"
+            width: parent.width
+            visible: root.breach.descriptionShortened === true
+            text: qsTr("Shortened: the whole description is too long to show here.")
+            wrapMode: Text.Wrap
+            color: Theme.breachSecondary
+            font.weight: Font.Normal
+            font.pixelSize: 13
         }
     }
 

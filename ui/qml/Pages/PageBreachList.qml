@@ -165,8 +165,9 @@ BreachPageFrame {
                 }
 
                 PlainLabel {
+                    objectName: "breachRowDataLine"
                     width: parent.width
-                    text: BreachScanner.dataLine(row.breach.data_classes || [])
+                    text: BreachScanner.dataLine(row.breach.data_classes || [], row.breach.moreDataClasses || 0)
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     maximumLineCount: 2

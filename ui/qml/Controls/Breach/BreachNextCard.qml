@@ -70,20 +70,12 @@ BreachCard {
             }
         }
 
-        Flow {
+        BreachChipFlow {
+            objectName: "breachNextChips"
             width: parent.width
-            spacing: 6
-
-            Repeater {
-                model: root.nextBreach.data_classes || []
-
-                delegate: BreachChip {
-                    required property string modelData
-                    text: root.scanner.dataClassName(modelData)
-                    sensitive: root.scanner.isSensitive(modelData)
-                    size: 12
-                }
-            }
+            scanner: root.scanner
+            breach: root.nextBreach
+            chipSize: 12
         }
 
         BreachTip {
