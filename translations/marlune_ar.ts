@@ -2030,6 +2030,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>تم التحقق من %1 %2 وحفظه باسم %3. ثبّته باستخدام مدير الحزم لديك؛ سيُغلق %1 عند إغلاق هذه الرسالة.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>جارٍ تنزيل %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>نُزّل %1 %2، لكن حجمه ليس الحجم الذي أعلنه موجز التحديثات، لذا لم يُثبَّت. لم يتغيّر أي شيء على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>لم يُنزَّل %1 %2: لا يصفه موجز التحديثات وصفًا يكفي للتحقق منه. لم يتغيّر أي شيء على هذا الحاسوب.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

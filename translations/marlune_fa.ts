@@ -1993,7 +1993,27 @@
     </message>
     <message>
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
-        <translation>%1 %2 بررسی و با نام %3 ذخیره شد. آن را با مدیر بسته‌های خود نصب کنید؛ با بستن این پیام، %1 بسته می‌شود.</translation>
+        <translation>‏%1 %2 بررسی و با نام %3 ذخیره شد. آن را با مدیر بسته‌های خود نصب کنید؛ با بستن این پیام، %1 بسته می‌شود.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>در حال دانلود %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 از %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>‏%1 %2 دانلود شد، اما اندازه‌اش همانی نیست که خوراک به‌روزرسانی اعلام کرده بود، بنابراین نصب نشد. هیچ چیزی در این رایانه تغییر نکرد.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>‏%1 %2 دانلود نشد: خوراک به‌روزرسانی آن را آن‌قدر کامل توصیف نمی‌کند که بتوان بررسی‌اش کرد. هیچ چیزی در این رایانه تغییر نکرد.</translation>
     </message>
 </context>
 <context>

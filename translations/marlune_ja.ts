@@ -1995,6 +1995,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 は検証され、%3 として保存されました。パッケージマネージャーでインストールしてください。このメッセージを閉じると %1 は終了します。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>%1 %2 をダウンロードしています…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 をダウンロードしましたが、アップデートフィードで告知されたサイズと異なるため、インストールしませんでした。このコンピューターには何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>%1 %2 はダウンロードしませんでした。アップデートフィードの記載が不十分で、検証できないためです。このコンピューターには何も変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

@@ -2002,6 +2002,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 foi verificado e salvo como %3. Instale-o com o seu gerenciador de pacotes; o %1 fecha quando você fechar esta mensagem.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>Baixando %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 foi baixado, mas não tem o tamanho anunciado pelo feed de atualizações, então não foi instalado. Nada foi alterado neste computador.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>%1 %2 não foi baixado: o feed de atualizações não o descreve bem o bastante para que possa ser verificado. Nada foi alterado neste computador.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

@@ -166,7 +166,9 @@ class StandIn:
             return Reply(404, {"error": "no such path"})
         reply = function(request, scenario)
         reply.delivery = scenario.get("delivery")
-        reply.rate = scenario.get("delivery_rate")
+        # A route may pace its own reply.
+        if reply.rate is None:
+            reply.rate = scenario.get("delivery_rate")
         return reply
 
     def run(self, argv=None, extra_arguments=None):
