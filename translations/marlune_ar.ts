@@ -1176,7 +1176,7 @@
     </message>
     <message>
         <source>Reviewed %1. Only for your own tracking; checks go on as before.</source>
-        <translation>رُوجع %1. لمتابعتك الشخصية فقط؛ يستمر الفحص كما كان.</translation>
+        <translation>تمت المراجعة في %1. لمتابعتك الشخصية فقط؛ يستمر الفحص كما كان.</translation>
     </message>
     <message>
         <source>just now</source>
@@ -1376,7 +1376,7 @@
         <translation>
             <numerusform>%1 – %2 حساب</numerusform>
             <numerusform>%1 – %2 حساب</numerusform>
-            <numerusform>%1 – %2 حساب</numerusform>
+            <numerusform>%1 – %2 حسابان</numerusform>
             <numerusform>%1 – %2 حسابات</numerusform>
             <numerusform>%1 – %2 حسابًا</numerusform>
             <numerusform>%1 – %2 حساب</numerusform>
@@ -1387,7 +1387,7 @@
         <translation>
             <numerusform>%1 حساب</numerusform>
             <numerusform>%1 حساب</numerusform>
-            <numerusform>%1 حساب</numerusform>
+            <numerusform>%1 حسابان</numerusform>
             <numerusform>%1 حسابات</numerusform>
             <numerusform>%1 حسابًا</numerusform>
             <numerusform>%1 حساب</numerusform>
@@ -1553,7 +1553,7 @@
     <name>PageStories</name>
     <message>
         <source>Private in one tap</source>
-        <translation>الخصوصية بلمسة واحدة</translation>
+        <translation>الخصوصية بنقرة واحدة</translation>
     </message>
     <message>
         <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>

@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>Check now</source>
-        <translation>اکنون بررسی کنید</translation>
+        <translation>بررسی همین حالا</translation>
     </message>
 </context>
 <context>
@@ -891,11 +891,11 @@
     </message>
     <message>
         <source>Change your %1 password, and the password of every other account where you used it.</source>
-        <translation>گذرواژه %1 و گذرواژه هر حساب دیگری را که در آن از همین گذرواژه استفاده کرده‌اید تغییر دهید.</translation>
+        <translation>گذرواژهٔ %1 و گذرواژهٔ هر حساب دیگری را که در آن از همین گذرواژه استفاده کرده‌اید تغییر دهید.</translation>
     </message>
     <message>
         <source>Be careful with e-mails that look like they come from %1: breached addresses get more phishing.</source>
-        <translation>مراقب ایمیل‌هایی باشید که به نظر می‌رسد از طرف %1 هستند: نشانی‌های نشت‌کرده ایمیل‌های فیشینگ بیشتری دریافت می‌کنند.</translation>
+        <translation>مراقب ایمیل‌هایی باشید که به نظر می‌رسد از طرف %1 هستند: نشانی‌های نشت‌شده ایمیل‌های فیشینگ بیشتری دریافت می‌کنند.</translation>
     </message>
     <message>
         <source>Check your bank statements. If card details were exposed, ask your bank for a new card.</source>
@@ -949,11 +949,11 @@
     <name>MainGlobe</name>
     <message>
         <source>Remove from favourites</source>
-        <translation>حذف از موردعلاقه‌ها</translation>
+        <translation>حذف از علاقه‌مندی‌ها</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation>افزودن به موردعلاقه‌ها</translation>
+        <translation>افزودن به علاقه‌مندی‌ها</translation>
     </message>
 </context>
 <context>
@@ -1025,7 +1025,7 @@
     <name>MenuFavouritesCard</name>
     <message>
         <source>Favourites</source>
-        <translation>موردعلاقه‌ها</translation>
+        <translation>علاقه‌مندی‌ها</translation>
     </message>
 </context>
 <context>
@@ -1228,7 +1228,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>همهٔ نشت‌های شامل %1</translation>
+        <translation>همهٔ نشت‌های مربوط به %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Favourites</source>
-        <translation>موردعلاقه‌ها</translation>
+        <translation>علاقه‌مندی‌ها</translation>
     </message>
 </context>
 <context>
@@ -1505,11 +1505,11 @@
     <name>PageServers</name>
     <message>
         <source>Remove from favourites</source>
-        <translation>حذف از موردعلاقه‌ها</translation>
+        <translation>حذف از علاقه‌مندی‌ها</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation>افزودن به موردعلاقه‌ها</translation>
+        <translation>افزودن به علاقه‌مندی‌ها</translation>
     </message>
     <message>
         <source>Search</source>
@@ -1528,7 +1528,7 @@
     <name>PageStories</name>
     <message>
         <source>Private in one tap</source>
-        <translation>حریم خصوصی با یک لمس</translation>
+        <translation>حریم خصوصی با یک کلیک</translation>
     </message>
     <message>
         <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
@@ -1957,7 +1957,7 @@
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation>رد کردن این نسخه</translation>
+        <translation>صرف‌نظر از این نسخه</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>

@@ -1945,7 +1945,7 @@
     </message>
     <message>
         <source>%1 %2 is now available; you have %3. Would you like to download it now?</source>
-        <translation>%1 %2 が利用可能です (現在のバージョンは %3)。今すぐダウンロードしますか？</translation>
+        <translation>%1 %2 が利用可能です（現在のバージョンは %3）。今すぐダウンロードしますか？</translation>
     </message>
     <message>
         <source>Install Update</source>

@@ -1046,7 +1046,7 @@
     <name>MenuHelpCard</name>
     <message>
         <source>Chat with us</source>
-        <translation>Converse com a gente</translation>
+        <translation>Fale conosco</translation>
     </message>
     <message>
         <source>Get support</source>
@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>Plain WireGuard, the least overhead.</source>
-        <translation>WireGuard padrão, com o menor overhead.</translation>
+        <translation>WireGuard padrão, com a menor sobrecarga.</translation>
     </message>
     <message>
         <source>Cryptographic ID</source>
@@ -1309,7 +1309,7 @@
     </message>
     <message>
         <source>no checks</source>
-        <translation>em pausa</translation>
+        <translation>sem verificações</translation>
     </message>
     <message>
         <source>Automatic checks are off. Switch them on to have your e-mail address checked every day.</source>
@@ -1952,7 +1952,7 @@
     </message>
     <message>
         <source>%1 %2 is now available; you have %3. Would you like to download it now?</source>
-        <translation>O %1 %2 já está disponível; você tem a versão %3. Deseja baixá-la agora?</translation>
+        <translation>%1 %2 já está disponível; você tem a versão %3. Deseja baixá-la agora?</translation>
     </message>
     <message>
         <source>Install Update</source>
@@ -1992,7 +1992,7 @@
     </message>
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>O %1 %2 foi baixado, mas não é o arquivo que o editor assinou, então não foi instalado. Nada foi alterado neste computador.</translation>
+        <translation>%1 %2 foi baixado, mas não é o arquivo que o editor assinou, então não foi instalado. Nada foi alterado neste computador.</translation>
     </message>
     <message>
         <source>The update is ready to install</source>
