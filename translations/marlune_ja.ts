@@ -1528,7 +1528,7 @@
     <name>PageStories</name>
     <message>
         <source>Private in one tap</source>
-        <translation>ワンタップでプライバシーを保護</translation>
+        <translation>ワンタップで​プライバシーを​保護</translation>
     </message>
     <message>
         <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Works where other VPNs get blocked</source>
-        <translation>他の VPN がブロックされる場所でも使えます</translation>
+        <translation>他の VPN が​ブロックされる​場所でも​使えます</translation>
     </message>
     <message>
         <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
@@ -1544,7 +1544,7 @@
     </message>
     <message>
         <source>100+ locations</source>
-        <translation>100 以上のロケーション</translation>
+        <translation>100 以上の​ロケーション</translation>
     </message>
     <message>
         <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Stops threats before they load</source>
-        <translation>脅威を読み込む前にブロック</translation>
+        <translation>脅威を​読み込む前に​ブロック</translation>
     </message>
     <message>
         <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
@@ -1560,7 +1560,7 @@
     </message>
     <message>
         <source>Was your email in a data breach?</source>
-        <translation>あなたのメールアドレスは漏えいしていませんか？</translation>
+        <translation>あなたの​メールアドレスは​漏えいして​いませんか？</translation>
     </message>
     <message>
         <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
@@ -1568,7 +1568,7 @@
     </message>
     <message>
         <source>One account, 10 devices</source>
-        <translation>1 つのアカウントで 10 台</translation>
+        <translation>1 つの​アカウントで 10 台</translation>
     </message>
     <message>
         <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
@@ -1576,7 +1576,7 @@
     </message>
     <message>
         <source>Trusted since 2010</source>
-        <translation>2010 年から信頼され続けています</translation>
+        <translation>2010 年から​信頼され​続けています</translation>
     </message>
     <message>
         <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
