@@ -97,6 +97,7 @@ void TestShippedCatalogues::accountsTakeThePluralOfTheCount_data()
     QTest::newRow("Czech, one") << "cs" << 1 << QString::fromUtf8("Dec 2025 · 21 účet");
     QTest::newRow("Ukrainian, eleven") << "uk" << 11 << QString::fromUtf8("Dec 2025 · 21 облікових записів");
     QTest::newRow("Arabic, five") << "ar" << 5 << QString::fromUtf8("Dec 2025 – 21 حسابات");
+    QTest::newRow("Arabic, the dual") << "ar" << 2 << QString::fromUtf8("Dec 2025 – 21 حسابان");
     QTest::newRow("German, one") << "de" << 1 << QString::fromUtf8("Dec 2025 · 21 Konto");
 }
 
