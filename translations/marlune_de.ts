@@ -862,19 +862,19 @@
     </message>
     <message>
         <source>today at %1</source>
-        <translation>heute um %1</translation>
+        <translation>heute um&#xa0;%1</translation>
     </message>
     <message>
         <source>tomorrow at %1</source>
-        <translation>morgen um %1</translation>
+        <translation>morgen um&#xa0;%1</translation>
     </message>
     <message>
         <source>yesterday at %1</source>
-        <translation>gestern um %1</translation>
+        <translation>gestern um&#xa0;%1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation>%1 um %2</translation>
+        <translation>%1 um&#xa0;%2</translation>
     </message>
     <message>
         <source>Last check: %1</source>

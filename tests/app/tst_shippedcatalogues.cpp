@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTranslator>
 
 // The catalogues built into the application answer the contexts and plural numbers that the code asks with.
@@ -19,6 +20,8 @@ private slots:
     void accountsTakeThePluralOfTheCount();
     void dataLineCountsInTheLanguage_data();
     void dataLineCountsInTheLanguage();
+    void timeStaysWithItsWord_data();
+    void timeStaysWithItsWord();
     void trafficBytesTakeThePluralOfTheCount_data();
     void trafficBytesTakeThePluralOfTheCount();
 };
@@ -151,6 +154,35 @@ void TestShippedCatalogues::dataLineCountsInTheLanguage()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QCOMPARE(text, line);
+}
+
+void TestShippedCatalogues::timeStaysWithItsWord_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("source");
+    for (const char *source : { "today at %1", "tomorrow at %1", "yesterday at %1", "%1 at %2" })
+        QTest::addRow("German, %s", source) << "de" << source;
+}
+
+// A line break never parts the time from the word before it ("um / 09:25").
+void TestShippedCatalogues::timeStaysWithItsWord()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, source);
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/translations/marlune_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&catalogue);
+    const QString text = QCoreApplication::translate("BreachTexts", source.toUtf8().constData());
+    QCoreApplication::removeTranslator(&catalogue);
+
+    const QString time = QStringLiteral("09:25");
+    const QString filled
+        = source.contains(QLatin1String("%2")) ? text.arg(QStringLiteral("17. Dez."), time) : text.arg(time);
+    QVERIFY2(filled != source.arg(time), "not translated");
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, filled);
+    lines.setPosition(filled.indexOf(time));
+    QVERIFY2(!lines.isAtBoundary(), qPrintable(filled));
 }
 
 void TestShippedCatalogues::trafficBytesTakeThePluralOfTheCount_data()
