@@ -67,7 +67,8 @@ start_standin() {
 start_standin "$demo/account-api.log" python3 tests/support/account_api.py --port "$api_port"
 start_standin "$demo/events.log" python3 tests/support/events_server.py --port "$events_port"
 start_standin "$demo/updates.log" python3 tests/support/appcast_server.py --port "$updates_port" \
-    --key "$update_key" --scenario "{\"feed\": \"${MARLUNE_DEMO_FEED:-update}\"}"
+    --key "$update_key" \
+    --scenario "{\"feed\": \"${MARLUNE_DEMO_FEED:-update}\", \"package_rate\": ${MARLUNE_DEMO_PACKAGE_RATE:-null}}"
 start_standin "$demo/crashes.log" python3 tests/support/envelope_collector.py --port "$crashes_port" \
     --save-dir "$demo/crash-reports"
 start_standin "$demo/service.log" "$build/Marlune-service" --scenario connects \

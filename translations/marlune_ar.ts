@@ -1190,7 +1190,7 @@
     </message>
     <message>
         <source>Reviewed %1. Only for your own tracking; checks go on as before.</source>
-        <translation>رُوجع %1. لمتابعتك الشخصية فقط؛ يستمر الفحص كما كان.</translation>
+        <translation>تمت المراجعة في %1. لمتابعتك الشخصية فقط؛ يستمر الفحص كما كان.</translation>
     </message>
     <message>
         <source>just now</source>
@@ -1394,7 +1394,7 @@
         <translation>
             <numerusform>%1 – %2 حساب</numerusform>
             <numerusform>%1 – %2 حساب</numerusform>
-            <numerusform>%1 – %2 حساب</numerusform>
+            <numerusform>%1 – %2 حسابان</numerusform>
             <numerusform>%1 – %2 حسابات</numerusform>
             <numerusform>%1 – %2 حسابًا</numerusform>
             <numerusform>%1 – %2 حساب</numerusform>
@@ -1405,7 +1405,7 @@
         <translation>
             <numerusform>%1 حساب</numerusform>
             <numerusform>%1 حساب</numerusform>
-            <numerusform>%1 حساب</numerusform>
+            <numerusform>%1 حسابان</numerusform>
             <numerusform>%1 حسابات</numerusform>
             <numerusform>%1 حسابًا</numerusform>
             <numerusform>%1 حساب</numerusform>
@@ -1571,7 +1571,7 @@
     <name>PageStories</name>
     <message>
         <source>Private in one tap</source>
-        <translation>الخصوصية بلمسة واحدة</translation>
+        <translation>الخصوصية بنقرة واحدة</translation>
     </message>
     <message>
         <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
@@ -2047,6 +2047,26 @@
     <message>
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>تم التحقق من %1 %2 وحفظه باسم %3. ثبّته باستخدام مدير الحزم لديك؛ سيُغلق %1 عند إغلاق هذه الرسالة.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>جارٍ تنزيل %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>نُزّل %1 %2، لكن حجمه ليس الحجم الذي أعلنه موجز التحديثات، لذا لم يُثبَّت. لم يتغيّر أي شيء على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>لم يُنزَّل %1 %2: لا يصفه موجز التحديثات وصفًا يكفي للتحقق منه. لم يتغيّر أي شيء على هذا الحاسوب.</translation>
     </message>
 </context>
 <context>

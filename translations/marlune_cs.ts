@@ -2024,6 +2024,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 byl ověřen a uložen jako %3. Nainstalujte jej pomocí správce balíčků; %1 se ukončí, jakmile zavřete tuto zprávu.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>Stahuje se %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>Verze %2 aplikace %1 byla stažena, ale nemá velikost, kterou ohlásil zdroj aktualizací, a proto nebyla nainstalována. V tomto počítači se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>Verze %2 aplikace %1 nebyla stažena: zdroj aktualizací ji nepopisuje dost přesně na to, aby ji bylo možné ověřit. V tomto počítači se nic nezměnilo.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

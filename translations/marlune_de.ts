@@ -872,19 +872,19 @@
     </message>
     <message>
         <source>today at %1</source>
-        <translation>heute um %1</translation>
+        <translation>heute um&#xa0;%1</translation>
     </message>
     <message>
         <source>tomorrow at %1</source>
-        <translation>morgen um %1</translation>
+        <translation>morgen um&#xa0;%1</translation>
     </message>
     <message>
         <source>yesterday at %1</source>
-        <translation>gestern um %1</translation>
+        <translation>gestern um&#xa0;%1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation>%1 um %2</translation>
+        <translation>%1 um&#xa0;%2</translation>
     </message>
     <message>
         <source>Last check: %1</source>
@@ -2015,6 +2015,26 @@
     <message>
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 wurde geprüft und als %3 gespeichert. Installiere es mit deiner Paketverwaltung; %1 wird beendet, wenn du diese Meldung schließt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>%1 %2 wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 wurde heruntergeladen, hat aber nicht die Größe, die der Update-Feed angekündigt hat, und wurde daher nicht installiert. Auf diesem Computer wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>%1 %2 wurde nicht heruntergeladen: Der Update-Feed beschreibt es nicht genau genug, um es prüfen zu können. Auf diesem Computer wurde nichts verändert.</translation>
     </message>
 </context>
 <context>

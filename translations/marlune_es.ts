@@ -2016,6 +2016,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 se ha verificado y guardado como %3. Instálalo con tu gestor de paquetes; %1 se cerrará cuando cierres este mensaje.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>Descargando %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 se descargó, pero no tiene el tamaño que anunciaba la fuente de actualizaciones, así que no se instaló. No se ha cambiado nada en este equipo.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>%1 %2 no se descargó: la fuente de actualizaciones no lo describe lo bastante como para poder comprobarlo. No se ha cambiado nada en este equipo.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>Check now</source>
-        <translation>اکنون بررسی کنید</translation>
+        <translation>بررسی همین حالا</translation>
     </message>
 </context>
 <context>
@@ -900,11 +900,11 @@
     </message>
     <message>
         <source>Change your %1 password, and the password of every other account where you used it.</source>
-        <translation>گذرواژه %1 و گذرواژه هر حساب دیگری را که در آن از همین گذرواژه استفاده کرده‌اید تغییر دهید.</translation>
+        <translation>گذرواژهٔ %1 و گذرواژهٔ هر حساب دیگری را که در آن از همین گذرواژه استفاده کرده‌اید تغییر دهید.</translation>
     </message>
     <message>
         <source>Be careful with e-mails that look like they come from %1: breached addresses get more phishing.</source>
-        <translation>مراقب ایمیل‌هایی باشید که به نظر می‌رسد از طرف %1 هستند: نشانی‌های نشت‌کرده ایمیل‌های فیشینگ بیشتری دریافت می‌کنند.</translation>
+        <translation>مراقب ایمیل‌هایی باشید که به نظر می‌رسد از طرف %1 هستند: نشانی‌های نشت‌شده ایمیل‌های فیشینگ بیشتری دریافت می‌کنند.</translation>
     </message>
     <message>
         <source>Check your bank statements. If card details were exposed, ask your bank for a new card.</source>
@@ -958,11 +958,11 @@
     <name>MainGlobe</name>
     <message>
         <source>Remove from favourites</source>
-        <translation>حذف از موردعلاقه‌ها</translation>
+        <translation>حذف از علاقه‌مندی‌ها</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation>افزودن به موردعلاقه‌ها</translation>
+        <translation>افزودن به علاقه‌مندی‌ها</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1034,7 @@
     <name>MenuFavouritesCard</name>
     <message>
         <source>Favourites</source>
-        <translation>موردعلاقه‌ها</translation>
+        <translation>علاقه‌مندی‌ها</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@
     </message>
     <message>
         <source>All breaches with %1</source>
-        <translation>همهٔ نشت‌های شامل %1</translation>
+        <translation>همهٔ نشت‌های مربوط به %1</translation>
     </message>
     <message>
         <source>Mark all as reviewed</source>
@@ -1288,7 +1288,7 @@
     </message>
     <message>
         <source>Favourites</source>
-        <translation>موردعلاقه‌ها</translation>
+        <translation>علاقه‌مندی‌ها</translation>
     </message>
 </context>
 <context>
@@ -1518,11 +1518,11 @@
     <name>PageServers</name>
     <message>
         <source>Remove from favourites</source>
-        <translation>حذف از موردعلاقه‌ها</translation>
+        <translation>حذف از علاقه‌مندی‌ها</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation>افزودن به موردعلاقه‌ها</translation>
+        <translation>افزودن به علاقه‌مندی‌ها</translation>
     </message>
     <message>
         <source>Search</source>
@@ -1541,7 +1541,7 @@
     <name>PageStories</name>
     <message>
         <source>Private in one tap</source>
-        <translation>حریم خصوصی با یک لمس</translation>
+        <translation>حریم خصوصی با یک کلیک</translation>
     </message>
     <message>
         <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
@@ -1970,7 +1970,7 @@
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation>رد کردن این نسخه</translation>
+        <translation>صرف‌نظر از این نسخه</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
@@ -2006,7 +2006,27 @@
     </message>
     <message>
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
-        <translation>%1 %2 بررسی و با نام %3 ذخیره شد. آن را با مدیر بسته‌های خود نصب کنید؛ با بستن این پیام، %1 بسته می‌شود.</translation>
+        <translation>‏%1 %2 بررسی و با نام %3 ذخیره شد. آن را با مدیر بسته‌های خود نصب کنید؛ با بستن این پیام، %1 بسته می‌شود.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>در حال دانلود %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 از %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>‏%1 %2 دانلود شد، اما اندازه‌اش همانی نیست که خوراک به‌روزرسانی اعلام کرده بود، بنابراین نصب نشد. هیچ چیزی در این رایانه تغییر نکرد.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>‏%1 %2 دانلود نشد: خوراک به‌روزرسانی آن را آن‌قدر کامل توصیف نمی‌کند که بتوان بررسی‌اش کرد. هیچ چیزی در این رایانه تغییر نکرد.</translation>
     </message>
 </context>
 <context>

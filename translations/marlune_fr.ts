@@ -2016,6 +2016,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 a été vérifié et enregistré sous %3. Installez-le avec votre gestionnaire de paquets&#xa0;; %1 se fermera lorsque vous fermerez ce message.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>Téléchargement de %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 a été téléchargé, mais sa taille n&apos;est pas celle qu&apos;annonçait le flux des mises à jour : il n&apos;a donc pas été installé. Rien n&apos;a été modifié sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>%1 %2 n&apos;a pas été téléchargé : le flux des mises à jour ne le décrit pas assez précisément pour qu&apos;il puisse être vérifié. Rien n&apos;a été modifié sur cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

@@ -2016,6 +2016,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 è stato verificato e salvato come %3. Installalo con il tuo gestore di pacchetti; %1 si chiuderà quando chiudi questo messaggio.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>Download di %1 %2 in corso…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 è stato scaricato, ma non ha la dimensione annunciata dal feed degli aggiornamenti, quindi non è stato installato. Su questo computer non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>%1 %2 non è stato scaricato: il feed degli aggiornamenti non lo descrive abbastanza da poterlo verificare. Su questo computer non è stato modificato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

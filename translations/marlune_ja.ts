@@ -1541,7 +1541,7 @@
     <name>PageStories</name>
     <message>
         <source>Private in one tap</source>
-        <translation>ワンタップでプライバシーを保護</translation>
+        <translation>ワンタップで​プライバシーを​保護</translation>
     </message>
     <message>
         <source>Tap Connect. Marlune encrypts everything your device sends, on any Wi-Fi or mobile network.</source>
@@ -1549,7 +1549,7 @@
     </message>
     <message>
         <source>Works where other VPNs get blocked</source>
-        <translation>他の VPN がブロックされる場所でも使えます</translation>
+        <translation>他の VPN が​ブロックされる​場所でも​使えます</translation>
     </message>
     <message>
         <source>Stealth mode disguises your VPN traffic, so it gets through on networks that block ordinary VPNs. It&apos;s on by default.</source>
@@ -1557,7 +1557,7 @@
     </message>
     <message>
         <source>100+ locations</source>
-        <translation>100 以上のロケーション</translation>
+        <translation>100 以上の​ロケーション</translation>
     </message>
     <message>
         <source>Pick a country and browse as if you were there. Keep your home apps and sites working when you travel.</source>
@@ -1565,7 +1565,7 @@
     </message>
     <message>
         <source>Stops threats before they load</source>
-        <translation>脅威を読み込む前にブロック</translation>
+        <translation>脅威を​読み込む前に​ブロック</translation>
     </message>
     <message>
         <source>Threat Protection blocks known malware and phishing sites before your device opens them.</source>
@@ -1573,7 +1573,7 @@
     </message>
     <message>
         <source>Was your email in a data breach?</source>
-        <translation>あなたのメールアドレスは漏えいしていませんか？</translation>
+        <translation>あなたの​メールアドレスは​漏えいして​いませんか？</translation>
     </message>
     <message>
         <source>The built-in Data Breach Scanner checks whether your address turned up in a known leak.</source>
@@ -1581,7 +1581,7 @@
     </message>
     <message>
         <source>One account, 10 devices</source>
-        <translation>1 つのアカウントで 10 台</translation>
+        <translation>1 つの​アカウントで 10 台</translation>
     </message>
     <message>
         <source>Use the same account on your phone, tablet, computer and TV, all at the same time.</source>
@@ -1589,7 +1589,7 @@
     </message>
     <message>
         <source>Trusted since 2010</source>
-        <translation>2010 年から信頼され続けています</translation>
+        <translation>2010 年から​信頼され​続けています</translation>
     </message>
     <message>
         <source>More than 1,000,000 people have used Marlune. Now it&apos;s your turn.</source>
@@ -1958,7 +1958,7 @@
     </message>
     <message>
         <source>%1 %2 is now available; you have %3. Would you like to download it now?</source>
-        <translation>%1 %2 が利用可能です (現在のバージョンは %3)。今すぐダウンロードしますか？</translation>
+        <translation>%1 %2 が利用可能です（現在のバージョンは %3）。今すぐダウンロードしますか？</translation>
     </message>
     <message>
         <source>Install Update</source>
@@ -2007,6 +2007,26 @@
     <message>
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 は検証され、%3 として保存されました。パッケージマネージャーでインストールしてください。このメッセージを閉じると %1 は終了します。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>%1 %2 をダウンロードしています…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 をダウンロードしましたが、アップデートフィードで告知されたサイズと異なるため、インストールしませんでした。このコンピューターには何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>%1 %2 はダウンロードしませんでした。アップデートフィードの記載が不十分で、検証できないためです。このコンピューターには何も変更されていません。</translation>
     </message>
 </context>
 <context>

@@ -2024,6 +2024,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 została zweryfikowana i zapisana jako %3. Zainstaluj ją za pomocą menedżera pakietów; %1 zakończy działanie po zamknięciu tego komunikatu.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>Pobieranie: %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>Pobrano wersję %2 aplikacji %1, ale nie ma ona rozmiaru zapowiedzianego w kanale aktualizacji, więc jej nie zainstalowano. Na tym komputerze nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>Nie pobrano wersji %2 aplikacji %1: kanał aktualizacji nie opisuje jej na tyle dokładnie, by można ją było sprawdzić. Na tym komputerze nic nie zostało zmienione.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

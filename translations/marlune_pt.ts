@@ -1056,7 +1056,7 @@
     <name>MenuHelpCard</name>
     <message>
         <source>Chat with us</source>
-        <translation>Converse com a gente</translation>
+        <translation>Fale conosco</translation>
     </message>
     <message>
         <source>Get support</source>
@@ -1139,7 +1139,7 @@
     </message>
     <message>
         <source>Plain WireGuard, the least overhead.</source>
-        <translation>WireGuard padrão, com o menor overhead.</translation>
+        <translation>WireGuard padrão, com a menor sobrecarga.</translation>
     </message>
     <message>
         <source>Cryptographic ID</source>
@@ -1323,7 +1323,7 @@
     </message>
     <message>
         <source>no checks</source>
-        <translation>em pausa</translation>
+        <translation>sem verificações</translation>
     </message>
     <message>
         <source>Automatic checks are off. Switch them on to have your e-mail address checked every day.</source>
@@ -1966,7 +1966,7 @@
     </message>
     <message>
         <source>%1 %2 is now available; you have %3. Would you like to download it now?</source>
-        <translation>O %1 %2 já está disponível; você tem a versão %3. Deseja baixá-la agora?</translation>
+        <translation>%1 %2 já está disponível; você tem a versão %3. Deseja baixá-la agora?</translation>
     </message>
     <message>
         <source>Install Update</source>
@@ -2006,7 +2006,7 @@
     </message>
     <message>
         <source>%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. Nothing on this computer was changed.</source>
-        <translation>O %1 %2 foi baixado, mas não é o arquivo que o editor assinou, então não foi instalado. Nada foi alterado neste computador.</translation>
+        <translation>%1 %2 foi baixado, mas não é o arquivo que o editor assinou, então não foi instalado. Nada foi alterado neste computador.</translation>
     </message>
     <message>
         <source>The update is ready to install</source>
@@ -2015,6 +2015,26 @@
     <message>
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 foi verificado e salvo como %3. Instale-o com o seu gerenciador de pacotes; o %1 fecha quando você fechar esta mensagem.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>Baixando %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 foi baixado, mas não tem o tamanho anunciado pelo feed de atualizações, então não foi instalado. Nada foi alterado neste computador.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>%1 %2 não foi baixado: o feed de atualizações não o descreve bem o bastante para que possa ser verificado. Nada foi alterado neste computador.</translation>
     </message>
 </context>
 <context>

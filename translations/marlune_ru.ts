@@ -2024,6 +2024,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 проверен и сохранён как %3. Установите его с помощью менеджера пакетов; %1 закроется, когда вы закроете это сообщение.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>Загрузка %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 загружен, но его размер не совпадает с объявленным в ленте обновлений, поэтому он не установлен. На этом компьютере ничего не изменилось.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>%1 %2 не загружен: в ленте обновлений он описан недостаточно, чтобы его можно было проверить. На этом компьютере ничего не изменилось.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

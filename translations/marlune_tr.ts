@@ -2008,6 +2008,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 doğrulandı ve %3 olarak kaydedildi. Paket yöneticinizle yükleyin; bu iletiyi kapattığınızda %1 kapanır.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>%1 %2 indiriliyor…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 indirildi ancak boyutu güncelleme akışında duyurulan boyut olmadığı için yüklenmedi. Bu bilgisayarda hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>%1 %2 indirilmedi: güncelleme akışı onu doğrulanabilecek kadar ayrıntılı tanımlamıyor. Bu bilgisayarda hiçbir şey değiştirilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

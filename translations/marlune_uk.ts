@@ -2024,6 +2024,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 перевірено й збережено як %3. Встановіть його за допомогою менеджера пакетів; %1 закриється, коли ви закриєте це повідомлення.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>Завантаження %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>%1 %2 завантажено, але його розмір не збігається з оголошеним у стрічці оновлень, тому його не встановлено. На цьому комп’ютері нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>%1 %2 не завантажено: стрічка оновлень описує його недостатньо, щоб його можна було перевірити. На цьому комп’ютері нічого не змінено.</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

@@ -2008,6 +2008,26 @@
         <source>%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close this message.</source>
         <translation>%1 %2 已通过验证并保存为 %3。请使用软件包管理器安装它；关闭此消息后，%1 将退出。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2…</source>
+        <translation>正在下载 %1 %2…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 was downloaded, but it is not the size the update feed announced, so it was not installed. Nothing on this computer was changed.</source>
+        <translation>已下载 %1 %2，但其大小与更新源公布的不符，因此未安装。此电脑上没有任何更改。</translation>
+    </message>
+    <message>
+        <source>%1 %2 was not downloaded: the update feed does not describe it well enough for it to be checked. Nothing on this computer was changed.</source>
+        <translation>未下载 %1 %2：更新源对它的描述不足以进行校验。此电脑上没有任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>VpnProtocol</name>

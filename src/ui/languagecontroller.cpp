@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace {
@@ -133,6 +134,29 @@ void LanguageController::setLanguage(const QString &code)
 QString LanguageController::upperCase(const QString &text, const QString &code) const
 {
     return localeFor(supportedLanguages().contains(code) ? code : m_current).toUpper(text);
+}
+
+QString LanguageController::wordsKeptWhole(const QString &text) const
+{
+    const QChar wordBreak(0x200B);
+    if (!text.contains(wordBreak))
+        return text;
+    QString joined;
+    joined.reserve(text.size() * 2);
+    // Joined between characters as the reader sees them, never inside one (a base and its marks).
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    bool inWord = false;
+    for (qsizetype end = characters.toNextBoundary(); end > start; start = end, end = characters.toNextBoundary()) {
+        const QStringView character = QStringView(text).mid(start, end - start);
+        // A space stays a place to break, as in any other text.
+        const bool between = character == QStringView(&wordBreak, 1) || character.front().isSpace();
+        if (inWord && !between)
+            joined += QChar(0x2060);
+        joined += character;
+        inWord = !between;
+    }
+    return joined;
 }
 
 void LanguageController::apply()

@@ -34,6 +34,10 @@ public:
     // The text in capitals as the language writes them (Turkish "i" becomes "İ"). The language is
     // passed in, usually AppLanguage.current, so that a binding follows a change of language.
     Q_INVOKABLE QString upperCase(const QString &text, const QString &code) const;
+    // A text whose catalogue sets its words apart with zero-width spaces, as Japanese writes a title
+    // without spaces: its lines then break only there and at its spaces, never inside a word (a word
+    // joiner between each two of a word's characters). A text without one comes back as it is.
+    Q_INVOKABLE QString wordsKeptWhole(const QString &text) const;
 
     static QStringList supportedLanguages();
     static QString desktopLanguage();

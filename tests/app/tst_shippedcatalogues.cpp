@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTranslator>
 
@@ -22,6 +23,8 @@ private slots:
     void accountsTakeThePluralOfTheCount();
     void dataLineCountsInTheLanguage_data();
     void dataLineCountsInTheLanguage();
+    void timeStaysWithItsWord_data();
+    void timeStaysWithItsWord();
     void trafficBytesTakeThePluralOfTheCount_data();
     void trafficBytesTakeThePluralOfTheCount();
     void trafficFiguresReadInOneOrder_data();
@@ -102,6 +105,7 @@ void TestShippedCatalogues::accountsTakeThePluralOfTheCount_data()
     QTest::newRow("Czech, one") << "cs" << 1 << QString::fromUtf8("Dec 2025 · 21 účet");
     QTest::newRow("Ukrainian, eleven") << "uk" << 11 << QString::fromUtf8("Dec 2025 · 21 облікових записів");
     QTest::newRow("Arabic, five") << "ar" << 5 << QString::fromUtf8("Dec 2025 – 21 حسابات");
+    QTest::newRow("Arabic, the dual") << "ar" << 2 << QString::fromUtf8("Dec 2025 – 21 حسابان");
     QTest::newRow("German, one") << "de" << 1 << QString::fromUtf8("Dec 2025 · 21 Konto");
 }
 
@@ -155,6 +159,35 @@ void TestShippedCatalogues::dataLineCountsInTheLanguage()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QCOMPARE(text, line);
+}
+
+void TestShippedCatalogues::timeStaysWithItsWord_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("source");
+    for (const char *source : { "today at %1", "tomorrow at %1", "yesterday at %1", "%1 at %2" })
+        QTest::addRow("German, %s", source) << "de" << source;
+}
+
+// A line break never parts the time from the word before it ("um / 09:25").
+void TestShippedCatalogues::timeStaysWithItsWord()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, source);
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/translations/marlune_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&catalogue);
+    const QString text = QCoreApplication::translate("BreachTexts", source.toUtf8().constData());
+    QCoreApplication::removeTranslator(&catalogue);
+
+    const QString time = QStringLiteral("09:25");
+    const QString filled
+        = source.contains(QLatin1String("%2")) ? text.arg(QStringLiteral("17. Dez."), time) : text.arg(time);
+    QVERIFY2(filled != source.arg(time), "not translated");
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, filled);
+    lines.setPosition(filled.indexOf(time));
+    QVERIFY2(!lines.isAtBoundary(), qPrintable(filled));
 }
 
 void TestShippedCatalogues::trafficBytesTakeThePluralOfTheCount_data()

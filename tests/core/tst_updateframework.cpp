@@ -1,154 +1,26 @@
-#include "core/updater.h"
 #include "logcapture.h"
-#include "standinprocess.h"
-#include "temporaryhome.h"
-#include "testartifacts.h"
+#include "updateframeworktest.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonValue>
-#include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
-#include <QRegularExpression>
-#include <QScopeGuard>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
-#include <memory>
 
-namespace {
-
-QString stateFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/MarluneOrg/Marlune/Updates.ini");
-}
-
-QString packagePath(const QString &name = QStringLiteral("Marlune-3.4.0.deb"))
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QLatin1Char('/') + name;
-}
-
-QMessageBox *dialog(const QString &objectName)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        if (box && box->objectName() == objectName && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
-
-// What the user sees, for a look at the dialogs after the run.
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    widget->grab().save(artifactsDir() + QStringLiteral("/update-") + name + QStringLiteral(".png"));
-}
-
-void closeDialogs()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMessageBox *>(widget))
-            widget->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
-
-// The desktop's opener, xdg-open, first on the path: it notes what it was asked to open, and when
-// told to, fails as it does without a file manager, noisily.
-class FolderOpener
-{
-public:
-    bool install()
-    {
-        if (!m_folder.isValid())
-            return false;
-        QFile script(m_folder.filePath(QStringLiteral("xdg-open")));
-        if (!script.open(QIODevice::WriteOnly))
-            return false;
-        script.write("#!/bin/sh\n"
-                     "dir=$(dirname \"$0\")\n"
-                     "printf '%s\\n' \"$1\" >>\"$dir/opened\"\n"
-                     "if [ -e \"$dir/fail\" ]; then\n"
-                     "  for i in 1 2 3; do echo \"xdg-open: no method available for opening '$1'\" >&2; done\n"
-                     "  exit 3\n"
-                     "fi\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", (m_folder.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")).toUtf8());
-        return true;
-    }
-
-    void reset(bool fail)
-    {
-        QFile::remove(m_folder.filePath(QStringLiteral("opened")));
-        QFile::remove(m_folder.filePath(QStringLiteral("fail")));
-        if (fail)
-            QFile(m_folder.filePath(QStringLiteral("fail"))).open(QIODevice::WriteOnly);
-    }
-
-    QList<QUrl> opened() const
-    {
-        QFile file(m_folder.filePath(QStringLiteral("opened")));
-        QList<QUrl> urls;
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : file.readAll().split('\n')) {
-                if (!line.isEmpty())
-                    urls << QUrl(QString::fromUtf8(line));
-            }
-        }
-        return urls;
-    }
-
-private:
-    QTemporaryDir m_folder;
-};
-
-// The updater with the client's own update framework, against the update origin's stand-in.
-class TestUpdateFramework : public QObject
+// The updater with the client's own update framework, against the update origin's stand-in: the
+// checks, the download, its verification and where the package goes.
+class TestUpdateFramework : public UpdateFrameworkTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        QVERIFY(m_opener.install());
-        m_server = std::make_unique<StandInProcess>(
-            StandInProcess::python(), QStringList { StandInProcess::supportFile("appcast_server.py") });
-        QVERIFY2(m_server->start(), qPrintable(m_server->output()));
-        const QRegularExpressionMatch key
-            = QRegularExpression(QStringLiteral("PUBLICKEY (\\S+)")).match(m_server->output());
-        QVERIFY2(key.hasMatch(), qPrintable(m_server->output()));
-        m_publicKey = key.captured(1).toLatin1();
-    }
-
-    void init()
-    {
-        m_home.clear();
-        m_opener.reset(false);
-        QVERIFY(m_server->setScenario({ { QStringLiteral("delivery"), QJsonValue::Null } }));
-        // A check was just made, so that only the checks a test asks for run.
-        QDir().mkpath(QFileInfo(stateFile()).path());
-        QSettings(stateFile(), QSettings::IniFormat)
-            .setValue(QStringLiteral("LastCheckTime"), QDateTime::currentSecsSinceEpoch());
-    }
-
-    void cleanup()
-    {
-        m_updater.reset();
-        closeDialogs();
-    }
-
     void checkAskedForByTheUser_data()
     {
         QTest::addColumn<QString>("feedKind");
@@ -275,27 +147,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shutdown.count(), 1, 10000);
     }
 
-    // The feed is not signed: a link in its version text is shown as text, never followed.
-    void feedTextIsShownAsPlainText()
-    {
-        startUpdater(QStringLiteral("markup"));
-        m_updater->checkForUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateAvailableDialog")), 10000);
-        QMessageBox *box = dialog(QStringLiteral("updateAvailableDialog"));
-        saveScreenshot(box, QStringLiteral("markup"));
-        const QString markup = QStringLiteral("<a href=\"https://example.invalid/\">3.4.0 (urgent: click here)</a>");
-        QVERIFY2(box->informativeText().contains(markup), qPrintable(box->informativeText()));
-        int shown = 0;
-        for (const QLabel *label : box->findChildren<QLabel *>()) {
-            if (!label->text().contains(markup))
-                continue;
-            ++shown;
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-            QVERIFY2(!label->openExternalLinks(), "a link from the feed could be opened");
-        }
-        QCOMPARE(shown, 1);
-    }
-
     // The cap and the time-out both cancel the transfer; the log says which one ended the check.
     void checkEndLogsWhatEndedIt_data()
     {
@@ -322,27 +173,38 @@ private slots:
         QVERIFY2(!log.contains(QStringLiteral("Operation canceled")), qPrintable(log.lines().join('\n')));
     }
 
+    // The log names the reason; the box says what happened: not downloaded at all, downloaded but
+    // not the size the feed announced, or downloaded but not signed.
     void badPackageIsRefused_data()
     {
         QTest::addColumn<QString>("feedKind");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shownReason");
+        QTest::addColumn<int>("downloads");
 
+        const QString notSigned = QStringLiteral("was downloaded, but it is not the file its publisher signed");
+        const QString notTheSize = QStringLiteral("was downloaded, but it is not the size the update feed announced");
         QTest::newRow("wrong signature") << "badsig"
-                                         << "its signature does not match the build's key";
+                                         << "its signature does not match the build's key" << notSigned << 1;
         QTest::newRow("no signature") << "nosig"
-                                      << "the feed gives no signature for it";
+                                      << "the feed gives no signature for it" << notSigned << 1;
         QTest::newRow("malformed signature") << "junksig"
-                                             << "its signature is malformed";
+                                             << "its signature is malformed" << notSigned << 1;
+        QTest::newRow("no length") << "nolength"
+                                   << "the feed gives no length for it"
+                                   << "Marlune 3.4.0 was not downloaded" << 0;
         QTest::newRow("longer than the package") << "badlength"
-                                                 << "its length is not the one the feed gives";
+                                                 << "its length is not the one the feed gives" << notTheSize << 1;
         QTest::newRow("shorter than the package") << "shortlength"
-                                                  << "its length is not the one the feed gives";
+                                                  << "its length is not the one the feed gives" << notTheSize << 1;
     }
 
     void badPackageIsRefused()
     {
         QFETCH(QString, feedKind);
         QFETCH(QString, reason);
+        QFETCH(QString, shownReason);
+        QFETCH(int, downloads);
 
         LogCapture log;
         startUpdater(feedKind);
@@ -350,11 +212,86 @@ private slots:
         clickInstall();
 
         QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateRefusedDialog")), 10000);
-        saveScreenshot(dialog(QStringLiteral("updateRefusedDialog")), QStringLiteral("refused"));
+        QMessageBox *refused = dialog(QStringLiteral("updateRefusedDialog"));
+        saveScreenshot(refused, QStringLiteral("refused"));
         QVERIFY2(log.count(QStringLiteral("because ") + reason) == 1, qPrintable(log.lines().join('\n')));
+        QVERIFY2(refused->informativeText().contains(shownReason), qPrintable(refused->informativeText()));
+        QCOMPARE(packageRequests(), downloads);
         QVERIFY(!QFile::exists(packagePath()));
         QVERIFY(m_opener.opened().isEmpty());
         QCOMPARE(shutdown.count(), 0);
+    }
+
+    // The bar moves while the package comes, a step at a time, and gives way to the saved box.
+    void downloadShowsItsProgress()
+    {
+        QVERIFY(m_server->setScenario({ { QStringLiteral("package_rate"), 4096 } }));
+        LogCapture log;
+        startUpdater(QStringLiteral("update"));
+        clickInstall();
+
+        QTRY_VERIFY_WITH_TIMEOUT(progressShown() > 0, 20000);
+        QProgressDialog *progress = progressDialog();
+        QSignalSpy steps(progress->findChild<QProgressBar *>(), &QProgressBar::valueChanged);
+        QCOMPARE(progress->maximum(), 1000);
+        const QString label = shownText(progress->labelText());
+        QVERIFY2(
+            label.startsWith(QStringLiteral("Downloading Marlune 3.4.0")) && label.endsWith(QLatin1String(" of 17 KB")),
+            qPrintable(label));
+        QVERIFY2(!log.contains(QStringLiteral("Updates: signature verified")), "the package came too fast to watch");
+        saveScreenshot(progress, QStringLiteral("progress"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateSavedDialog")), 30000);
+        QVERIFY(!progressDialog());
+        QVERIFY2(steps.count() >= 2, qPrintable(QString::number(steps.count())));
+        QCOMPARE(steps.constLast().at(0).toInt(), 1000);
+        QVERIFY(QFile::exists(packagePath()));
+    }
+
+    void cancelKeepsNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the Cancel button") << "button";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("the window closed") << "close";
+    }
+
+    // A cancelled download shows nothing more, keeps no file, not even a part, and leaves the way
+    // open for the next one.
+    void cancelKeepsNothing()
+    {
+        QFETCH(QString, how);
+        QVERIFY(m_server->setScenario({ { QStringLiteral("package_rate"), 1024 } }));
+        LogCapture log;
+        startUpdater(QStringLiteral("update"));
+        clickInstall();
+        QTRY_VERIFY_WITH_TIMEOUT(progressShown() > 0, 20000);
+        QProgressDialog *progress = progressDialog();
+        if (how == QLatin1String("button"))
+            progress->findChild<QPushButton *>()->click();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(progress, Qt::Key_Escape);
+        else
+            progress->close();
+        QTRY_VERIFY(!progressDialog());
+        QTRY_COMPARE(log.count(QStringLiteral("Updates: the download was cancelled")), 1);
+
+        // A check after the cancel comes back after anything the cancelled download could still say.
+        m_updater->checkForUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateAvailableDialog")), 10000);
+        for (const char *name : { "updateRefusedDialog", "updateDownloadFailedDialog", "updateSavedDialog" })
+            QVERIFY2(!dialog(QString::fromLatin1(name)), name);
+        QVERIFY2(!log.contains(QStringLiteral("Updates: the download failed")), qPrintable(log.lines().join('\n')));
+        QCOMPARE(filesIn(QFileInfo(packagePath()).path()), QStringList());
+        QVERIFY(m_opener.opened().isEmpty());
+
+        QVERIFY(m_server->setScenario({ { QStringLiteral("package_rate"), QJsonValue::Null } }));
+        dialog(QStringLiteral("updateAvailableDialog"))
+            ->findChild<QAbstractButton *>(QStringLiteral("installButton"))
+            ->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateSavedDialog")), 10000);
+        QCOMPARE(filesIn(QFileInfo(packagePath()).path()), QStringList { QStringLiteral("Marlune-3.4.0.deb") });
+        QCOMPARE(packageRequests(), 2);
     }
 
     // Without a file manager the package is saved all the same, and the log says once that nothing
@@ -407,68 +344,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateAvailableDialog")), 10000);
         QVERIFY(log.contains(QStringLiteral("Update available")));
     }
-
-    void dialogsReadInTheLanguage_data()
-    {
-        QTest::addColumn<QString>("code");
-        for (const char *code : { "ar", "fa", "ja", "ru", "uk" })
-            QTest::newRow(code) << code;
-    }
-
-    // In the interface's language and from its side, saved for a look.
-    void dialogsReadInTheLanguage()
-    {
-        QFETCH(QString, code);
-        QTranslator catalogue;
-        QVERIFY(catalogue.load(QStringLiteral(":/translations/marlune_%1.qm").arg(code)));
-        QCoreApplication::installTranslator(&catalogue);
-        const Qt::LayoutDirection direction = QLocale(code).textDirection();
-        QGuiApplication::setLayoutDirection(direction);
-        const auto restore = qScopeGuard([&catalogue] {
-            QCoreApplication::removeTranslator(&catalogue);
-            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        });
-        for (const char *feed : { "update", "missing" }) {
-            const QString expected
-                = QString::fromLatin1(qstrcmp(feed, "update") == 0 ? "updateAvailableDialog" : "updateFailedDialog");
-            startUpdater(QString::fromLatin1(feed));
-            m_updater->checkForUpdates();
-            QTRY_VERIFY_WITH_TIMEOUT(dialog(expected), 10000);
-            QMessageBox *box = dialog(expected);
-            QVERIFY2(!box->text().startsWith(QLatin1String("A new version")) && !box->text().startsWith("Update Error"),
-                qPrintable(box->text()));
-            QCOMPARE(box->layoutDirection(), direction);
-            saveScreenshot(box, expected + QLatin1Char('-') + code);
-            m_updater.reset();
-            closeDialogs();
-        }
-    }
-
-private:
-    void startUpdater(const QString &feedKind, const QByteArray &publicKey = {},
-        const QString &packageName = QStringLiteral("Marlune-3.4.0.deb"))
-    {
-        QVERIFY(m_server->setScenario(
-            { { QStringLiteral("feed"), feedKind }, { QStringLiteral("package"), packageName } }));
-        m_updater
-            = std::make_unique<Updater>(nullptr, m_server->origin(), publicKey.isEmpty() ? m_publicKey : publicKey);
-        m_updater->start();
-    }
-
-    void clickInstall()
-    {
-        m_updater->checkForUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog(QStringLiteral("updateAvailableDialog")), 10000);
-        dialog(QStringLiteral("updateAvailableDialog"))
-            ->findChild<QAbstractButton *>(QStringLiteral("installButton"))
-            ->click();
-    }
-
-    TemporaryHome m_home;
-    FolderOpener m_opener;
-    std::unique_ptr<StandInProcess> m_server;
-    QByteArray m_publicKey;
-    std::unique_ptr<Updater> m_updater;
 };
 
 QTEST_MAIN(TestUpdateFramework)

@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QJSValue>
 #include <QJsonDocument>
@@ -18,9 +19,45 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace {
+
+// The faces the letters of one script in a text are drawn from, laid out in the item's font as
+// the item lays it out, and the lightest of their weights.
+struct ScriptFaces
+{
+    QStringList faces;
+    int lightest = QFont::Black;
+};
+
+ScriptFaces facesOf(const QString &text, const QFont &font, QChar::Script script)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(100000);
+    layout.endLayout();
+    ScriptFaces found;
+    for (int index = 0; index < text.size(); ++index) {
+        if (!text.at(index).isLetter() || text.at(index).script() != script)
+            continue;
+        for (const QGlyphRun &run : layout.glyphRuns(index, 1)) {
+            const QRawFont face = run.rawFont();
+            const QString name = face.familyName() + u' ' + face.styleName();
+            if (!found.faces.contains(name))
+                found.faces << name;
+            found.lightest = std::min(found.lightest, face.weight());
+        }
+    }
+    return found;
+}
+
+} // namespace
 
 // The language page and the IP-information page in the real window, signed in to the account API
 // stand-in, with the real translations.
@@ -45,6 +82,8 @@ private slots:
     void openPageFollowsTheScriptAtOnce();
     void boldTextsDrawTheirLatinWordsBold_data();
     void boldTextsDrawTheirLatinWordsBold();
+    void lightTextsDrawTheirLatinLettersLight_data();
+    void lightTextsDrawTheirLatinLettersLight();
     void capitalsFollowTheLanguage_data();
     void capitalsFollowTheLanguage();
     void breachTextsComeFromTheCatalogues_data();
@@ -163,38 +202,48 @@ void TestPageLanguage::pickingTheCheckedLanguageChangesNothing()
     QCOMPARE(changed.count(), 0);
 }
 
-// Arabic script joins only in a regular face and without letter spacing; the page already open
-// must follow the switch, not only the pages built after it.
+// Arabic script joins only inside one face, a regular one (the desktop has no light Arabic face),
+// and without letter spacing; the page already open must follow the switch, not only the pages
+// built after it.
 void TestPageLanguage::openPageFollowsTheScriptAtOnce()
 {
     QVERIFY(openPage(PageLoader::PageMain));
-    const auto lightTexts = [this] {
+    int arabicTexts = 0;
+    const auto brokenJoins = [this, &arabicTexts] {
         QStringList found;
+        arabicTexts = 0;
         QList<QQuickItem *> items { m_session->harness().window()->contentItem() };
         while (!items.isEmpty()) {
             QQuickItem *item = items.takeLast();
             items.append(item->childItems());
-            if (!item->inherits("QQuickText") || item->property("text").toString().isEmpty())
+            const QString text = item->property("text").toString();
+            if (!item->inherits("QQuickText") || text.isEmpty())
                 continue;
             const QFont font = item->property("font").value<QFont>();
-            if (font.weight() < QFont::Normal || font.letterSpacing() != 0)
-                found << QStringLiteral("%1 (weight %2, spacing %3)")
-                             .arg(item->property("text").toString())
-                             .arg(font.weight())
+            // A light text's Arabic letters as a regular text's; a heavier one keeps its own.
+            QFont regular = font;
+            regular.setWeight(std::max(font.weight(), QFont::Normal));
+            const ScriptFaces arabic = facesOf(text, font, QChar::Script_Arabic);
+            const QStringList regularFaces = facesOf(text, regular, QChar::Script_Arabic).faces;
+            arabicTexts += arabic.faces.isEmpty() ? 0 : 1;
+            if (arabic.faces.size() > 1 || arabic.faces != regularFaces || font.letterSpacing() != 0)
+                found << QStringLiteral("%1 (in %2, regular in %3, spacing %4)")
+                             .arg(text, arabic.faces.join(QLatin1String(" and ")),
+                                 regularFaces.join(QLatin1String(" and ")))
                              .arg(font.letterSpacing());
         }
         return found;
     };
-    QVERIFY2(!lightTexts().isEmpty(), "the English page has light texts");
     for (const PageLoader::PageEnum page : { PageLoader::PageMain, PageLoader::PageMenuMain, PageLoader::PageDataBreach,
              PageLoader::PageServers, PageLoader::PageUserIPInfo, PageLoader::PageLanguage }) {
         language()->setLanguage(QStringLiteral("en"));
         QVERIFY(openPage(page));
         for (const char *code : { "ar", "fa" }) {
             language()->setLanguage(QString::fromLatin1(code));
-            const QStringList light = lightTexts();
-            QVERIFY2(light.isEmpty(),
-                qPrintable(QStringLiteral("%1 on %2: %3").arg(code, m_session->currentPath(), light.join(", "))));
+            const QStringList broken = brokenJoins();
+            QVERIFY2(broken.isEmpty(),
+                qPrintable(QStringLiteral("%1 on %2: %3").arg(code, m_session->currentPath(), broken.join(", "))));
+            QVERIFY2(arabicTexts > 0, qPrintable(m_session->currentPath()));
         }
     }
     QVERIFY(openPage(PageLoader::PageMain));
@@ -281,6 +330,55 @@ void TestPageLanguage::boldTextsDrawTheirLatinWordsBold()
     QStringList thin;
     QTRY_VERIFY_WITH_TIMEOUT((thin = boldLatin(), checked.contains(expected)), 15000);
     QVERIFY2(thin.isEmpty(), qPrintable(thin.join(", ")));
+}
+
+void TestPageLanguage::lightTextsDrawTheirLatinLettersLight_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("typed");
+    for (const char *code : { "en", "ar", "fa" }) {
+        QTest::addRow("%s server pill", code) << code << int(PageLoader::PageMain) << "serverTitle" << QString();
+        QTest::addRow("%s server rows", code) << code << int(PageLoader::PageServers) << "rowTitle" << QString();
+        QTest::addRow("%s search field", code) << code << int(PageLoader::PageServers) << "searchField"
+                                               << "Vienna";
+        // The sign-in form lies under the main page that it opened.
+        QTest::addRow("%s sign-in field", code) << code << int(PageLoader::PageMain) << "usernameField"
+                                                << "demo@marlune.test";
+    }
+}
+
+// The light title texts draw a Latin name (a server, a typed address) in the light face in every
+// language, Arabic and Persian too, while their Arabic letters keep a regular face.
+void TestPageLanguage::lightTextsDrawTheirLatinLettersLight()
+{
+    QFETCH(QString, code);
+    QFETCH(int, page);
+    QFETCH(QString, objectName);
+    QFETCH(QString, typed);
+    language()->setLanguage(code);
+    QVERIFY(openPage(PageLoader::PageEnum(page)));
+    QStringList checked;
+    QStringList heavy;
+    QList<QQuickItem *> items { m_session->harness().window()->contentItem() };
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeLast();
+        items.append(item->childItems());
+        if (item->objectName() != objectName)
+            continue;
+        if (!typed.isEmpty())
+            item->setProperty("text", typed);
+        const QString text = item->property("text").toString();
+        const ScriptFaces latin = facesOf(text, item->property("font").value<QFont>(), QChar::Script_Latin);
+        if (latin.faces.isEmpty())
+            continue;
+        checked << text;
+        if (latin.lightest >= QFont::Normal)
+            heavy << QStringLiteral("%1 (in %2)").arg(text, latin.faces.join(QLatin1String(" and ")));
+    }
+    QVERIFY2(!checked.isEmpty(), qPrintable(objectName));
+    QVERIFY2(heavy.isEmpty(), qPrintable(heavy.join(", ")));
 }
 
 void TestPageLanguage::capitalsFollowTheLanguage_data()

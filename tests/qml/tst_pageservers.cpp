@@ -9,6 +9,8 @@
 
 #include <QColor>
 #include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGTexture>
@@ -41,6 +43,8 @@ private slots:
     void noMatchShowsOnlyTheEmptyText();
     void clearButtonEmptiesTheSearch();
     void heartTogglesTheFavourite();
+    void heartTipFollowsTheClick_data();
+    void heartTipFollowsTheClick();
     void currentServerIsHighlightedOnlyInTheFoundList();
     void pickSelectsTheServerAndCloses();
     void pickOfTheCurrentServerOnlyCloses();
@@ -62,6 +66,8 @@ private:
     QStringList titles(const char *column) const;
     void search(const QString &text);
     void hover(QQuickItem *item);
+    // The text of the tooltip on screen; empty while none is.
+    QString shownToolTip() const;
     bool onMainPage() const { return m_session->currentPath() == m_session->pagePath(PageLoader::PageMain); }
     void signInAgain();
 
@@ -157,6 +163,19 @@ void TestPageServers::search(const QString &text)
     for (const QChar character : text)
         QTest::keyClick(m_session->harness().window(), character.toLatin1());
     QCOMPARE(field->property("text").toString(), text);
+}
+
+QString TestPageServers::shownToolTip() const
+{
+    QList<QQuickItem *> items { m_session->harness().window()->contentItem() };
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeLast();
+        items.append(item->childItems());
+        QObject *popup = item->parent();
+        if (item->isVisible() && popup && popup->inherits("QQuickToolTip") && popup->property("visible").toBool())
+            return popup->property("text").toString();
+    }
+    return {};
 }
 
 void TestPageServers::hover(QQuickItem *target)
@@ -266,6 +285,71 @@ void TestPageServers::heartTogglesTheFavourite()
     m_session->click(heart);
     QVERIFY(!servers()->isFavourite(QStringLiteral("127.0.0.2")));
     QCOMPARE(titles("pinnedServers"), (QStringList { "Netherlands - Amsterdam", "Japan - Tokyo" }));
+}
+
+void TestPageServers::heartTipFollowsTheClick_data()
+{
+    QTest::addColumn<bool>("atTheTop");
+    // The new pinned row pushes the rows down: another row's heart comes under the pointer.
+    QTest::newRow("list at its top") << true;
+    // The rows stay where they are: the clicked heart stays under the pointer.
+    QTest::newRow("list scrolled") << false;
+}
+
+// After a click the tip on screen never tells of a heart the pointer has not chosen: the clicked
+// heart's tip says what a click does now, another row's waits until the pointer moves.
+void TestPageServers::heartTipFollowsTheClick()
+{
+    QFETCH(bool, atTheTop);
+    QQuickItem *list = item("serverList");
+    if (!atTheTop)
+        list->setProperty("contentY", list->property("contentY").toReal() + 300);
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY([&] {
+        for (QQuickItem *found : rows("foundServers")) {
+            const qreal y = found->mapToScene(QPointF(0, found->height() / 2)).y();
+            if (!found->property("favourite").toBool() && y > 250 && y < 550)
+                row = found;
+        }
+        return row != nullptr;
+    }());
+    // Tips at once, so that a tip the hearts ask for is on screen as soon as they ask.
+    for (QQuickItem *each : rows("foundServers") + rows("pinnedServers")) {
+        QQuickItem *eachHeart = each->findChild<QQuickItem *>(QStringLiteral("heartButton"));
+        QVERIFY(QQmlProperty::write(eachHeart, QStringLiteral("ToolTip.delay"), 0, qmlContext(eachHeart)));
+    }
+    const QString address = row->property("address").toString();
+    QQuickItem *heart = row->findChild<QQuickItem *>(QStringLiteral("heartButton"));
+    hover(row);
+    QTRY_VERIFY(heart->isVisible());
+    hover(heart);
+    QTRY_COMPARE(shownToolTip(), QStringLiteral("Add to favourites"));
+    const QPointF pointer = heart->mapToScene(QPointF(heart->width() / 2, heart->height() / 2));
+    m_session->click(heart);
+    QVERIFY(servers()->isFavourite(address));
+    if (!atTheTop) {
+        QTRY_COMPARE(shownToolTip(), QStringLiteral("Remove from favourites"));
+        return;
+    }
+
+    // Once the hover has caught up with the rows' move, another row's heart is under the pointer.
+    QTRY_VERIFY2(
+        [&] {
+            for (QQuickItem *found : rows("foundServers") + rows("pinnedServers")) {
+                QQuickItem *candidate = found->findChild<QQuickItem *>(QStringLiteral("heartButton"));
+                if (found->mapRectToScene(QRectF(0, 0, found->width(), found->height())).contains(pointer))
+                    return candidate != heart && candidate->property("containsMouse").toBool()
+                        && found->property("address").toString() != address;
+            }
+            return false;
+        }(),
+        "the pinned row did not push the rows down");
+    QTRY_COMPARE(shownToolTip(), QString());
+    // Onto the clicked heart where its row went.
+    QQuickItem *moved = foundRow(row->property("title").toString());
+    QVERIFY(moved);
+    hover(moved->findChild<QQuickItem *>(QStringLiteral("heartButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(shownToolTip(), QStringLiteral("Remove from favourites"), 10000);
 }
 
 void TestPageServers::currentServerIsHighlightedOnlyInTheFoundList()

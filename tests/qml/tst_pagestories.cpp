@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <utility>
 
 namespace {
@@ -82,6 +83,8 @@ private slots:
     void reducedMotionHoldsTheDrawingsButNotTheStories();
     void logoStandsOnTheReadingSide_data();
     void logoStandsOnTheReadingSide();
+    void titlesBreakOnlyBetweenWords_data();
+    void titlesBreakOnlyBetweenWords();
 
 private:
     QQuickItem *stories() const { return m_session->stories(); }
@@ -520,6 +523,55 @@ void TestPageStories::logoStandsOnTheReadingSide()
                        .arg(shown.right())
                        .arg(page.left())
                        .arg(page.right())));
+}
+
+void TestPageStories::titlesBreakOnlyBetweenWords_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << "en";
+    // Written without spaces: its catalogue marks where a title's words meet.
+    QTest::newRow("Japanese") << "ja";
+}
+
+// A story title's lines end where a word does, laid out as the title lays them out.
+void TestPageStories::titlesBreakOnlyBetweenWords()
+{
+    QFETCH(QString, code);
+    auto *language
+        = qobject_cast<LanguageController *>(m_session->harness().contextObject(QStringLiteral("AppLanguage")));
+    language->setLanguage(code);
+    QQuickItem *title = stories()->findChild<QQuickItem *>(QStringLiteral("storyTitle"));
+    QVERIFY(title);
+    QStringList broken;
+    int wrapped = 0;
+    const int count = int(stories()->property("stories").toList().size());
+    for (int story = 0; story < count; ++story) {
+        call("show", story);
+        const QString text = title->property("text").toString();
+        QTextLayout layout(text, title->property("font").value<QFont>());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(title->width());
+            lines << text.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        QCOMPARE(lines.size(), title->property("lineCount").toInt());
+        wrapped += lines.size() > 1 ? 1 : 0;
+        for (qsizetype line = 0; line + 1 < lines.size(); ++line) {
+            const QChar end = lines.at(line).back();
+            if (!end.isSpace() && end != QChar(0x200B)) {
+                broken << lines.join(QLatin1String(" / ")).remove(QChar(0x2060));
+                break;
+            }
+        }
+    }
+    language->setLanguage(QStringLiteral("en"));
+    QVERIFY2(wrapped > 0, "no title took two lines");
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1String(", "))));
 }
 
 int main(int argc, char **argv)

@@ -9,13 +9,15 @@ start, or read from --key (a file holding the 64-byte secret key in base64; --ge
 writes one and prints its public key). Before "LISTENING <port>" it prints "PUBLICKEY <base64>",
 the key the client must be built with to trust it.
 
-Scenario "package" names the offered package's file (default "Marlune-3.4.0.deb").
+Scenario "package" names the offered package's file (default "Marlune-3.4.0.deb"); "package_rate",
+bytes per second, trickles the package alone, for a download long enough to watch and cancel.
 Scenario "feed" (default "update"):
   "current"     only the running version 3.3.0 and older: no update
   "update"      3.4.0 for linux with a good signature, beside older items in the other form
   "badsig"      3.4.0 signed over other bytes
   "nosig"       3.4.0 without a signature
   "junksig"     3.4.0 with a signature that is not base64 of 64 bytes
+  "nolength"    3.4.0 whose enclosure gives no length
   "badlength"   3.4.0 whose length is one byte more than the package's
   "shortlength" 3.4.0 whose length is one byte less, so the download runs past it
   "windows"     3.4.0 for windows only
@@ -78,7 +80,7 @@ def feed(scenario, origin):
     secret = standin.secret_key
     url = f"{origin}/downloads/{scenario.get('package', PACKAGE_NAME)}"
     signature = f' sparkle:edSignature="{sign(secret, PACKAGE)}"'
-    length = len(PACKAGE)
+    length = f' length="{len(PACKAGE)}"'
     os_attribute = ' sparkle:os="linux"'
     short_version = "3.4.0"
     if kind == "badsig":
@@ -87,10 +89,12 @@ def feed(scenario, origin):
         signature = ""
     elif kind == "junksig":
         signature = ' sparkle:edSignature="not a signature"'
+    elif kind == "nolength":
+        length = ""
     elif kind == "badlength":
-        length += 1
+        length = f' length="{len(PACKAGE) + 1}"'
     elif kind == "shortlength":
-        length -= 1
+        length = f' length="{len(PACKAGE) - 1}"'
     elif kind == "windows":
         os_attribute = ' sparkle:os="windows"'
     elif kind == "markup":
@@ -105,7 +109,7 @@ def feed(scenario, origin):
     newer = f"""    <item>
       <title>Marlune 3.4.0</title>
       <enclosure url="{url}" sparkle:version="3.4.0" sparkle:shortVersionString="{short_version}"{os_attribute}
-                 length="{length}" type="application/octet-stream"{signature}/>
+                {length} type="application/octet-stream"{signature}/>
     </item>
 """
     head = """<?xml version="1.0" encoding="utf-8"?>
@@ -146,7 +150,9 @@ def appcast(request, scenario):
 def download(request, scenario):
     if request.path != f"/downloads/{scenario.get('package', PACKAGE_NAME)}":
         return Reply(404, "no such package", {"Content-Type": "text/plain"})
-    return Reply(200, PACKAGE, {"Content-Type": "application/octet-stream"})
+    reply = Reply(200, PACKAGE, {"Content-Type": "application/octet-stream"})
+    reply.rate = scenario.get("package_rate")
+    return reply
 
 
 def main():

@@ -198,7 +198,9 @@ class StandIn:
             return Reply(404, {"error": "no such path"})
         reply = function(request, scenario)
         reply.delivery = scenario.get("delivery")
-        reply.rate = scenario.get("delivery_rate")
+        # A route may pace its own reply.
+        if reply.rate is None:
+            reply.rate = scenario.get("delivery_rate")
         reply.progress_file = scenario.get("progress_file")
         reply.body_gate = scenario.get("body_gate")
         return reply

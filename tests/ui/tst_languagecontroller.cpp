@@ -26,6 +26,8 @@ private slots:
     void englishNeedsNoCatalogue();
     void languagesFollowTheCollationOfTheLanguageInUse();
     void nativeNames();
+    void wordsKeptWhole_data();
+    void wordsKeptWhole();
 
 private:
     std::unique_ptr<LanguageController> makeController(const QVariant &stored);
@@ -192,6 +194,36 @@ void TestLanguageController::nativeNames()
     const auto controller = makeController(QString());
     QCOMPARE(controller->nativeName(QStringLiteral("uk")), QStringLiteral("Українська"));
     QCOMPARE(controller->nativeName(QStringLiteral("xx")), QStringLiteral("xx"));
+}
+
+void TestLanguageController::wordsKeptWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString joiner(QChar(0x2060));
+    const QString wordBreak(QChar(0x200B));
+    QTest::newRow("without a word break, as it is")
+        << QStringLiteral("Private in one tap") << QStringLiteral("Private in one tap");
+    QTest::newRow("kana, joined inside each word")
+        << QString::fromUtf8("保護を") + wordBreak + QString::fromUtf8("する")
+        << QString::fromUtf8("保") + joiner + QString::fromUtf8("護") + joiner + QString::fromUtf8("を") + wordBreak
+            + QString::fromUtf8("す") + joiner + QString::fromUtf8("る");
+    // A voiced mark written apart stays on its kana.
+    QTest::newRow("a combining mark stays with its letter") << QString::fromUtf8("がな")
+            + wordBreak << QString::fromUtf8("が") + joiner + QString::fromUtf8("な") + wordBreak;
+    QTest::newRow("a space stays a place to break")
+        << QString::fromUtf8("他の VPN が") + wordBreak + QString::fromUtf8("場所")
+        << QString::fromUtf8("他") + joiner + QString::fromUtf8("の V") + joiner + QStringLiteral("P") + joiner
+            + QString::fromUtf8("N が") + wordBreak + QString::fromUtf8("場") + joiner + QString::fromUtf8("所");
+}
+
+void TestLanguageController::wordsKeptWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QTest::ignoreMessage(QtWarningMsg, "No translation for \"de\"");
+    const auto controller = makeController(QString());
+    QCOMPARE(controller->wordsKeptWhole(text), expected);
 }
 
 QTEST_GUILESS_MAIN(TestLanguageController)

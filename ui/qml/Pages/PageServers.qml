@@ -22,6 +22,22 @@ PageType {
         keepsTop = serverList.atYBeginning
     }
 
+    // After a heart's click only that row's heart shows its tip until the pointer moves: a new pinned
+    // row pushes the rows down, and the heart then under a pointer that has not moved is another's.
+    property string tipsOnlyFor: ""
+    property point tipsHeldAt
+
+    function holdTips(address, scenePosition) {
+        tipsOnlyFor = address
+        tipsHeldAt = scenePosition
+    }
+
+    function releaseTipsOnMove(scenePosition) {
+        if (tipsOnlyFor !== "" && (Math.abs(scenePosition.x - tipsHeldAt.x) > 0.5
+                                   || Math.abs(scenePosition.y - tipsHeldAt.y) > 0.5))
+            tipsOnlyFor = ""
+    }
+
     function pick(title) {
         PageController.selectServer(true, title)
         close()
@@ -107,11 +123,15 @@ PageType {
                 visible: row.favourite || row.hovered
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: ServerModel.toggleFavourite(row.address)
+                onClicked: mouse => {
+                    root.holdTips(row.address, mapToItem(null, mouse.x, mouse.y))
+                    ServerModel.toggleFavourite(row.address)
+                }
+                onPositionChanged: mouse => root.releaseTipsOnMove(mapToItem(null, mouse.x, mouse.y))
 
                 readonly property string tip: row.favourite ? qsTr("Remove from favourites") : qsTr("Add to favourites")
 
-                ToolTip.visible: containsMouse
+                ToolTip.visible: containsMouse && (root.tipsOnlyFor === "" || root.tipsOnlyFor === row.address)
                 ToolTip.delay: 700
                 ToolTip.text: tip
 

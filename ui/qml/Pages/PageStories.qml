@@ -317,7 +317,7 @@ PageType {
             objectName: "storyTitle"
             width: parent.width
             wrapMode: Text.WordWrap
-            text: root.stories[root.index].title
+            text: AppLanguage.wordsKeptWhole(root.stories[root.index].title)
             color: Theme.storyInk
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight

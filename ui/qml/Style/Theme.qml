@@ -14,7 +14,11 @@ QtObject {
     // light Arabic face, a light fallback mixes faces inside a word, and letter spacing tears the
     // joins apart. A binding, so that an open page follows a switch of language at once.
     readonly property bool arabicScript: Qt.application.layoutDirection === Qt.RightToLeft
-    readonly property int lightWeight: arabicScript ? Font.Normal : Font.Light
+    // Each face is the one of its family nearest the weight asked for. Between Light and Normal, the
+    // title face draws Latin letters in its Light (300) as every other language does, while Arabic
+    // letters take their fallback's regular face (400), never an extra-light one (200, as DejaVu
+    // Sans has) that lacks them and would hand them to yet another face inside the word.
+    readonly property int lightWeight: arabicScript ? 340 : Font.Light
     // The desktop's Arabic faces have no demi-bold either: a demi-bold figure sets its Arabic digits
     // and words in the heavy bold face, beside a Latin unit drawn from the one regular face we ship.
     readonly property int figureWeight: arabicScript ? Font.Normal : Font.DemiBold

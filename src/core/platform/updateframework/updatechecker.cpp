@@ -1,7 +1,6 @@
 #include "core/platform/updateframework/updatechecker.h"
 
 #include "core/clientidentity.h"
-#include "core/platform/updateframework/updatedialogs.h"
 #include "core/platform/updateframework/updatesignature.h"
 #include "core/replysizecap.h"
 #include "core/savefile.h"
@@ -16,6 +15,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -23,6 +23,8 @@ namespace {
 constexpr qint64 maximumPackageBytes = qint64(512) << 20;
 // Without a byte for this long a transfer is given up.
 constexpr int transferTimeoutMs = 30000;
+// The download's progress is shown this often at most.
+constexpr qint64 progressIntervalMs = 100;
 
 constexpr QLatin1String checkForUpdatesKey("CheckForUpdates");
 constexpr QLatin1String lastCheckTimeKey("LastCheckTime");
@@ -86,9 +88,8 @@ QString packageFolder()
 
 } // namespace
 
-UpdateChecker::UpdateChecker(const UpdateFrameworkSettings &settings, UpdateDialogs *dialogs)
+UpdateChecker::UpdateChecker(const UpdateFrameworkSettings &settings)
     : m_settings(settings)
-    , m_dialogs(dialogs)
 {
 }
 
@@ -97,13 +98,6 @@ UpdateChecker::~UpdateChecker() = default;
 QString UpdateChecker::platform()
 {
     return QStringLiteral("linux");
-}
-
-template<typename Function> void UpdateChecker::toDialogs(Function function)
-{
-    if (UpdateDialogs *dialogs = m_dialogs.data())
-        QMetaObject::invokeMethod(
-            dialogs, [dialogs, function] { function(dialogs); }, Qt::QueuedConnection);
 }
 
 void UpdateChecker::start()
@@ -164,7 +158,7 @@ void UpdateChecker::failCheck(const QString &reason)
     if (m_settings.onError)
         m_settings.onError();
     if (m_userWaiting)
-        toDialogs([](UpdateDialogs *dialogs) { dialogs->showCheckFailed(); });
+        emit checkFailed();
     m_userWaiting = false;
     armAutomaticCheck();
 }
@@ -203,12 +197,12 @@ void UpdateChecker::onCheckFinished()
         qInfo().noquote() << "Updates:" << m_settings.appName << update->displayVersion << "is available";
         if (m_settings.onUpdateFound)
             m_settings.onUpdateFound();
-        toDialogs([item = *update, running](UpdateDialogs *dialogs) { dialogs->showAvailable(item, running); });
+        emit updateFound(*update, running);
     } else {
         if (m_settings.onNoUpdate)
             m_settings.onNoUpdate();
         if (userAsked)
-            toDialogs([running](UpdateDialogs *dialogs) { dialogs->showUpToDate(running); });
+            emit upToDate(running);
     }
     armAutomaticCheck();
 }
@@ -224,24 +218,58 @@ void UpdateChecker::install(const AppcastItem &item)
     if (m_downloadReply)
         return;
     if (!originIsAllowed(item.url)) {
-        refuse(item, QStringLiteral("its address is refused: %1").arg(item.url.toString()));
+        refuse(
+            item, UpdateRefusal::NotDownloaded, QStringLiteral("its address is refused: %1").arg(item.url.toString()));
         return;
     }
-    if (item.length < 0 || item.length > maximumPackageBytes) {
-        refuse(item, packageCheckText(PackageCheck::LengthMismatch));
+    // Without a length that bounds it, a package is not asked for at all.
+    if (item.length < 0) {
+        refuse(item, UpdateRefusal::NotDownloaded, QStringLiteral("the feed gives no length for it"));
+        return;
+    }
+    if (item.length > maximumPackageBytes) {
+        refuse(item, UpdateRefusal::NotDownloaded,
+            QStringLiteral("its length of %1 bytes is past the largest package, %2 bytes")
+                .arg(item.length)
+                .arg(maximumPackageBytes));
         return;
     }
     qInfo().noquote() << "Updates: downloading" << item.url.toString();
     // The package may come as slowly as a steady link brings it; the reader ends a stalled one.
     m_downloadReply = get(item.url, item.length);
+    connect(m_downloadReply, &QNetworkReply::downloadProgress, this,
+        [this, length = item.length](qint64 received) { onDownloadProgress(received, length); });
     connect(m_downloadReply, &QNetworkReply::finished, this, [this, item] { onDownloadFinished(item); });
+    m_sinceProgressShown.invalidate();
+    emit downloadStarted(item.displayVersion, item.length);
 }
 
-void UpdateChecker::refuse(const AppcastItem &item, const QString &reason)
+void UpdateChecker::onDownloadProgress(qint64 received, qint64 length)
+{
+    received = std::clamp<qint64>(received, 0, length);
+    if (received < length && m_sinceProgressShown.isValid() && m_sinceProgressShown.elapsed() < progressIntervalMs)
+        return;
+    m_sinceProgressShown.start();
+    emit downloadProgressed(received, length);
+}
+
+void UpdateChecker::cancelDownload()
+{
+    QNetworkReply *reply = std::exchange(m_downloadReply, nullptr);
+    if (!reply)
+        return;
+    // Disconnected first: the abort finishes the reply at once, which is no failed download.
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+    qInfo().noquote() << "Updates: the download was cancelled";
+}
+
+void UpdateChecker::refuse(const AppcastItem &item, UpdateRefusal refusal, const QString &reason)
 {
     qWarning().noquote() << "Updates: refused" << m_settings.appName << item.displayVersion << "from"
                          << item.url.toString() << "because" << reason;
-    toDialogs([version = item.displayVersion](UpdateDialogs *dialogs) { dialogs->showRefused(version); });
+    emit refused(item.displayVersion, refusal);
 }
 
 void UpdateChecker::onDownloadFinished(const AppcastItem &item)
@@ -255,13 +283,15 @@ void UpdateChecker::onDownloadFinished(const AppcastItem &item)
     const QByteArray package = marlune::replyBody(reply);
     if (reply->error() != QNetworkReply::NoError && !tooBig) {
         qWarning().noquote() << "Updates: the download failed:" << marlune::replyFailureText(reply);
-        toDialogs([version = item.displayVersion](UpdateDialogs *dialogs) { dialogs->showDownloadFailed(version); });
+        emit downloadFailed(item.displayVersion);
         return;
     }
     const qint64 length = tooBig ? -1 : item.length;
     const PackageCheck verdict = checkUpdatePackage(package, length, item.edSignature, m_settings.publicKey);
     if (verdict != PackageCheck::Verified) {
-        refuse(item, packageCheckText(verdict));
+        refuse(item,
+            verdict == PackageCheck::LengthMismatch ? UpdateRefusal::NotTheAnnouncedSize : UpdateRefusal::NotSigned,
+            packageCheckText(verdict));
         return;
     }
 
@@ -273,7 +303,7 @@ void UpdateChecker::onDownloadFinished(const AppcastItem &item)
         qWarning().noquote() << "Updates: the downloaded update could not be saved in" << folder << error;
         if (!path.isEmpty())
             QFile::remove(path);
-        toDialogs([version = item.displayVersion](UpdateDialogs *dialogs) { dialogs->showDownloadFailed(version); });
+        emit downloadFailed(item.displayVersion);
         return;
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -282,10 +312,7 @@ void UpdateChecker::onDownloadFinished(const AppcastItem &item)
 
     // Installing needs root: the user gets the folder and the file's name, then the application
     // gets out of the way.
-    toDialogs([folder, path, version = item.displayVersion](UpdateDialogs *dialogs) {
-        dialogs->openPackageFolder(folder);
-        dialogs->showSaved(version, path);
-    });
+    emit packageSaved(item.displayVersion, folder, path);
 }
 
 void UpdateChecker::requestShutdown()

@@ -1,22 +1,33 @@
 #include "core/platform/updateframework/updatedialogs.h"
 
-#include "core/platform/updateframework/updatechecker.h"
-
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
 // How wide a box's text runs before it wraps, in average characters: four-line boxes a few words wide
 // read badly.
 constexpr int textWidthInCharacters = 52;
+// The progress bar's steps: per mille of the package.
+constexpr int progressSteps = 1000;
+
+// Left-to-right isolates: a path or a figure with its Latin unit keeps its own order inside a
+// right-to-left sentence, and its leading "/" stays in front of it.
+QString isolated(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}
 
 // A path as a line of text that breaks nowhere inside it: a word joiner after each separator and a
 // no-break space for each space, neither of which the reader sees.
@@ -36,6 +47,24 @@ QString unbrokenPath(const QString &path)
     return text;
 }
 
+// An amount of the download in the language's digits, with the Latin unit the traffic figures use.
+QString amountText(qint64 bytes)
+{
+    const QLocale locale;
+    if (bytes >= 1000 * 1000)
+        return isolated(locale.toString(double(bytes) / 1e6, 'f', 1) + QLatin1String(" MB"));
+    return isolated(locale.toString(qRound64(double(bytes) / 1e3)) + QLatin1String(" KB"));
+}
+
+// A desktop's style may put icons on the standard buttons, which the dialogs' own buttons never
+// have: no button has one, so that every box looks alike.
+void openWithPlainButtons(QMessageBox *box)
+{
+    for (QAbstractButton *button : box->buttons())
+        button->setIcon(QIcon());
+    box->open();
+}
+
 } // namespace
 
 UpdateDialogs::UpdateDialogs(const QString &appName)
@@ -47,6 +76,7 @@ UpdateDialogs::~UpdateDialogs()
 {
     for (const QPointer<QMessageBox> &box : std::as_const(m_boxes))
         delete box.data();
+    delete m_progress.data();
 }
 
 QMessageBox *UpdateDialogs::newBox(const QString &objectName, const QString &text, const QString &details)
@@ -94,19 +124,9 @@ void UpdateDialogs::showAvailable(const AppcastItem &item, const QString &runnin
     skip->setObjectName(QStringLiteral("skipButton"));
     box->setDefaultButton(install);
 
-    const QPointer<UpdateChecker> checker = m_checker;
-    connect(install, &QPushButton::clicked, this, [checker, item] {
-        if (checker)
-            QMetaObject::invokeMethod(
-                checker, [checker, item] { checker->install(item); }, Qt::QueuedConnection);
-    });
-    const QString version = item.version.toString();
-    connect(skip, &QPushButton::clicked, this, [checker, version] {
-        if (checker)
-            QMetaObject::invokeMethod(
-                checker, [checker, version] { checker->skipVersion(version); }, Qt::QueuedConnection);
-    });
-    box->open();
+    connect(install, &QPushButton::clicked, this, [this, item] { emit installChosen(item); });
+    connect(skip, &QPushButton::clicked, this, [this, version = item.version.toString()] { emit skipChosen(version); });
+    openWithPlainButtons(box);
 }
 
 void UpdateDialogs::showUpToDate(const QString &runningVersion)
@@ -115,7 +135,7 @@ void UpdateDialogs::showUpToDate(const QString &runningVersion)
         tr("%1 %2 is currently the newest version available.").arg(m_appName, runningVersion));
     box->setIcon(QMessageBox::Information);
     box->setStandardButtons(QMessageBox::Ok);
-    box->open();
+    openWithPlainButtons(box);
 }
 
 void UpdateDialogs::showCheckFailed()
@@ -124,35 +144,108 @@ void UpdateDialogs::showCheckFailed()
         tr("An error occurred in retrieving update information. Please try again later."));
     box->setIcon(QMessageBox::Warning);
     box->setStandardButtons(QMessageBox::Ok);
-    box->open();
+    openWithPlainButtons(box);
 }
 
-void UpdateDialogs::showRefused(const QString &version)
+void UpdateDialogs::showDownloading(const QString &version, qint64 length)
 {
-    QMessageBox *box = newBox(QStringLiteral("updateRefusedDialog"), tr("The update could not be verified"),
-        tr("%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. "
-           "Nothing on this computer was changed.")
-            .arg(m_appName, version));
+    closeProgress();
+    m_downloadingVersion = version;
+    auto *progress = new QProgressDialog;
+    progress->setObjectName(QStringLiteral("updateProgressDialog"));
+    progress->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    progress->setWindowTitle(tr("Software Update"));
+    // The version is the feed's text.
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(label->fontMetrics().averageCharWidth() * textWidthInCharacters);
+    progress->setLabel(label);
+    // The label says how much has come; the bar's own percentage is not drawn from the right in
+    // every style, so no language has it.
+    auto *bar = new QProgressBar;
+    bar->setTextVisible(false);
+    progress->setBar(bar);
+    progress->setCancelButtonText(tr("Cancel"));
+    // It stays at its end while the package is verified, until the outcome's box replaces it.
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
+    progress->setRange(0, progressSteps);
+    m_progress = progress;
+    showDownloadProgress(0, length);
+
+    // The button, Escape and the window's own close all stop the download.
+    const auto cancel = [this, progress] {
+        if (m_progress != progress)
+            return;
+        closeProgress();
+        emit downloadCancelled();
+    };
+    connect(progress, &QProgressDialog::canceled, this, cancel);
+    connect(progress, &QDialog::rejected, this, cancel);
+    // Not modal: a modal progress dialog runs the event loop inside each step it is given.
+    progress->show();
+}
+
+void UpdateDialogs::showDownloadProgress(qint64 received, qint64 length)
+{
+    if (!m_progress)
+        return;
+    m_progress->setLabelText(tr("Downloading %1 %2…").arg(m_appName, m_downloadingVersion) + QLatin1Char('\n')
+        + tr("%1 of %2").arg(amountText(received), amountText(length)));
+    m_progress->setValue(length > 0 ? int(received * progressSteps / length) : 0);
+}
+
+void UpdateDialogs::closeProgress()
+{
+    // Hidden, not closed: a closed progress dialog says it was cancelled.
+    if (QProgressDialog *progress = std::exchange(m_progress, nullptr)) {
+        progress->hide();
+        progress->deleteLater();
+    }
+}
+
+void UpdateDialogs::showRefused(const QString &version, UpdateRefusal refusal)
+{
+    closeProgress();
+    QString details;
+    switch (refusal) {
+    case UpdateRefusal::NotDownloaded:
+        details = tr("%1 %2 was not downloaded: the update feed does not describe it well enough for it to be "
+                     "checked. Nothing on this computer was changed.");
+        break;
+    case UpdateRefusal::NotTheAnnouncedSize:
+        details = tr("%1 %2 was downloaded, but it is not the size the update feed announced, so it was not "
+                     "installed. Nothing on this computer was changed.");
+        break;
+    case UpdateRefusal::NotSigned:
+        details = tr("%1 %2 was downloaded, but it is not the file its publisher signed, so it was not installed. "
+                     "Nothing on this computer was changed.");
+        break;
+    }
+    QMessageBox *box = newBox(
+        QStringLiteral("updateRefusedDialog"), tr("The update could not be verified"), details.arg(m_appName, version));
     box->setIcon(QMessageBox::Critical);
     box->setStandardButtons(QMessageBox::Ok);
-    box->open();
+    openWithPlainButtons(box);
 }
 
 void UpdateDialogs::showDownloadFailed(const QString &version)
 {
+    closeProgress();
     QMessageBox *box = newBox(QStringLiteral("updateDownloadFailedDialog"), tr("Update Error!"),
         tr("%1 %2 could not be downloaded. Please try again later.").arg(m_appName, version));
     box->setIcon(QMessageBox::Warning);
     box->setStandardButtons(QMessageBox::Ok);
-    box->open();
+    openWithPlainButtons(box);
 }
 
 void UpdateDialogs::showSaved(const QString &version, const QString &path)
 {
+    closeProgress();
     QMessageBox *box = newBox(QStringLiteral("updateSavedDialog"), tr("The update is ready to install"),
         tr("%1 %2 was verified and saved as %3. Install it with your package manager; %1 quits when you close "
            "this message.")
-            .arg(m_appName, version, unbrokenPath(QDir::toNativeSeparators(path))));
+            .arg(m_appName, version, isolated(unbrokenPath(QDir::toNativeSeparators(path)))));
     box->setIcon(QMessageBox::Information);
     box->setStandardButtons(QMessageBox::Ok);
     // Wide enough for the path on a line of its own, as far as the screen allows.
@@ -162,12 +255,8 @@ void UpdateDialogs::showSaved(const QString &version, const QString &path)
         const int widest = screen ? screen->availableGeometry().width() * 2 / 3 : pathWidth;
         label->setMinimumWidth(qBound(label->minimumWidth(), pathWidth, widest));
     }
-    const QPointer<UpdateChecker> checker = m_checker;
-    connect(box, &QMessageBox::finished, this, [checker] {
-        if (checker)
-            QMetaObject::invokeMethod(checker, &UpdateChecker::requestShutdown, Qt::QueuedConnection);
-    });
-    box->open();
+    connect(box, &QMessageBox::finished, this, &UpdateDialogs::savedNoticeClosed);
+    openWithPlainButtons(box);
 }
 
 void UpdateDialogs::openPackageFolder(const QString &folder)

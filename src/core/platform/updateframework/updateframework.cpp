@@ -127,10 +127,27 @@ void win_sparkle_init()
     state.dialogs = std::make_unique<UpdateDialogs>(state.settings.appName);
     state.thread = std::make_unique<QThread>();
     state.thread->setObjectName(QStringLiteral("Updates"));
-    state.checker = new UpdateChecker(state.settings, state.dialogs.get());
-    state.dialogs->setChecker(state.checker);
+    state.checker = new UpdateChecker(state.settings);
     state.checker->moveToThread(state.thread.get());
     UpdateChecker *checker = state.checker;
+    UpdateDialogs *dialogs = state.dialogs.get();
+    // Each side on its own thread: every signal between them is queued.
+    QObject::connect(checker, &UpdateChecker::updateFound, dialogs, &UpdateDialogs::showAvailable);
+    QObject::connect(checker, &UpdateChecker::upToDate, dialogs, &UpdateDialogs::showUpToDate);
+    QObject::connect(checker, &UpdateChecker::checkFailed, dialogs, &UpdateDialogs::showCheckFailed);
+    QObject::connect(checker, &UpdateChecker::downloadStarted, dialogs, &UpdateDialogs::showDownloading);
+    QObject::connect(checker, &UpdateChecker::downloadProgressed, dialogs, &UpdateDialogs::showDownloadProgress);
+    QObject::connect(checker, &UpdateChecker::downloadFailed, dialogs, &UpdateDialogs::showDownloadFailed);
+    QObject::connect(checker, &UpdateChecker::refused, dialogs, &UpdateDialogs::showRefused);
+    QObject::connect(checker, &UpdateChecker::packageSaved, dialogs,
+        [dialogs](const QString &version, const QString &folder, const QString &path) {
+            dialogs->openPackageFolder(folder);
+            dialogs->showSaved(version, path);
+        });
+    QObject::connect(dialogs, &UpdateDialogs::installChosen, checker, &UpdateChecker::install);
+    QObject::connect(dialogs, &UpdateDialogs::skipChosen, checker, &UpdateChecker::skipVersion);
+    QObject::connect(dialogs, &UpdateDialogs::downloadCancelled, checker, &UpdateChecker::cancelDownload);
+    QObject::connect(dialogs, &UpdateDialogs::savedNoticeClosed, checker, &UpdateChecker::requestShutdown);
     QObject::connect(state.thread.get(), &QThread::started, checker, [checker] { checker->start(); });
     QObject::connect(state.thread.get(), &QThread::finished, checker, &QObject::deleteLater);
     state.thread->start();
