@@ -1,72 +1,153 @@
 #!/usr/bin/env python3
-"""The qmllint gate tells a misspelt read of a context object from a correct one.
+"""The qmllint gate fails a misspelt read in each kind of place, and passes the module as it is.
 
-Lints the traffic card in a copy of the built QML module twice, once as it is and once with one
-read misspelt (downloadRate as downloadRat), with the import paths the build gives qmllint, and has
-scripts/check-qmllint.sh weigh each report against the baseline. The card takes the traffic
-monitor as a typed property: the correct read draws no finding and passes the gate, the misspelt
-one draws a finding that names it and its near miss, and fails the gate.
+Copies ui/qml and lints the copy as the build's target marlune_qml_lint_json lints ui/qml (the same
+files in the same order, import paths and resources, the module's own resource pointing at the
+copy), so that scripts/check-qmllint.sh --judge weighs the report against the baseline exactly as
+it weighs the build's. The copy as it is must pass the gate. Each row of the table then changes one
+read in one file of the copy, and the gate must fail, naming the changed read on its line.
 
-Usage: check-qmllint-typo.py GATE QMLLINT MODULE_DIR IMPORT_PATH..."""
+Usage: check-qmllint-typo.py --gate GATE --qmllint QMLLINT --source UI_QML --import PATH...
+                             --resource QRC... --files FILE..."""
 
-import json
+import argparse
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-
-gate, qmllint, module, imports = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
-card = os.path.join("Controls", "Menu", "MenuTrafficCard.qml")
-correct = "root.traffic.downloadRate"
-misspelt = "root.traffic.downloadRat"
+from typing import NamedTuple
 
 
-def lint(tree):
-    """qmllint's findings on the traffic card in the copy, as (line, message, its suggestions), and
-    whether the gate lets them pass."""
+class Row(NamedTuple):
+    place: str  # the kind of place the read is in
+    file: str  # the file, in ui/qml
+    written: str  # the read as the file has it, once
+    changed: str  # the read misspelt
+    gate_says: str  # what the gate must print on the changed read's line
+
+
+ROWS = [
+    Row("a page's read of BreachScanner", "Pages/PageMain.qml",
+        "root.scanner.unreviewedCount", "root.scanner.unreviewdCount",
+        'Property "unreviewdCount" not found on type "BreachScanner"'),
+    Row("a page's read of ConnectionController", "Pages/PageMain.qml",
+        "return root.connection.isFirstTimeConnected", "return root.connection.isFirstTimeConected",
+        'Property "isFirstTimeConected" not found on type "ConnectionController"'),
+    Row("a misspelt context object", "Pages/PageMain.qml",
+        "servers: ServerModel", "servers: ServerMdel",
+        "Unqualified access to ServerMdel (a handle)"),
+    Row("a page's read in a Connections handler", "Pages/PageMain.qml",
+        "root.servers.selectServerByName(", "root.servers.selectServerByNam(",
+        'Property "selectServerByNam" not found on type "ServerModel"'),
+    Row("a control's read of PageController", "Controls/DriftingMesh.qml",
+        "!root.pages.reduceMotion", "!root.pages.reduceMotin",
+        'Property "reduceMotin" not found on type "PageController"'),
+    Row("a page's delegate, through a function at the page's root", "Pages/PageLanguage.qml",
+        "code === root.language.language", "code === root.language.langauge",
+        'Property "langauge" not found on type "LanguageController"'),
+    Row("a typed card's delegate, through a function at the card's root", "Controls/Menu/MenuVpnSettingsCard.qml",
+        "(root.language.current,", "(root.language.curent,",
+        'Property "curent" not found on type "LanguageController"'),
+    Row("a typed card outside a delegate", "Controls/Menu/MenuTrafficCard.qml",
+        "root.traffic.downloadRate", "root.traffic.downloadRat",
+        'Property "downloadRat" not found on type "TrafficMonitor"'),
+    Row("a typed card outside a delegate", "Controls/Breach/BreachNextCard.qml",
+        "root.scanner.fullNumber(", "root.scanner.fullNumbr(",
+        'Property "fullNumbr" not found on type "BreachScanner"'),
+    # Where ContextObjects is imported without its qualifier, the bare name is the type, and the
+    # read gives undefined at run time: the gate must see that too.
+    Row("a context object read by name where its type shadows it", "Controls/Breach/BreachNextCard.qml",
+        "root.scanner.fullNumber(", "BreachScanner.fullNumber(",
+        'Property "fullNumber" not found on type "BreachScanner"'),
+]
+
+
+def arguments():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--gate", required=True)
+    parser.add_argument("--qmllint", required=True)
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--import", dest="imports", nargs="+", required=True)
+    parser.add_argument("--resource", dest="resources", nargs="+", required=True)
+    parser.add_argument("--files", nargs="+", required=True)
+    return parser.parse_args()
+
+
+def copy_module(args, scratch):
+    """The copy of ui/qml, and the resources with the module's files in the copy."""
+    tree = os.path.join(scratch, "qml")
+    shutil.copytree(args.source, tree, ignore=shutil.ignore_patterns("CMakeLists.txt"))
+    source = os.path.realpath(args.source) + os.sep
+    resources = []
+    named = False
+    for index, resource in enumerate(args.resources):
+        with open(resource, encoding="utf-8") as file:
+            text = file.read()
+        copied = os.path.join(scratch, f"{index}-{os.path.basename(resource)}")
+        with open(copied, "w", encoding="utf-8") as file:
+            file.write(text.replace(">" + source, ">" + tree + os.sep))
+        resources.append(copied)
+        named |= ">" + source in text
+    if not named:
+        sys.exit(f"no resource names the module's files in {source}")
+    return tree, resources
+
+
+def judge(args, tree, resources):
+    """The gate's verdict on the copy as qmllint finds it now: whether it passes, and what it says."""
     report = os.path.join(os.path.dirname(tree), "report.json")
-    command = [qmllint, "--bare", "--json", report]
-    for path in imports:
+    if os.path.exists(report):
+        os.remove(report)
+    command = [args.qmllint, "--bare"]
+    for path in args.imports:
         command += ["-I", path]
-    subprocess.run(command + [os.path.join(tree, card)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    with open(report, encoding="utf-8") as file:
-        entries = json.load(file)["files"]
-    found = [(w.get("line"), w["message"], " ".join(s["message"] for s in w.get("suggestions", [])))
-             for entry in entries for w in entry["warnings"]]
-    judged = subprocess.run(["bash", gate, "--judge", report, tree], stdout=subprocess.PIPE, text=True)
-    return found, judged.returncode == 0, judged.stdout
+    for resource in resources:
+        command += ["--resource", resource]
+    # The build names the files in ui/qml; here they are the copy's.
+    files = [os.path.join(tree, os.path.relpath(name, args.source) if os.path.isabs(name) else name)
+             for name in args.files]
+    command += ["--json", report] + files
+    # qmllint fails on any finding; only the report counts.
+    subprocess.run(command, cwd=tree, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not os.path.isfile(report):
+        return False, "qmllint wrote no report"
+    judged = subprocess.run(["bash", args.gate, "--judge", report, tree], stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True)
+    return judged.returncode == 0, judged.stdout
 
 
-def failures():
+def failures(args):
     with tempfile.TemporaryDirectory() as scratch:
-        tree = os.path.join(scratch, "qml")
-        shutil.copytree(module, tree, ignore=shutil.ignore_patterns("*.cpp", "*autogen*", "CMakeFiles", "*.json"))
-        path = os.path.join(tree, card)
-        with open(path, encoding="utf-8") as file:
-            source = file.read()
-        if source.count(correct) != 1:
-            return [f"{card} no longer reads {correct} once: the test needs another read to misspell"]
-        before, passes, said = lint(tree)
-        with open(path, "w", encoding="utf-8") as file:
-            file.write(source.replace(correct, misspelt))
-        after, passes_misspelt, _ = lint(tree)
+        tree, resources = copy_module(args, scratch)
+        passes, said = judge(args, tree, resources)
+        if not passes:
+            return [f"the gate fails the module as it is:\n{said}"]
+        problems = []
+        for row in ROWS:
+            path = os.path.join(tree, row.file)
+            with open(path, encoding="utf-8") as file:
+                source = file.read()
+            if source.count(row.written) != 1:
+                problems.append(f"{row.place}: {row.file} no longer has {row.written!r} once; "
+                                "the row needs another read to misspell")
+                continue
+            line = source[:source.index(row.written)].count("\n") + 1
+            with open(path, "w", encoding="utf-8") as file:
+                file.write(source.replace(row.written, row.changed))
+            passes, said = judge(args, tree, resources)
+            with open(path, "w", encoding="utf-8") as file:
+                file.write(source)
+            named = any(f"{row.file}:{line}:" in said_line and row.gate_says in said_line
+                        for said_line in said.splitlines())
+            if passes or not named:
+                problems.append(f"{row.place}: with {row.changed!r} in {row.file}:{line} the gate "
+                                + ("passes" if passes else f"says no {row.gate_says!r} there")
+                                + f":\n{said}")
+        return problems
 
-    problems = []
-    if any("not found on type" in message for _, message, _ in before):
-        problems.append(f"a correct read draws a finding: {before}")
-    if not passes:
-        problems.append(f"the gate fails the card as it is:\n{said}")
-    if passes_misspelt:
-        problems.append("the gate lets the misspelt read pass")
-    new = [finding for finding in after if finding not in before]
-    if not any('"downloadRat" not found on type "TrafficMonitor"' in message and '"downloadRate"' in hint
-               for _, message, hint in new):
-        problems.append(f"the misspelt read draws no finding that names it on TrafficMonitor: {new or after}")
-    return problems
 
-
-problems = failures()
+problems = failures(arguments())
 for problem in problems:
     print(problem)
 sys.exit(1 if problems else 0)

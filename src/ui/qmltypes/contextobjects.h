@@ -16,9 +16,11 @@
 #include <QtQml/qqml.h>
 
 // The classes of the objects that the application publishes to its QML as root-context
-// properties, named in the QML module "ContextObjects" so that a control can take one as a typed
-// property and the QML tools know what it offers. Declared here, beside the classes: the objects
-// stay context properties, and nothing in QML can create one.
+// properties, named in the QML module "ContextObjects" so that a page or control can hold one in a
+// typed property and the QML tools know what it offers. Declared here, beside the classes: the
+// objects stay context properties, and nothing in QML can create one. QML imports the module under
+// a qualifier (import ContextObjects as Cpp): most types are named as their objects, and
+// unqualified, such a name means the type, whose reads give undefined.
 
 struct AnalyticsForeign
 {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import WindowShape
+import ContextObjects as Cpp
 
 import ".."
 
@@ -9,6 +10,9 @@ import ".."
 // runs out from the origin in place of the ripple.
 Item {
     id: root
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.PageController pages: PageController
 
     default property alias content: contentItem.data
     property point origin
@@ -34,7 +38,7 @@ Item {
         && Window.visibility !== Window.Minimized && WindowExposure.exposed
 
     function start() {
-        if (PageController.reduceMotion || !onScreen)
+        if (root.pages.reduceMotion || !onScreen)
             return
         if (stepped) {
             steppedTime = 0

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import WindowShape
+import ContextObjects as Cpp
 
 import ".."
 import "meshClock.js" as MeshClock
@@ -14,10 +15,13 @@ import "meshClock.js" as MeshClock
 Item {
     id: root
 
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.PageController pages: PageController
+
     // Nine colours, three rows from the top, left to right within a row.
     required property var colors
     property bool animating: false
-    readonly property bool running: animating && !PageController.reduceMotion
+    readonly property bool running: animating && !root.pages.reduceMotion
     property real movedFor: 0
     // Wall-clock seconds when the current run began, -1 while still.
     property real runStart: -1

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Shapes
 import QtQuick.Window
 import WindowShape
+import ContextObjects as Cpp
 
 import ".."
 
@@ -9,6 +10,9 @@ import ".."
 // place of its text.
 Rectangle {
     id: root
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.LanguageController language: AppLanguage
 
     property bool primary: true
     property string text
@@ -44,7 +48,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         visible: !root.busy
-        text: AppLanguage.upperCase(root.text, AppLanguage.current)
+        text: root.language.upperCase(root.text, root.language.current)
         color: root.primary ? Theme.entryPrimaryLabel : Theme.entrySecondaryText
         font.family: Theme.titleFont
         font.weight: Theme.lightWeight

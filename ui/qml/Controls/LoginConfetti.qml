@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import WindowShape
+import ContextObjects as Cpp
 
 import ".."
 import "confettiBurst.js" as ConfettiBurst
@@ -8,6 +9,9 @@ import "confettiBurst.js" as ConfettiBurst
 // The celebration over the whole window after a sign-in the user typed. It takes no clicks.
 Item {
     id: root
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.PageController pages: PageController
 
     // The burst in flight, or null.
     property var burst: null
@@ -18,7 +22,7 @@ Item {
         && Window.visibility !== Window.Minimized && WindowExposure.exposed
 
     function fire() {
-        if (PageController.reduceMotion)
+        if (root.pages.reduceMotion)
             return
         burst = ConfettiBurst.create(width, height, 1.25)
         time = 0

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import PageEnum
+import ContextObjects as Cpp
 
 import ".."
 
@@ -9,10 +10,24 @@ import ".."
 PageType {
     id: root
 
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.LanguageController language: AppLanguage
+    readonly property Cpp.PageController pages: PageController
+
+    // What the list's rows ask of the language controller: here, where qmllint checks the reads,
+    // and not in the delegate, where it cannot.
+    function isChosen(code) {
+        return code === root.language.language
+    }
+
+    function choose(code) {
+        root.language.setLanguage(code)
+    }
+
     Shortcut {
         sequence: "Esc"
         enabled: root.StackView.status === StackView.Active
-        onActivated: PageController.goToPage(PageEnum.PageMain)
+        onActivated: root.pages.goToPage(PageEnum.PageMain)
     }
 
     DriftingMesh {
@@ -51,7 +66,7 @@ PageType {
                 objectName: "languageList"
                 // One binding holding a translated text: the engine's retranslation rebuilds the
                 // list in the new language's words and collation order.
-                model: [{ "code": "", "name": qsTr("System default") }].concat(AppLanguage.languages)
+                model: [{ "code": "", "name": qsTr("System default") }].concat(root.language.languages)
 
                 Column {
                     id: entry
@@ -99,7 +114,7 @@ PageType {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 13
                             height: 13
-                            visible: entry.modelData.code === AppLanguage.language
+                            visible: root.isChosen(entry.modelData.code)
                             name: "checkmark"
                             color: Theme.menuGreen
                             lineWidth: 2.2
@@ -111,7 +126,7 @@ PageType {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: AppLanguage.setLanguage(entry.modelData.code)
+                            onClicked: root.choose(entry.modelData.code)
                         }
                     }
                 }
@@ -149,7 +164,7 @@ PageType {
         anchors.leftMargin: 22
         y: 45
         glyph: "chevronLeft"
-        onClicked: PageController.goToPage(PageEnum.PageMenuMain)
+        onClicked: root.pages.goToPage(PageEnum.PageMenuMain)
     }
 
     RoundChip {
@@ -158,6 +173,6 @@ PageType {
         anchors.right: parent.right
         anchors.rightMargin: 22
         glyph: "xmark"
-        onClicked: PageController.goToPage(PageEnum.PageMain)
+        onClicked: root.pages.goToPage(PageEnum.PageMain)
     }
 }

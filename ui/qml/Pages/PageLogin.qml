@@ -1,12 +1,20 @@
 import QtQuick
 import QtQuick.Controls
 import PageEnum
+import ContextObjects as Cpp
 
 import ".."
 
 // The sign-in form. With saved credentials it signs in by itself as soon as it is made.
 PageType {
     id: root
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.ApiClient apiClient: ApiClient
+    readonly property Cpp.LanguageController language: AppLanguage
+    readonly property Cpp.PageController pages: PageController
+    readonly property Cpp.ApplicationSettingsModel settings: ApplicationSettings
+    readonly property string webOrigin: WebOrigin
 
     property bool autoLogin: false
     // A sign-in started here is under way.
@@ -32,7 +40,7 @@ PageType {
         }
         busy = true
         automaticLogin = automatic
-        ApiClient.fetchData(username, fieldPassword.text, automatic)
+        root.apiClient.fetchData(username, fieldPassword.text, automatic)
     }
 
     function goBack() {
@@ -47,7 +55,7 @@ PageType {
 
     // Other pages ask ApiClient too: only the answer to this page's own sign-in counts.
     Connections {
-        target: ApiClient
+        target: root.apiClient
 
         function onLoginFailed(message) {
             if (!root.busy)
@@ -61,9 +69,9 @@ PageType {
             if (!root.busy)
                 return
             root.busy = false
-            PageController.goToPage(PageEnum.PageMain)
+            root.pages.goToPage(PageEnum.PageMain)
             if (!root.automaticLogin)
-                PageController.userLoggedIn()
+                root.pages.userLoggedIn()
         }
     }
 
@@ -106,7 +114,7 @@ PageType {
         y: 304
         height: 30
         verticalAlignment: Text.AlignVCenter
-        text: AppLanguage.upperCase(qsTr("Login"), AppLanguage.current)
+        text: root.language.upperCase(qsTr("Login"), root.language.current)
         color: Theme.loginTitle
         font.family: Theme.titleFont
         font.weight: Theme.lightWeight
@@ -150,7 +158,7 @@ PageType {
         input.objectName: "usernameField"
         input.placeholderText: qsTr("Username or email")
         // Signed out, the store holds no user name at all.
-        input.text: ApplicationSettings.username || ""
+        input.text: root.settings.username || ""
         input.onAccepted: {
             if (root.fieldPassword.text === "")
                 root.fieldPassword.forceActiveFocus()
@@ -166,7 +174,7 @@ PageType {
         input.objectName: "passwordField"
         input.placeholderText: qsTr("Password")
         input.echoMode: TextInput.Password
-        input.text: ApplicationSettings.password || ""
+        input.text: root.settings.password || ""
         input.onAccepted: root.doLogin(false)
     }
 
@@ -185,7 +193,7 @@ PageType {
         y: 552
         primary: false
         text: qsTr("Manage account")
-        onClicked: Qt.openUrlExternally(WebOrigin + "/clients/clientarea.php")
+        onClicked: Qt.openUrlExternally(root.webOrigin + "/clients/clientarea.php")
     }
 
     RoundChip {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import ConnectionState
 import PageEnum
+import ContextObjects as Cpp
 
 import ".."
 
@@ -11,21 +12,30 @@ import ".."
 PageType {
     id: root
 
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.Analytics analytics: Analytics
+    readonly property Cpp.ConnectionController connection: ConnectionController
+    readonly property Cpp.LanguageController language: AppLanguage
+    readonly property Cpp.PageController pages: PageController
+    readonly property Cpp.BreachScanner scanner: BreachScanner
+    readonly property Cpp.ServerModel servers: ServerModel
+    readonly property Cpp.ApplicationSettingsModel settings: ApplicationSettings
+
     readonly property string shieldSuffix: Theme.dark ? "-dark.png" : ".png"
     readonly property string connectedShield: "qrc:/images/image-connection-status-connected" + shieldSuffix
     readonly property string disconnectedShield: "qrc:/images/image-connection-status-disconnected" + shieldSuffix
-    readonly property int tunnelState: ConnectionController.getCurrentConnectionState
+    readonly property int tunnelState: root.connection.getCurrentConnectionState
     readonly property bool tunnelComingUp: comingUp(tunnelState)
     property bool wasComingUp: false
-    readonly property bool globeWanted: ApplicationSettings.mainscreenglobe === undefined
-        || Number(ApplicationSettings.mainscreenglobe) === 1
+    readonly property bool globeWanted: root.settings.mainscreenglobe === undefined
+        || Number(root.settings.mainscreenglobe) === 1
     // The globe block while it is loaded, else null.
     readonly property MainGlobe mainGlobe: globeBlock.item as MainGlobe
     // Without places the globe exists but stays hidden, and the page keeps its layout without it.
     readonly property bool showsGlobe: globeWanted && mainGlobe !== null && mainGlobe.globe.hasPlaces
     readonly property real breath: mainGlobe !== null ? mainGlobe.cord.breath : 0.5
     readonly property int cordState: tunnelState === ConnectionState.Connected ? 2 : (tunnelComingUp ? 1 : 0)
-    readonly property var currentServer: ServerModel.currentServer
+    readonly property var currentServer: root.servers.currentServer
     readonly property string currentTitle: currentServer.title || ""
     property bool showsConnect: true
 
@@ -44,26 +54,26 @@ PageType {
     }
 
     function autoConnectAllowed() {
-        return ConnectionController.isFirstTimeConnected && tunnelState !== ConnectionState.Connected && !tunnelComingUp
+        return root.connection.isFirstTimeConnected && tunnelState !== ConnectionState.Connected && !tunnelComingUp
             && tunnelState !== ConnectionState.Disconnecting
     }
 
     state: pageStateOf(tunnelState)
 
-    onStateChanged: PageController.onConnectionStateChanged(ConnectionController.getCurrentConnectionState)
+    onStateChanged: root.pages.onConnectionStateChanged(root.connection.getCurrentConnectionState)
     onTunnelStateChanged: {
         if (tunnelState === ConnectionState.Connected && wasComingUp)
             wave.start()
         wasComingUp = tunnelComingUp
     }
     StackView.onActivated: {
-        BreachScanner.refresh()
+        root.scanner.refresh()
     }
     Component.onCompleted: {
-        PageController.onConnectionStateChanged(ConnectionController.getCurrentConnectionState)
+        root.pages.onConnectionStateChanged(root.connection.getCurrentConnectionState)
         wasComingUp = tunnelComingUp
-        PageController.updateRecents(ApplicationSettings.recentservers, ApplicationSettings.servername)
-        if (ConnectionController.isFirstTimeConnected && Number(ApplicationSettings.autoconnect) > 0
+        root.pages.updateRecents(root.settings.recentservers, root.settings.servername)
+        if (root.connection.isFirstTimeConnected && Number(root.settings.autoconnect) > 0
                 && tunnelState !== ConnectionState.Connected)
             autoConnectTimer.start()
     }
@@ -103,71 +113,71 @@ PageType {
         interval: 2000
         onTriggered: {
             if (root.autoConnectAllowed())
-                ConnectionController.connectButtonClicked()
+                root.connection.connectButtonClicked()
         }
     }
 
     Connections {
-        target: PageController
+        target: root.pages
 
         function onConnectionChangeTriggered() {
-            ConnectionController.connectButtonPressed("tray")
+            root.connection.connectButtonPressed("tray")
         }
 
         function onChangeServerFromTray(servername) {
-            if (servername === root.currentTitle || !ServerModel.selectServerByName(servername))
+            if (servername === root.currentTitle || !root.servers.selectServerByName(servername))
                 return
-            const address = ServerModel.currentServer.address
-            Analytics.track("server_changed", { "server": address, "favorite": ServerModel.isFavourite(address) })
-            ConnectionController.connectFromServerPick()
+            const address = root.servers.currentServer.address
+            root.analytics.track("server_changed", { "server": address, "favorite": root.servers.isFavourite(address) })
+            root.connection.connectFromServerPick()
         }
     }
 
     // A sign-in the user typed (not the automatic one at start) shows the favourites on the globe.
     Connections {
-        target: PageController
+        target: root.pages
 
         function onUserLoggedIn() {
             if (root.mainGlobe !== null)
-                root.mainGlobe.globe.playFavouritesTour(PageController.reduceMotion ? 0 : 3)
+                root.mainGlobe.globe.playFavouritesTour(root.pages.reduceMotion ? 0 : 3)
         }
     }
 
     Connections {
-        target: ApplicationSettings
+        target: root.settings
 
         function onRecentsUpdated() {
-            PageController.updateRecents(ApplicationSettings.recentservers, ApplicationSettings.servername)
+            root.pages.updateRecents(root.settings.recentservers, root.settings.servername)
         }
     }
 
     Connections {
-        target: ServerModel
+        target: root.servers
 
         function onCurrentServerChanged() {
-            ApplicationSettings.update("servername", ServerModel.currentServer.title)
+            root.settings.update("servername", root.servers.currentServer.title)
         }
     }
 
     Shortcut {
         sequence: "Ctrl+K"
         enabled: root.currentTitle !== ""
-        onActivated: ConnectionController.connectButtonPressed("button")
+        onActivated: root.connection.connectButtonPressed("button")
     }
 
     Shortcut {
         sequence: "Ctrl+L"
-        onActivated: PageController.goToPage(PageEnum.PageServers)
+        onActivated: root.pages.goToPage(PageEnum.PageServers)
     }
 
     Shortcut {
         sequence: "Ctrl+I"
-        onActivated: PageController.goToPage(PageEnum.PageUserIPInfo)
+        onActivated: root.pages.goToPage(PageEnum.PageUserIPInfo)
     }
 
     Shortcut {
         sequence: "Ctrl+,"
-        onActivated: PageController.goToPage(PageEnum.PageMenuMain)
+        onActivated: root.pages.goToPage(PageEnum.PageMenuMain)
     }
 
     ConnectionWave {
@@ -286,7 +296,7 @@ PageType {
             objectName: "shieldButton"
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: ConnectionController.connectButtonPressed("button")
+            onClicked: root.connection.connectButtonPressed("button")
         }
     }
 
@@ -323,7 +333,7 @@ PageType {
                 width: 340
                 height: root.showsGlobe ? globeRoom : implicitHeight
                 visible: text !== ""
-                text: ConnectionController.lastErrorText
+                text: root.connection.lastErrorText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 fontSizeMode: root.showsGlobe ? Text.Fit : Text.FixedSize
@@ -370,7 +380,7 @@ PageType {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             // Titles come from the account API: shown as they are, never as markup.
-            text: AppLanguage.upperCase(root.currentTitle, AppLanguage.current)
+            text: root.language.upperCase(root.currentTitle, root.language.current)
             color: Theme.serverPillText
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight
@@ -395,7 +405,7 @@ PageType {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: PageController.goToPage(PageEnum.PageServers)
+            onClicked: root.pages.goToPage(PageEnum.PageServers)
         }
     }
 
@@ -421,7 +431,7 @@ PageType {
         Text {
             objectName: "capsuleLabel"
             anchors.centerIn: parent
-            text: AppLanguage.upperCase(root.showsConnect ? qsTr("Connect") : qsTr("Disconnect"), AppLanguage.current)
+            text: root.language.upperCase(root.showsConnect ? qsTr("Connect") : qsTr("Disconnect"), root.language.current)
             color: root.showsConnect ? Theme.mainConnectLabel : Theme.mainDisconnectLabel
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight
@@ -435,7 +445,7 @@ PageType {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: ConnectionController.connectButtonPressed("button")
+            onClicked: root.connection.connectButtonPressed("button")
         }
     }
 
@@ -462,7 +472,7 @@ PageType {
             color: Theme.breachRingRed
             border.width: 2
             border.color: Theme.breachDotRing
-            visible: BreachScanner.unreviewedCount > 0
+            visible: root.scanner.unreviewedCount > 0
         }
 
         MouseArea {
@@ -470,7 +480,7 @@ PageType {
             width: 44
             height: 44
             cursorShape: Qt.PointingHandCursor
-            onClicked: PageController.goToPage(PageEnum.PageMenuMain)
+            onClicked: root.pages.goToPage(PageEnum.PageMenuMain)
         }
     }
 
@@ -496,8 +506,8 @@ PageType {
             height: 44
             cursorShape: Qt.PointingHandCursor
             onClicked: {
-                Analytics.track("menu_item_pressed", { "item": "test_ip", "from": "main" })
-                PageController.goToPage(PageEnum.PageUserIPInfo)
+                root.analytics.track("menu_item_pressed", { "item": "test_ip", "from": "main" })
+                root.pages.goToPage(PageEnum.PageUserIPInfo)
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import ConnectionState
 import PageEnum
+import ContextObjects as Cpp
 
 import ".."
 
@@ -10,16 +11,32 @@ import ".."
 PageType {
     id: root
 
-    readonly property int connectionState: ConnectionController.getCurrentConnectionState
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.Analytics analytics: Analytics
+    readonly property Cpp.ApiClient apiClient: ApiClient
+    readonly property string chatOrigin: ChatOrigin
+    readonly property Cpp.ConnectionController connection: ConnectionController
+    readonly property Cpp.CryptoModel keys: CryptoModel
+    readonly property Cpp.LanguageController language: AppLanguage
+    readonly property Cpp.PageController pages: PageController
+    readonly property Cpp.BreachScanner scanner: BreachScanner
+    readonly property Cpp.ServerModel servers: ServerModel
+    readonly property Cpp.ApplicationSettingsModel settings: ApplicationSettings
+    readonly property Cpp.SubscriptionInfo subscription: Subscription
+    readonly property Cpp.TrafficMonitor traffic: Traffic
+    readonly property Cpp.Updater updater: Updater
+    readonly property string webOrigin: WebOrigin
+
+    readonly property int connectionState: root.connection.getCurrentConnectionState
     // The tunnel is up or on its way up or down: the tunnel settings are locked.
-    readonly property bool tunnelIsUp: ConnectionController.isConnected || ConnectionController.isConnectionInProgress
+    readonly property bool tunnelIsUp: root.connection.isConnected || root.connection.isConnectionInProgress
     readonly property bool connected: connectionState === ConnectionState.Connected
-    readonly property bool stealth: Number(ApplicationSettings.stealthconnection) === 1
+    readonly property bool stealth: Number(root.settings.stealthconnection) === 1
     property bool choosingProtocol: false
     property bool showsAllPlatforms: false
     readonly property string pathToCountryFlags: "qrc:/images/countryFlags/"
     property double now: Date.now()
-    readonly property var currentServer: ServerModel.currentServer
+    readonly property var currentServer: root.servers.currentServer
     readonly property string keySetting: stealth ? "cryptoid" : "wgcryptoid"
     readonly property var platforms: [
         { "name": "iPhone & iPad", "glyph": "iphone", "path": "download/ios" },
@@ -85,18 +102,18 @@ PageType {
     // file or a server reply chooses where a link goes.
     function siteUrl(path) {
         const folder = siteFolders[Qt.locale().name.substring(0, 2)] || ""
-        return WebOrigin + folder + "/" + path + "/"
+        return root.webOrigin + folder + "/" + path + "/"
     }
 
     function openLink(address, item) {
         if (item !== "")
-            Analytics.track("menu_item_pressed", { "item": item, "from": "menu" })
+            root.analytics.track("menu_item_pressed", { "item": item, "from": "menu" })
         Qt.openUrlExternally(address)
     }
 
     function toggleFeature(feature, key, on) {
-        Analytics.track("feature_toggled", { "feature": feature, "on": on })
-        ApplicationSettings.update(key, on ? 1 : 0)
+        root.analytics.track("feature_toggled", { "feature": feature, "on": on })
+        root.settings.update(key, on ? 1 : 0)
     }
 
     function chooseProtocol(toStealth) {
@@ -104,38 +121,38 @@ PageType {
         if (toStealth === stealth)
             return
         const protocol = toStealth ? "amneziawg" : "wireguard"
-        Analytics.setUserProperties({ "protocol": protocol, "stealth": toStealth })
-        Analytics.track("protocol_changed", { "protocol": protocol, "stealth": toStealth })
-        ApiClient.setStealthConnection(toStealth)
+        root.analytics.setUserProperties({ "protocol": protocol, "stealth": toStealth })
+        root.analytics.track("protocol_changed", { "protocol": protocol, "stealth": toStealth })
+        root.apiClient.setStealthConnection(toStealth)
     }
 
     // The order matters: the tunnel closes and analytics forgets the user before the settings go.
     function signOut() {
-        Analytics.setUserProperties({ "logged_in": false })
-        Analytics.track("sign_out_pressed")
+        root.analytics.setUserProperties({ "logged_in": false })
+        root.analytics.track("sign_out_pressed")
         if (tunnelIsUp)
-            ConnectionController.closeConnectionForSignOut()
-        Analytics.clearUser()
-        Subscription.reset()
-        ApplicationSettings.logout()
-        PageController.logout()
-        PageController.goToPage(PageEnum.PageLogin)
+            root.connection.closeConnectionForSignOut()
+        root.analytics.clearUser()
+        root.subscription.reset()
+        root.settings.logout()
+        root.pages.logout()
+        root.pages.goToPage(PageEnum.PageLogin)
     }
 
     function close() {
-        PageController.goToPage(PageEnum.PageMain)
+        root.pages.goToPage(PageEnum.PageMain)
     }
 
     onTunnelIsUpChanged: {
         if (tunnelIsUp)
             choosingProtocol = false
     }
-    StackView.onActivated: BreachScanner.refresh()
+    StackView.onActivated: root.scanner.refresh()
     Component.onCompleted: {
-        ApiClient.fetchIPData()
-        Subscription.refreshIfNeeded()
+        root.apiClient.fetchIPData()
+        root.subscription.refreshIfNeeded()
     }
-    Component.onDestruction: ApiClient.stopIPDataFetch()
+    Component.onDestruction: root.apiClient.stopIPDataFetch()
 
     // "now" drives the running time; the timer runs only while it is shown.
     Timer {
@@ -191,14 +208,14 @@ PageType {
                 connected: root.connected
                 tunnelIsUp: root.tunnelIsUp
                 stealth: root.stealth
-                traffic: Traffic
+                traffic: root.traffic
                 now: root.now
             }
 
             MenuTrafficCard {
                 objectName: "trafficBlock"
                 visible: root.connected
-                traffic: Traffic
+                traffic: root.traffic
                 chartShown: root.connected && root.onScreen
                 now: root.now
             }
@@ -207,11 +224,11 @@ PageType {
                 id: favouritesBlock
 
                 objectName: "favouritesBlock"
-                servers: ServerModel
+                servers: root.servers
                 currentAddress: root.currentServer.address || ""
                 pathToCountryFlags: root.pathToCountryFlags
                 onPicked: title => {
-                    PageController.selectServer(true, title)
+                    root.pages.selectServer(true, title)
                     root.close()
                 }
             }
@@ -220,31 +237,31 @@ PageType {
                 stealth: root.stealth
                 tunnelIsUp: root.tunnelIsUp
                 choosingProtocol: root.choosingProtocol
-                localConnections: Number(ApplicationSettings.allowlocalconnections) === 1
-                autoConnect: Number(ApplicationSettings.autoconnect) === 1
-                keys: CryptoModel
-                chosenKeyId: String(ApplicationSettings[root.keySetting])
-                language: AppLanguage
+                localConnections: Number(root.settings.allowlocalconnections) === 1
+                autoConnect: Number(root.settings.autoconnect) === 1
+                keys: root.keys
+                chosenKeyId: String(root.settings[root.keySetting])
+                language: root.language
                 onChoiceToggled: root.choosingProtocol = !root.choosingProtocol
                 onProtocolChosen: toStealth => root.chooseProtocol(toStealth)
                 onKeyChosen: (index, keyId) => {
-                    CryptoModel.setCurrentIndex(index)
-                    ApplicationSettings.update(root.keySetting, keyId)
+                    root.keys.setCurrentIndex(index)
+                    root.settings.update(root.keySetting, keyId)
                 }
                 onFeatureToggled: (feature, key, on) => root.toggleFeature(feature, key, on)
                 onAutoConnectToggled: on => {
-                    Analytics.setUserProperties({ "always_on": on })
+                    root.analytics.setUserProperties({ "always_on": on })
                     root.toggleFeature("auto_connect", "autoconnect", on)
                 }
             }
 
             MenuBreachCard {
-                scanner: BreachScanner
-                resultDotColor: root.roleColor(BreachScanner.resultDotRole)
-                resultTextColor: root.roleColor(BreachScanner.resultTextRole)
+                scanner: root.scanner
+                resultDotColor: root.roleColor(root.scanner.resultDotRole)
+                resultTextColor: root.roleColor(root.scanner.resultTextRole)
                 onClicked: {
-                    Analytics.track("menu_item_pressed", { "item": "dbs", "from": "menu" })
-                    PageController.goToPage(PageEnum.PageDataBreach)
+                    root.analytics.track("menu_item_pressed", { "item": "dbs", "from": "menu" })
+                    root.pages.goToPage(PageEnum.PageDataBreach)
                 }
             }
 
@@ -255,7 +272,7 @@ PageType {
                     title: qsTr("Threat Protection")
                     subtitle: qsTr("Blocks phishing and malware sites before they load, and cuts down on trackers.")
                     enabled: !root.tunnelIsUp
-                    checked: Number(ApplicationSettings.blockonlinethreats) === 1
+                    checked: Number(root.settings.blockonlinethreats) === 1
                     onToggled: on => root.toggleFeature("threat_protection", "blockonlinethreats", on)
                 }
             }
@@ -267,38 +284,38 @@ PageType {
                     title: qsTr("Ad Blocker")
                     subtitle: qsTr("Blocks ads in websites and apps through Marlune's own DNS servers.")
                     enabled: !root.tunnelIsUp
-                    checked: Number(ApplicationSettings.adblocker) === 1
+                    checked: Number(root.settings.adblocker) === 1
                     onToggled: on => root.toggleFeature("ad_blocker", "adblocker", on)
                 }
             }
 
             MenuIpInfoCard {
                 objectName: "ipBlock"
-                apiClient: ApiClient
+                apiClient: root.apiClient
                 animating: root.onScreen
             }
 
             MenuSubscriptionCard {
                 objectName: "subscriptionBlock"
-                visible: Subscription.known
-                planTitle: root.planTitle(Subscription.trial, Subscription.cycle)
-                planLine: root.planLine(Subscription.trial, Subscription.expiration)
+                visible: root.subscription.known
+                planTitle: root.planTitle(root.subscription.trial, root.subscription.cycle)
+                planLine: root.planLine(root.subscription.trial, root.subscription.expiration)
             }
 
             MenuAppCard {
-                launchAtLogin: Number(ApplicationSettings.autostart) === 1
-                startMinimized: Number(ApplicationSettings.startminimized) === 1
-                globeShown: ApplicationSettings.mainscreenglobe === undefined
-                            || Number(ApplicationSettings.mainscreenglobe) === 1
-                trayAvailable: PageController.trayAvailable
-                language: AppLanguage
+                launchAtLogin: Number(root.settings.autostart) === 1
+                startMinimized: Number(root.settings.startminimized) === 1
+                globeShown: root.settings.mainscreenglobe === undefined
+                            || Number(root.settings.mainscreenglobe) === 1
+                trayAvailable: root.pages.trayAvailable
+                language: root.language
                 onFeatureToggled: (feature, key, on) => root.toggleFeature(feature, key, on)
                 onDarkThemeToggled: on => {
-                    ApplicationSettings.update("theme", on ? 2 : 1)
-                    Analytics.setUserProperties({ "theme": on ? "dark" : "light" })
-                    Analytics.track("feature_toggled", { "feature": "dark_theme", "on": on })
+                    root.settings.update("theme", on ? 2 : 1)
+                    root.analytics.setUserProperties({ "theme": on ? "dark" : "light" })
+                    root.analytics.track("feature_toggled", { "feature": "dark_theme", "on": on })
                 }
-                onLanguageClicked: PageController.goToPage(PageEnum.PageLanguage)
+                onLanguageClicked: root.pages.goToPage(PageEnum.PageLanguage)
             }
 
             MenuPlatformsCard {
@@ -309,26 +326,26 @@ PageType {
             }
 
             MenuHelpCard {
-                chatAddress: ChatOrigin + (Qt.platform.os === "windows" ? "/?src=windows" : "/?src=linux")
-                supportAddress: WebOrigin + "/clients/submitticket.php"
+                chatAddress: root.chatOrigin + (Qt.platform.os === "windows" ? "/?src=windows" : "/?src=linux")
+                supportAddress: root.webOrigin + "/clients/submitticket.php"
                 onLinkClicked: (address, item) => root.openLink(address, item)
             }
 
             MenuAccountCard {
-                userName: ApplicationSettings.username || ""
-                accountAddress: WebOrigin + "/clients/clientarea.php"
+                userName: root.settings.username || ""
+                accountAddress: root.webOrigin + "/clients/clientarea.php"
                 onLinkClicked: (address, item) => root.openLink(address, item)
                 onSignOutClicked: root.signOut()
             }
 
             MenuFooter {
-                updatesAvailable: Updater.available
-                version: ApplicationSettings.appversion || ""
+                updatesAvailable: root.updater.available
+                version: root.settings.appversion || ""
                 onCheckForUpdatesClicked: {
-                    Analytics.track("menu_item_pressed", { "item": "check_updates", "from": "menu" })
-                    Updater.checkForUpdates()
+                    root.analytics.track("menu_item_pressed", { "item": "check_updates", "from": "menu" })
+                    root.updater.checkForUpdates()
                 }
-                onQuitClicked: PageController.closeApp()
+                onQuitClicked: root.pages.closeApp()
             }
         }
     }

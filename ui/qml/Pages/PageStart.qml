@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import PageEnum
+import ContextObjects as Cpp
 
 import ".."
 
@@ -8,9 +9,13 @@ import ".."
 PageType {
     id: root
 
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.PageController pages: PageController
+    readonly property Cpp.ApplicationSettingsModel settings: ApplicationSettings
+
     readonly property string pathToCountryFlags: "qrc:/images/countryFlags/"
     readonly property string storiesPath: "qrc:/ui/qml/Pages/PageStories.qml"
-    readonly property string loginPath: PageController.getPagePath(PageEnum.PageLogin)
+    readonly property string loginPath: root.pages.getPagePath(PageEnum.PageLogin)
 
     // Pages are known by their file: each stacked page carries it as its object name.
     function showPage(path, slide) {
@@ -31,7 +36,7 @@ PageType {
     // them at once, which signs in by itself.
     function pushFirstPages() {
         pageStack.push(storiesPath, { "objectName": storiesPath }, T.StackView.Immediate)
-        if (ApplicationSettings.username !== "" && ApplicationSettings.password !== "")
+        if (root.settings.username !== "" && root.settings.password !== "")
             pageStack.push(loginPath, { "objectName": loginPath, "autoLogin": true }, T.StackView.Immediate)
     }
 
@@ -40,10 +45,10 @@ PageType {
     Component.onCompleted: pushFirstPages()
 
     Connections {
-        target: PageController
+        target: root.pages
 
         function onGoToPage(page, slide) {
-            root.showPage(PageController.getPagePath(page), slide)
+            root.showPage(root.pages.getPagePath(page), slide)
         }
 
         function onClosePage() {

@@ -1,12 +1,18 @@
 import QtQuick
 import QtQuick.Controls
 import PageEnum
+import ContextObjects as Cpp
 
 import ".."
 
 // The public address as the account API sees it: address, place, provider and protection.
 PageType {
     id: root
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.ApiClient apiClient: ApiClient
+    readonly property Cpp.LanguageController language: AppLanguage
+    readonly property Cpp.PageController pages: PageController
 
     property bool loading: true
     property var values: ["", "", "", ""]
@@ -17,11 +23,11 @@ PageType {
         { "title": qsTr("Status"), "glyph": "lockShield" }
     ]
 
-    Component.onCompleted: ApiClient.fetchIPData()
-    Component.onDestruction: ApiClient.stopIPDataFetch()
+    Component.onCompleted: root.apiClient.fetchIPData()
+    Component.onDestruction: root.apiClient.stopIPDataFetch()
 
     Connections {
-        target: ApiClient
+        target: root.apiClient
 
         function onUserIPDataFetched(ipaddress, geolocation, provider, status) {
             root.values = [ipaddress, geolocation, provider, status]
@@ -39,7 +45,7 @@ PageType {
     Shortcut {
         sequence: "Esc"
         enabled: root.StackView.status === StackView.Active
-        onActivated: PageController.goToPage(PageEnum.PageMain)
+        onActivated: root.pages.goToPage(PageEnum.PageMain)
     }
 
     DriftingMesh {
@@ -52,7 +58,7 @@ PageType {
         x: 40
         y: 125
         width: 320
-        text: AppLanguage.upperCase(qsTr("Your IP Information"), AppLanguage.current)
+        text: root.language.upperCase(qsTr("Your IP Information"), root.language.current)
         color: Theme.groundCaption
         font.family: Theme.bodyFont
         font.weight: Font.Normal
@@ -159,6 +165,6 @@ PageType {
         anchors.right: parent.right
         anchors.rightMargin: 22
         glyph: "xmark"
-        onClicked: PageController.goToPage(PageEnum.PageMain)
+        onClicked: root.pages.goToPage(PageEnum.PageMain)
     }
 }

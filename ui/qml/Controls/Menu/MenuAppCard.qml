@@ -1,5 +1,5 @@
 import QtQuick
-import ContextObjects
+import ContextObjects as Cpp
 
 import "../.."
 
@@ -13,7 +13,7 @@ MenuCard {
     required property bool globeShown
     required property bool trayAvailable
     // The language controller: the language chosen, or none for the system's.
-    required property LanguageController language
+    required property Cpp.LanguageController language
 
     // A switch asks for its setting: the analytics name of the feature, the key and the value.
     signal featureToggled(string feature, string key, bool on)

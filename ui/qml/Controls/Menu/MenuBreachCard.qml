@@ -1,5 +1,5 @@
 import QtQuick
-import ContextObjects
+import ContextObjects as Cpp
 
 import "../.."
 
@@ -9,7 +9,7 @@ MenuCard {
     id: root
 
     // The breach scanner: its result line and the breaches not yet reviewed.
-    required property BreachScanner scanner
+    required property Cpp.BreachScanner scanner
     required property color resultDotColor
     required property color resultTextColor
 

@@ -1,5 +1,5 @@
 import QtQuick
-import ContextObjects
+import ContextObjects as Cpp
 
 import "../.."
 
@@ -15,7 +15,7 @@ MenuCard {
     required property bool tunnelIsUp
     required property bool stealth
     // The traffic monitor: when the connection began, and how a duration reads.
-    required property TrafficMonitor traffic
+    required property Cpp.TrafficMonitor traffic
     required property double now
 
     Item {

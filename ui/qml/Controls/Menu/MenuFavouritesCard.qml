@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import ContextObjects
+import ContextObjects as Cpp
 import ServerFilter
 
 import "../.."
@@ -10,7 +10,7 @@ MenuCard {
     id: root
 
     // The server model the strip filters for the pinned servers.
-    required property ServerModel servers
+    required property Cpp.ServerModel servers
     required property string currentAddress
     required property string pathToCountryFlags
 

@@ -1,5 +1,5 @@
 import QtQuick
-import ContextObjects
+import ContextObjects as Cpp
 
 import "../.."
 
@@ -9,7 +9,7 @@ MenuCard {
     id: root
 
     // The account API client, whose answer fills the card, again on each new answer.
-    required property ApiClient apiClient
+    required property Cpp.ApiClient apiClient
     // The busy indicators turn only while the page is on screen.
     required property bool animating
 

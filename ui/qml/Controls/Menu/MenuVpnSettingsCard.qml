@@ -1,5 +1,5 @@
 import QtQuick
-import ContextObjects
+import ContextObjects as Cpp
 
 import "../.."
 
@@ -15,10 +15,10 @@ MenuCard {
     required property bool localConnections
     required property bool autoConnect
     // The keys of the current protocol, and the id of the chosen one.
-    required property CryptoModel keys
+    required property Cpp.CryptoModel keys
     required property string chosenKeyId
     // The language controller: the key numbers follow its language.
-    required property LanguageController language
+    required property Cpp.LanguageController language
 
     signal choiceToggled()
     signal protocolChosen(bool toStealth)
@@ -26,6 +26,12 @@ MenuCard {
     // A switch asks for its setting: the analytics name of the feature, the key and the value.
     signal featureToggled(string feature, string key, bool on)
     signal autoConnectToggled(bool on)
+
+    // The number of the key at index, in the language's digits, again after a change of language.
+    // Here and not in the delegate, where qmllint cannot check the language controller's reads.
+    function keyNumber(index) {
+        return (root.language.current, Number(index + 1).toLocaleString(Qt.locale(), "f", 0))
+    }
 
     title: qsTr("VPN settings")
 
@@ -143,8 +149,7 @@ MenuCard {
 
                         Text {
                             anchors.centerIn: parent
-                            // In the language's digits, again after a change of language.
-                            text: (root.language.current, Number(segment.index + 1).toLocaleString(Qt.locale(), "f", 0))
+                            text: root.keyNumber(segment.index)
                             color: segment.selected ? Theme.segmentSelectedText : Theme.menuText
                             font.family: Theme.bodyFont
                             font.pixelSize: 12
