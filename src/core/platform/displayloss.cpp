@@ -194,7 +194,7 @@ void watchMessagesForDisplayLoss(QtMsgType type, const QMessageLogContext &conte
 
 } // namespace
 
-void guardAgainstDisplayLoss()
+void guardAgainstDisplayLoss(int argc, char **argv)
 {
     if (guarded.exchange(true))
         return;
@@ -215,7 +215,8 @@ void guardAgainstDisplayLoss()
     thread.detach();
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 
-    watchDisplayWhileStarting();
+    if (argv)
+        watchDisplayWhileStarting(argc, argv);
     putFaultHandlerInFront();
     registerExitHooks();
     nextMessageHandler = qInstallMessageHandler(watchMessagesForDisplayLoss);
@@ -223,7 +224,8 @@ void guardAgainstDisplayLoss()
 
 void leaveCleanlyOnDisplayLoss(std::function<void()> leaveWithoutDisplay)
 {
-    guardAgainstDisplayLoss();
+    // The application's display is open by now: no stand-in to watch while it starts.
+    guardAgainstDisplayLoss(0, nullptr);
     {
         const std::lock_guard<std::mutex> locker(leaveMutex);
         leaveWithoutDisplayHook = std::move(leaveWithoutDisplay);

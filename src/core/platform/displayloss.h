@@ -12,10 +12,10 @@
 // 0. A fault on the lost display writes no crash record.
 namespace platform {
 
-// First thing in main, before anything talks to the display. From here on a display that is lost
-// leaves as above, and one that cannot be opened at all ends the process with status 1 and a log
-// line instead of an abort.
-void guardAgainstDisplayLoss();
+// First thing in main, before anything talks to the display, with main's arguments, which name the
+// framework's platform too. From here on a display that is lost leaves as above, and one that
+// cannot be opened at all ends the process with status 1 and a log line instead of an abort.
+void guardAgainstDisplayLoss(int argc, char **argv);
 
 // Once the application exists and crash reporting runs, before the window: the leave. It runs on
 // the guard's thread while the main thread stands still where it met the loss (or, when the main
