@@ -18,9 +18,10 @@ namespace platform {
 void guardAgainstDisplayLoss(int argc, char **argv);
 
 // Once the application exists and crash reporting runs, before the window: the leave. It runs on
-// the guard's thread while the main thread stands still where it met the loss (or, when the main
-// thread does not come to a stop in time, is stuck waiting on a thread that has). The guard's fault
-// handler goes back in front of the crash handler here.
+// the guard's thread once the main thread stands still, where it met the loss or, when another
+// thread met it first, wherever a signal of the guard's own finds it; a main thread that does not
+// stop leaves nothing run beside it, and the process ends at once. The guard's fault handler goes
+// back in front of the crash handler here.
 void leaveCleanlyOnDisplayLoss(std::function<void()> leaveWithoutDisplay);
 
 } // namespace platform
