@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
-#include <QRecursiveMutex>
 #include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
@@ -14,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -147,8 +147,10 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
 {
     QByteArray line = formatLogLine(type, context, message).toUtf8();
 
-    static auto *mutex = new QRecursiveMutex;
-    QMutexLocker locker(mutex);
+    // A lock of the system's threads library, which the thread sanitizer sees, unlike the
+    // framework's own.
+    static auto *mutex = new std::recursive_mutex;
+    const std::lock_guard<std::recursive_mutex> locker(*mutex);
 
     if (!insideHandler) {
         insideHandler = true;

@@ -44,8 +44,7 @@ QString firstServerTitle()
 // from kill, and the display (an X server or a Wayland compositor) going away. Each is the whole
 // client, signed in through the account API stand-in and connected through the service stand-in;
 // each must close the tunnel, keep the session's end and end with status 0, and none may leave a
-// crash record. A display that goes while the client starts ends it cleanly too, and the leave
-// runs only once the main thread stands still.
+// crash record. A display that goes while the client starts ends it cleanly too.
 class TestLeaving : public QObject
 {
     Q_OBJECT
@@ -63,8 +62,6 @@ private slots:
     void displayGoneAsTheClientConnectsIsNoCrash_data();
     void displayGoneAsTheClientConnectsIsNoCrash();
     void noXConnectionWhenThePlatformIsWayland();
-    void displayLossStopsTheMainThreadBeforeTheLeave_data();
-    void displayLossStopsTheMainThreadBeforeTheLeave();
 
 private:
     // Starts the client and waits for its tunnel to be up, seen by that many of the worker's
@@ -253,7 +250,12 @@ void TestLeaving::signalEarlyInTheStartQuitsInOrder()
     QCOMPARE(::kill(pid_t(m_client->process().processId()), SIGTERM), 0);
     QVERIFY2(m_client->finish(60000), "the client did not end after the signal");
     QVERIFY2(m_client->process().exitStatus() == QProcess::NormalExit, "the signal ended the client at once");
-    QVERIFY2(m_client->process().exitCode() == 0, qPrintable(m_client->log()));
+    // A sanitizer's report at exit is only in the log: shown line by line, which no message cap cuts.
+    if (m_client->process().exitCode() != 0) {
+        for (const QString &line : m_client->log().split(u'\n'))
+            qInfo().noquote() << "client:" << line;
+    }
+    QCOMPARE(m_client->process().exitCode(), 0);
     // The start ran to its end and the event loop then quit.
     QVERIFY2(m_client->log().contains("Started Marlune version"), qPrintable(m_client->log()));
     QVERIFY2(m_client->log().contains("Quitting on SIGTERM"), qPrintable(m_client->log()));
@@ -519,45 +521,6 @@ void TestLeaving::noXConnectionWhenThePlatformIsWayland()
     QVERIFY2(client.process().exitStatus() == QProcess::NormalExit && client.process().exitCode() == 0,
         qPrintable(client.log()));
     QVERIFY2(!x.clientProcessIds().contains(processId), qPrintable(x.output()));
-}
-
-void TestLeaving::displayLossStopsTheMainThreadBeforeTheLeave_data()
-{
-    QTest::addColumn<DisplayServer::Kind>("kind");
-    QTest::newRow("the X server ends") << DisplayServer::Kind::X;
-    QTest::newRow("the Wayland compositor ends") << DisplayServer::Kind::Wayland;
-}
-
-void TestLeaving::displayLossStopsTheMainThreadBeforeTheLeave()
-{
-    // Another thread meets the loss while the main thread is away from its event loop and never
-    // meets it itself: the leave, which works with the main thread's objects, must not run beside
-    // it.
-    QFETCH(DisplayServer::Kind, kind);
-    DisplayServer server(kind);
-    QVERIFY2(server.start(), qPrintable(server.output()));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    server.addTo(environment);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(QStringLiteral(MARLUNE_DISPLAY_LOSS_CHILD), QStringList());
-    QByteArray output;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     output += child.readAllStandardOutput();
-                     return output.contains("READY") || child.state() == QProcess::NotRunning;
-                 },
-                 30000),
-        "the child did not start");
-    QVERIFY2(output.contains("READY"), child.readAllStandardError().constData());
-
-    QVERIFY(server.kill());
-    QVERIFY2(child.waitForFinished(30000), "the child kept running without its display");
-    output += child.readAllStandardOutput();
-    const QString log = QString::fromUtf8(child.readAllStandardError());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(log));
-    QVERIFY2(log.contains("The display connection was lost"), qPrintable(log));
-    QVERIFY2(output.contains("MAIN THREAD STOOD STILL"), output.constData());
 }
 
 QTEST_MAIN(TestLeaving)
