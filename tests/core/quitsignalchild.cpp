@@ -4,8 +4,9 @@
 // hangs; with "--hang-in-exit" it hangs in its exit handlers, after the statics are destroyed; with
 // "--block-loop" its event loop blocks for good once it has written "READY", as a frozen window;
 // with "--signal-first" it sends itself SIGTERM before its application object exists; with
-// "--slow-start" it does so and then takes twice the grace time before it builds that object;
-// otherwise it returns 0.
+// "--slow-start" it does so and then takes twice the grace time before it builds that object; with
+// "--hung-start" it sends itself SIGTERM once that object exists and then never reaches its event
+// loop, as a start that hangs; otherwise it returns 0.
 #include "core/logger.h"
 #include "core/platform/quitsignals.h"
 
@@ -40,6 +41,12 @@ int main(int argc, char **argv)
     QuitSignals::quitEventLoopOnSignal(&app);
     QCoreApplication::setApplicationName(QStringLiteral("QuitSignalChild"));
     QCoreApplication::setOrganizationName(QStringLiteral("MarluneOrg"));
+    if (hook == "--hung-start") {
+        qInfo("The child's start hangs");
+        std::raise(SIGTERM);
+        for (;;)
+            ::pause();
+    }
     QTimer::singleShot(0, &app, [blockLoop = hook == "--block-loop"] {
         qInfo("The child's event loop runs");
         std::puts("READY");

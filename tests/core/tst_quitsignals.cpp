@@ -86,6 +86,10 @@ private slots:
         // more than it needs.
         QTest::newRow("a signal during a slow start leaves the quit its whole grace")
             << 0 << "--slow-start" << false << 3000 << false << "Quitting on SIGTERM";
+        // Six graces after the signal the start is taken for hung.
+        QTest::newRow("a start that never reaches its event loop is cut short")
+            << 0 << "--hung-start" << false << hardExitMs << true
+            << "The quit did not finish in time, leaving without it";
         QTest::newRow("a hanging quit is cut short") << int(SIGTERM) << "--hang" << false << hardExitMs << true
                                                      << "The quit did not finish in time, leaving without it";
         // The log's own statics are gone by then; its file still takes the line.
@@ -155,7 +159,8 @@ private slots:
         const QString seen = log + errors;
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(seen));
         QVERIFY2(child.exitCode() == 0, qPrintable(seen));
-        QVERIFY2(output.contains("LOOP ENDED") == (hook != QLatin1String("--block-loop")), qPrintable(seen));
+        const bool loopNeverEnds = hook == QLatin1String("--block-loop") || hook == QLatin1String("--hung-start");
+        QVERIFY2(output.contains("LOOP ENDED") == !loopNeverEnds, qPrintable(seen));
         QVERIFY2(log.contains(logged), qPrintable(seen));
         QVERIFY2(seen.contains("did not finish in time") == hardExit, qPrintable(seen));
         if (!stderrUnread)

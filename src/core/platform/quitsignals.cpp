@@ -49,17 +49,21 @@ void tellWatchdog(std::atomic<std::int64_t> &moment)
     sem_post(&mainThreadNews);
 }
 
-// The moment the process ends hard, or 0 while there is none. The quit order has the whole grace
-// from the moment the GUI thread took the signal. Until then the grace runs from the signal for an
-// event loop that does not read it, a frozen window; a start that has not reached its event loop
-// yet is slow, not frozen, and its loop takes the signal as soon as it runs.
+// A start that has not reached its event loop this many graces after the signal hangs: slow starts
+// on a starved core take a fraction of it.
+constexpr int hungStartGraces = 6;
+
+// The moment the process ends hard. The quit order has the whole grace from the moment the GUI
+// thread took the signal. Until then the grace runs from the signal for an event loop that does not
+// read it, a frozen window; a start that has not reached its event loop yet is slow, not frozen, and
+// its loop takes the signal as soon as it runs, unless it never gets there.
 std::int64_t hardExitAt(std::int64_t signalAt)
 {
     if (const std::int64_t taken = signalTakenAt.load())
         return taken + hardExitGraceMs;
     if (const std::int64_t running = eventLoopRunningSince.load())
         return std::max(signalAt, running) + hardExitGraceMs;
-    return 0;
+    return signalAt + std::int64_t(hungStartGraces) * hardExitGraceMs;
 }
 
 extern "C" void onQuitSignal(int signal)
@@ -84,10 +88,6 @@ extern "C" void *endHangingQuit(void *)
     const std::int64_t signalAt = monotonicMs();
     for (;;) {
         const std::int64_t endAt = hardExitAt(signalAt);
-        if (endAt == 0) {
-            sem_wait(&mainThreadNews);
-            continue;
-        }
         const timespec deadline { time_t(endAt / 1000), long(endAt % 1000) * 1000000 };
         if (sem_clockwait(&mainThreadNews, CLOCK_MONOTONIC, &deadline) != 0 && errno == ETIMEDOUT)
             break;
