@@ -6,8 +6,8 @@
 #                                 are built in too); the window tests draw with the software
 #                                 renderer, the configure checks and the fuzz corpora's replays are
 #                                 left to their own stages
-#   scripts/sanitize.sh thread    ThreadSanitizer (GCC) over the connection, controller and
-#                                 end-to-end tests (build/tsan)
+#   scripts/sanitize.sh thread    ThreadSanitizer (GCC) over the connection, controller,
+#                                 end-to-end, quit-signal and display-loss tests (build/tsan)
 #
 # Known reports inside Qt or the system's libraries are listed, each with its reason, in
 # tests/sanitizers/suppressions.txt.
@@ -18,12 +18,15 @@ kind=${1:-}
 case "$kind" in
   address)
     build=${MARLUNE_ASAN_BUILD_DIR:-build/asan}
-    tests='.*' ;;
+    tests='.*'
+    handler_tests= ;;
   thread)
     build=${MARLUNE_TSAN_BUILD_DIR:-build/tsan}
     # The tests that run the connection worker's thread, the controllers that talk to it and the
-    # end-to-end road.
-    tests='^(tst_localsocketcontroller|tst_wireguardprotocol|tst_vpnprotocol|tst_vpnconnection|tst_apiclient_signin|tst_apiclient_ipinfo|tst_subscriptioninfo|tst_connectioncontroller_states|tst_connectioncontroller_attempts|tst_corecontroller|tst_connectionroad)$' ;;
+    # end-to-end road, and the whole client leaving on a signal or a lost display.
+    tests='^(tst_localsocketcontroller|tst_wireguardprotocol|tst_vpnprotocol|tst_vpnconnection|tst_apiclient_signin|tst_apiclient_ipinfo|tst_subscriptioninfo|tst_connectioncontroller_states|tst_connectioncontroller_attempts|tst_corecontroller|tst_connectionroad|tst_leaving)$'
+    # The quit signals' and the display guard's handlers, each in a small process of its own.
+    handler_tests='^(tst_quitsignals|tst_displayloss)$' ;;
   *) sed -n '2,14p' "$0"; exit 2 ;;
 esac
 
@@ -67,7 +70,8 @@ if [ "$tests" = '.*' ]; then
   cmake --build "$build" --parallel "$parallel"
 else
   # Only what the chosen tests run: their executables and the peers' stand-ins.
-  mapfile -t targets < <(ctest --test-dir "$build" -N -R "$tests" | sed -n 's/^ *Test *#[0-9]*: *//p')
+  mapfile -t targets < <(ctest --test-dir "$build" -N -R "$tests${handler_tests:+|$handler_tests}" \
+      | sed -n 's/^ *Test *#[0-9]*: *//p')
   cmake --build "$build" --parallel "$parallel" --target "${targets[@]}" Marlune-service marlune_localsocketserver
 fi
 
@@ -80,7 +84,8 @@ export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1"
 # Qt is not built with ThreadSanitizer: what its own code reads and writes is left out (its locks
 # are futexes the sanitizer cannot see), and a QProcess child may start a thread before its exec.
-export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0:ignore_noninstrumented_modules=1:die_after_fork=0"
+# Calls that a signal handler must not make are reported (report_signal_unsafe stays on).
+export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:die_after_fork=0"
 # As in the normal suite, most tests wait more than they run: twice as many at once as cores.
 parallel_tests=${MARLUNE_TEST_PARALLEL:-$(( 2 * $(nproc) ))}
 if [ "$kind" = address ]; then
@@ -99,4 +104,11 @@ if [ "$kind" = address ]; then
   bash scripts/check-leak-suppressions.sh "$build" || status=1
   exit $status
 fi
-ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -R "$tests"
+status=0
+ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -R "$tests" || status=1
+# With the modules that are not instrumented left out, GCC 12's runtime reports no signal-unsafe
+# call at all, even one in the program's own handler: the handlers' own tests run with nothing left
+# out, which their small processes allow.
+TSAN_OPTIONS=${TSAN_OPTIONS/ignore_noninstrumented_modules=1/ignore_noninstrumented_modules=0} \
+    ctest --test-dir "$build" --output-on-failure --parallel "$parallel_tests" -R "$handler_tests" || status=1
+exit $status

@@ -39,7 +39,7 @@ int runClient(int argc, char **argv, const ClientPeers &peers)
     // Before the slow start: a log-out at any moment of it is the normal quit once the loop runs.
     QuitSignals::install(marlune::build::quitGraceMs);
     // Before the application opens its display.
-    platform::guardAgainstDisplayLoss();
+    platform::guardAgainstDisplayLoss(argc, argv);
 
     MarluneApplication app(argc, argv);
     QuitSignals::quitEventLoopOnSignal(&app);

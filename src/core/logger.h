@@ -8,6 +8,11 @@ class Logger;
 
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
+// One line of a fixed text, in the handler's form, written straight to the log file and standard
+// error: it takes no lock and allocates nothing, so a hard exit is logged whatever another thread
+// is doing in the handler. Lines longer than a few hundred bytes are cut.
+void logWithoutWaiting(QtMsgType type, const char *text);
+
 // Builds one log line: "[time] {Level} text (file:line, function)".
 QString formatLogLine(QtMsgType type, const QMessageLogContext &context, const QString &message);
 

@@ -19,8 +19,10 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -57,6 +59,9 @@ private slots:
     void displayLossIsNoCrash_data();
     void displayLossIsNoCrash();
     void displayGoneDuringStartIsNoCrash();
+    void displayGoneAsTheClientConnectsIsNoCrash_data();
+    void displayGoneAsTheClientConnectsIsNoCrash();
+    void noXConnectionWhenThePlatformIsWayland();
 
 private:
     // Starts the client and waits for its tunnel to be up, seen by that many of the worker's
@@ -67,6 +72,11 @@ private:
     QString logFile() const;
     QStringList sentEventNames();
     bool quitEventKept() const;
+    // A signed-out client of its own in that home, talking to this test's stand-ins.
+    QProcessEnvironment freshClientEnvironment(const QString &home) const;
+    // Why a client that started while its display went fails the start's leave, or empty: it must
+    // end either way with its own status and line, and with no crash record.
+    QString startLeaveFault(ClientProcess &client, const QString &home) const;
 
     // The session's bus, as a desktop has one: without it the D-Bus library forks a helper at each
     // client's start to look for one on the display, and a fork beside running threads can hang.
@@ -240,7 +250,12 @@ void TestLeaving::signalEarlyInTheStartQuitsInOrder()
     QCOMPARE(::kill(pid_t(m_client->process().processId()), SIGTERM), 0);
     QVERIFY2(m_client->finish(60000), "the client did not end after the signal");
     QVERIFY2(m_client->process().exitStatus() == QProcess::NormalExit, "the signal ended the client at once");
-    QVERIFY2(m_client->process().exitCode() == 0, qPrintable(m_client->log()));
+    // A sanitizer's report at exit is only in the log: shown line by line, which no message cap cuts.
+    if (m_client->process().exitCode() != 0) {
+        for (const QString &line : m_client->log().split(u'\n'))
+            qInfo().noquote() << "client:" << line;
+    }
+    QCOMPARE(m_client->process().exitCode(), 0);
     // The start ran to its end and the event loop then quit.
     QVERIFY2(m_client->log().contains("Started Marlune version"), qPrintable(m_client->log()));
     QVERIFY2(m_client->log().contains("Quitting on SIGTERM"), qPrintable(m_client->log()));
@@ -371,15 +386,8 @@ void TestLeaving::displayGoneDuringStartIsNoCrash()
             run.momentMs = index * lastMomentMs / (runs - 1);
             run.home = std::make_unique<QTemporaryDir>();
             QVERIFY(run.home->isValid());
-            QProcessEnvironment environment = clientEnvironment(run.home->path());
+            QProcessEnvironment environment = freshClientEnvironment(run.home->path());
             QVERIFY2(!environment.isEmpty(), "no user folders for the client");
-            for (const char *variable :
-                { "MARLUNE_STANDIN_API_ORIGIN", "MARLUNE_STANDIN_EVENTS_ORIGIN", "MARLUNE_STANDIN_SERVICE_SOCKET_DIR" })
-                environment.insert(QLatin1String(variable), m_environment.value(QLatin1String(variable)));
-            if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
-                environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                    environment.value(QStringLiteral("ASAN_OPTIONS"))
-                        + QStringLiteral(":detect_leaks=0:fast_unwind_on_malloc=1"));
             run.server = std::make_unique<DisplayServer>(DisplayServer::Kind::X);
             QVERIFY2(run.server->start(), qPrintable(run.server->output()));
             run.server->addTo(environment);
@@ -403,23 +411,116 @@ void TestLeaving::displayGoneDuringStartIsNoCrash()
             90000));
         for (Run &run : batch) {
             const QString moment = QStringLiteral("X server killed %1 ms after the client's start: ").arg(run.momentMs);
-            const bool ended = run.client->finish(0);
-            const QString log = run.client->log();
-            QVERIFY2(ended, qPrintable(moment + QStringLiteral("the client kept running: ") + log.right(3000)));
-            QVERIFY2(run.client->process().exitStatus() == QProcess::NormalExit,
-                qPrintable(moment + QStringLiteral("the client crashed: ") + log.right(3000)));
-            // Gone before the client could open it, or lost once it had: either is said, and ends
-            // with its own status.
-            const bool lost = run.client->process().exitCode() == 0 && log.contains("The display connection was lost");
-            const bool notOpened
-                = run.client->process().exitCode() == 1 && log.contains("The display could not be opened");
-            QVERIFY2(lost || notOpened,
-                qPrintable(
-                    moment + QStringLiteral("status %1: ").arg(run.client->process().exitCode()) + log.right(3000)));
-            QVERIFY2(
-                crashFiles(run.home->path()).isEmpty(), qPrintable(moment + crashFiles(run.home->path()).join(u' ')));
+            const QString fault = startLeaveFault(*run.client, run.home->path());
+            QVERIFY2(fault.isEmpty(), qPrintable(moment + fault));
         }
     }
+}
+
+QProcessEnvironment TestLeaving::freshClientEnvironment(const QString &home) const
+{
+    QProcessEnvironment environment = clientEnvironment(home);
+    if (environment.isEmpty())
+        return environment;
+    for (const char *variable :
+        { "MARLUNE_STANDIN_API_ORIGIN", "MARLUNE_STANDIN_EVENTS_ORIGIN", "MARLUNE_STANDIN_SERVICE_SOCKET_DIR" })
+        environment.insert(QLatin1String(variable), m_environment.value(QLatin1String(variable)));
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            environment.value(QStringLiteral("ASAN_OPTIONS"))
+                + QStringLiteral(":detect_leaks=0:fast_unwind_on_malloc=1"));
+    return environment;
+}
+
+QString TestLeaving::startLeaveFault(ClientProcess &client, const QString &home) const
+{
+    const bool ended = client.finish(0);
+    const QString log = client.log();
+    if (!ended)
+        return QStringLiteral("the client kept running: ") + log.right(3000);
+    if (client.process().exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("the client crashed: ") + log.right(3000);
+    // Gone before the client could open it, or lost once it had: either is said, and ends with its
+    // own status.
+    const bool lost = client.process().exitCode() == 0 && log.contains("The display connection was lost");
+    const bool notOpened = client.process().exitCode() == 1 && log.contains("The display could not be opened");
+    if (!lost && !notOpened)
+        return QStringLiteral("status %1: ").arg(client.process().exitCode()) + log.right(3000);
+    if (!crashFiles(home).isEmpty())
+        return QStringLiteral("crash records: ") + crashFiles(home).join(u' ');
+    return {};
+}
+
+void TestLeaving::displayGoneAsTheClientConnectsIsNoCrash_data()
+{
+    // The start's own watch connects first, the platform second: the moment that each opens is
+    // the moment the display can go while the application is being built, where only the watch
+    // sees it.
+    QTest::addColumn<DisplayServer::Kind>("kind");
+    QTest::addColumn<int>("connection");
+    QTest::newRow("the X server, as the first connection opens") << DisplayServer::Kind::X << 1;
+    QTest::newRow("the X server, as the second connection opens") << DisplayServer::Kind::X << 2;
+    QTest::newRow("the Wayland compositor, as the first connection opens") << DisplayServer::Kind::Wayland << 1;
+    QTest::newRow("the Wayland compositor, as the second connection opens") << DisplayServer::Kind::Wayland << 2;
+}
+
+void TestLeaving::displayGoneAsTheClientConnectsIsNoCrash()
+{
+    QFETCH(DisplayServer::Kind, kind);
+    QFETCH(int, connection);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = freshClientEnvironment(home.path());
+    QVERIFY2(!environment.isEmpty(), "no user folders for the client");
+    DisplayServer server(kind);
+    QVERIFY2(server.start(), qPrintable(server.output()));
+    server.addTo(environment);
+
+    ClientProcess client(QStringLiteral(MARLUNE_STANDIN_CLIENT), environment);
+    QVERIFY2(client.process().waitForStarted(30000), "the client did not start");
+    const pid_t processId = pid_t(client.process().processId());
+    // Looked at closely, as the start goes on meanwhile; a client that makes fewer connections
+    // loses its display once it runs. The client stands still from the moment that connection is
+    // seen until the server has gone, so that it meets the loss right there, however busy the
+    // machine.
+    QDeadlineTimer deadline(30000);
+    while (server.connectionsSeen() < connection && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QCOMPARE(::kill(processId, SIGSTOP), 0);
+    QVERIFY(server.kill());
+    QCOMPARE(::kill(processId, SIGCONT), 0);
+    QVERIFY2(client.finish(60000), "the client kept running without its display");
+    const QString fault = startLeaveFault(client, home.path());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestLeaving::noXConnectionWhenThePlatformIsWayland()
+{
+    // A Wayland session with an X server beside it, as XWayland is: the framework picks Wayland by
+    // itself, and the start's watch must go there too. A connection to X could start an XWayland.
+    DisplayServer x(DisplayServer::Kind::X);
+    QVERIFY2(x.start(), qPrintable(x.output()));
+    DisplayServer wayland(DisplayServer::Kind::Wayland);
+    QVERIFY2(wayland.start(), qPrintable(wayland.output()));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = freshClientEnvironment(home.path());
+    QVERIFY2(!environment.isEmpty(), "no user folders for the client");
+    QProcessEnvironment xEnvironment;
+    x.addTo(xEnvironment);
+    wayland.addTo(environment);
+    environment.insert(QStringLiteral("DISPLAY"), xEnvironment.value(QStringLiteral("DISPLAY")));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+
+    ClientProcess client(QStringLiteral(MARLUNE_STANDIN_CLIENT), environment);
+    QVERIFY2(client.waitForLine(QStringLiteral("Started Marlune version")), qPrintable(client.log()));
+    QVERIFY2(wayland.connectionsSeen() > 0, "the client did not run on Wayland");
+    const qint64 processId = client.process().processId();
+    QCOMPARE(::kill(pid_t(processId), SIGTERM), 0);
+    QVERIFY2(client.finish(60000), "the client did not end after the signal");
+    QVERIFY2(client.process().exitStatus() == QProcess::NormalExit && client.process().exitCode() == 0,
+        qPrintable(client.log()));
+    QVERIFY2(!x.clientProcessIds().contains(processId), qPrintable(x.output()));
 }
 
 QTEST_MAIN(TestLeaving)

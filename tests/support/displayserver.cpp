@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -23,9 +24,11 @@ DisplayServer::~DisplayServer()
 bool DisplayServer::start(int timeoutMs)
 {
     if (m_kind == Kind::X) {
+        // The audit names each client's process as it connects.
         m_process.start(QStringLiteral("Xvfb"),
             { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+                QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                QStringLiteral("-audit"), QStringLiteral("4") });
         // The number comes, with its line's end, once the server takes clients.
         QString printed;
         const bool named = QTest::qWaitFor(
@@ -91,5 +94,36 @@ bool DisplayServer::kill()
 
 QString DisplayServer::output()
 {
-    return QString::fromLocal8Bit(m_process.readAllStandardError() + m_process.readAllStandardOutput());
+    m_output += QString::fromLocal8Bit(m_process.readAllStandardError() + m_process.readAllStandardOutput());
+    return m_output;
+}
+
+int DisplayServer::connectionsSeen()
+{
+    // The server's end of a connection carries the path of the socket it was taken on; X listens
+    // on an abstract socket of the same name too.
+    QStringList paths { m_display };
+    if (m_kind == Kind::X) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X") + m_display.mid(1);
+        paths = QStringList { socket, u'@' + socket };
+    }
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly))
+        return int(m_connections.size());
+    // "Num RefCount Protocol Flags Type St Inode Path": state 03 is a connected socket.
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 8 && fields.at(5) == "03" && paths.contains(QString::fromLocal8Bit(fields.at(7))))
+            m_connections.insert(QString::fromLatin1(fields.at(6)));
+    }
+    return int(m_connections.size());
+}
+
+QList<qint64> DisplayServer::clientProcessIds()
+{
+    QList<qint64> processIds;
+    static const QRegularExpression connected(QStringLiteral("client \\d+ connected from .*pid=(\\d+)"));
+    for (auto match = connected.globalMatch(output()); match.hasNext();)
+        processIds.append(match.next().captured(1).toLongLong());
+    return processIds;
 }

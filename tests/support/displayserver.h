@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -26,11 +28,21 @@ public:
     void addTo(QProcessEnvironment &environment) const;
     // Ends the server at once, as a crash or a dropped session does.
     bool kill();
+    // What the server has written so far.
     QString output();
+
+    // How many connections the server has taken so far, as its end of each appears; one that opens
+    // and closes again between two calls is missed.
+    int connectionsSeen();
+    // The processes that an X server has taken a connection from, closed ones too (its audit
+    // lines); empty for a Wayland compositor.
+    QList<qint64> clientProcessIds();
 
 private:
     const Kind m_kind;
     QTemporaryDir m_runtimeFolder;
     QProcess m_process;
     QString m_display;
+    QString m_output;
+    QSet<QString> m_connections;
 };

@@ -4,9 +4,11 @@
 namespace platform {
 
 // Before the application opens its display: while the application is being built its connection
-// cannot be reached, so a connection of this watch's own to the same X server stands in for it
-// until rememberDisplayConnection().
-void watchDisplayWhileStarting();
+// cannot be reached, so a connection of this watch's own stands in for it until
+// rememberDisplayConnection(). It goes to the display server that the framework will take, picked
+// as the framework picks it from the arguments and the environment, and to no other: a connection
+// to X in a Wayland session could start an X server on demand.
+void watchDisplayWhileStarting(int argc, char **argv);
 
 // Once the application's platform is up: keeps what displayConnectionBroken() cannot look up
 // without allocating, the Wayland display, and closes the start's stand-in.

@@ -24,8 +24,8 @@ constexpr int faultSignalCount = int(sizeof(faultSignals) / sizeof(faultSignals[
 // exit() hands each registered hook to one caller only: one hook for each thread that may call it
 // at the same time.
 constexpr int threadsThatMayExit = 4;
-// The main thread meets the loss moments after any other thread, unless it is waiting on one that
-// has stopped: then it never comes, and the leave goes on without it.
+// The main thread, told to stop, stops within moments wherever it is; one that does not is not
+// waited for longer, and the leave then runs nothing beside it.
 constexpr int mainThreadStopSeconds = 3;
 constexpr unsigned leaveSeconds = 5;
 // A process that ends anyway, on a fault or an exit, can wait that long to see the display's end.
@@ -52,6 +52,33 @@ struct sigaction previousFaultActions[faultSignalCount];
         ::sem_post(&mainThreadStopped);
     for (;;)
         ::pause();
+}
+
+// Tells the main thread to stop when another thread met the loss first: the main thread may be
+// waiting on that one, or asleep in its event loop with no wake-up to come, and the leave works
+// with its objects.
+int stopSignal()
+{
+    return SIGRTMIN + 2;
+}
+
+extern "C" void onStopSignal(int)
+{
+    stopHere();
+}
+
+bool stopMainThread()
+{
+    if (::sem_trywait(&mainThreadStopped) == 0)
+        return true;
+    ::pthread_kill(mainThread, stopSignal());
+    timespec deadline {};
+    ::clock_gettime(CLOCK_MONOTONIC, &deadline);
+    deadline.tv_sec += mainThreadStopSeconds;
+    int waited = 0;
+    while ((waited = ::sem_clockwait(&mainThreadStopped, CLOCK_MONOTONIC, &deadline)) != 0 && errno == EINTR)
+        continue;
+    return waited == 0;
 }
 
 // The first thread to meet the loss stops, as does any that is about to end the process: the
@@ -121,11 +148,10 @@ void leave()
 {
     while (::sem_wait(&leaveRequested) != 0 && errno == EINTR)
         continue;
-    timespec deadline {};
-    ::clock_gettime(CLOCK_REALTIME, &deadline);
-    deadline.tv_sec += mainThreadStopSeconds;
-    while (::sem_timedwait(&mainThreadStopped, &deadline) != 0 && errno == EINTR)
-        continue;
+    if (!stopMainThread()) {
+        qWarning("The display connection was lost and the main thread did not stop, quitting at once");
+        std::_Exit(0);
+    }
 
     // A thread stopped while it held a lock could block the leave: it ends in time whatever happens.
     struct sigaction action
@@ -175,26 +201,38 @@ bool exitFollows(const QString &message)
         || message.startsWith(QLatin1String("The Wayland connection"));
 }
 
+// The log's lock never stays with a main thread stopped inside the log: the leave logs too.
+void logHoldingOffStop(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!nextMessageHandler)
+        return;
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, stopSignal());
+    sigset_t previous;
+    ::pthread_sigmask(SIG_BLOCK, &stop, &previous);
+    nextMessageHandler(type, context, message);
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
 // The framework warns of the broken connection before it ends the process; a fatal message would
 // abort once logged, with the log's lock held.
 void watchMessagesForDisplayLoss(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (platformDidNotStart(type)) {
-        if (nextMessageHandler)
-            nextMessageHandler(QtCriticalMsg, context, message);
+        logHoldingOffStop(QtCriticalMsg, context, message);
         logFromGuard(QtWarningMsg, "The display could not be opened, quitting");
         std::_Exit(1);
     }
     const bool fatal = type == QtFatalMsg && displayConnectionBroken(endingWaitMs);
-    if (nextMessageHandler)
-        nextMessageHandler(fatal ? QtCriticalMsg : type, context, message);
+    logHoldingOffStop(fatal ? QtCriticalMsg : type, context, message);
     if (fatal || ((type == QtWarningMsg || type == QtCriticalMsg) && displayConnectionBroken()))
         meetDisplayLoss(fatal || exitFollows(message));
 }
 
 } // namespace
 
-void guardAgainstDisplayLoss()
+void guardAgainstDisplayLoss(int argc, char **argv)
 {
     if (guarded.exchange(true))
         return;
@@ -215,7 +253,15 @@ void guardAgainstDisplayLoss()
     thread.detach();
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 
-    watchDisplayWhileStarting();
+    struct sigaction stop
+    {
+    };
+    stop.sa_handler = onStopSignal;
+    sigemptyset(&stop.sa_mask);
+    ::sigaction(stopSignal(), &stop, nullptr);
+
+    if (argv)
+        watchDisplayWhileStarting(argc, argv);
     putFaultHandlerInFront();
     registerExitHooks();
     nextMessageHandler = qInstallMessageHandler(watchMessagesForDisplayLoss);
@@ -223,7 +269,8 @@ void guardAgainstDisplayLoss()
 
 void leaveCleanlyOnDisplayLoss(std::function<void()> leaveWithoutDisplay)
 {
-    guardAgainstDisplayLoss();
+    // The application's display is open by now: no stand-in to watch while it starts.
+    guardAgainstDisplayLoss(0, nullptr);
     {
         const std::lock_guard<std::mutex> locker(leaveMutex);
         leaveWithoutDisplayHook = std::move(leaveWithoutDisplay);

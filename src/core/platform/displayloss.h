@@ -12,15 +12,16 @@
 // 0. A fault on the lost display writes no crash record.
 namespace platform {
 
-// First thing in main, before anything talks to the display. From here on a display that is lost
-// leaves as above, and one that cannot be opened at all ends the process with status 1 and a log
-// line instead of an abort.
-void guardAgainstDisplayLoss();
+// First thing in main, before anything talks to the display, with main's arguments, which name the
+// framework's platform too. From here on a display that is lost leaves as above, and one that
+// cannot be opened at all ends the process with status 1 and a log line instead of an abort.
+void guardAgainstDisplayLoss(int argc, char **argv);
 
 // Once the application exists and crash reporting runs, before the window: the leave. It runs on
-// the guard's thread while the main thread stands still where it met the loss (or, when the main
-// thread does not come to a stop in time, is stuck waiting on a thread that has). The guard's fault
-// handler goes back in front of the crash handler here.
+// the guard's thread once the main thread stands still, where it met the loss or, when another
+// thread met it first, wherever a signal of the guard's own finds it; a main thread that does not
+// stop leaves nothing run beside it, and the process ends at once. The guard's fault handler goes
+// back in front of the crash handler here.
 void leaveCleanlyOnDisplayLoss(std::function<void()> leaveWithoutDisplay);
 
 } // namespace platform

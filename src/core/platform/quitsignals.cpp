@@ -1,16 +1,21 @@
 #include "core/platform/quitsignals.h"
 
+#include "core/logger.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <pthread.h>
 #include <semaphore.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +30,42 @@ sem_t hardExitArmed;
 int signalPipeRead = -1;
 int hardExitGraceMs = 0;
 
+// What the GUI thread tells the watchdog: when its event loop began to run and when it took the
+// signal (milliseconds of the monotonic clock, 0 while not yet), each followed by a post.
+std::atomic<std::int64_t> eventLoopRunningSince { 0 };
+std::atomic<std::int64_t> signalTakenAt { 0 };
+sem_t mainThreadNews;
+
+std::int64_t monotonicMs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void tellWatchdog(std::atomic<std::int64_t> &moment)
+{
+    moment = monotonicMs();
+    sem_post(&mainThreadNews);
+}
+
+// A start that has not reached its event loop this many graces after the signal hangs: slow starts
+// on a starved core take a fraction of it.
+constexpr int hungStartGraces = 6;
+
+// The moment the process ends hard. The quit order has the whole grace from the moment the GUI
+// thread took the signal. Until then the grace runs from the signal for an event loop that does not
+// read it, a frozen window; a start that has not reached its event loop yet is slow, not frozen, and
+// its loop takes the signal as soon as it runs, unless it never gets there.
+std::int64_t hardExitAt(std::int64_t signalAt)
+{
+    if (const std::int64_t taken = signalTakenAt.load())
+        return taken + hardExitGraceMs;
+    if (const std::int64_t running = eventLoopRunningSince.load())
+        return std::max(signalAt, running) + hardExitGraceMs;
+    return signalAt + std::int64_t(hungStartGraces) * hardExitGraceMs;
+}
+
 extern "C" void onQuitSignal(int signal)
 {
     const int savedErrno = errno;
@@ -36,16 +77,22 @@ extern "C" void onQuitSignal(int signal)
     errno = savedErrno;
 }
 
-// The log's file and lock are never destroyed, so its line is written even when the main thread
-// is already in the exit handlers.
+// Its line goes past the log's lock, which a thread stuck in the handler may hold, and needs none
+// of the statics that the exit handlers may already have destroyed.
 extern "C" void *endHangingQuit(void *)
 {
     while (sem_wait(&hardExitArmed) != 0) {
         if (errno != EINTR)
             return nullptr;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(hardExitGraceMs));
-    qWarning("The quit did not finish in time, leaving without it");
+    const std::int64_t signalAt = monotonicMs();
+    for (;;) {
+        const std::int64_t endAt = hardExitAt(signalAt);
+        const timespec deadline { time_t(endAt / 1000), long(endAt % 1000) * 1000000 };
+        if (sem_clockwait(&mainThreadNews, CLOCK_MONOTONIC, &deadline) != 0 && errno == ETIMEDOUT)
+            break;
+    }
+    logWithoutWaiting(QtWarningMsg, "The quit did not finish in time, leaving without it");
     std::_Exit(0);
 }
 
@@ -89,7 +136,7 @@ bool QuitSignals::install(int graceMs)
 {
     if (signalPipeWrite >= 0)
         return false;
-    if (sem_init(&hardExitArmed, 0, 0) != 0) {
+    if (sem_init(&hardExitArmed, 0, 0) != 0 || sem_init(&mainThreadNews, 0, 0) != 0) {
         qWarning() << "Quit signals: no semaphore:" << strerror(errno);
         return false;
     }
@@ -122,8 +169,11 @@ bool QuitSignals::install(int graceMs)
 
 void QuitSignals::quitEventLoopOnSignal(QObject *application)
 {
-    if (signalPipeRead >= 0)
-        new QuitSignals(signalPipeRead, application);
+    if (signalPipeRead < 0)
+        return;
+    new QuitSignals(signalPipeRead, application);
+    // The first thing the event loop runs: from then on a signal it does not take is a frozen loop.
+    QTimer::singleShot(0, application, [] { tellWatchdog(eventLoopRunningSince); });
 }
 
 QuitSignals::QuitSignals(int readFd, QObject *parent)
@@ -143,6 +193,7 @@ void QuitSignals::onReadable()
     if (last == 0 || m_quitting)
         return;
     m_quitting = true;
+    tellWatchdog(signalTakenAt);
     qInfo().noquote() << "Quitting on" << signalName(last);
     QCoreApplication::quit();
 }

@@ -7,8 +7,10 @@
 // process at once, without the quit order: the tunnel would stay up and unsent analytics would be
 // lost. Each becomes the normal quit instead. The handler only writes the signal's number to a
 // pipe, which the event loop reads to quit, and wakes a watchdog thread: a quit that has not
-// finished within the grace time from the signal ends the process hard, so neither a hung
-// teardown nor a frozen GUI thread can outlive a log-out.
+// finished within the grace time from the moment the event loop took the signal, or an event loop
+// that has not taken it within the grace time from the signal, ends the process hard, so neither a
+// hung teardown nor a frozen GUI thread can outlive a log-out. A signal that comes during the start
+// waits for the event loop, however slow the start.
 class QuitSignals : public QObject
 {
     Q_OBJECT
