@@ -48,7 +48,6 @@ constexpr double borderWidth = 0.8;
 constexpr double borderSlack = 2;
 
 // A place dot is a faint halo and a core, both larger while hovered, brighter towards the centre.
-constexpr double placeRimDepth = 0.05;
 constexpr double hoveredPlaceHaloRadius = 9;
 constexpr double placeCoreRadius = 3.5;
 constexpr double hoveredPlaceCoreRadius = 4.5;
@@ -60,11 +59,6 @@ constexpr double placeBaseBrightness = 0.35;
 // Below the globe's area everything fades over 90 px to a trace of 31/255.
 constexpr double bottomFadeSpan = 90;
 constexpr int bottomTraceAlpha = 31;
-
-double clamp01(double v)
-{
-    return std::clamp(v, 0.0, 1.0);
-}
 
 QColor withAlpha(QColor color, double alpha)
 {
@@ -110,7 +104,7 @@ void forEachPlaceDot(const SphereView &view, const GlobeFrame &frame, const QSet
         if (marked.contains(i))
             continue;
         const ProjectedPoint p = view.project(places.at(i).point);
-        if (p.depth <= placeRimDepth)
+        if (p.depth <= GlobeMarkers::dotRimDepth)
             continue;
         const bool hovered = !frame.hoveredAddress.isEmpty() && places.at(i).address == frame.hoveredAddress;
         const double b = placeDepthBrightness * p.depth + placeBaseBrightness;

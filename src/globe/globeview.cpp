@@ -13,14 +13,10 @@ namespace {
 constexpr int frameMilliseconds = 16;
 // After input or a fling the view recentres on the selected place once it has been left alone this long.
 constexpr int idleMilliseconds = 2000;
-// The first view opens on the selected place, a little towards its pole, at the whole-globe zoom.
-constexpr double firstViewLatitudeShare = 0.8;
 // The hover grow and shrink take 0.12 s; frames run a little longer to draw their end.
 constexpr double hoverFrameSeconds = 0.15;
-// The home is on the front while it is further from the rim than this; a hovered place shows
-// its label from where it shows its dot.
+// The home is on the front while it is further from the rim than this.
 constexpr double homeRimDepth = 0.02;
-constexpr double labelRimDepth = 0.05;
 // The hover label is 220 px wide and sits 34 px above its place, or below it within 20 px of the top.
 constexpr double labelHalfWidth = 110;
 constexpr double labelOffset = 34;
@@ -289,10 +285,8 @@ void GlobeView::placeServers()
     if (!m_initialViewSet && !m_places.isEmpty()) {
         m_initialViewSet = true;
         const int selected = selectedPlaceIndex();
-        if (selected >= 0) {
-            const SpherePoint &point = m_places.at(selected).point;
-            m_camera.jumpTo(firstViewLatitudeShare * vectorLatitude(point), vectorLongitude(point), 1);
-        }
+        if (selected >= 0)
+            m_camera.openOn(m_places.at(selected).point);
     }
     if (!m_hoveredAddress.isEmpty() && placeIndexOf(m_hoveredAddress) < 0)
         m_hoveredAddress.clear();
@@ -344,7 +338,7 @@ void GlobeView::updateOverlay()
     QPointF label;
     if (hovered >= 0) {
         const ProjectedPoint p = view.project(m_places.at(hovered).point);
-        if (p.depth > labelRimDepth) {
+        if (p.depth > GlobeMarkers::dotRimDepth) {
             const double x = std::clamp(p.x, labelHalfWidth, std::max(width() - labelHalfWidth, labelHalfWidth));
             const double y = p.y - labelOffset < labelTopMargin ? p.y + labelOffset : p.y - labelOffset;
             label = QPointF(x, y);
