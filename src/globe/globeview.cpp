@@ -15,12 +15,6 @@ constexpr int frameMilliseconds = 16;
 constexpr int idleMilliseconds = 2000;
 // The hover grow and shrink take 0.12 s; frames run a little longer to draw their end.
 constexpr double hoverFrameSeconds = 0.15;
-// The home is on the front while it is further from the rim than this.
-constexpr double homeRimDepth = 0.02;
-// The hover label is 220 px wide and sits 34 px above its place, or below it within 20 px of the top.
-constexpr double labelHalfWidth = 110;
-constexpr double labelOffset = 34;
-constexpr double labelTopMargin = 20;
 // The globe takes the pointer within 4 px of its disc.
 constexpr double discSlack = 4;
 
@@ -316,44 +310,10 @@ void GlobeView::onFrame()
 void GlobeView::updateOverlay()
 {
     const SphereView view = currentView();
-    const int selected = selectedPlaceIndex();
-
-    QPointF home;
-    bool onFront = false;
-    if (selected >= 0) {
-        const ProjectedPoint p = view.project(m_places.at(selected).point);
-        onFront = p.depth > homeRimDepth;
-        home = onFront ? QPointF(p.x, p.y) : view.rimPoint(QPointF(p.x, p.y));
-    }
-    const bool hasHome = selected >= 0;
-    if (hasHome != m_hasHome || home != m_homePoint || onFront != m_homeOnFront) {
-        m_hasHome = hasHome;
-        m_homePoint = home;
-        m_homeOnFront = onFront;
+    if (m_overlay.updateHome(view, m_places, selectedPlaceIndex()))
         emit homeChanged();
-    }
-
-    const int hovered = placeIndexOf(m_hoveredAddress);
-    bool shown = false;
-    QPointF label;
-    if (hovered >= 0) {
-        const ProjectedPoint p = view.project(m_places.at(hovered).point);
-        if (p.depth > GlobeMarkers::dotRimDepth) {
-            const double x = std::clamp(p.x, labelHalfWidth, std::max(width() - labelHalfWidth, labelHalfWidth));
-            const double y = p.y - labelOffset < labelTopMargin ? p.y + labelOffset : p.y - labelOffset;
-            label = QPointF(x, y);
-            shown = true;
-        }
-    }
-    const QString title = hovered >= 0 ? m_places.at(hovered).title : QString();
-    const QString flag = hovered >= 0 ? m_places.at(hovered).flagName + QLatin1String(".png") : QString();
-    if (shown != m_hoverShown || label != m_labelPoint || title != m_hoveredTitle || flag != m_hoveredFlag) {
-        m_hoverShown = shown;
-        m_labelPoint = label;
-        m_hoveredTitle = title;
-        m_hoveredFlag = flag;
+    if (m_overlay.updateLabel(view, m_places, placeIndexOf(m_hoveredAddress), width()))
         emit hoverChanged();
-    }
 }
 
 void GlobeView::refresh()
@@ -383,13 +343,13 @@ QRect GlobeView::paintedArea() const
 
 int GlobeView::placeAt(const QPointF &point) const
 {
-    return GlobeMarkers::placeAt(m_places, selectedPlaceIndex(), currentView(), currentZoom(), point);
+    return GlobeMarkers::placeAt(m_places, selectedPlaceIndex(), currentView(), m_camera.currentZoom(), point);
 }
 
 bool GlobeView::isOverGlobe(const QPointF &point) const
 {
     const QPointF d = point - m_centre;
-    return std::hypot(d.x(), d.y()) <= currentZoom() * m_radius + discSlack || placeAt(point) >= 0;
+    return std::hypot(d.x(), d.y()) <= m_camera.currentZoom() * m_radius + discSlack || placeAt(point) >= 0;
 }
 
 void GlobeView::updateHover(const QPointF &point, bool inside)
@@ -456,39 +416,8 @@ void GlobeView::announceTouring()
 
 bool GlobeView::contains(const QPointF &point) const
 {
-    // Beside the globe and its markers, presses, wheel turns and hover reach the items below.
     return isVisible() && m_active && !m_places.isEmpty() && point.y() >= 0 && point.y() <= m_areaHeight
         && point.x() >= 0 && point.x() <= width() && isOverGlobe(point);
-}
-
-void GlobeView::mousePressEvent(QMouseEvent *event)
-{
-    m_input.press(event);
-}
-
-void GlobeView::mouseMoveEvent(QMouseEvent *event)
-{
-    m_input.move(event);
-}
-
-void GlobeView::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_input.release(event);
-}
-
-void GlobeView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    m_input.doubleClick(event);
-}
-
-void GlobeView::mouseUngrabEvent()
-{
-    m_input.ungrab();
-}
-
-void GlobeView::wheelEvent(QWheelEvent *event)
-{
-    m_input.wheel(event);
 }
 
 void GlobeView::hoverEnterEvent(QHoverEvent *event)
