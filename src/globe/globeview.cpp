@@ -146,9 +146,10 @@ void GlobeView::setActive(bool active)
         m_idleTimer.stop();
         // Every running animation ends at once at its target.
         m_camera.settle();
+        m_tour.settle();
         m_frameTimer.stop();
-        // Covered, the tour would only run timers nobody sees; a request still waiting stays.
-        m_tour.cancel();
+        // A tour under way goes on in instant moves and comes home; one not yet begun waits to be seen.
+        m_tour.disarm();
         updateHover(QPointF(), false);
     }
     emit activeChanged();
@@ -163,10 +164,11 @@ void GlobeView::setReduceMotion(bool reduce)
         return;
     m_reduceMotion = reduce;
     m_camera.setInstant(!m_active || m_reduceMotion);
-    // Still means still: no recentring later and no tour, but what already runs finishes.
+    // Still means still: no recentring later and no new tour, but what already runs finishes, a
+    // tour under way too, in instant moves.
     if (reduce) {
         m_idleTimer.stop();
-        m_tour.cancel(true);
+        m_tour.disarm(true);
     }
     emit reduceMotionChanged();
 }
@@ -240,7 +242,7 @@ void GlobeView::stopWhileHidden()
     m_camera.endFling();
     m_idleTimer.stop();
     m_frameTimer.stop();
-    m_tour.cancel();
+    m_tour.disarm();
 }
 
 void GlobeView::startIdleTimer()

@@ -61,6 +61,8 @@ private slots:
     void requestWaitsForPlacesAndAFavourite();
     void unseenGlobeHoldsTheTour();
     void tourFliesPinsAndComesHome();
+    void unseenTourGoesOnAndComesHome_data();
+    void unseenTourGoesOnAndComesHome();
     void newSelectionLeavesTheFlight();
     void inputEndsTheTour_data();
     void inputEndsTheTour();
@@ -259,6 +261,59 @@ void TestGlobeTour::tourFliesPinsAndComesHome()
     QVERIFY(near(probe(view).currentZoom(), 1));
     QVERIFY(near(probe(view).currentLatitude(), 0.8 * vectorLatitude(pointOf(paris))));
     QVERIFY(!probe(view).idleTimerActive());
+}
+
+void TestGlobeTour::unseenTourGoesOnAndComesHome_data()
+{
+    QTest::addColumn<QString>("cover");
+    QTest::newRow("the page covered by the menu") << "inactive";
+    QTest::newRow("the window hidden") << "window";
+    QTest::newRow("the globe hidden") << "item";
+    QTest::newRow("reduced motion turned on") << "still";
+}
+
+// Out of sight in the middle of a tour, the globe goes on with it and ends back on the selected
+// place at the whole-globe zoom, so the cord that returns after the tour starts from a home on
+// screen, not from a favourite zoomed past the window's edge.
+void TestGlobeTour::unseenTourGoesOnAndComesHome()
+{
+    QFETCH(QString, cover);
+    Scene scene;
+    QVERIFY(scene.show({ paris, favourite(madrid), favourite(sydney) }, paris));
+    GlobeView *view = scene.view;
+    view->playFavouritesTour(0);
+    // At Sydney, with the home in Paris behind the globe.
+    QTRY_VERIFY_WITH_TIMEOUT(probe(view).tour().pinnedPlaces().contains(sydney.address), 15000);
+    QVERIFY(probe(view).currentZoom() > 2.7);
+    QVERIFY(!view->homeOnFront());
+
+    const auto setSeen = [&](bool seen) {
+        if (cover == QLatin1String("inactive"))
+            view->setActive(seen);
+        else if (cover == QLatin1String("window"))
+            seen ? scene.window.show() : scene.window.hide();
+        else if (cover == QLatin1String("item"))
+            view->setVisible(seen);
+        else
+            view->setReduceMotion(!seen);
+    };
+    setSeen(false);
+    QVERIFY2(view->touring(), "the tour ended when the globe went out of sight");
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(view).tour().selectedMarkerHidden(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->touring(), 15000);
+    QVERIFY(!probe(view).tour().busy());
+    QVERIFY(!probe(view).tour().pendingStepActive());
+    QVERIFY(!probe(view).frameTimerActive());
+
+    setSeen(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(view).camera().animating(probe(view).camera().now()), 5000);
+    QVERIFY(near(probe(view).currentZoom(), 1));
+    QVERIFY(near(probe(view).currentLatitude(), 0.8 * vectorLatitude(pointOf(paris))));
+    QVERIFY(near(std::remainder(probe(view).currentLongitude() - vectorLongitude(pointOf(paris)), 360), 0));
+    QVERIFY(view->hasHome());
+    QVERIFY(view->homeOnFront());
+    QVERIFY2(QRectF(0, 0, 400, 700).contains(view->homePoint()),
+        qPrintable(QStringLiteral("the cord ends at %1, %2").arg(view->homePoint().x()).arg(view->homePoint().y())));
 }
 
 void TestGlobeTour::newSelectionLeavesTheFlight()

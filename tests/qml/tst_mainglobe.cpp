@@ -469,13 +469,16 @@ void TestMainGlobe::longestErrorStaysOnTheWindow()
 void TestMainGlobe::tourAfterATypedSignIn_data()
 {
     QTest::addColumn<bool>("motion");
-    QTest::newRow("motion") << true;
-    QTest::newRow("reduced motion") << false;
+    QTest::addColumn<bool>("covered");
+    QTest::newRow("motion") << true << false;
+    QTest::newRow("the server list over the page mid-tour") << true << true;
+    QTest::newRow("reduced motion") << false << false;
 }
 
 void TestMainGlobe::tourAfterATypedSignIn()
 {
     QFETCH(bool, motion);
+    QFETCH(bool, covered);
     QVERIFY2(m_portal.setAnimations(motion), qPrintable(m_portal.error()));
     QTRY_COMPARE(m_session->harness().pageController()->reduceMotion(), !motion);
     signInByTyping();
@@ -485,6 +488,25 @@ void TestMainGlobe::tourAfterATypedSignIn()
         // hides until it ends.
         QTRY_VERIFY_WITH_TIMEOUT(globe()->touring(), 8000);
         QVERIFY(!cord()->cordShown());
+        if (covered) {
+            // Zoomed in on a favourite, the page goes under the server list: the tour goes on
+            // unseen and ends back home, where the cord starts from when the page returns.
+            QPointer<GlobeView> view = globe();
+            QTRY_VERIFY_WITH_TIMEOUT(!probe(view).tour().pinnedPlaces().isEmpty(), 15000);
+            emit m_session->harness().pageController()->goToPage(PageLoader::PageServers, false);
+            QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageServers));
+            QTRY_VERIFY(!view->active());
+            QVERIFY2(view->touring(), "the tour ended under the server list");
+            QTRY_VERIFY_WITH_TIMEOUT(!view->touring(), 40000);
+            emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+            QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+            QTRY_VERIFY(m_session->settled());
+            QVERIFY(std::abs(probe(view).currentZoom() - 1) < 1e-6);
+            QVERIFY(view->homeOnFront());
+            QVERIFY2(QRectF(0, 0, 400, 700).contains(cord()->server()),
+                qPrintable(
+                    QStringLiteral("the cord ends at %1, %2").arg(cord()->server().x()).arg(cord()->server().y())));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!globe()->touring(), 40000);
         QVERIFY(cord()->cordShown());
     } else {
