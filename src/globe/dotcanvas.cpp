@@ -7,7 +7,10 @@
 #include <cstring>
 
 // The plain branches build where SSE2 is missing, and in the test that holds them to the SSE2 ones.
-#if defined(__SSE2__) && !defined(MARLUNE_DOTCANVAS_PLAIN)
+// GCC and Clang say SSE2 with __SSE2__; MSVC never does, but every x64 target has it and a 32-bit
+// one built with /arch:SSE2 or above says so in _M_IX86_FP.
+#if (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))                                 \
+    && !defined(MARLUNE_DOTCANVAS_PLAIN)
 #define MARLUNE_DOTCANVAS_SSE2 1
 #include <emmintrin.h>
 #else
