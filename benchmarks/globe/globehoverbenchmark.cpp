@@ -6,6 +6,7 @@
 
 #include "connection/servermodel.h"
 #include "globe/globeview.h"
+#include "globe/globeviewprobe.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -53,28 +54,28 @@ int main(int argc, char **argv)
     QImage image(400, 700, QImage::Format_ARGB32_Premultiplied);
 
     std::printf("%d servers in %d places; median of every move over a 20 x 20 grid on the disc, and of 50 frames\n",
-        servers.rowCount(), int(view.places().size()));
+        servers.rowCount(), int(probe(view).places().size()));
     std::printf("%-7s %12s %12s %12s\n", "zoom", "move (us)", "frame (us)", "move/frame");
     for (double zoom : { 1.0, 2.2, 4.0, 12.0 }) {
-        view.jumpTo(46, 8, zoom);
+        probe(view).jumpTo(46, 8, zoom);
         std::vector<double> moves;
         for (int row = 0; row < 20; ++row) {
             for (int column = 0; column < 20; ++column) {
                 const QPointF point(200 - 100 + 10 * column, 150 - 100 + 10 * row);
                 QElapsedTimer timer;
                 timer.start();
-                view.updateHover(point, true);
+                probe(view).updateHover(point, true);
                 moves.push_back(double(timer.nsecsElapsed()) / 1e3);
             }
         }
-        view.updateHover(QPointF(), false);
+        probe(view).updateHover(QPointF(), false);
         std::vector<double> frames;
         for (int i = 0; i < 50; ++i) {
             image.fill(Qt::transparent);
             QPainter painter(&image);
             QElapsedTimer timer;
             timer.start();
-            view.paint(&painter);
+            probe(view).paint(&painter);
             frames.push_back(double(timer.nsecsElapsed()) / 1e3);
         }
         const double move = median(moves);

@@ -9,6 +9,7 @@
 
 #include "connection/servermodel.h"
 #include "globe/globeview.h"
+#include "globe/globeviewprobe.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -72,7 +73,7 @@ Figures paintFigures(ServerModel &servers, double zoom, double scale, Path path)
     QImage image(QSize(400, 700) * scale, QImage::Format_ARGB32_Premultiplied);
     return measure([&](int i) {
         // Turning a little each frame, as during a drag.
-        view.jumpTo(46, 8 + 0.25 * i, zoom);
+        probe(view).jumpTo(46, 8 + 0.25 * i, zoom);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.scale(scale, scale);
@@ -81,7 +82,7 @@ Figures paintFigures(ServerModel &servers, double zoom, double scale, Path path)
             painter.rotate(0.01);
             painter.translate(-200, -350);
         }
-        view.paint(&painter);
+        probe(view).paint(&painter);
     });
 }
 

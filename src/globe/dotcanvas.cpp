@@ -7,7 +7,10 @@
 #include <cstring>
 
 // The plain branches build where SSE2 is missing, and in the test that holds them to the SSE2 ones.
-#if defined(__SSE2__) && !defined(MARLUNE_DOTCANVAS_PLAIN)
+// GCC and Clang say SSE2 with __SSE2__; MSVC never does, but every x64 target has it and a 32-bit
+// one built with /arch:SSE2 or above says so in _M_IX86_FP.
+#if (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))                                 \
+    && !defined(MARLUNE_DOTCANVAS_PLAIN)
 #define MARLUNE_DOTCANVAS_SSE2 1
 #include <emmintrin.h>
 #else
@@ -79,7 +82,8 @@ inline int ceilInt(double v)
     return i + int(v > i);
 }
 
-// x * a / 255 for every channel of a premultiplied pixel, rounded as the painter's DestinationIn.
+// x * a / 255 for every channel of a premultiplied pixel, rounded as the painter's blends round
+// (its DestinationIn, and the destination's share in SourceOver).
 inline QRgb scalePixel(QRgb pixel, quint32 a)
 {
     quint32 t = (pixel & 0xff00ff) * a;
@@ -89,18 +93,16 @@ inline QRgb scalePixel(QRgb pixel, quint32 a)
     return u | t;
 }
 
-} // namespace
-
-void DotCanvas::growDirty(int left, int top, int right, int bottom)
+#if MARLUNE_DOTCANVAS_SSE2
+// scalePixel on the 16-bit lanes of unpacked channels, each by its own lane of `factors`.
+inline __m128i scaleLanes(__m128i channels, __m128i factors)
 {
-    // QRect's union is a call; the many dots of a frame grow the rectangle inline.
-    if (m_dirty.isEmpty()) {
-        m_dirty.setCoords(left, top, right, bottom);
-        return;
-    }
-    m_dirty.setCoords(std::min(m_dirty.left(), left), std::min(m_dirty.top(), top), std::max(m_dirty.right(), right),
-        std::max(m_dirty.bottom(), bottom));
+    const __m128i t = _mm_mullo_epi16(channels, factors);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
 }
+#endif
+
+} // namespace
 
 void DotCanvas::makeCanvas(const QSize &size)
 {
@@ -108,9 +110,12 @@ void DotCanvas::makeCanvas(const QSize &size)
     m_image.fill(Qt::transparent);
     m_coverage.assign(size_t(std::max(size.width(), 0)) * size_t(std::max(size.height(), 0)), 0);
     m_rowSpans.assign(size_t(std::max(size.height(), 0)), Span());
+    m_staleRows.assign(size_t(std::max(size.height(), 0)), Span());
     m_dirty = QRect();
     m_pixels = reinterpret_cast<QRgb *>(m_image.bits());
     m_stride = m_image.bytesPerLine() / int(sizeof(QRgb));
+    m_width = m_image.width();
+    m_height = m_image.height();
 }
 
 void DotCanvas::beginFrame(const QSize &size)
@@ -124,18 +129,71 @@ void DotCanvas::beginFrame(const QImage &ground, const QRect &area)
     const QSize size = over ? ground.size() : area.size();
     if (m_image.size() != size)
         makeCanvas(size);
+    m_ground = over ? &ground : nullptr;
     const QRect drawn = over ? area & m_image.rect() : QRect();
     const QRect renewed = (m_dirty | drawn) & m_image.rect();
-    const int width = renewed.width();
+    // Rows are renewed once something draws on them: a frame copies the ground only where it
+    // has dots, borders or markers, and the rest of the ground goes to the painter directly.
     for (int y = renewed.top(); y <= renewed.bottom() && !renewed.isEmpty(); ++y) {
-        QRgb *line = m_pixels + size_t(y) * size_t(m_stride) + renewed.left();
-        if (over)
-            std::memcpy(line, reinterpret_cast<const QRgb *>(ground.constScanLine(y)) + renewed.left(),
-                size_t(width) * sizeof(QRgb));
-        else
-            std::fill(line, line + width, QRgb(0));
+        Span &stale = m_staleRows[size_t(y)];
+        stale.left = std::min(stale.left, renewed.left());
+        stale.right = std::max(stale.right, renewed.right());
     }
     m_dirty = drawn;
+    m_renewedTop = 0;
+    m_renewedBottom = -1;
+}
+
+void DotCanvas::renewRowsOutsideBand(int top, int bottom)
+{
+    for (int y = top; y <= bottom; ++y) {
+        Span &stale = m_staleRows[size_t(y)];
+        if (stale.left > stale.right)
+            continue;
+        QRgb *line = m_pixels + size_t(y) * size_t(m_stride) + stale.left;
+        const size_t width = size_t(stale.right - stale.left + 1);
+        if (m_ground)
+            std::memcpy(
+                line, reinterpret_cast<const QRgb *>(m_ground->constScanLine(y)) + stale.left, width * sizeof(QRgb));
+        else
+            std::fill(line, line + width, QRgb(0));
+        stale = Span();
+    }
+    // The band takes these rows when they touch it, and then every fresh row next to it.
+    if (m_renewedTop > m_renewedBottom || bottom < m_renewedTop - 1 || top > m_renewedBottom + 1) {
+        m_renewedTop = top;
+        m_renewedBottom = bottom;
+    } else {
+        m_renewedTop = std::min(m_renewedTop, top);
+        m_renewedBottom = std::max(m_renewedBottom, bottom);
+    }
+    while (m_renewedTop > 0 && !isStale(m_renewedTop - 1))
+        --m_renewedTop;
+    while (m_renewedBottom + 1 < m_image.height() && !isStale(m_renewedBottom + 1))
+        ++m_renewedBottom;
+}
+
+void DotCanvas::claim(const QRect &area)
+{
+    const QRect clamped = area & m_image.rect();
+    if (clamped.isEmpty())
+        return;
+    renewRows(clamped.top(), clamped.bottom());
+    m_dirty |= clamped;
+}
+
+const QImage &DotCanvas::image()
+{
+    renewRows(0, m_image.height() - 1);
+    return m_image;
+}
+
+const QRgb *DotCanvas::rowPixels(int y) const
+{
+    // A row not renewed is the ground's wherever the frame draws; over nothing, it is clear.
+    if (!isStale(y))
+        return m_pixels + size_t(y) * size_t(m_stride);
+    return m_ground ? reinterpret_cast<const QRgb *>(m_ground->constScanLine(y)) : nullptr;
 }
 
 void DotCanvas::setHaze(const QPointF &centre, double radius, const QColor &haze)
@@ -178,12 +236,13 @@ void DotCanvas::blendDisc(const QPointF &q, double r, const Rgb &plain, const Rg
     const int boxTop = floorInt(q.y() - r - 0.5);
     const int boxBottom = ceilInt(q.y() + r + 0.5);
     const int left = std::max(0, boxLeft);
-    const int right = std::min(boxRight, m_image.width() - 1);
+    const int right = std::min(boxRight, m_width - 1);
     const int top = std::max(0, boxTop);
-    const int bottom = std::min(boxBottom, m_image.height() - 1);
+    const int bottom = std::min(boxBottom, m_height - 1);
     if (left > right || top > bottom)
         return;
     growDirty(left, top, right, bottom);
+    renewRows(top, bottom);
     // A dot wholly inside or outside the haze's disc has one colour; one across its edge, one per pixel.
     const double hx = q.x() - m_hazeCentre.x();
     const double hy = q.y() - m_hazeCentre.y();
@@ -329,6 +388,9 @@ void DotCanvas::compositeCoverage(const QRect &area, const QColor &color, double
         const int to = std::min(clamped.right(), span.right);
         if (span.left >= clamped.left() && span.right <= clamped.right())
             span = Span();
+        if (from > to)
+            continue;
+        renewRows(y, y);
         quint8 *row = m_coverage.data() + size_t(y) * size_t(width);
         QRgb *line = m_pixels + size_t(y) * size_t(m_stride);
         const double dy = y + 0.5 - m_hazeCentre.y();
@@ -373,6 +435,7 @@ void DotCanvas::fadeRows(int top, const std::vector<int> &alphas)
     const QRect area = m_dirty & QRect(0, std::max(top, 0), m_image.width(), m_image.height());
     if (area.isEmpty() || alphas.empty())
         return;
+    renewRows(area.top(), area.bottom());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const int a = alphas[std::min(size_t(y - top), alphas.size() - 1)];
         if (a >= 255)
@@ -383,16 +446,12 @@ void DotCanvas::fadeRows(int top, const std::vector<int> &alphas)
         // Four pixels at a time in 16-bit lanes, rounded as scalePixel rounds.
         const __m128i zero = _mm_setzero_si128();
         const __m128i factor = _mm_set1_epi16(short(a));
-        const __m128i half = _mm_set1_epi16(0x80);
-        const auto scale = [&](__m128i channels) {
-            const __m128i t = _mm_mullo_epi16(channels, factor);
-            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
-        };
         for (; x + 4 <= area.right() + 1; x += 4) {
             __m128i *four = reinterpret_cast<__m128i *>(line + x);
             const __m128i v = _mm_loadu_si128(four);
-            _mm_storeu_si128(
-                four, _mm_packus_epi16(scale(_mm_unpacklo_epi8(v, zero)), scale(_mm_unpackhi_epi8(v, zero))));
+            _mm_storeu_si128(four,
+                _mm_packus_epi16(
+                    scaleLanes(_mm_unpacklo_epi8(v, zero), factor), scaleLanes(_mm_unpackhi_epi8(v, zero), factor)));
         }
 #endif
         for (; x <= area.right(); ++x)
@@ -402,28 +461,71 @@ void DotCanvas::fadeRows(int top, const std::vector<int> &alphas)
 
 namespace {
 
-// x times a / 255 per channel, rounded as the painter's blends round.
-inline QRgb byteMul(QRgb x, quint32 a)
-{
-    quint32 t = (x & 0xff00ff) * a;
-    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    quint32 u = ((x >> 8) & 0xff00ff) * a;
-    u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return u | t;
-}
-
 // The red and blue of a pixel swapped: ARGB32 as RGBA8888 holds it, and back.
 inline QRgb swapRedBlue(QRgb p)
 {
     return (p & 0xff00ff00) | ((p & 0xff) << 16) | ((p >> 16) & 0xff);
 }
 
+// The painter's SourceOver of `length` premultiplied pixels onto `to`, each first scaled by
+// fade / 255 as fadeRows scales (255 leaves it), red and blue swapped onto an RGBA image.
+inline void blendSpan(QRgb *to, const QRgb *from, int length, quint32 fade, bool swapped)
+{
+    int x = 0;
+#if MARLUNE_DOTCANVAS_SSE2
+    // Four pixels at a time in 16-bit lanes: the sums cannot carry, as premultiplied channels never
+    // exceed their alpha.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphas = _mm_set1_epi32(int(0xff000000));
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i factor = _mm_set1_epi16(short(fade));
+    const auto prepare = [&](__m128i channels) {
+        if (fade < 255)
+            channels = scaleLanes(channels, factor);
+        if (swapped)
+            channels
+                = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+        return channels;
+    };
+    const auto over = [&](__m128i source, __m128i below) {
+        const __m128i alpha
+            = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(source, scaleLanes(below, _mm_sub_epi16(full, alpha)));
+    };
+    for (; x + 4 <= length; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x));
+        // Outside the disc the canvas is clear; inside it the ground is opaque.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff)
+            continue;
+        __m128i *four = reinterpret_cast<__m128i *>(to + x);
+        if (fade == 255 && !swapped && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphas), alphas)) == 0xffff) {
+            _mm_storeu_si128(four, s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(four);
+        _mm_storeu_si128(four,
+            _mm_packus_epi16(over(prepare(_mm_unpacklo_epi8(s, zero)), _mm_unpacklo_epi8(d, zero)),
+                over(prepare(_mm_unpackhi_epi8(s, zero)), _mm_unpackhi_epi8(d, zero))));
+    }
+#endif
+    for (; x < length; ++x) {
+        QRgb s = fade < 255 ? scalePixel(from[x], fade) : from[x];
+        if (swapped)
+            s = swapRedBlue(s);
+        if (s >= 0xff000000)
+            to[x] = s;
+        else if (s != 0)
+            to[x] = s + scalePixel(to[x], qAlpha(~s));
+    }
+}
+
 } // namespace
 
-bool DotCanvas::blendOnto(QPainter *painter) const
+bool DotCanvas::blendOnto(QPainter *painter, int fadeTop, const std::vector<int> &fadeAlphas) const
 {
     // The painter would hand an image this large to its thread pool in bands of 64 rows and wait for
-    // them, which on a busy machine takes longer than the blend: on a plain image, blended here.
+    // them, which on a busy machine takes longer than the blend: on a plain image, blended here, and
+    // the fade with it, in the same pass.
     QPaintDevice *device = painter->device();
     if (!device || device->devType() != QInternal::Image || painter->opacity() != 1
         || painter->compositionMode() != QPainter::CompositionMode_SourceOver
@@ -441,27 +543,29 @@ bool DotCanvas::blendOnto(QPainter *painter) const
         area &= clip.boundingRect();
     }
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb *from = m_pixels + size_t(y) * size_t(m_stride);
+        const int a = fadeAlphas.empty() || y < fadeTop
+            ? 255
+            : fadeAlphas[std::min(size_t(y - fadeTop), fadeAlphas.size() - 1)];
+        const QRgb *from = rowPixels(y);
+        if (!from)
+            continue;
         // The painter's own pixels: scanLine() could detach a shared image from under it.
-        QRgb *to = reinterpret_cast<QRgb *>(const_cast<uchar *>(target.constScanLine(y)));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb s = swapped ? swapRedBlue(from[x]) : from[x];
-            if (s >= 0xff000000)
-                to[x] = s;
-            else if (s != 0)
-                to[x] = s + byteMul(to[x], qAlpha(~s));
-        }
+        QRgb *to = reinterpret_cast<QRgb *>(const_cast<uchar *>(target.constScanLine(y))) + area.left();
+        blendSpan(to, from + area.left(), area.width(), quint32(std::min(a, 255)), swapped);
     }
     return true;
 }
 
-void DotCanvas::endFrame(QPainter *painter)
+void DotCanvas::endFrame(QPainter *painter, int fadeTop, const std::vector<int> &fadeAlphas)
 {
     if (m_dirty.isEmpty())
         return;
     painter->save();
     painter->resetTransform();
-    if (!blendOnto(painter))
+    if (!blendOnto(painter, fadeTop, fadeAlphas)) {
+        renewRows(m_dirty.top(), m_dirty.bottom());
+        fadeRows(fadeTop, fadeAlphas);
         painter->drawImage(m_dirty.topLeft(), m_image, m_dirty);
+    }
     painter->restore();
 }

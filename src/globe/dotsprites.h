@@ -31,20 +31,23 @@ public:
     // nearest to it; its offsets count from the pixel (originX, originY) that phase lies in. The
     // centre is on the canvas (x and y not negative), where truncation rounds down. The mask holds
     // until the next call.
-    Mask find(double x, double y, double r, int &originX, int &originY)
+    // Asked once for each of a frame's many dots, so kept inline.
+    Q_ALWAYS_INLINE Mask find(double x, double y, double r, int &originX, int &originY)
     {
         if (m_offsets.empty())
             m_offsets.assign(size_t(largestStep + 1) * phases * phases, -1);
         const int radiusStep = std::min(int(r * radiusSteps + 0.5), largestStep);
-        // The nearest phase, which may be the first of the next pixel.
-        const int stepX = int(x * phases + 0.5);
-        const int stepY = int(y * phases + 0.5);
-        originX = stepX / phases;
-        originY = stepY / phases;
-        int &offset
-            = m_offsets[(size_t(radiusStep) * phases + size_t(stepY % phases)) * phases + size_t(stepX % phases)];
+        // The nearest phase, which may be the first of the next pixel; not negative, so the
+        // divisions are shifts.
+        const unsigned stepX = unsigned(int(x * phases + 0.5));
+        const unsigned stepY = unsigned(int(y * phases + 0.5));
+        originX = int(stepX / phases);
+        originY = int(stepY / phases);
+        const int phaseX = int(stepX % phases);
+        const int phaseY = int(stepY % phases);
+        int &offset = m_offsets[(size_t(radiusStep) * phases + size_t(phaseY)) * phases + size_t(phaseX)];
         if (offset < 0)
-            offset = build(radiusStep, stepX % phases, stepY % phases);
+            offset = build(radiusStep, phaseX, phaseY);
         const quint8 *mask = m_masks.data() + offset;
         return { qint8(mask[0]), mask[1], mask + 2, mask + 2 + 2 * mask[1] };
     }

@@ -6,8 +6,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// The view never looks further north or south than this, so the poles never face the viewer.
-constexpr double maxLatitude = 75;
 // At or below this zoom target the whole globe shows, and a place is centred a little off the disc.
 constexpr double wholeGlobeZoom = 1.05;
 constexpr double wholeGlobeLatitudeShare = 0.8;
@@ -65,9 +63,14 @@ void GlobeCamera::jumpTo(double latitude, double longitude, double zoom)
     emit moved();
 }
 
+void GlobeCamera::openOn(const SpherePoint &point)
+{
+    jumpTo(wholeGlobeLatitudeShare * vectorLatitude(point), vectorLongitude(point), 1);
+}
+
 void GlobeCamera::flyTo(const SpherePoint &point, double zoom, double duration)
 {
-    const double lat = std::clamp(vectorLatitude(point), -maxLatitude, maxLatitude);
+    const double lat = clampLatitude(vectorLatitude(point));
     const double lon = unwrapLongitude(vectorLongitude(point));
     animateLatitude(lat, duration, false);
     animateLongitude(lon, duration, false);
@@ -79,7 +82,7 @@ void GlobeCamera::centreOn(const SpherePoint &point, bool animate)
     double lat = vectorLatitude(point);
     if (m_zoom.to <= wholeGlobeZoom)
         lat *= wholeGlobeLatitudeShare;
-    lat = std::clamp(lat, -maxLatitude, maxLatitude);
+    lat = clampLatitude(lat);
     const double lon = unwrapLongitude(vectorLongitude(point));
     const double duration = animate ? recentringSeconds : 0;
     animateLatitude(lat, duration, false);
@@ -121,7 +124,7 @@ bool GlobeCamera::stepFling(double t, double elapsed, bool active)
         return false;
     }
     const double dt = std::min(longestFlingStep, elapsed);
-    const double lat = std::clamp(m_latitude.valueAt(t) + dt * m_latitudeVelocity, -maxLatitude, maxLatitude);
+    const double lat = clampLatitude(m_latitude.valueAt(t) + dt * m_latitudeVelocity);
     const double lon = m_longitude.valueAt(t) + dt * m_longitudeVelocity;
     jumpTo(lat, lon, zoom);
     const double decay = std::exp(-dt / flingDecaySeconds);

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <algorithm>
 
 // Where the globe is seen from: the latitude and longitude of the disc's centre and the zoom, each
 // an animated value on the view's clock, and the fling that carries a released drag on. It keeps
@@ -14,6 +15,10 @@ class GlobeCamera : public QObject
     Q_OBJECT
 
 public:
+    // The view never looks further north or south than this, so the poles never face the viewer.
+    static constexpr double maxLatitude = 75;
+    static double clampLatitude(double latitude) { return std::clamp(latitude, -maxLatitude, maxLatitude); }
+
     GlobeCamera();
 
     // Seconds on the view's monotonic clock.
@@ -44,6 +49,8 @@ public:
     }
     void animateZoom(double target, double duration, bool easeOut) { animate(m_zoom, target, duration, easeOut); }
     void jumpTo(double latitude, double longitude, double zoom);
+    // The first view: on the point at the whole-globe zoom, the point a little towards its pole.
+    void openOn(const SpherePoint &point);
     void flyTo(const SpherePoint &point, double zoom, double duration);
     // Turns to a point; at the whole-globe zoom the point sits a little towards its pole.
     void centreOn(const SpherePoint &point, bool animate);

@@ -2,6 +2,7 @@
 
 #include "globe/globecamera.h"
 #include "globe/globehost.h"
+#include "globe/globemarkers.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,14 +19,12 @@ constexpr double dragThreshold = 3;
 constexpr double nearMaximumZoom = 11.88;
 constexpr double minZoom = 1;
 constexpr double maxZoom = 12;
-constexpr double maxLatitude = 75;
 // A click or double-click zooms in by 2.5 about its point, over 0.35 s like every animated zoom.
 constexpr double clickZoom = 2.5;
 constexpr double zoomSeconds = 0.35;
-// Places within this many pixels of a click on open globe make a spot too dense to pick from.
+// Places within this many pixels of a click on open globe make a spot too dense to pick from; those
+// too near the rim to be hit are not counted.
 constexpr double denseSpotRadius = 33;
-// Places this close to the rim can be neither hit nor counted.
-constexpr double hitRimDepth = 0.05;
 // A wheel notch zooms by 1.15; an arrow key turns 12 degrees at zoom 1 (fewer the closer the
 // view) in 0.2 s; + and - zoom by 1.6 and its inverse.
 constexpr double wheelNotchZoom = 1.15;
@@ -159,7 +158,7 @@ void GlobeInput::panBy(double dx, double dy, bool keepIdle)
     m_host.stopMotion();
     // Dragging down turns the centre north, dragging right turns it west: the globe follows the pointer.
     const double k = m_camera.degreesPerPixel(m_host.radius());
-    const double lat = std::clamp(m_camera.currentLatitude() + k * dy, -maxLatitude, maxLatitude);
+    const double lat = GlobeCamera::clampLatitude(m_camera.currentLatitude() + k * dy);
     const double lon = m_camera.currentLongitude() - k * dx;
     m_camera.jumpTo(lat, lon, m_camera.currentZoom());
     m_host.refreshHover();
@@ -210,7 +209,7 @@ void GlobeInput::zoomBy(double factor, std::optional<QPointF> anchor, bool anima
             // Move the centre towards the anchor by the share of the arc that keeps the anchored
             // point under the pointer; an anchor off the disc zooms about the centre.
             const SpherePoint v = slerp(latLonToVector(lat, lon), *hit, 1 - z0 / z1);
-            lat = std::clamp(vectorLatitude(v), -maxLatitude, maxLatitude);
+            lat = GlobeCamera::clampLatitude(vectorLatitude(v));
             lon = m_camera.unwrapLongitude(vectorLongitude(v));
         }
         if (animated) {
@@ -240,7 +239,7 @@ void GlobeInput::clickAt(const QPointF &point, ClickKind kind)
         const QList<GlobePlace> &places = m_host.places();
         const auto near = std::count_if(places.cbegin(), places.cend(), [&](const GlobePlace &place) {
             const ProjectedPoint p = view.project(place.point);
-            return p.depth > hitRimDepth && distance(QPointF(p.x, p.y), point) < denseSpotRadius;
+            return p.depth > GlobeMarkers::hitRimDepth && distance(QPointF(p.x, p.y), point) < denseSpotRadius;
         });
         if (near >= 2)
             zoomBy(clickZoom, point, true);
@@ -309,9 +308,9 @@ bool GlobeInput::keyAction(KeyAction action)
         else if (action == KeyAction::East)
             m_camera.animateLongitude(lon + step, keyStepSeconds, true);
         else if (action == KeyAction::North)
-            m_camera.animateLatitude(std::min(lat + step, maxLatitude), keyStepSeconds, true);
+            m_camera.animateLatitude(std::min(lat + step, GlobeCamera::maxLatitude), keyStepSeconds, true);
         else
-            m_camera.animateLatitude(std::max(lat - step, -maxLatitude), keyStepSeconds, true);
+            m_camera.animateLatitude(std::max(lat - step, -GlobeCamera::maxLatitude), keyStepSeconds, true);
         m_host.startIdleTimer();
         return true;
     }

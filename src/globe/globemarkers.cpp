@@ -29,13 +29,6 @@ constexpr double markerRimDepth = 0.15;
 constexpr double markerDepthFade = 0.2;
 constexpr double markerSpacing = 28;
 constexpr double markerSpacingFade = 8;
-// Places this close to the rim are not hit.
-constexpr double hitRimDepth = 0.05;
-
-double clamp01(double v)
-{
-    return std::clamp(v, 0.0, 1.0);
-}
 
 double easedSince(double now, double since, double seconds)
 {

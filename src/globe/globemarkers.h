@@ -26,8 +26,12 @@ namespace GlobeMarkers {
 constexpr double size = 22;
 // The selected place's marker, also the size the tunnel cord ends at.
 constexpr double selectedSize = 30;
-// A place without a marker shows a dot with a halo of this radius (larger while hovered).
+// A place without a marker shows a dot with a halo of this radius (larger while hovered), unless it
+// is this near the rim; a hovered place shows its label from the same depth.
 constexpr double dotHaloRadius = 7;
+constexpr double dotRimDepth = 0.05;
+// Places this near the rim are not hit, nor counted in a spot too dense to pick from.
+constexpr double hitRimDepth = 0.05;
 // The pointer finds a marker within 3 px of its disc, and a place without one on its dot's halo.
 constexpr double hitSlack = 3;
 // A marker on the rim reaches beyond it by at most the selected marker's 30 px grown by a quarter

@@ -48,7 +48,6 @@ constexpr double borderWidth = 0.8;
 constexpr double borderSlack = 2;
 
 // A place dot is a faint halo and a core, both larger while hovered, brighter towards the centre.
-constexpr double placeRimDepth = 0.05;
 constexpr double hoveredPlaceHaloRadius = 9;
 constexpr double placeCoreRadius = 3.5;
 constexpr double hoveredPlaceCoreRadius = 4.5;
@@ -60,11 +59,6 @@ constexpr double placeBaseBrightness = 0.35;
 // Below the globe's area everything fades over 90 px to a trace of 31/255.
 constexpr double bottomFadeSpan = 90;
 constexpr int bottomTraceAlpha = 31;
-
-double clamp01(double v)
-{
-    return std::clamp(v, 0.0, 1.0);
-}
 
 QColor withAlpha(QColor color, double alpha)
 {
@@ -110,7 +104,7 @@ void forEachPlaceDot(const SphereView &view, const GlobeFrame &frame, const QSet
         if (marked.contains(i))
             continue;
         const ProjectedPoint p = view.project(places.at(i).point);
-        if (p.depth <= placeRimDepth)
+        if (p.depth <= GlobeMarkers::dotRimDepth)
             continue;
         const bool hovered = !frame.hoveredAddress.isEmpty() && places.at(i).address == frame.hoveredAddress;
         const double b = placeDepthBrightness * p.depth + placeBaseBrightness;
@@ -201,8 +195,9 @@ void GlobePainter::paintRaster(QPainter *painter, const SphereView &view, const 
     rasterLand(transform, deviceSize, view, frame);
     rasterPlaceDots(transform, view, frame, marked);
     rasterMarkers(painter, frame, markers);
-    fadeCanvas(transform, view, frame);
-    m_canvas.endFrame(painter);
+    // The fade below the area is applied as the canvas reaches the painter.
+    const int fadeTop = fadeAlphas(transform, view, frame);
+    m_canvas.endFrame(painter, fadeTop, m_fadeAlphas);
 }
 
 void GlobePainter::paintVector(QPainter *painter, const SphereView &view, const GlobeFrame &frame,
@@ -230,14 +225,14 @@ void GlobePainter::rasterMarkers(QPainter *painter, const GlobeFrame &frame, con
         if (GlobeMarkers::invisible(marker))
             continue;
         if (!canvasPainter.isActive()) {
-            canvasPainter.begin(&m_canvas.image());
+            canvasPainter.begin(&m_canvas.paintDevice());
             canvasPainter.setRenderHints(painter->renderHints());
             canvasPainter.setTransform(painter->deviceTransform());
         }
+        m_canvas.claim(m_markers.bounds(
+            canvasPainter.transform(), marker.position, GlobeMarkers::size, marker.scale, frame.devicePixelRatio));
         m_markers.draw(&canvasPainter, frame.places.at(marker.index), marker.position, GlobeMarkers::size,
             marker.opacity, marker.scale, frame.devicePixelRatio);
-        m_canvas.addDirty(m_markers.bounds(
-            canvasPainter.transform(), marker.position, GlobeMarkers::size, marker.scale, frame.devicePixelRatio));
     }
 }
 
@@ -283,18 +278,18 @@ void GlobePainter::paintBottomFade(QPainter *painter, const SphereView &view, co
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void GlobePainter::fadeCanvas(const QTransform &transform, const SphereView &view, const GlobeFrame &frame)
+int GlobePainter::fadeAlphas(const QTransform &transform, const SphereView &view, const GlobeFrame &frame)
 {
+    m_fadeAlphas.clear();
     if (!fadesBelowArea(view, frame))
-        return;
+        return 0;
     // One alpha per device row, at the row's centre, from the area down to where the trace stays.
     const double s = transform.m22();
     const int top = std::max(0, int(std::floor(transform.map(QPointF(0, std::floor(frame.areaHeight))).y())));
     const int bottom = int(std::ceil(transform.map(QPointF(0, frame.areaHeight + bottomFadeSpan)).y()));
-    m_fadeAlphas.clear();
     for (int y = top; y <= std::max(top, bottom); ++y)
         m_fadeAlphas.push_back(int(bottomFadeAlpha((y + 0.5 - transform.dy()) / s, frame) + 0.5));
-    m_canvas.fadeRows(top, m_fadeAlphas);
+    return top;
 }
 
 const QImage &GlobePainter::groundLayer(QPainter *painter, const SphereView &view)

@@ -60,7 +60,9 @@ private:
 
     static bool fadesBelowArea(const SphereView &view, const GlobeFrame &frame);
     static double bottomFadeAlpha(double y, const GlobeFrame &frame);
-    void fadeCanvas(const QTransform &transform, const SphereView &view, const GlobeFrame &frame);
+    // The alphas of the fade below the area, one per device row from the row returned down (none
+    // when nothing fades), into m_fadeAlphas.
+    int fadeAlphas(const QTransform &transform, const SphereView &view, const GlobeFrame &frame);
     void paintBottomFade(QPainter *painter, const SphereView &view, const GlobeFrame &frame) const;
 
     GlobePalette m_palette = GlobePalette::resolve({}, false);

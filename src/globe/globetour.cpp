@@ -217,6 +217,16 @@ void GlobeTour::cancel(bool dropRequest)
     end();
 }
 
+void GlobeTour::disarm(bool dropRequest)
+{
+    if (dropRequest)
+        m_requested = false;
+    if (m_busy && !m_touring) {
+        ++m_generation;
+        end();
+    }
+}
+
 void GlobeTour::end()
 {
     m_timer.stop();

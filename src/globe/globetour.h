@@ -43,6 +43,11 @@ public:
     void schedule();
     // Ends a busy tour where the view is; a waiting request stays unless `dropRequest`.
     void cancel(bool dropRequest = false);
+    // For a globe that goes out of sight or holds still: a tour armed but not begun is ended (its
+    // request waits, unless `dropRequest`); one under way goes on, so that it still comes home.
+    void disarm(bool dropRequest = false);
+    // The markers' fade-out ends at once at its target.
+    void settle() { m_fade.duration = 0; }
 
     bool requested() const { return m_requested; }
     bool busy() const { return m_busy; }

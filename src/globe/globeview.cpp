@@ -13,18 +13,8 @@ namespace {
 constexpr int frameMilliseconds = 16;
 // After input or a fling the view recentres on the selected place once it has been left alone this long.
 constexpr int idleMilliseconds = 2000;
-// The first view opens on the selected place, a little towards its pole, at the whole-globe zoom.
-constexpr double firstViewLatitudeShare = 0.8;
 // The hover grow and shrink take 0.12 s; frames run a little longer to draw their end.
 constexpr double hoverFrameSeconds = 0.15;
-// The home is on the front while it is further from the rim than this; a hovered place shows
-// its label from where it shows its dot.
-constexpr double homeRimDepth = 0.02;
-constexpr double labelRimDepth = 0.05;
-// The hover label is 220 px wide and sits 34 px above its place, or below it within 20 px of the top.
-constexpr double labelHalfWidth = 110;
-constexpr double labelOffset = 34;
-constexpr double labelTopMargin = 20;
 // The globe takes the pointer within 4 px of its disc.
 constexpr double discSlack = 4;
 
@@ -156,9 +146,10 @@ void GlobeView::setActive(bool active)
         m_idleTimer.stop();
         // Every running animation ends at once at its target.
         m_camera.settle();
+        m_tour.settle();
         m_frameTimer.stop();
-        // Covered, the tour would only run timers nobody sees; a request still waiting stays.
-        m_tour.cancel();
+        // A tour under way goes on in instant moves and comes home; one not yet begun waits to be seen.
+        m_tour.disarm();
         updateHover(QPointF(), false);
     }
     emit activeChanged();
@@ -173,10 +164,11 @@ void GlobeView::setReduceMotion(bool reduce)
         return;
     m_reduceMotion = reduce;
     m_camera.setInstant(!m_active || m_reduceMotion);
-    // Still means still: no recentring later and no tour, but what already runs finishes.
+    // Still means still: no recentring later and no new tour, but what already runs finishes, a
+    // tour under way too, in instant moves.
     if (reduce) {
         m_idleTimer.stop();
-        m_tour.cancel(true);
+        m_tour.disarm(true);
     }
     emit reduceMotionChanged();
 }
@@ -250,7 +242,7 @@ void GlobeView::stopWhileHidden()
     m_camera.endFling();
     m_idleTimer.stop();
     m_frameTimer.stop();
-    m_tour.cancel();
+    m_tour.disarm();
 }
 
 void GlobeView::startIdleTimer()
@@ -289,10 +281,8 @@ void GlobeView::placeServers()
     if (!m_initialViewSet && !m_places.isEmpty()) {
         m_initialViewSet = true;
         const int selected = selectedPlaceIndex();
-        if (selected >= 0) {
-            const SpherePoint &point = m_places.at(selected).point;
-            m_camera.jumpTo(firstViewLatitudeShare * vectorLatitude(point), vectorLongitude(point), 1);
-        }
+        if (selected >= 0)
+            m_camera.openOn(m_places.at(selected).point);
     }
     if (!m_hoveredAddress.isEmpty() && placeIndexOf(m_hoveredAddress) < 0)
         m_hoveredAddress.clear();
@@ -322,44 +312,10 @@ void GlobeView::onFrame()
 void GlobeView::updateOverlay()
 {
     const SphereView view = currentView();
-    const int selected = selectedPlaceIndex();
-
-    QPointF home;
-    bool onFront = false;
-    if (selected >= 0) {
-        const ProjectedPoint p = view.project(m_places.at(selected).point);
-        onFront = p.depth > homeRimDepth;
-        home = onFront ? QPointF(p.x, p.y) : view.rimPoint(QPointF(p.x, p.y));
-    }
-    const bool hasHome = selected >= 0;
-    if (hasHome != m_hasHome || home != m_homePoint || onFront != m_homeOnFront) {
-        m_hasHome = hasHome;
-        m_homePoint = home;
-        m_homeOnFront = onFront;
+    if (m_overlay.updateHome(view, m_places, selectedPlaceIndex()))
         emit homeChanged();
-    }
-
-    const int hovered = placeIndexOf(m_hoveredAddress);
-    bool shown = false;
-    QPointF label;
-    if (hovered >= 0) {
-        const ProjectedPoint p = view.project(m_places.at(hovered).point);
-        if (p.depth > labelRimDepth) {
-            const double x = std::clamp(p.x, labelHalfWidth, std::max(width() - labelHalfWidth, labelHalfWidth));
-            const double y = p.y - labelOffset < labelTopMargin ? p.y + labelOffset : p.y - labelOffset;
-            label = QPointF(x, y);
-            shown = true;
-        }
-    }
-    const QString title = hovered >= 0 ? m_places.at(hovered).title : QString();
-    const QString flag = hovered >= 0 ? m_places.at(hovered).flagName + QLatin1String(".png") : QString();
-    if (shown != m_hoverShown || label != m_labelPoint || title != m_hoveredTitle || flag != m_hoveredFlag) {
-        m_hoverShown = shown;
-        m_labelPoint = label;
-        m_hoveredTitle = title;
-        m_hoveredFlag = flag;
+    if (m_overlay.updateLabel(view, m_places, placeIndexOf(m_hoveredAddress), width()))
         emit hoverChanged();
-    }
 }
 
 void GlobeView::refresh()
@@ -389,13 +345,13 @@ QRect GlobeView::paintedArea() const
 
 int GlobeView::placeAt(const QPointF &point) const
 {
-    return GlobeMarkers::placeAt(m_places, selectedPlaceIndex(), currentView(), currentZoom(), point);
+    return GlobeMarkers::placeAt(m_places, selectedPlaceIndex(), currentView(), m_camera.currentZoom(), point);
 }
 
 bool GlobeView::isOverGlobe(const QPointF &point) const
 {
     const QPointF d = point - m_centre;
-    return std::hypot(d.x(), d.y()) <= currentZoom() * m_radius + discSlack || placeAt(point) >= 0;
+    return std::hypot(d.x(), d.y()) <= m_camera.currentZoom() * m_radius + discSlack || placeAt(point) >= 0;
 }
 
 void GlobeView::updateHover(const QPointF &point, bool inside)
@@ -462,39 +418,8 @@ void GlobeView::announceTouring()
 
 bool GlobeView::contains(const QPointF &point) const
 {
-    // Beside the globe and its markers, presses, wheel turns and hover reach the items below.
     return isVisible() && m_active && !m_places.isEmpty() && point.y() >= 0 && point.y() <= m_areaHeight
         && point.x() >= 0 && point.x() <= width() && isOverGlobe(point);
-}
-
-void GlobeView::mousePressEvent(QMouseEvent *event)
-{
-    m_input.press(event);
-}
-
-void GlobeView::mouseMoveEvent(QMouseEvent *event)
-{
-    m_input.move(event);
-}
-
-void GlobeView::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_input.release(event);
-}
-
-void GlobeView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    m_input.doubleClick(event);
-}
-
-void GlobeView::mouseUngrabEvent()
-{
-    m_input.ungrab();
-}
-
-void GlobeView::wheelEvent(QWheelEvent *event)
-{
-    m_input.wheel(event);
 }
 
 void GlobeView::hoverEnterEvent(QHoverEvent *event)

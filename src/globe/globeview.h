@@ -5,6 +5,7 @@
 #include "globe/globehost.h"
 #include "globe/globeinput.h"
 #include "globe/globemarkers.h"
+#include "globe/globeoverlay.h"
 #include "globe/globepainter.h"
 #include "globe/globeserverrows.h"
 #include "globe/globetour.h"
@@ -72,55 +73,22 @@ public:
     void setColors(const QVariantMap &colors);
 
     bool hasPlaces() const { return !m_places.isEmpty(); }
-    bool hasHome() const { return m_hasHome; }
-    QPointF homePoint() const { return m_homePoint; }
-    bool homeOnFront() const { return m_homeOnFront; }
+    bool hasHome() const { return m_overlay.hasHome(); }
+    QPointF homePoint() const { return m_overlay.homePoint(); }
+    bool homeOnFront() const { return m_overlay.homeOnFront(); }
     double selectedFlagSize() const;
     bool touring() const { return m_tour.touring(); }
-    bool hoverShown() const { return m_hoverShown; }
-    QString hoveredTitle() const { return m_hoveredTitle; }
-    QString hoveredFlag() const { return m_hoveredFlag; }
-    QPointF labelPoint() const { return m_labelPoint; }
+    bool hoverShown() const { return m_overlay.labelShown(); }
+    QString hoveredTitle() const { return m_overlay.title(); }
+    QString hoveredFlag() const { return m_overlay.flag(); }
+    QPointF labelPoint() const { return m_overlay.labelPoint(); }
 
     // Asks for the favourites tour to start no sooner than `delay` seconds from now, once the
     // globe is shown with a selected place and a favourite; refused under reduced motion.
     Q_INVOKABLE void playFavouritesTour(double delay);
-    const GlobeTour &tour() const { return m_tour; }
-    const GlobeInput &input() const { return m_input; }
-    const GlobeCamera &camera() const { return m_camera; }
 
-    // The view's state and motion.
-    const QList<GlobePlace> &places() const override { return m_places; }
-    int selectedPlaceIndex() const override;
-    int placeIndexOf(const QString &address) const override;
-    double currentLatitude() const { return m_camera.currentLatitude(); }
-    double currentLongitude() const { return m_camera.currentLongitude(); }
-    double currentZoom() const { return m_camera.currentZoom(); }
-    double degreesPerPixel() const { return m_camera.degreesPerPixel(m_radius); }
-    SphereView currentView() const override;
-    void jumpTo(double latitude, double longitude, double zoom) { m_camera.jumpTo(latitude, longitude, zoom); }
-    void centreOnPlace(int index, bool animate) override;
-    void stopMotion() override;
-    void startFrameTimer() override;
-    void startIdleTimer() override;
-    void updateOverlay();
-    bool isShown() const override { return m_active && onScreen(); }
-    bool inertia() const { return m_camera.flinging(); }
-    bool frameTimerActive() const { return m_frameTimer.isActive(); }
-    bool idleTimerActive() const { return m_idleTimer.isActive(); }
-
-    // Hit testing and hover, on the markers as painted.
+    // Beside the globe and its markers, presses, wheel turns and hover reach the items below.
     bool contains(const QPointF &point) const override;
-    int placeAt(const QPointF &point) const override;
-    bool isOverGlobe(const QPointF &point) const;
-    void updateHover(const QPointF &point, bool inside) override;
-    QString hoveredAddress() const override { return m_hoveredAddress; }
-
-    // Painting, on the render thread, in the item's coordinates.
-    void paint(QPainter *painter);
-    // What a frame draws on: the halo's and the markers' square around the disc, within the item.
-    QRect paintedArea() const;
-    const GlobePainter &globePainter() const { return m_painter; }
 
 signals:
     void serversChanged();
@@ -141,18 +109,34 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseUngrabEvent() override;
-    void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override { m_input.press(event); }
+    void mouseMoveEvent(QMouseEvent *event) override { m_input.move(event); }
+    void mouseReleaseEvent(QMouseEvent *event) override { m_input.release(event); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { m_input.doubleClick(event); }
+    void mouseUngrabEvent() override { m_input.ungrab(); }
+    void wheelEvent(QWheelEvent *event) override { m_input.wheel(event); }
     void hoverEnterEvent(QHoverEvent *event) override;
     void hoverMoveEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
 
 private:
+    // Tests and benchmarks look inside and drive the view through this.
+    friend class GlobeViewProbe;
+
+    // What the input and the tour ask of the view.
+    const QList<GlobePlace> &places() const override { return m_places; }
+    int selectedPlaceIndex() const override;
+    int placeIndexOf(const QString &address) const override;
+    SphereView currentView() const override;
+    int placeAt(const QPointF &point) const override;
+    QString hoveredAddress() const override { return m_hoveredAddress; }
+    bool isShown() const override { return m_active && onScreen(); }
     bool takesKeys() const override;
+    void stopMotion() override;
+    void startFrameTimer() override;
+    void startIdleTimer() override;
+    void centreOnPlace(int index, bool animate) override;
+    void updateHover(const QPointF &point, bool inside) override;
     void refreshHover() override;
     void showPointer(Qt::CursorShape shape) override;
     void choosePlace(int index) override;
@@ -160,6 +144,8 @@ private:
     void announceTouring() override;
     void refresh() override;
 
+    bool isOverGlobe(const QPointF &point) const;
+    void updateOverlay();
     void repaint();
     void readServers();
     void readServerRows(const QModelIndex &first, const QModelIndex &last);
@@ -169,7 +155,11 @@ private:
     bool onScreen() const;
     void attachWindow(QQuickWindow *window);
     void stopWhileHidden();
+    // Painting, on the render thread, in the item's coordinates.
     GlobeFrame frame() const;
+    void paint(QPainter *painter);
+    // What a frame draws on: the halo's and the markers' square around the disc, within the item.
+    QRect paintedArea() const;
 
     QPointer<QAbstractItemModel> m_servers;
     QString m_selectedAddress;
@@ -198,13 +188,7 @@ private:
     GlobeInput m_input { *this, m_camera };
     GlobeTour m_tour { *this, m_camera };
 
-    bool m_hasHome = false;
-    QPointF m_homePoint;
-    bool m_homeOnFront = false;
-    bool m_hoverShown = false;
-    QString m_hoveredTitle;
-    QString m_hoveredFlag;
-    QPointF m_labelPoint;
+    GlobeOverlay m_overlay;
 
     GlobePainter m_painter;
     PaintedArea *m_picture = nullptr;

@@ -50,6 +50,12 @@ struct SphereView
 constexpr double degreesToRadians = 0.017453292519943295;
 constexpr double radiansToDegrees = 57.29577951308232;
 
+// The globe's shares, alphas and easing progress, kept within 0 and 1.
+inline double clamp01(double v)
+{
+    return std::clamp(v, 0.0, 1.0);
+}
+
 SpherePoint latLonToVector(double lat, double lon);
 double vectorLatitude(const SpherePoint &v);
 double vectorLongitude(const SpherePoint &v);

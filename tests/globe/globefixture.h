@@ -2,6 +2,7 @@
 
 #include "globe/globedata.h"
 #include "globe/globeview.h"
+#include "globe/globeviewprobe.h"
 #include "globe/spheremaths.h"
 
 #include <QQuickView>
@@ -84,7 +85,7 @@ struct Scene
     // Where a server's place is on screen now.
     QPointF pointOf(const Server &server) const
     {
-        const ProjectedPoint p = view->currentView().project(GlobeFixture::pointOf(server));
+        const ProjectedPoint p = probe(view).currentView().project(GlobeFixture::pointOf(server));
         return QPointF(p.x, p.y);
     }
 };

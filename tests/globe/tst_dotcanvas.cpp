@@ -230,39 +230,65 @@ private slots:
     {
         QTest::addColumn<int>("format");
         QTest::addColumn<bool>("clipped");
-        QTest::newRow("ARGB32, whole") << int(QImage::Format_ARGB32_Premultiplied) << false;
-        QTest::newRow("ARGB32, clipped") << int(QImage::Format_ARGB32_Premultiplied) << true;
-        QTest::newRow("RGBA8888, as a painted item's texture") << int(QImage::Format_RGBA8888_Premultiplied) << false;
-        QTest::newRow("RGBA8888, clipped") << int(QImage::Format_RGBA8888_Premultiplied) << true;
-        QTest::newRow("RGB32, drawn by the painter") << int(QImage::Format_RGB32) << false;
+        QTest::addColumn<bool>("overGround");
+        const int argb = QImage::Format_ARGB32_Premultiplied;
+        const int rgba = QImage::Format_RGBA8888_Premultiplied;
+        QTest::newRow("ARGB32, whole") << argb << false << false;
+        QTest::newRow("ARGB32, clipped") << argb << true << false;
+        QTest::newRow("RGBA8888, as a painted item's texture") << rgba << false << false;
+        QTest::newRow("RGBA8888, clipped") << rgba << true << false;
+        QTest::newRow("RGB32, drawn by the painter") << int(QImage::Format_RGB32) << false << false;
+        QTest::newRow("ARGB32, over a ground") << argb << false << true;
+        QTest::newRow("RGBA8888, over a ground, clipped") << rgba << true << true;
+        QTest::newRow("RGB32, over a ground, drawn by the painter") << int(QImage::Format_RGB32) << false << true;
     }
     // The frame reaches the painter's image as the painter's own drawImage would put it there, over
-    // whatever the image held, within the painter's clip.
+    // whatever the image held, within the painter's clip, and faded from row 40 down as fadeRows
+    // fades it. Over a ground, the rows no dot touched come from the ground as they are.
     void endFrameBlendsAsThePainterDraws()
     {
         QFETCH(int, format);
         QFETCH(bool, clipped);
-        DotCanvas canvas;
-        canvas.beginFrame(QSize(120, 90));
-        for (int i = 0; i < 60; ++i)
-            canvas.blendDot(QPointF(5 + (i * 37) % 110 + 0.3 * (i % 3), 4 + (i * 23) % 82), 1 + (i % 9),
-                QColor(40 + 3 * i, 250 - 4 * i, 90 + i), 0.1 + 0.015 * i);
+        QFETCH(bool, overGround);
+        QImage ground(120, 90, QImage::Format_ARGB32_Premultiplied);
+        ground.fill(Qt::transparent);
+        const QRect area(10, 5, 100, 80);
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ground.setPixel(x, y, qPremultiply(qRgba(200 - x, 3 * y, 90, x < 60 ? 255 : 150 + y)));
+        // Dots in rows 20 to 70 only.
+        const auto draw = [&](DotCanvas &canvas) {
+            if (overGround)
+                canvas.beginFrame(ground, area);
+            else
+                canvas.beginFrame(QSize(120, 90));
+            for (int i = 0; i < 60; ++i)
+                canvas.blendDot(QPointF(5 + (i * 37) % 110 + 0.3 * (i % 3), 29 + (i * 23) % 33), 1 + (i % 9),
+                    QColor(40 + 3 * i, 250 - 4 * i, 90 + i), 0.1 + 0.015 * i);
+        };
+        const std::vector<int> fade { 250, 200, 128, 31 };
         QImage below(120, 90, QImage::Format(format));
         for (int y = 0; y < below.height(); ++y)
             for (int x = 0; x < below.width(); ++x)
                 below.setPixel(x, y, qPremultiply(qRgba(2 * x, 255 - 2 * y, 7 * (x + y) % 256, (x * y) % 256)));
-        const auto paint = [&](const std::function<void(QPainter &)> &draw) {
+        const auto paint = [&](const std::function<void(QPainter &)> &paintOn) {
             QImage image = below.copy();
             QPainter painter(&image);
             if (clipped)
                 painter.setClipRect(QRect(17, 9, 61, 50));
-            draw(painter);
+            paintOn(painter);
             painter.end();
             return image;
         };
-        const QImage blended = paint([&](QPainter &painter) { canvas.endFrame(&painter); });
-        const QImage drawn = paint(
-            [&](QPainter &painter) { painter.drawImage(canvas.dirty().topLeft(), canvas.image(), canvas.dirty()); });
+        DotCanvas canvas;
+        draw(canvas);
+        const QImage blended = paint([&](QPainter &painter) { canvas.endFrame(&painter, 40, fade); });
+        DotCanvas reference;
+        draw(reference);
+        reference.fadeRows(40, fade);
+        const QImage drawn = paint([&](QPainter &painter) {
+            painter.drawImage(reference.dirty().topLeft(), reference.image(), reference.dirty());
+        });
         QVERIFY(!canvas.dirty().isEmpty());
         QCOMPARE(blended, drawn);
         QVERIFY(blended != below);

@@ -8,9 +8,18 @@
 
 namespace {
 
+std::vector<int> fadeAlphas()
+{
+    std::vector<int> fade;
+    for (int a = 255; a >= 31; a -= 7)
+        fade.push_back(a);
+    return fade;
+}
+
 // The same frame drawn by either build of the canvas: a ground with a haze, land dots of every
-// size and alpha, borders that run past the edges, place dots, and the fade below the area.
-template<typename Canvas> QImage drawFrame(bool overGround, const QColor &haze)
+// size and alpha, borders that run past the edges, place dots; then faded below the area in the
+// canvas, or blended onto an image, faded as it goes, when `format` names the image's.
+template<typename Canvas> QImage drawFrame(bool overGround, const QColor &haze, int format = QImage::Format_Invalid)
 {
     std::vector<typename Canvas::Dot> dots;
     for (int i = 0; i < 3000; ++i)
@@ -36,11 +45,19 @@ template<typename Canvas> QImage drawFrame(bool overGround, const QColor &haze)
     canvas.drawLand(dots, segments, 0.4, QColor(248, 252, 255), 0.35);
     for (int i = 0; i < 40; ++i)
         canvas.blendDot(QPointF(10 + i * 7.3, 15 + (i * 31) % 170), 2 + i % 6, QColor(83, 201, 144), 0.1 + 0.02 * i);
-    std::vector<int> fade;
-    for (int a = 255; a >= 31; a -= 7)
-        fade.push_back(a);
-    canvas.fadeRows(120, fade);
-    return canvas.image().copy();
+    if (format == QImage::Format_Invalid) {
+        canvas.fadeRows(120, fadeAlphas());
+        return canvas.image().copy();
+    }
+    // Over a picture of every alpha.
+    QImage target(ground.size(), QImage::Format(format));
+    for (int y = 0; y < target.height(); ++y)
+        for (int x = 0; x < target.width(); ++x)
+            target.setPixel(x, y, qPremultiply(qRgba(3 * x % 256, 255 - y, 7 * (x + y) % 256, (x * y) % 256)));
+    QPainter painter(&target);
+    canvas.endFrame(&painter, 120, fadeAlphas());
+    painter.end();
+    return target;
 }
 
 } // namespace
@@ -56,16 +73,24 @@ private slots:
     {
         QTest::addColumn<bool>("overGround");
         QTest::addColumn<QColor>("haze");
-        QTest::newRow("over nothing, light haze") << false << QColor(255, 255, 255, 56);
-        QTest::newRow("over a ground, dark haze") << true << QColor(11, 16, 48, 46);
-        QTest::newRow("over a ground, no haze") << true << QColor(0, 0, 0, 0);
+        QTest::addColumn<int>("format");
+        const int inCanvas = QImage::Format_Invalid;
+        const int argb = QImage::Format_ARGB32_Premultiplied;
+        const int rgba = QImage::Format_RGBA8888_Premultiplied;
+        QTest::newRow("over nothing, light haze") << false << QColor(255, 255, 255, 56) << inCanvas;
+        QTest::newRow("over a ground, dark haze") << true << QColor(11, 16, 48, 46) << inCanvas;
+        QTest::newRow("over a ground, no haze") << true << QColor(0, 0, 0, 0) << inCanvas;
+        QTest::newRow("blended over nothing") << false << QColor(255, 255, 255, 56) << argb;
+        QTest::newRow("blended over a ground") << true << QColor(11, 16, 48, 46) << argb;
+        QTest::newRow("blended over a ground onto RGBA") << true << QColor(11, 16, 48, 46) << rgba;
     }
     void branchesDrawTheSame()
     {
         QFETCH(bool, overGround);
         QFETCH(QColor, haze);
-        const QImage simd = drawFrame<DotCanvas>(overGround, haze);
-        const QImage plain = drawFrame<PlainDotCanvas>(overGround, haze);
+        QFETCH(int, format);
+        const QImage simd = drawFrame<DotCanvas>(overGround, haze, format);
+        const QImage plain = drawFrame<PlainDotCanvas>(overGround, haze, format);
         QCOMPARE(simd.size(), plain.size());
         int differing = 0;
         QPoint first(-1, -1);

@@ -98,10 +98,11 @@ void TestGlobeInput::init()
     m_scene = std::make_unique<Scene>();
     QVERIFY(m_scene->show(europe, sydney));
     m_view = m_scene->view;
-    m_view->jumpTo(48, 5, 1);
+    probe(m_view).jumpTo(48, 5, 1);
     // The pointer starts off the globe; a move to where it already is would not be delivered.
     QTest::mouseMove(&m_scene->window, QPoint(390, 690));
-    QVERIFY2(m_view->currentView().project(GlobeFixture::pointOf(sydney)).depth < 0.05, "Sydney faces the viewer");
+    QVERIFY2(
+        probe(m_view).currentView().project(GlobeFixture::pointOf(sydney)).depth < 0.05, "Sydney faces the viewer");
 }
 
 void TestGlobeInput::cleanup()
@@ -132,42 +133,42 @@ void TestGlobeInput::shortMovesClickLongerOnesDrag()
     if (chosen)
         QCOMPARE(choices.first().first().toString(), madrid.title);
     else
-        QVERIFY(!near(m_view->currentLatitude(), 48));
+        QVERIFY(!near(probe(m_view).currentLatitude(), 48));
 }
 
 void TestGlobeInput::fastReleaseFlingsThenRecentres()
 {
-    const double before = m_view->currentLongitude();
+    const double before = probe(m_view).currentLongitude();
     drag(m_scene->window, QPoint(200, 150), QPoint(60, 0), 0);
-    const double released = m_view->currentLongitude();
+    const double released = probe(m_view).currentLongitude();
     QVERIFY2(released < before, "dragging right turns the centre west");
-    QVERIFY(m_view->inertia());
-    QVERIFY(m_view->frameTimerActive());
-    QVERIFY(!m_view->idleTimerActive());
+    QVERIFY(probe(m_view).inertia());
+    QVERIFY(probe(m_view).frameTimerActive());
+    QVERIFY(!probe(m_view).idleTimerActive());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->inertia(), 10000);
-    QVERIFY2(m_view->currentLongitude() < released - 5, "the fling carried the globe on");
-    QVERIFY(m_view->idleTimerActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(m_view).inertia(), 10000);
+    QVERIFY2(probe(m_view).currentLongitude() < released - 5, "the fling carried the globe on");
+    QVERIFY(probe(m_view).idleTimerActive());
     // Two seconds after the fling died out the view turns back to the selected place.
     const SpherePoint home = GlobeFixture::pointOf(sydney);
-    QTRY_VERIFY_WITH_TIMEOUT(near(m_view->camera().latitude().to, 0.8 * vectorLatitude(home)), 5000);
-    QVERIFY(near(std::remainder(m_view->camera().longitude().to - vectorLongitude(home), 360), 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->frameTimerActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(near(probe(m_view).camera().latitude().to, 0.8 * vectorLatitude(home)), 5000);
+    QVERIFY(near(std::remainder(probe(m_view).camera().longitude().to - vectorLongitude(home), 360), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(m_view).frameTimerActive(), 5000);
 }
 
 void TestGlobeInput::restedReleaseRecentresWithoutFling()
 {
     drag(m_scene->window, QPoint(200, 150), QPoint(-40, 30), 120);
-    QVERIFY(!m_view->inertia());
-    const double lat = m_view->currentLatitude();
+    QVERIFY(!probe(m_view).inertia());
+    const double lat = probe(m_view).currentLatitude();
     QVERIFY2(lat > 48, "dragging down turns the centre north");
-    QVERIFY(m_view->idleTimerActive());
-    QVERIFY(near(m_view->camera().latitude().to, lat));
+    QVERIFY(probe(m_view).idleTimerActive());
+    QVERIFY(near(probe(m_view).camera().latitude().to, lat));
 
     const SpherePoint home = GlobeFixture::pointOf(sydney);
-    QTRY_VERIFY_WITH_TIMEOUT(near(m_view->camera().latitude().to, 0.8 * vectorLatitude(home)), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->frameTimerActive(), 5000);
-    QVERIFY(near(m_view->currentLatitude(), 0.8 * vectorLatitude(home)));
+    QTRY_VERIFY_WITH_TIMEOUT(near(probe(m_view).camera().latitude().to, 0.8 * vectorLatitude(home)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(m_view).frameTimerActive(), 5000);
+    QVERIFY(near(probe(m_view).currentLatitude(), 0.8 * vectorLatitude(home)));
 }
 
 void TestGlobeInput::lostGrabEndsThePress()
@@ -176,10 +177,10 @@ void TestGlobeInput::lostGrabEndsThePress()
     const QPoint at = m_scene->pointOf(madrid).toPoint();
     QTest::mousePress(&m_scene->window, Qt::LeftButton, {}, at);
     QTest::mouseMove(&m_scene->window, at + QPoint(10, 0));
-    QVERIFY(m_view->input().dragging());
+    QVERIFY(probe(m_view).input().dragging());
     m_view->ungrabMouse();
-    QVERIFY(!m_view->input().pressed());
-    QVERIFY(m_view->idleTimerActive());
+    QVERIFY(!probe(m_view).input().pressed());
+    QVERIFY(probe(m_view).idleTimerActive());
     QTest::mouseRelease(&m_scene->window, Qt::LeftButton, {}, at + QPoint(10, 0));
     QCOMPARE(choices.size(), 0);
 }
@@ -194,14 +195,14 @@ void TestGlobeInput::flingSpeedIsCapped_data()
 void TestGlobeInput::flingSpeedIsCapped()
 {
     QFETCH(double, zoom);
-    m_view->jumpTo(48, 5, zoom);
+    probe(m_view).jumpTo(48, 5, zoom);
     // 60 px within a few milliseconds is well above 1000 px/s: the cap decides.
     drag(m_scene->window, QPoint(200, 150), QPoint(60, 0), 0);
-    QVERIFY(m_view->inertia());
-    const double start = m_view->currentLongitude();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->inertia(), 10000);
+    QVERIFY(probe(m_view).inertia());
+    const double start = probe(m_view).currentLongitude();
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(m_view).inertia(), 10000);
     // The decay integrates to about cap x 0.35 s; frames of up to 50 ms add a few per cent.
-    const double travelled = start - m_view->currentLongitude();
+    const double travelled = start - probe(m_view).currentLongitude();
     QVERIFY2(travelled <= 400 / zoom * 0.35 * 1.08, qPrintable(QString::number(travelled)));
     QVERIFY2(travelled > 0.5 * 400 / zoom * 0.35, qPrintable(QString::number(travelled)));
 }
@@ -213,49 +214,49 @@ void TestGlobeInput::clickOnADenseSpotZoomsAboutIt()
     const QPointF b = m_scene->pointOf(frankfurt);
     const QPointF along = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
     const QPoint click = ((a + b) / 2 + QPointF(-along.y(), along.x()) * 12).toPoint();
-    QCOMPARE(m_view->placeAt(click), -1);
-    const std::optional<SpherePoint> under = m_view->currentView().unproject(click);
+    QCOMPARE(probe(m_view).placeAt(click), -1);
+    const std::optional<SpherePoint> under = probe(m_view).currentView().unproject(click);
     QVERIFY(under);
 
     QTest::mouseClick(&m_scene->window, Qt::LeftButton, {}, click);
     QCOMPARE(choices.size(), 0);
-    QVERIFY(near(m_view->camera().zoom().to, 2.5));
-    QVERIFY(m_view->camera().zoom().duration > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->frameTimerActive(), 5000);
-    QVERIFY(near(m_view->currentZoom(), 2.5));
+    QVERIFY(near(probe(m_view).camera().zoom().to, 2.5));
+    QVERIFY(probe(m_view).camera().zoom().duration > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(m_view).frameTimerActive(), 5000);
+    QVERIFY(near(probe(m_view).currentZoom(), 2.5));
     // The spot clicked stays under the pointer.
-    const ProjectedPoint after = m_view->currentView().project(*under);
+    const ProjectedPoint after = probe(m_view).currentView().project(*under);
     QVERIFY2(std::hypot(after.x - click.x(), after.y - click.y()) < 0.5,
         qPrintable(QStringLiteral("%1, %2").arg(after.x).arg(after.y)));
-    QVERIFY(m_view->idleTimerActive());
+    QVERIFY(probe(m_view).idleTimerActive());
 }
 
 void TestGlobeInput::clickOnOpenSeaDoesNothing()
 {
     QSignalSpy choices(m_view, &GlobeView::placeChosen);
     // Tokyo alone within 33 px of a point just beside it, off its hit radius.
-    m_view->jumpTo(35, 139, 1);
+    probe(m_view).jumpTo(35, 139, 1);
     const QPoint click = (m_scene->pointOf(tokyo) + QPointF(0, 12)).toPoint();
-    QCOMPARE(m_view->placeAt(click), -1);
+    QCOMPARE(probe(m_view).placeAt(click), -1);
     QTest::mouseClick(&m_scene->window, Qt::LeftButton, {}, click);
     QCOMPARE(choices.size(), 0);
-    QVERIFY(near(m_view->camera().zoom().to, 1));
-    QVERIFY(!m_view->idleTimerActive());
+    QVERIFY(near(probe(m_view).camera().zoom().to, 1));
+    QVERIFY(!probe(m_view).idleTimerActive());
 }
 
 void TestGlobeInput::doubleClickAtFullZoomReturnsToTheWholeGlobe()
 {
-    m_view->jumpTo(48, 5, 11.9);
+    probe(m_view).jumpTo(48, 5, 11.9);
     QTest::mouseDClick(&m_scene->window, Qt::LeftButton, {}, QPoint(300, 100));
-    QVERIFY(near(m_view->camera().zoom().to, 1));
-    QVERIFY(near(m_view->camera().zoom().duration, 0.6));
-    QVERIFY(near(m_view->camera().latitude().to, 0.8 * vectorLatitude(GlobeFixture::pointOf(sydney))));
-    QVERIFY(!m_view->idleTimerActive());
+    QVERIFY(near(probe(m_view).camera().zoom().to, 1));
+    QVERIFY(near(probe(m_view).camera().zoom().duration, 0.6));
+    QVERIFY(near(probe(m_view).camera().latitude().to, 0.8 * vectorLatitude(GlobeFixture::pointOf(sydney))));
+    QVERIFY(!probe(m_view).idleTimerActive());
 
     // Below full zoom a double-click zooms in on the spot.
-    m_view->jumpTo(48, 5, 2);
+    probe(m_view).jumpTo(48, 5, 2);
     QTest::mouseDClick(&m_scene->window, Qt::LeftButton, {}, QPoint(200, 60));
-    QVERIFY(near(m_view->camera().zoom().to, 5));
+    QVERIFY(near(probe(m_view).camera().zoom().to, 5));
 }
 
 void TestGlobeInput::rightPressRequestsTheMenu()
@@ -296,31 +297,31 @@ void TestGlobeInput::wheelZoomsAboutThePointer()
     QFETCH(QPoint, angle);
     QFETCH(bool, inverted);
     QFETCH(double, expected);
-    m_view->jumpTo(48, 5, zoom);
-    const std::optional<SpherePoint> under = m_view->currentView().unproject(at);
+    probe(m_view).jumpTo(48, 5, zoom);
+    const std::optional<SpherePoint> under = probe(m_view).currentView().unproject(at);
     sendWheel(m_scene->window, at, angle, QPoint(), Qt::NoScrollPhase, inverted);
-    QVERIFY(near(m_view->currentZoom(), expected));
-    QVERIFY2(m_view->camera().zoom().duration <= 0, "a wheel zooms at once");
+    QVERIFY(near(probe(m_view).currentZoom(), expected));
+    QVERIFY2(probe(m_view).camera().zoom().duration <= 0, "a wheel zooms at once");
     if (under && !near(expected, zoom)) {
-        const ProjectedPoint after = m_view->currentView().project(*under);
+        const ProjectedPoint after = probe(m_view).currentView().project(*under);
         QVERIFY2(std::hypot(after.x - at.x(), after.y - at.y()) < 1, "the point under the wheel stays there");
     }
 }
 
 void TestGlobeInput::touchpadScrollPans()
 {
-    const double k = m_view->degreesPerPixel();
+    const double k = probe(m_view).degreesPerPixel();
     sendWheel(m_scene->window, QPointF(200, 150), QPoint(0, 0), QPoint(10, -20), Qt::ScrollUpdate);
-    QVERIFY(near(m_view->currentLongitude(), 5 - 10 * k));
-    QVERIFY(near(m_view->currentLatitude(), 48 - 20 * k));
-    QVERIFY(near(m_view->currentZoom(), 1));
-    QVERIFY(m_view->idleTimerActive());
+    QVERIFY(near(probe(m_view).currentLongitude(), 5 - 10 * k));
+    QVERIFY(near(probe(m_view).currentLatitude(), 48 - 20 * k));
+    QVERIFY(near(probe(m_view).currentZoom(), 1));
+    QVERIFY(probe(m_view).idleTimerActive());
 }
 
 void TestGlobeInput::gesturesZoom()
 {
     const QPointF at(220, 135);
-    const std::optional<SpherePoint> under = m_view->currentView().unproject(at);
+    const std::optional<SpherePoint> under = probe(m_view).currentView().unproject(at);
     QVERIFY(under);
     const auto gesture = [&](Qt::NativeGestureType type, double value) {
         QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, at, at,
@@ -331,17 +332,17 @@ void TestGlobeInput::gesturesZoom()
     // A pinch zooms at once about the fingers; the centre moves along the arc towards them, so
     // in a step this large the point drifts by a pixel or two.
     gesture(Qt::ZoomNativeGesture, 0.5);
-    QVERIFY(near(m_view->currentZoom(), 1.5));
-    const ProjectedPoint after = m_view->currentView().project(*under);
+    QVERIFY(near(probe(m_view).currentZoom(), 1.5));
+    const ProjectedPoint after = probe(m_view).currentView().project(*under);
     QVERIFY2(std::hypot(after.x - at.x(), after.y - at.y()) < 3,
         qPrintable(QStringLiteral("%1 %2").arg(after.x).arg(after.y)));
 
     // A smart zoom is a double-click: in by 2.5, and from full zoom back to the whole globe.
     gesture(Qt::SmartZoomNativeGesture, 0);
-    QVERIFY(near(m_view->camera().zoom().to, 3.75));
-    m_view->jumpTo(48, 5, 12);
+    QVERIFY(near(probe(m_view).camera().zoom().to, 3.75));
+    probe(m_view).jumpTo(48, 5, 12);
     gesture(Qt::SmartZoomNativeGesture, 0);
-    QVERIFY(near(m_view->camera().zoom().to, 1));
+    QVERIFY(near(probe(m_view).camera().zoom().to, 1));
 }
 
 void TestGlobeInput::keysTurnAndZoom_data()
@@ -381,14 +382,14 @@ void TestGlobeInput::keysTurnAndZoom()
     auto *sink = new KeySink(m_scene->window.contentItem(), false);
     sink->forceActiveFocus();
     QCOMPARE(m_scene->window.activeFocusItem(), sink);
-    m_view->jumpTo(latitude, 5, zoom);
+    probe(m_view).jumpTo(latitude, 5, zoom);
 
     QTest::keyClick(&m_scene->window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(sink->keys.contains(key), !consumed);
-    QVERIFY(near(m_view->camera().latitude().to, target.at(0)));
-    QVERIFY(near(m_view->camera().longitude().to, target.at(1)));
-    QVERIFY(near(m_view->camera().zoom().to, target.at(2)));
-    QCOMPARE(m_view->idleTimerActive(), consumed);
+    QVERIFY(near(probe(m_view).camera().latitude().to, target.at(0)));
+    QVERIFY(near(probe(m_view).camera().longitude().to, target.at(1)));
+    QVERIFY(near(probe(m_view).camera().zoom().to, target.at(2)));
+    QCOMPARE(probe(m_view).idleTimerActive(), consumed);
 }
 
 void TestGlobeInput::returnChoosesTheHoveredPlace()
@@ -400,11 +401,11 @@ void TestGlobeInput::returnChoosesTheHoveredPlace()
     QCOMPARE(choices.size(), 1);
     QCOMPARE(choices.first().first().toString(), madrid.title);
     // The reset key goes home on the whole globe without arming the recentring.
-    m_view->jumpTo(20, 40, 3);
+    probe(m_view).jumpTo(20, 40, 3);
     QTest::keyClick(&m_scene->window, Qt::Key_0);
-    QVERIFY(near(m_view->camera().zoom().to, 1));
-    QVERIFY(near(m_view->camera().latitude().to, 0.8 * vectorLatitude(GlobeFixture::pointOf(sydney))));
-    QVERIFY(!m_view->idleTimerActive());
+    QVERIFY(near(probe(m_view).camera().zoom().to, 1));
+    QVERIFY(near(probe(m_view).camera().latitude().to, 0.8 * vectorLatitude(GlobeFixture::pointOf(sydney))));
+    QVERIFY(!probe(m_view).idleTimerActive());
 }
 
 void TestGlobeInput::aServerWithoutAnAddressIsNeverHovered()
@@ -414,14 +415,14 @@ void TestGlobeInput::aServerWithoutAnAddressIsNeverHovered()
     m_scene = std::make_unique<Scene>();
     QVERIFY(m_scene->show({ rome, paris, madrid }, madrid));
     m_view = m_scene->view;
-    m_view->jumpTo(44, 8, 1);
-    QVERIFY(m_view->currentView().project(GlobeFixture::pointOf(rome)).depth > 0.5);
+    probe(m_view).jumpTo(44, 8, 1);
+    QVERIFY(probe(m_view).currentView().project(GlobeFixture::pointOf(rome)).depth > 0.5);
     QSignalSpy choices(m_view, &GlobeView::placeChosen);
     auto *sink = new KeySink(m_scene->window.contentItem(), false);
     sink->forceActiveFocus();
 
     QTest::mouseMove(&m_scene->window, QPoint(390, 690));
-    m_view->jumpTo(44, 9, 1);
+    probe(m_view).jumpTo(44, 9, 1);
     QVERIFY(!m_view->hoverShown());
     QVERIFY(m_view->hoveredTitle().isEmpty());
     QTest::keyClick(&m_scene->window, Qt::Key_Return);
@@ -436,8 +437,8 @@ void TestGlobeInput::textFieldsKeepTheirKeys()
     for (const Qt::Key key : { Qt::Key_Left, Qt::Key_0, Qt::Key_Minus })
         QTest::keyClick(&m_scene->window, key);
     QCOMPARE(field->keys, (QList<int> { Qt::Key_Left, Qt::Key_0, Qt::Key_Minus }));
-    QVERIFY(near(m_view->camera().longitude().to, 5));
-    QVERIFY(near(m_view->camera().zoom().to, 1));
+    QVERIFY(near(probe(m_view).camera().longitude().to, 5));
+    QVERIFY(near(probe(m_view).camera().zoom().to, 1));
 }
 
 void TestGlobeInput::hoverShowsAndHidesTheLabel()
@@ -451,7 +452,7 @@ void TestGlobeInput::hoverShowsAndHidesTheLabel()
     QVERIFY(near(m_view->labelPoint().y(), madridAt.y() - 34, 1));
     QCOMPARE(m_view->cursor().shape(), Qt::PointingHandCursor);
     // The marker's grow ends and nothing ticks on.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->frameTimerActive(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(m_view).frameTimerActive(), 2000);
 
     // Off the place but on the globe: an open hand, no label.
     QTest::mouseMove(&m_scene->window, QPoint(200, 240));
@@ -472,27 +473,27 @@ void TestGlobeInput::stillUnderReducedMotion()
 
     // A fast drag moves the globe but neither flings nor recentres later.
     drag(m_scene->window, QPoint(200, 150), QPoint(60, 0), 0);
-    QVERIFY(m_view->currentLongitude() < 5);
-    QVERIFY(!m_view->inertia());
-    QVERIFY(!m_view->frameTimerActive());
-    QVERIFY(!m_view->idleTimerActive());
+    QVERIFY(probe(m_view).currentLongitude() < 5);
+    QVERIFY(!probe(m_view).inertia());
+    QVERIFY(!probe(m_view).frameTimerActive());
+    QVERIFY(!probe(m_view).idleTimerActive());
 
     // A dense spot zooms in one step.
-    m_view->jumpTo(48, 5, 1);
+    probe(m_view).jumpTo(48, 5, 1);
     const QPointF a = m_scene->pointOf(paris);
     const QPointF b = m_scene->pointOf(frankfurt);
     const QPointF along = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
     QTest::mouseClick(
         &m_scene->window, Qt::LeftButton, {}, ((a + b) / 2 + QPointF(-along.y(), along.x()) * 12).toPoint());
-    QVERIFY(near(m_view->currentZoom(), 2.5));
-    QVERIFY(!m_view->frameTimerActive());
+    QVERIFY(near(probe(m_view).currentZoom(), 2.5));
+    QVERIFY(!probe(m_view).frameTimerActive());
 
     // The hover label appears without a grow animation.
-    m_view->jumpTo(48, 5, 1);
+    probe(m_view).jumpTo(48, 5, 1);
     QTest::mouseMove(&m_scene->window, m_scene->pointOf(madrid).toPoint());
     QTRY_VERIFY(m_view->hoverShown());
-    QVERIFY(!m_view->frameTimerActive());
-    QVERIFY(!m_view->idleTimerActive());
+    QVERIFY(!probe(m_view).frameTimerActive());
+    QVERIFY(!probe(m_view).idleTimerActive());
 }
 
 QTEST_MAIN(TestGlobeInput)

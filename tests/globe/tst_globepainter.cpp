@@ -25,7 +25,7 @@ QImage render(GlobeView &view, const QSize &size = QSize(400, 700))
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    view.paint(&painter);
+    probe(view).paint(&painter);
     return image;
 }
 
@@ -87,21 +87,23 @@ void TestGlobePainter::placeNearTheRimIsADotWithoutMarker()
     view.setSize(QSizeF(400, 700));
     view.setServers(model.get());
     view.setCentre(QPointF(200, 350));
-    view.jumpTo(0, longitudeForDepth(pointOf(paris), 0.1), 2);
-    const SphereView sphere = view.currentView();
+    probe(view).jumpTo(0, longitudeForDepth(pointOf(paris), 0.1), 2);
+    const SphereView sphere = probe(view).currentView();
     const ProjectedPoint p = sphere.project(pointOf(paris));
     QVERIFY(std::abs(p.depth - 0.1) < 1e-9);
-    QVERIFY2(GlobeMarkers::choose(view.places(), view.selectedPlaceIndex(), sphere, 2).isEmpty(),
+    QVERIFY2(GlobeMarkers::choose(probe(view).places(), probe(view).selectedPlaceIndex(), sphere, 2).isEmpty(),
         "a place at depth 0.1 got a marker");
     const QColor dot = render(view).pixelColor(int(p.x), int(p.y));
     QVERIFY2(dot.green() > dot.blue() && dot.green() > dot.red(), qPrintable(dot.name(QColor::HexArgb)));
 
-    view.jumpTo(0, longitudeForDepth(pointOf(paris), 0.5), 2);
+    probe(view).jumpTo(0, longitudeForDepth(pointOf(paris), 0.5), 2);
     const QList<GlobeMarker> markers
-        = GlobeMarkers::choose(view.places(), view.selectedPlaceIndex(), view.currentView(), 2);
+        = GlobeMarkers::choose(probe(view).places(), probe(view).selectedPlaceIndex(), probe(view).currentView(), 2);
     QCOMPARE(markers.size(), 1);
     QCOMPARE(markers.at(0).opacity, 1.0);
-    QVERIFY2(GlobeMarkers::choose(view.places(), view.selectedPlaceIndex(), view.currentView(), 1.05).isEmpty(),
+    QVERIFY2(
+        GlobeMarkers::choose(probe(view).places(), probe(view).selectedPlaceIndex(), probe(view).currentView(), 1.05)
+            .isEmpty(),
         "markers at the whole-globe zoom");
 }
 
@@ -114,8 +116,8 @@ void TestGlobePainter::selectedPlaceBehindDrawsNothing()
     view.setActive(false);
     view.setSelectedAddress(tokyo.address);
     const SpherePoint point = pointOf(tokyo);
-    view.jumpTo(-vectorLatitude(point), vectorLongitude(point) + 180, 2);
-    QVERIFY(view.currentView().project(point).depth < 0);
+    probe(view).jumpTo(-vectorLatitude(point), vectorLongitude(point) + 180, 2);
+    QVERIFY(probe(view).currentView().project(point).depth < 0);
     const QImage selected = render(view);
     view.setSelectedAddress(QString());
     QCOMPARE(render(view), selected);
@@ -133,8 +135,8 @@ void TestGlobePainter::bottomFadeSparesTheSelectedMarker()
     view.setRadius(250);
     // Paris 100 px below the globe's area.
     const double lat = vectorLatitude(pointOf(paris)) + std::asin(103.0 / 250) * radiansToDegrees;
-    view.jumpTo(lat, vectorLongitude(pointOf(paris)), 1);
-    const ProjectedPoint p = view.currentView().project(pointOf(paris));
+    probe(view).jumpTo(lat, vectorLongitude(pointOf(paris)), 1);
+    const ProjectedPoint p = probe(view).currentView().project(pointOf(paris));
     QVERIFY(std::abs(p.y - 403) < 1e-6);
 
     const QImage faded = render(view);
@@ -179,13 +181,13 @@ void TestGlobePainter::pictureCoversWhatIsDrawn()
     view.setRadius(106);
     view.setAreaHeight(313);
     // Paris straight above the disc's centre, so that its marker reaches past the halo's top.
-    view.jumpTo(
+    probe(view).jumpTo(
         vectorLatitude(pointOf(paris)) - std::acos(depth) * radiansToDegrees, vectorLongitude(pointOf(paris)), zoom);
-    const ProjectedPoint p = view.currentView().project(pointOf(paris));
-    view.updateHover(QPointF(p.x, p.y), true);
-    QCOMPARE(view.hoveredAddress(), paris.address);
+    const ProjectedPoint p = probe(view).currentView().project(pointOf(paris));
+    probe(view).updateHover(QPointF(p.x, p.y), true);
+    QCOMPARE(probe(view).hoveredAddress(), paris.address);
 
-    const QRect area = view.paintedArea();
+    const QRect area = probe(view).paintedArea();
     if (spansTheWidth)
         QCOMPARE(QRect(area.topLeft(), QSize(area.width(), 1)), QRect(0, 0, 400, 1));
     else
@@ -213,7 +215,7 @@ void TestGlobePainter::windowShowsTheFramePaintedWhole()
     view.setCentre(QPointF(200, 150));
     view.setRadius(106);
     view.setAreaHeight(313);
-    view.jumpTo(
+    probe(view).jumpTo(
         vectorLatitude(pointOf(paris)) - std::acos(0.06) * radiansToDegrees, vectorLongitude(pointOf(paris)), 1.5);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -222,7 +224,7 @@ void TestGlobePainter::windowShowsTheFramePaintedWhole()
     QPixmap whole(400, 700);
     whole.fill(Qt::transparent);
     QPainter painter(&whole);
-    view.paint(&painter);
+    probe(view).paint(&painter);
     painter.end();
     const QImage expected = PictureCompare::overWhite(whole.toImage());
     QTRY_COMPARE(PictureCompare::differingPixels(window.grabWindow(), expected), 0);
@@ -263,11 +265,11 @@ void TestGlobePainter::themeChangeEmptiesTheFlagCache()
     view.setSelectedAddress(paris.address);
     view.setServers(model.get());
     render(view);
-    QCOMPARE(view.globePainter().markers().cachedFlagCount(), 1);
+    QCOMPARE(probe(view).globePainter().markers().cachedFlagCount(), 1);
     view.setDark(true);
-    QCOMPARE(view.globePainter().markers().cachedFlagCount(), 0);
+    QCOMPARE(probe(view).globePainter().markers().cachedFlagCount(), 0);
     const QImage dark = render(view);
-    QCOMPARE(view.globePainter().markers().cachedFlagCount(), 1);
+    QCOMPARE(probe(view).globePainter().markers().cachedFlagCount(), 1);
 
     // The sphere is drawn anew in the new theme too: as a view that was dark from the start.
     GlobeView fresh;
@@ -277,7 +279,7 @@ void TestGlobePainter::themeChangeEmptiesTheFlagCache()
     fresh.setServers(model.get());
     QCOMPARE(dark, render(fresh));
     view.setColors({ { "flagRim", "#000000" } });
-    QCOMPARE(view.globePainter().markers().cachedFlagCount(), 0);
+    QCOMPARE(probe(view).globePainter().markers().cachedFlagCount(), 0);
 }
 
 void TestGlobePainter::cachedLayersFollowTheView_data()
@@ -321,7 +323,7 @@ void TestGlobePainter::cachedLayersFollowTheView()
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.scale(scale, scale);
-        view.paint(&painter);
+        probe(view).paint(&painter);
         return image;
     };
     const auto setUp = [&](GlobeView &view) {
@@ -334,13 +336,13 @@ void TestGlobePainter::cachedLayersFollowTheView()
     setUp(view);
     view.setCentre(QPointF(200, 150));
     view.setRadius(106);
-    view.jumpTo(48, 5, 2.6);
+    probe(view).jumpTo(48, 5, 2.6);
     paintAt(view, 1);
     view.setDark(dark);
     view.setColors(colors);
     view.setRadius(radius);
     view.setCentre(centre);
-    view.jumpTo(48, longitude, zoom);
+    probe(view).jumpTo(48, longitude, zoom);
 
     GlobeView fresh;
     fresh.setDark(dark);
@@ -348,7 +350,7 @@ void TestGlobePainter::cachedLayersFollowTheView()
     fresh.setRadius(radius);
     fresh.setCentre(centre);
     setUp(fresh);
-    fresh.jumpTo(48, longitude, zoom);
+    probe(fresh).jumpTo(48, longitude, zoom);
     QCOMPARE(paintAt(view, ratio), paintAt(fresh, ratio));
 }
 
@@ -366,12 +368,12 @@ void TestGlobePainter::rasterAndVectorPathsAgree()
     GlobeView view;
     view.setSize(QSizeF(400, 700));
     view.setServers(model.get());
-    view.jumpTo(48, 5, zoom);
+    probe(view).jumpTo(48, 5, zoom);
     const QImage raster = render(view);
 
     QPicture picture;
     QPainter recorder(&picture);
-    view.paint(&recorder);
+    probe(view).paint(&recorder);
     recorder.end();
     QImage vector(raster.size(), QImage::Format_ARGB32_Premultiplied);
     vector.fill(Qt::transparent);
@@ -393,7 +395,7 @@ void TestGlobePainter::levelOfDetailSwitchesAt2_2()
     // The fine dots replace the coarse ones at 2.2: that step changes far more pixels than the
     // same small step of zoom below it.
     const auto image = [&](double zoom) {
-        view.jumpTo(48, 5, zoom);
+        probe(view).jumpTo(48, 5, zoom);
         return render(view).copy(100, 40, 200, 200);
     };
     const double below = meanDifference(image(2.18), image(2.19));

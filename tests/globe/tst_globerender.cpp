@@ -1,6 +1,7 @@
 #include "connection/servermodel.h"
 #include "core/applicationsettingsmodel.h"
 #include "globe/globeview.h"
+#include "globe/globeviewprobe.h"
 #include "jsonfixtures.h"
 #include "temporaryhome.h"
 #include "testartifacts.h"
@@ -85,8 +86,8 @@ void TestGlobeRender::drawsTheCatalogue()
     // Over Europe, Frankfurt selected, Paris a favourite.
     m_servers->toggleFavourite(QStringLiteral("fr-par-01.vpn.marlune.test"));
     m_globe->setSelectedAddress(QStringLiteral("127.0.0.2"));
-    m_globe->jumpTo(46, 8, zoom);
-    QTRY_VERIFY(!m_globe->frameTimerActive());
+    probe(m_globe).jumpTo(46, 8, zoom);
+    QTRY_VERIFY(!probe(m_globe).frameTimerActive());
 
     QImage shot;
     QTRY_VERIFY((shot = m_window->grabWindow(), !shot.isNull()));
@@ -95,7 +96,7 @@ void TestGlobeRender::drawsTheCatalogue()
     m_servers->toggleFavourite(QStringLiteral("fr-par-01.vpn.marlune.test"));
 
     // The selected marker's flag sits on Frankfurt and the ground shows around the globe.
-    const ProjectedPoint frankfurt = m_globe->currentView().project(latLonToVector(50.11, 8.68));
+    const ProjectedPoint frankfurt = probe(m_globe).currentView().project(latLonToVector(50.11, 8.68));
     const double ratio = shot.width() / double(m_window->width());
     const QColor ground = shot.pixelColor(int(5 * ratio), int(690 * ratio));
     QCOMPARE(ground.rgb(), QColor(dark ? "#0B1030" : "#FFFFFF").rgb());
@@ -126,14 +127,14 @@ void TestGlobeRender::drawsTheArctic()
     QFETCH(QPointF, water);
     m_settings->update(QStringLiteral("theme"), dark ? 2 : 1);
     m_globe->setSelectedAddress(QString());
-    m_globe->jumpTo(centre.x(), centre.y(), 1.0);
-    QTRY_VERIFY(!m_globe->frameTimerActive());
+    probe(m_globe).jumpTo(centre.x(), centre.y(), 1.0);
+    QTRY_VERIFY(!probe(m_globe).frameTimerActive());
 
     QImage shot;
     QTRY_VERIFY((shot = m_window->grabWindow(), !shot.isNull()));
     QVERIFY(shot.save(QStringLiteral("%1/globe-arctic-%2.png").arg(m_artifacts, QTest::currentDataTag())));
     const SpherePoint sea = latLonToVector(water.x(), water.y());
-    const ProjectedPoint seaOnScreen = m_globe->currentView().project(sea);
+    const ProjectedPoint seaOnScreen = probe(m_globe).currentView().project(sea);
     const double ratio = shot.width() / double(m_window->width());
     const QRgb waterColour = shot.pixel(int(seaOnScreen.x * ratio), int(seaOnScreen.y * ratio));
     QVERIFY2(markedPixels(shot, latLonToVector(land.x(), land.y()), waterColour) > 4, "no land dots");
@@ -144,7 +145,7 @@ void TestGlobeRender::drawsTheArctic()
 // shading changes it by a few steps only).
 int TestGlobeRender::markedPixels(const QImage &shot, const SpherePoint &place, QRgb water) const
 {
-    const ProjectedPoint point = m_globe->currentView().project(place);
+    const ProjectedPoint point = probe(m_globe).currentView().project(place);
     const double ratio = shot.width() / double(m_window->width());
     int marked = 0;
     for (int dy = -5; dy <= 5; ++dy) {

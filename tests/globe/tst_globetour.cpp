@@ -41,7 +41,7 @@ struct Targets
 
 Targets targetsOf(GlobeView &view)
 {
-    return { view.camera().latitude().to, view.camera().longitude().to, view.camera().zoom().to };
+    return { probe(view).camera().latitude().to, probe(view).camera().longitude().to, probe(view).camera().zoom().to };
 }
 
 } // namespace
@@ -61,6 +61,8 @@ private slots:
     void requestWaitsForPlacesAndAFavourite();
     void unseenGlobeHoldsTheTour();
     void tourFliesPinsAndComesHome();
+    void unseenTourGoesOnAndComesHome_data();
+    void unseenTourGoesOnAndComesHome();
     void newSelectionLeavesTheFlight();
     void inputEndsTheTour_data();
     void inputEndsTheTour();
@@ -153,18 +155,18 @@ void TestGlobeTour::reducedMotionRefusesTheTour()
     QVERIFY(scene.show({ favourite(paris), tokyo }, tokyo));
     scene.view->setReduceMotion(true);
     scene.view->playFavouritesTour(delay);
-    QVERIFY(!scene.view->tour().requested());
-    QVERIFY(!scene.view->tour().busy());
-    QVERIFY(!scene.view->tour().pendingStepActive());
+    QVERIFY(!probe(scene.view).tour().requested());
+    QVERIFY(!probe(scene.view).tour().busy());
+    QVERIFY(!probe(scene.view).tour().pendingStepActive());
 
     // Turning reduced motion on ends an armed tour and drops its request.
     scene.view->setReduceMotion(false);
     scene.view->playFavouritesTour(delay);
-    QVERIFY(scene.view->tour().busy());
+    QVERIFY(probe(scene.view).tour().busy());
     scene.view->setReduceMotion(true);
-    QVERIFY(!scene.view->tour().busy());
-    QVERIFY(!scene.view->tour().requested());
-    QVERIFY(!scene.view->tour().pendingStepActive());
+    QVERIFY(!probe(scene.view).tour().busy());
+    QVERIFY(!probe(scene.view).tour().requested());
+    QVERIFY(!probe(scene.view).tour().pendingStepActive());
 }
 
 void TestGlobeTour::requestWaitsForPlacesAndAFavourite()
@@ -172,14 +174,14 @@ void TestGlobeTour::requestWaitsForPlacesAndAFavourite()
     Scene scene;
     QVERIFY(scene.show({}, paris));
     scene.view->playFavouritesTour(0);
-    QVERIFY(scene.view->tour().requested());
-    QVERIFY2(!scene.view->tour().busy(), "armed without places");
+    QVERIFY(probe(scene.view).tour().requested());
+    QVERIFY2(!probe(scene.view).tour().busy(), "armed without places");
 
     // Places without a favourite: still waiting.
     auto plain = catalogue({ paris, tokyo });
     scene.view->setServers(plain.get());
-    QVERIFY(scene.view->tour().requested());
-    QVERIFY(!scene.view->tour().busy());
+    QVERIFY(probe(scene.view).tour().requested());
+    QVERIFY(!probe(scene.view).tour().busy());
 
     // The catalogue arrives with a favourite: armed, and started no sooner than 1.2 s.
     auto favourites = catalogue({ paris, favourite(tokyo) });
@@ -187,13 +189,13 @@ void TestGlobeTour::requestWaitsForPlacesAndAFavourite()
     clock.start();
     QSignalSpy touring(scene.view, &GlobeView::touringChanged);
     scene.view->setServers(favourites.get());
-    QVERIFY(scene.view->tour().busy());
-    QVERIFY(scene.view->tour().pendingStepActive());
+    QVERIFY(probe(scene.view).tour().busy());
+    QVERIFY(probe(scene.view).tour().pendingStepActive());
     QVERIFY(!scene.view->touring());
     QTRY_COMPARE_WITH_TIMEOUT(touring.size(), 1, 5000);
     QVERIFY2(clock.elapsed() >= 1150, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(scene.view->tour().stops(), (QStringList { tokyo.address, paris.address }));
-    QVERIFY(!scene.view->tour().requested());
+    QCOMPARE(probe(scene.view).tour().stops(), (QStringList { tokyo.address, paris.address }));
+    QVERIFY(!probe(scene.view).tour().requested());
 }
 
 void TestGlobeTour::unseenGlobeHoldsTheTour()
@@ -202,17 +204,17 @@ void TestGlobeTour::unseenGlobeHoldsTheTour()
     QVERIFY(scene.show({ favourite(paris), tokyo }, tokyo));
     scene.view->setActive(false);
     scene.view->playFavouritesTour(0);
-    QVERIFY(scene.view->tour().requested());
-    QVERIFY2(!scene.view->tour().pendingStepActive(), "a timer runs for a globe nobody sees");
+    QVERIFY(probe(scene.view).tour().requested());
+    QVERIFY2(!probe(scene.view).tour().pendingStepActive(), "a timer runs for a globe nobody sees");
     scene.view->setActive(true);
-    QVERIFY(scene.view->tour().busy());
+    QVERIFY(probe(scene.view).tour().busy());
 
     // Hidden while armed: the timer stops and the request waits for the globe to show again.
     scene.view->setVisible(false);
-    QVERIFY(!scene.view->tour().busy());
-    QVERIFY(!scene.view->tour().pendingStepActive());
+    QVERIFY(!probe(scene.view).tour().busy());
+    QVERIFY(!probe(scene.view).tour().pendingStepActive());
     scene.view->setVisible(true);
-    QVERIFY(scene.view->tour().busy());
+    QVERIFY(probe(scene.view).tour().busy());
     QTRY_VERIFY_WITH_TIMEOUT(scene.view->touring(), 5000);
 }
 
@@ -225,40 +227,93 @@ void TestGlobeTour::tourFliesPinsAndComesHome()
     QSet<QString> pinned;
     QList<double> zooms;
     connect(&scene.window, &QQuickWindow::frameSwapped, this, [&] {
-        for (auto it = view->tour().pinnedPlaces().cbegin(); it != view->tour().pinnedPlaces().cend(); ++it)
+        for (auto it = probe(view).tour().pinnedPlaces().cbegin(); it != probe(view).tour().pinnedPlaces().cend(); ++it)
             pinned.insert(it.key());
-        zooms.append(view->currentZoom());
+        zooms.append(probe(view).currentZoom());
     });
     QSignalSpy touring(view, &GlobeView::touringChanged);
 
     view->playFavouritesTour(-5);
     QTRY_VERIFY_WITH_TIMEOUT(view->touring(), 5000);
-    QCOMPARE(view->tour().stops(), (QStringList { madrid.address, tokyo.address, paris.address }));
-    QVERIFY(view->tour().selectedMarkerHidden());
+    QCOMPARE(probe(view).tour().stops(), (QStringList { madrid.address, tokyo.address, paris.address }));
+    QVERIFY(probe(view).tour().selectedMarkerHidden());
 
-    QTRY_VERIFY_WITH_TIMEOUT(view->tour().pinnedPlaces().contains(madrid.address), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(probe(view).tour().pinnedPlaces().contains(madrid.address), 10000);
     // The pinned marker as the user sees it, once it has popped in.
     QTest::qWait(400);
     const QImage shot = scene.window.grabWindow();
     const QString artifacts = artifactsDir();
     QVERIFY2(!artifacts.isEmpty(), "no folder for the screenshots");
     QVERIFY(shot.save(artifacts + QStringLiteral("/globe-tour-pinned.png")));
-    QTRY_VERIFY_WITH_TIMEOUT(view->tour().pinnedPlaces().contains(tokyo.address), 10000);
-    QVERIFY(view->tour().pinnedPlaces().contains(madrid.address));
-    QTRY_VERIFY_WITH_TIMEOUT(!view->tour().selectedMarkerHidden(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(probe(view).tour().pinnedPlaces().contains(tokyo.address), 10000);
+    QVERIFY(probe(view).tour().pinnedPlaces().contains(madrid.address));
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(view).tour().selectedMarkerHidden(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!view->touring(), 15000);
 
     QCOMPARE(touring.size(), 2);
     QVERIFY2(!pinned.contains(paris.address), "the home that is not a favourite was pinned");
-    QVERIFY(view->tour().pinnedPlaces().isEmpty());
-    QVERIFY(!view->tour().busy());
-    QVERIFY(!view->tour().pendingStepActive());
+    QVERIFY(probe(view).tour().pinnedPlaces().isEmpty());
+    QVERIFY(!probe(view).tour().busy());
+    QVERIFY(!probe(view).tour().pendingStepActive());
     QVERIFY(*std::max_element(zooms.cbegin(), zooms.cend()) > 2.7);
     // Home on the whole globe, and then nothing runs.
-    QTRY_VERIFY_WITH_TIMEOUT(!view->frameTimerActive(), 5000);
-    QVERIFY(near(view->currentZoom(), 1));
-    QVERIFY(near(view->currentLatitude(), 0.8 * vectorLatitude(pointOf(paris))));
-    QVERIFY(!view->idleTimerActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(view).frameTimerActive(), 5000);
+    QVERIFY(near(probe(view).currentZoom(), 1));
+    QVERIFY(near(probe(view).currentLatitude(), 0.8 * vectorLatitude(pointOf(paris))));
+    QVERIFY(!probe(view).idleTimerActive());
+}
+
+void TestGlobeTour::unseenTourGoesOnAndComesHome_data()
+{
+    QTest::addColumn<QString>("cover");
+    QTest::newRow("the page covered by the menu") << "inactive";
+    QTest::newRow("the window hidden") << "window";
+    QTest::newRow("the globe hidden") << "item";
+    QTest::newRow("reduced motion turned on") << "still";
+}
+
+// Out of sight in the middle of a tour, the globe goes on with it and ends back on the selected
+// place at the whole-globe zoom, so the cord that returns after the tour starts from a home on
+// screen, not from a favourite zoomed past the window's edge.
+void TestGlobeTour::unseenTourGoesOnAndComesHome()
+{
+    QFETCH(QString, cover);
+    Scene scene;
+    QVERIFY(scene.show({ paris, favourite(madrid), favourite(sydney) }, paris));
+    GlobeView *view = scene.view;
+    view->playFavouritesTour(0);
+    // At Sydney, with the home in Paris behind the globe.
+    QTRY_VERIFY_WITH_TIMEOUT(probe(view).tour().pinnedPlaces().contains(sydney.address), 15000);
+    QVERIFY(probe(view).currentZoom() > 2.7);
+    QVERIFY(!view->homeOnFront());
+
+    const auto setSeen = [&](bool seen) {
+        if (cover == QLatin1String("inactive"))
+            view->setActive(seen);
+        else if (cover == QLatin1String("window"))
+            seen ? scene.window.show() : scene.window.hide();
+        else if (cover == QLatin1String("item"))
+            view->setVisible(seen);
+        else
+            view->setReduceMotion(!seen);
+    };
+    setSeen(false);
+    QVERIFY2(view->touring(), "the tour ended when the globe went out of sight");
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(view).tour().selectedMarkerHidden(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->touring(), 15000);
+    QVERIFY(!probe(view).tour().busy());
+    QVERIFY(!probe(view).tour().pendingStepActive());
+    QVERIFY(!probe(view).frameTimerActive());
+
+    setSeen(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(view).camera().animating(probe(view).camera().now()), 5000);
+    QVERIFY(near(probe(view).currentZoom(), 1));
+    QVERIFY(near(probe(view).currentLatitude(), 0.8 * vectorLatitude(pointOf(paris))));
+    QVERIFY(near(std::remainder(probe(view).currentLongitude() - vectorLongitude(pointOf(paris)), 360), 0));
+    QVERIFY(view->hasHome());
+    QVERIFY(view->homeOnFront());
+    QVERIFY2(QRectF(0, 0, 400, 700).contains(view->homePoint()),
+        qPrintable(QStringLiteral("the cord ends at %1, %2").arg(view->homePoint().x()).arg(view->homePoint().y())));
 }
 
 void TestGlobeTour::newSelectionLeavesTheFlight()
@@ -290,7 +345,7 @@ void TestGlobeTour::inputEndsTheTour()
     GlobeView *view = scene.view;
     view->playFavouritesTour(0);
     QTRY_VERIFY_WITH_TIMEOUT(view->touring(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->tour().pinnedPlaces().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(view).tour().pinnedPlaces().isEmpty(), 10000);
 
     const QPoint centre(200, 150);
     if (input == QLatin1String("drag")) {
@@ -307,19 +362,19 @@ void TestGlobeTour::inputEndsTheTour()
         QTest::keyClick(&scene.window, Qt::Key_Left);
     }
     QVERIFY(!view->touring());
-    QVERIFY(!view->tour().busy());
-    QVERIFY(view->tour().pinnedPlaces().isEmpty());
-    QVERIFY(!view->tour().selectedMarkerHidden());
-    QVERIFY(!view->tour().pendingStepActive());
+    QVERIFY(!probe(view).tour().busy());
+    QVERIFY(probe(view).tour().pinnedPlaces().isEmpty());
+    QVERIFY(!probe(view).tour().selectedMarkerHidden());
+    QVERIFY(!probe(view).tour().pendingStepActive());
 
     // No later step of the tour moves the view: only the input's own recentring, once its idle
     // timer fires 2 s on. Watched for 1.5 s, or until that timer fires: a loaded machine can hold
     // one wait past it.
-    QVERIFY(view->idleTimerActive());
+    QVERIFY(probe(view).idleTimerActive());
     const Targets left = targetsOf(*view);
     QElapsedTimer watched;
     watched.start();
-    while (watched.elapsed() < 1500 && view->idleTimerActive()) {
+    while (watched.elapsed() < 1500 && probe(view).idleTimerActive()) {
         QVERIFY2(targetsOf(*view) == left, "a cancelled tour moved the view");
         QTest::qWait(20);
     }

@@ -39,13 +39,13 @@ void TestGlobeView::placesMergePerHalfDegreeCell()
     const auto model = catalogue({ frankfurt, favourite, paris });
     GlobeView view;
     view.setServers(model.get());
-    QCOMPARE(view.places().size(), 2);
-    QCOMPARE(view.places().at(0).address, favourite.address);
-    QVERIFY(view.places().at(0).favourite);
-    QCOMPARE(view.places().at(0).memberAddresses, (QSet<QString> { frankfurt.address, favourite.address }));
+    QCOMPARE(probe(view).places().size(), 2);
+    QCOMPARE(probe(view).places().at(0).address, favourite.address);
+    QVERIFY(probe(view).places().at(0).favourite);
+    QCOMPARE(probe(view).places().at(0).memberAddresses, (QSet<QString> { frankfurt.address, favourite.address }));
     view.setSelectedAddress(frankfurt.address);
-    QCOMPARE(view.selectedPlaceIndex(), 0);
-    QCOMPARE(view.placeIndexOf(frankfurt.address), -1);
+    QCOMPARE(probe(view).selectedPlaceIndex(), 0);
+    QCOMPARE(probe(view).placeIndexOf(frankfurt.address), -1);
 }
 
 void TestGlobeView::changedRowsPlaceAsAFreshBuild_data()
@@ -89,10 +89,10 @@ void TestGlobeView::changedRowsPlaceAsAFreshBuild()
     const auto fresh = catalogue(changed);
     GlobeView expected;
     expected.setServers(fresh.get());
-    QCOMPARE(view.places().size(), expected.places().size());
-    for (int i = 0; i < expected.places().size(); ++i) {
-        const GlobePlace &shown = view.places().at(i);
-        const GlobePlace &want = expected.places().at(i);
+    QCOMPARE(probe(view).places().size(), probe(expected).places().size());
+    for (int i = 0; i < probe(expected).places().size(); ++i) {
+        const GlobePlace &shown = probe(view).places().at(i);
+        const GlobePlace &want = probe(expected).places().at(i);
         QCOMPARE(shown.address, want.address);
         QCOMPARE(shown.title, want.title);
         QCOMPARE(shown.flagName, want.flagName);
@@ -123,8 +123,8 @@ void TestGlobeView::flagEndingsAreStripped()
     const auto model = catalogue({ { tokyo.title, tokyo.address, flag } });
     GlobeView view;
     view.setServers(model.get());
-    QCOMPARE(view.places().size(), 1);
-    QCOMPARE(view.places().at(0).flagName, name);
+    QCOMPARE(probe(view).places().size(), 1);
+    QCOMPARE(probe(view).places().at(0).flagName, name);
 }
 
 void TestGlobeView::firstRebuildOpensOnTheSelection()
@@ -134,21 +134,21 @@ void TestGlobeView::firstRebuildOpensOnTheSelection()
     selected.setSelectedAddress(tokyo.address);
     selected.setServers(model.get());
     const SpherePoint point = pointOf(tokyo);
-    QCOMPARE(selected.camera().latitude().duration, 0.0);
-    QVERIFY(std::abs(selected.currentLatitude() - 0.8 * vectorLatitude(point)) < 1e-9);
-    QVERIFY(std::abs(selected.currentLongitude() - vectorLongitude(point)) < 1e-9);
-    QCOMPARE(selected.currentZoom(), 1.0);
-    QVERIFY(!selected.frameTimerActive());
+    QCOMPARE(probe(selected).camera().latitude().duration, 0.0);
+    QVERIFY(std::abs(probe(selected).currentLatitude() - 0.8 * vectorLatitude(point)) < 1e-9);
+    QVERIFY(std::abs(probe(selected).currentLongitude() - vectorLongitude(point)) < 1e-9);
+    QCOMPARE(probe(selected).currentZoom(), 1.0);
+    QVERIFY(!probe(selected).frameTimerActive());
 
     // Later rebuilds keep the view where it is.
-    selected.jumpTo(10, 20, 1.5);
+    probe(selected).jumpTo(10, 20, 1.5);
     model->appendRow(new QStandardItem);
-    QCOMPARE(selected.currentLatitude(), 10.0);
+    QCOMPARE(probe(selected).currentLatitude(), 10.0);
 
     GlobeView unselected;
     unselected.setServers(model.get());
-    QCOMPARE(unselected.currentLatitude(), 30.0);
-    QCOMPARE(unselected.currentLongitude(), 10.0);
+    QCOMPARE(probe(unselected).currentLatitude(), 30.0);
+    QCOMPARE(probe(unselected).currentLongitude(), 10.0);
 }
 
 void TestGlobeView::placesChangedOnlyBetweenEmptyAndNot()
@@ -187,9 +187,9 @@ void TestGlobeView::stillModesMoveInOneStep()
     else
         view.setActive(false);
     view.setSelectedAddress(tokyo.address);
-    QCOMPARE(view.camera().latitude().duration, 0.0);
-    QVERIFY(std::abs(view.currentLatitude() - 0.8 * vectorLatitude(pointOf(tokyo))) < 1e-9);
-    QVERIFY(!view.frameTimerActive());
+    QCOMPARE(probe(view).camera().latitude().duration, 0.0);
+    QVERIFY(std::abs(probe(view).currentLatitude() - 0.8 * vectorLatitude(pointOf(tokyo))) < 1e-9);
+    QVERIFY(!probe(view).frameTimerActive());
 }
 
 void TestGlobeView::inactiveMidMoveLandsAtTheTarget()
@@ -199,11 +199,11 @@ void TestGlobeView::inactiveMidMoveLandsAtTheTarget()
     view.setSelectedAddress(paris.address);
     view.setServers(model.get());
     view.setSelectedAddress(tokyo.address);
-    QCOMPARE(view.camera().latitude().duration, 1.2);
+    QCOMPARE(probe(view).camera().latitude().duration, 1.2);
     view.setActive(false);
-    QVERIFY(std::abs(view.currentLatitude() - 0.8 * vectorLatitude(pointOf(tokyo))) < 1e-9);
-    QVERIFY(std::abs(view.currentLongitude() - vectorLongitude(pointOf(tokyo))) < 1e-9);
-    QVERIFY(!view.frameTimerActive());
+    QVERIFY(std::abs(probe(view).currentLatitude() - 0.8 * vectorLatitude(pointOf(tokyo))) < 1e-9);
+    QVERIFY(std::abs(probe(view).currentLongitude() - vectorLongitude(pointOf(tokyo))) < 1e-9);
+    QVERIFY(!probe(view).frameTimerActive());
 }
 
 void TestGlobeView::homeBehindTheGlobeIsOnTheRim()
@@ -213,7 +213,7 @@ void TestGlobeView::homeBehindTheGlobeIsOnTheRim()
     view.setSelectedAddress(paris.address);
     view.setServers(model.get());
     QSignalSpy home(&view, &GlobeView::homeChanged);
-    view.jumpTo(-vectorLatitude(pointOf(paris)) + 10, vectorLongitude(pointOf(paris)) + 180, 1);
+    probe(view).jumpTo(-vectorLatitude(pointOf(paris)) + 10, vectorLongitude(pointOf(paris)) + 180, 1);
     QVERIFY(view.hasHome());
     QVERIFY(!view.homeOnFront());
     const QPointF d = view.homePoint() - view.centre();
@@ -235,22 +235,22 @@ void TestGlobeView::hoverLabelIsClamped()
     // Paris 30 px below the top edge.
     view.setCentre(
         QPointF(100, 30 + view.radius() * std::sin(0.2 * vectorLatitude(pointOf(paris)) * degreesToRadians)));
-    const ProjectedPoint p = view.currentView().project(pointOf(paris));
+    const ProjectedPoint p = probe(view).currentView().project(pointOf(paris));
     QVERIFY(std::abs(p.y - 30) < 1e-6);
     QSignalSpy hover(&view, &GlobeView::hoverChanged);
-    view.updateHover(QPointF(p.x, p.y), true);
+    probe(view).updateHover(QPointF(p.x, p.y), true);
     QCOMPARE(hover.size(), 1);
     QVERIFY(view.hoverShown());
     QCOMPARE(view.hoveredTitle(), paris.title);
     QCOMPARE(view.hoveredFlag(), QStringLiteral("France.png"));
     QCOMPARE(view.labelPoint(), QPointF(110, p.y + 34));
 
-    view.updateHover(QPointF(p.x, p.y), false);
+    probe(view).updateHover(QPointF(p.x, p.y), false);
     QVERIFY(!view.hoverShown());
     QVERIFY(view.hoveredTitle().isEmpty());
 
     // Becoming inactive clears the hover.
-    view.updateHover(QPointF(p.x, p.y), true);
+    probe(view).updateHover(QPointF(p.x, p.y), true);
     QVERIFY(view.hoverShown());
     view.setActive(false);
     QVERIFY(!view.hoverShown());
@@ -261,7 +261,7 @@ void TestGlobeView::colorsTakeStringsAndValues()
     GlobeView view;
     view.setColors({ { "land", "#80112233" }, { "rim", QColor(1, 2, 3, 4) }, { "haze", "no colour" } });
     // What the view paints with: an unreadable colour or a missing key gives the key's default.
-    const GlobePalette &palette = view.globePainter().palette();
+    const GlobePalette &palette = probe(view).globePainter().palette();
     const GlobePalette defaults = GlobePalette::resolve({}, false);
     QCOMPARE(palette.land, QColor(0x11, 0x22, 0x33, 0x80));
     QCOMPARE(palette.rim, QColor(1, 2, 3, 4));
@@ -284,9 +284,9 @@ void TestGlobeView::restingGlobeRunsNothing()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     view->setSelectedAddress(tokyo.address);
-    QVERIFY(view->frameTimerActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!view->frameTimerActive(), 5000);
-    QVERIFY(!view->idleTimerActive());
+    QVERIFY(probe(view).frameTimerActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(view).frameTimerActive(), 5000);
+    QVERIFY(!probe(view).idleTimerActive());
     QTest::qWait(100);
     frames = 0;
     view->setReduceMotion(true);
@@ -307,17 +307,17 @@ void TestGlobeView::hidingStopsEverything()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     view->setSelectedAddress(tokyo.address);
-    QVERIFY(view->frameTimerActive());
+    QVERIFY(probe(view).frameTimerActive());
     view->setVisible(false);
-    QVERIFY(!view->frameTimerActive());
+    QVERIFY(!probe(view).frameTimerActive());
     view->setSelectedAddress(paris.address);
-    QVERIFY2(!view->frameTimerActive(), "a hidden globe started its frame timer");
+    QVERIFY2(!probe(view).frameTimerActive(), "a hidden globe started its frame timer");
 
     view->setVisible(true);
     view->setSelectedAddress(tokyo.address);
-    QVERIFY(view->frameTimerActive());
+    QVERIFY(probe(view).frameTimerActive());
     window.hide();
-    QVERIFY(!view->frameTimerActive());
+    QVERIFY(!probe(view).frameTimerActive());
 }
 
 QTEST_MAIN(TestGlobeView)

@@ -3,6 +3,7 @@
 #include "core/applicationsettingsmodel.h"
 #include "desktopportal.h"
 #include "globe/globeview.h"
+#include "globe/globeviewprobe.h"
 #include "globe/tunnelcord.h"
 #include "pagesession.h"
 #include "ui/pagecontroller.h"
@@ -344,7 +345,7 @@ void TestFrameCount::mainPageWithTheGlobeRestsAtItsRate()
     } else {
         emit connection->connectionStateChanged(State::Disconnected);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!globe()->frameTimerActive() && !globe()->touring(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(globe()).frameTimerActive() && !globe()->touring(), 30000);
     // The bow and the wave play for under three seconds and the spring comes to rest within three.
     QTest::qWait(4000);
 
@@ -373,7 +374,7 @@ void TestFrameCount::unmappedWindowDrawsNothing()
     QTest::qWait(200);
     QCOMPARE(framesOverTwoSeconds(loginMesh()), 0);
     QCOMPARE(breaths.count(), 0);
-    QVERIFY(!globe()->frameTimerActive() && !globe()->idleTimerActive());
+    QVERIFY(!probe(globe()).frameTimerActive() && !probe(globe()).idleTimerActive());
 
     QVERIFY(setMapped(window, true));
     QVERIFY(QTest::qWaitForWindowExposed(window));

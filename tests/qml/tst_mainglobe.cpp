@@ -5,6 +5,7 @@
 #include "core/errorcodes.h"
 #include "desktopportal.h"
 #include "globe/globeview.h"
+#include "globe/globeviewprobe.h"
 #include "globe/tunnelcord.h"
 #include "pagesession.h"
 #include "testartifacts.h"
@@ -137,12 +138,12 @@ void TestMainGlobe::signInByTyping()
 
 int TestMainGlobe::lonePlace() const
 {
-    const GlobeView *view = globe();
-    const SphereView sphere = view->currentView();
-    const QList<GlobePlace> &places = view->places();
+    GlobeView *view = globe();
+    const SphereView sphere = probe(view).currentView();
+    const QList<GlobePlace> &places = probe(view).places();
     for (int i = 0; i < places.size(); ++i) {
         const ProjectedPoint p = sphere.project(places.at(i).point);
-        if (i == view->selectedPlaceIndex() || p.depth < 0.4)
+        if (i == probe(view).selectedPlaceIndex() || p.depth < 0.4)
             continue;
         bool alone = true;
         for (int j = 0; j < places.size() && alone; ++j) {
@@ -157,13 +158,13 @@ int TestMainGlobe::lonePlace() const
 
 QPoint TestMainGlobe::scenePointOf(int place) const
 {
-    const ProjectedPoint p = globe()->currentView().project(globe()->places().at(place).point);
+    const ProjectedPoint p = probe(globe()).currentView().project(probe(globe()).places().at(place).point);
     return globe()->mapToScene(QPointF(p.x, p.y)).toPoint();
 }
 
 void TestMainGlobe::waitForStillGlobe()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!globe()->frameTimerActive() && !globe()->touring(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(globe()).frameTimerActive() && !globe()->touring(), 30000);
 }
 
 int TestMainGlobe::framesOverTwoSeconds()
@@ -256,7 +257,7 @@ void TestMainGlobe::clickOnAPlaceConnects()
     waitForStillGlobe();
     const int place = lonePlace();
     QVERIFY2(place >= 0, "no place on the front of the globe stands alone");
-    const QString title = globe()->places().at(place).title;
+    const QString title = probe(globe()).places().at(place).title;
     const int pressed = m_session->events(QStringLiteral("connect_button_pressed")).size();
 
     QTest::mouseClick(m_session->harness().window(), Qt::LeftButton, {}, scenePointOf(place));
@@ -272,7 +273,8 @@ void TestMainGlobe::clickOnAPlaceConnects()
 
     // The current server's own place changes nothing.
     const int after = m_session->events(QStringLiteral("connect_button_pressed")).size();
-    QTest::mouseClick(m_session->harness().window(), Qt::LeftButton, {}, scenePointOf(globe()->selectedPlaceIndex()));
+    QTest::mouseClick(
+        m_session->harness().window(), Qt::LeftButton, {}, scenePointOf(probe(globe()).selectedPlaceIndex()));
     QTest::qWait(100);
     QCOMPARE(m_session->events(QStringLiteral("connect_button_pressed")).size(), after);
     QCOMPARE(servers()->getCurrentServer().value("title").toString(), title);
@@ -294,10 +296,10 @@ void TestMainGlobe::placeMenuTogglesTheFavourite()
     const QString address = QStringLiteral("127.0.0.2");
     if (servers()->isFavourite(address) != favourite)
         servers()->toggleFavourite(address);
-    const int place = globe()->placeIndexOf(address);
+    const int place = probe(globe()).placeIndexOf(address);
     QVERIFY(place >= 0);
-    QCOMPARE(globe()->places().at(place).favourite, favourite);
-    const QString title = globe()->places().at(place).title;
+    QCOMPARE(probe(globe()).places().at(place).favourite, favourite);
+    const QString title = probe(globe()).places().at(place).title;
 
     // What a right click on the place asks for; the menu is the desktop's own.
     emit globe()->menuRequested(title, address, favourite);
@@ -314,7 +316,7 @@ void TestMainGlobe::placeMenuTogglesTheFavourite()
 
     QCOMPARE(servers()->isFavourite(address), !favourite);
     // The place gains or loses its heart.
-    QCOMPARE(globe()->places().at(globe()->placeIndexOf(address)).favourite, !favourite);
+    QCOMPARE(probe(globe()).places().at(probe(globe()).placeIndexOf(address)).favourite, !favourite);
 }
 
 void TestMainGlobe::hoverLabelShowsMarkupAsText_data()
@@ -336,9 +338,9 @@ void TestMainGlobe::hoverLabelShowsMarkupAsText()
     servers()->setItems(catalogue);
     QVERIFY(servers()->selectServerByName(title));
     waitForStillGlobe();
-    const int place = globe()->selectedPlaceIndex();
+    const int place = probe(globe()).selectedPlaceIndex();
     QVERIFY(place >= 0);
-    QCOMPARE(globe()->places().at(place).title, title);
+    QCOMPARE(probe(globe()).places().at(place).title, title);
 
     QTest::mouseMove(m_session->harness().window(), scenePointOf(place));
     QQuickItem *label = m_session->child(QStringLiteral("hoverLabel"));
@@ -467,13 +469,16 @@ void TestMainGlobe::longestErrorStaysOnTheWindow()
 void TestMainGlobe::tourAfterATypedSignIn_data()
 {
     QTest::addColumn<bool>("motion");
-    QTest::newRow("motion") << true;
-    QTest::newRow("reduced motion") << false;
+    QTest::addColumn<bool>("covered");
+    QTest::newRow("motion") << true << false;
+    QTest::newRow("the server list over the page mid-tour") << true << true;
+    QTest::newRow("reduced motion") << false << false;
 }
 
 void TestMainGlobe::tourAfterATypedSignIn()
 {
     QFETCH(bool, motion);
+    QFETCH(bool, covered);
     QVERIFY2(m_portal.setAnimations(motion), qPrintable(m_portal.error()));
     QTRY_COMPARE(m_session->harness().pageController()->reduceMotion(), !motion);
     signInByTyping();
@@ -483,6 +488,25 @@ void TestMainGlobe::tourAfterATypedSignIn()
         // hides until it ends.
         QTRY_VERIFY_WITH_TIMEOUT(globe()->touring(), 8000);
         QVERIFY(!cord()->cordShown());
+        if (covered) {
+            // Zoomed in on a favourite, the page goes under the server list: the tour goes on
+            // unseen and ends back home, where the cord starts from when the page returns.
+            QPointer<GlobeView> view = globe();
+            QTRY_VERIFY_WITH_TIMEOUT(!probe(view).tour().pinnedPlaces().isEmpty(), 15000);
+            emit m_session->harness().pageController()->goToPage(PageLoader::PageServers, false);
+            QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageServers));
+            QTRY_VERIFY(!view->active());
+            QVERIFY2(view->touring(), "the tour ended under the server list");
+            QTRY_VERIFY_WITH_TIMEOUT(!view->touring(), 40000);
+            emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
+            QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
+            QTRY_VERIFY(m_session->settled());
+            QVERIFY(std::abs(probe(view).currentZoom() - 1) < 1e-6);
+            QVERIFY(view->homeOnFront());
+            QVERIFY2(QRectF(0, 0, 400, 700).contains(cord()->server()),
+                qPrintable(
+                    QStringLiteral("the cord ends at %1, %2").arg(cord()->server().x()).arg(cord()->server().y())));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!globe()->touring(), 40000);
         QVERIFY(cord()->cordShown());
     } else {
@@ -526,7 +550,7 @@ void TestMainGlobe::nothingRunsUnseen()
     QTRY_VERIFY(m_session->settled());
     QVERIFY(!line->moving());
     QVERIFY(!view->active());
-    QVERIFY(!view->frameTimerActive() && !view->idleTimerActive());
+    QVERIFY(!probe(view).frameTimerActive() && !probe(view).idleTimerActive());
     emit m_session->harness().pageController()->goToPage(PageLoader::PageMain, false);
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
     QTRY_VERIFY(line->moving());

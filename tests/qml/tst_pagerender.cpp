@@ -2,6 +2,7 @@
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
 #include "globe/globeview.h"
+#include "globe/globeviewprobe.h"
 #include "pagesession.h"
 #include "testartifacts.h"
 #include "ui/pagecontroller.h"
@@ -101,7 +102,7 @@ void TestPageRender::showMainPage()
     auto *globe = qobject_cast<GlobeView *>(m_session->child(QStringLiteral("globeView")));
     QVERIFY(globe);
     QTRY_VERIFY_WITH_TIMEOUT(globe->touring(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!globe->touring() && !globe->frameTimerActive(), 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(!globe->touring() && !probe(globe).frameTimerActive(), 40000);
 }
 
 void TestPageRender::shadersCompileAndDraw_data()
