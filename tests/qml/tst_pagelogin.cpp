@@ -145,12 +145,17 @@ void TestPageLogin::unansweredSignInIgnoresASecondClick()
     m_session->typeCredentials("  " + PageSession::demoUser + "\t", PageSession::demoPassword);
     m_session->click(m_session->child("loginButton"));
     QVERIFY(loginPage()->property("busy").toBool());
-    QVERIFY2(m_session->child("loginButton")->property("busy").toBool(), "the button must show its spinner");
-    m_session->click(m_session->child("loginButton"));
+    QQuickItem *button = m_session->child("loginButton");
+    QVERIFY(button->property("busy").toBool());
+    const auto spinner
+        = [button] { return button->findChild<QQuickItem *>("entrySpinner")->property("item").value<QQuickItem *>(); };
+    QVERIFY2(spinner() && spinner()->isVisible(), "the busy button must turn its spinner");
+    m_session->click(button);
 
     QTRY_VERIFY2(popup()->property("opened").toBool(), "a sign-in without an answer must end");
     m_session->apiClient()->setLoginTimeout(30000);
     QVERIFY(!loginPage()->property("busy").toBool());
+    QVERIFY2(!spinner(), "an idle button keeps no spinner");
     QCOMPARE(loginPage()->findChild<QObject *>("failureMessage")->property("text").toString(), networkText);
     QCOMPARE(m_session->logins().size(), 1);
     QCOMPARE(m_session->logins().at(0)["json"]["username"].toString(), PageSession::demoUser);
