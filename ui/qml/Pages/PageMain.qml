@@ -58,6 +58,8 @@ PageType {
     }
     StackView.onActivated: {
         BreachScanner.refresh()
+        // The login reply of a sign-in is written now that the page change is over.
+        ApplicationSettings.writeHeldServerSettings()
     }
     Component.onCompleted: {
         PageController.onConnectionStateChanged(ConnectionController.getCurrentConnectionState)
