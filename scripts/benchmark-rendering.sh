@@ -25,7 +25,7 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/tests}")
 runs=${2:-5}
 client="$build/Marlune"
-driver="$build/tests/qml/marlune_pagebench"
+driver="$build/benchmarks/window/marlune_pagebench"
 # The main work tree's folder, also from another work tree of the same repository.
 main_tree=$(dirname "$(git rev-parse --path-format=absolute --git-common-dir 2>/dev/null || echo "$PWD/.git")")
 shared=$(realpath -m "${MARLUNE_SHARED_DIR:-$main_tree/../shared}")

@@ -3,8 +3,11 @@
 # Xvfb, on the default renderer (OpenGL, Mesa's llvmpipe without a GPU) and on the software one: the
 # time from the click on the login button to the main page, the memory on the main page and with the
 # list open, the time from the click on the server pill to the list's first frame and to the end of
-# its push, and the frame times while it scrolls 30 px a frame (median, 95th percentile, worst), with
-# the ratios of each catalogue over the demo's. Needs a build with the tests (MARLUNE_BUILD_TESTS=ON).
+# its push, the frame times while it scrolls 30 px a frame (median, 95th percentile, worst), the time
+# from the close button back to the main page, and around the sign-in and the way back what a user
+# sees stutter (the longest frame of the page change, the longest the window is held until half a
+# second after it), with the ratios of each catalogue over the demo's and the load average. Needs a
+# build with the tests (MARLUNE_BUILD_TESTS=ON).
 #
 #   scripts/benchmark-serverlist.sh [build folder, default build/tests]
 set -euo pipefail
@@ -28,7 +31,8 @@ import os, subprocess, sys, tempfile
 program = sys.argv[1]
 labels = ["sign-in click to main (ms)", "click to first frame (ms)", "click to pushed (ms)", "memory, main page (MiB)",
           "memory, list open (MiB)", "frames scrolled", "scroll frame, median (ms)", "scroll frame, 95th pct (ms)",
-          "scroll frame, worst (ms)"]
+          "scroll frame, worst (ms)", "sign-in, longest frame (ms)", "sign-in, longest hold (ms)",
+          "back to main (ms)", "back, longest frame (ms)", "back, longest hold (ms)"]
 counts = [65, 1000, 10000]
 
 def measure(count, env_extra):
@@ -43,8 +47,9 @@ def measure(count, env_extra):
         return [float(value) for value in lines[-1].split()[1:]]
 
 for name, env_extra in [("default (OpenGL)", {}), ("software", {"QT_QUICK_BACKEND": "software"})]:
+    load = os.getloadavg()[0]
     figures = [measure(count, env_extra) for count in counts]
-    print(f"\nRenderer: {name}")
+    print(f"\nRenderer: {name}, load average {load:.1f} before, {os.getloadavg()[0]:.1f} after")
     print(f"{'Server list':30}" + "".join(f"{count:>10,}" for count in counts) + f"{'1,000/65':>10}{'10,000/65':>10}")
     for row, label in enumerate(labels):
         values = [figure[row] for figure in figures]
@@ -52,5 +57,7 @@ for name, env_extra in [("default (OpenGL)", {}), ("software", {"QT_QUICK_BACKEN
         ratios = "" if "frames" in label or short <= 0 else "".join(f"{value / short:10.2f}" for value in values[1:])
         print(f"{label:30}" + "".join(f"{value:10.1f}" for value in values) + ratios)
 print("\nGoals: first frame within 150 ms of the click, scroll frames under 16 ms on the software renderer, at most"
-      " 30 MiB more memory with the list of 10,000 than with 65, the sign-in with 10,000 within 1.5 times that with 65.")
+      " 30 MiB more memory with the list of 10,000 than with 65, the sign-in with 10,000 within 1.5 times that with 65;"
+      "\nwhat a user sees stutter, on quiet cores: the 95th percentile scroll frame at most 33 ms and the longest hold"
+      " on the way back at most 100 ms.")
 PY

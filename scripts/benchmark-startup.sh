@@ -4,8 +4,8 @@
 # and the project's own (benchmarks/barewindow, empty). The time from exec to the first frame and the
 # resident memory a second later, the three started in turn in every round (so that a change of the
 # machine's load touches all), on OpenGL (llvmpipe) and on the software renderer, with the medians,
-# the medians of the rounds' ratios and the load average. Runs under Xvfb (the xcb platform, as on a
-# desktop). The measuring is benchmarks/window/startup.py.
+# the medians of the rounds' ratios, the ratio of the medians and the load average. Runs under Xvfb
+# (the xcb platform, as on a desktop). The measuring is benchmarks/window/startup.py.
 #
 #   scripts/benchmark-startup.sh [build folder, default build] [rounds, default 5]
 #

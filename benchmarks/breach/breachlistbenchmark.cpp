@@ -12,16 +12,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
 // "All breaches" in the real window against the account API stand-in with a report of N breaches:
 // the time from the click on the link to the first frame of the list and to the end of its push,
 // the time of each frame while the list scrolls 30 px a frame from top to bottom and back, and the
-// time from the click on the back button to the first frame of the scanner page, and the longest the
-// window is held until the report that page then asks for shows. Prints one line
-// of figures; scripts/benchmark-breachlist.sh runs it for a short and a long report.
+// time from the click on the back button to the first frame of the scanner page and to the end of
+// the page change, the longest frame of that change, and the longest the window is held until the
+// report that page then asks for shows. Prints one line of figures;
+// scripts/benchmark-breachlist.sh runs it for a short and a long report.
 //
 //   marlune_breachlist_benchmark N
 using namespace framemeasures;
@@ -96,30 +96,23 @@ int main(int argc, char **argv)
     // applied and half a second more is what the user feels as a freeze.
     bool answered = false;
     const auto changed = QObject::connect(scanner, &BreachScanner::reportChanged, window, [&] { answered = true; });
-    QElapsedTimer tick;
-    double longestHold = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, window, [&] {
-        longestHold = qMax(longestHold, tick.nsecsElapsed() / 1e6);
-        tick.start();
-    });
-    tick.start();
-    ticker.start();
+    StallMeter stalls(window);
+    stalls.start();
     QElapsedTimer popped;
     popped.start();
     const double backFrame = untilNextFrame(window, [&] { session.click(back); });
     if (!QTest::qWaitFor([&] { return session.currentPath() == scannerPage && session.settled(); }, 120000))
         return 1;
     const double backSettled = popped.nsecsElapsed() / 1e6;
+    stalls.stopFrames();
     if (!QTest::qWaitFor([&] { return answered; }, 120000))
         return 1;
     QTest::qWait(500);
-    ticker.stop();
+    stalls.stop();
     QObject::disconnect(changed);
 
-    std::printf("%d %.1f %.1f %d %.2f %.2f %.2f %.1f %.1f %.1f\n", count, firstFrame, settled, int(frames.size()),
+    std::printf("%d %.1f %.1f %d %.2f %.2f %.2f %.1f %.1f %.1f %.1f\n", count, firstFrame, settled, int(frames.size()),
         percentile(frames, 0.5), percentile(frames, 0.95), percentile(frames, 1.0), backFrame, backSettled,
-        longestHold);
+        stalls.longestFrameMs(), stalls.longestHoldMs());
     return 0;
 }

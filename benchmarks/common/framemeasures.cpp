@@ -45,6 +45,64 @@ void scrollFrames(QQuickWindow *window, QQuickItem *list, qreal to, qreal step, 
     }
 }
 
+StallMeter::StallMeter(QQuickWindow *window)
+    : m_window(window)
+{
+    m_ticker.setInterval(5);
+    m_ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_ticker, &QTimer::timeout, &m_ticker, [this] {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longestHold = qMax(m_longestHold, (now - m_lastTick) / 1e6);
+        m_lastTick = now;
+    });
+}
+
+StallMeter::~StallMeter()
+{
+    stop();
+}
+
+void StallMeter::start()
+{
+    m_longestHold = 0;
+    m_clock.start();
+    m_lastTick = 0;
+    m_ticker.start();
+    restartFrames();
+}
+
+void StallMeter::restartFrames()
+{
+    stopFrames();
+    m_longestFrameNs = 0;
+    m_lastFrame = -1;
+    // Direct: a threaded render loop swaps on its own thread, and a held GUI thread must not hide
+    // a frame that came in time.
+    m_frames = QObject::connect(
+        m_window, &QQuickWindow::frameSwapped, m_window,
+        [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            const qint64 last = m_lastFrame.exchange(now);
+            if (last >= 0 && now - last > m_longestFrameNs)
+                m_longestFrameNs = now - last;
+        },
+        Qt::DirectConnection);
+}
+
+void StallMeter::stopFrames()
+{
+    QObject::disconnect(m_frames);
+}
+
+void StallMeter::stop()
+{
+    stopFrames();
+    if (!m_ticker.isActive())
+        return;
+    m_ticker.stop();
+    m_longestHold = qMax(m_longestHold, (m_clock.nsecsElapsed() - m_lastTick) / 1e6);
+}
+
 double residentMiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));

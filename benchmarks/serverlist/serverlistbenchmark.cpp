@@ -9,15 +9,18 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
 // The server list in the real window against the account API stand-in with a catalogue of N
 // servers: the time from the click on the login button to the main page, the memory on the main page
 // and with the list open, the time from the click on the server pill to the list's first frame and
-// to the end of its push, and the time of each frame while the list scrolls 30 px a frame from top
-// to bottom and back. Prints one line of figures; scripts/benchmark-serverlist.sh runs it for
-// several catalogues.
+// to the end of its push, the time of each frame while the list scrolls 30 px a frame from top to
+// bottom and back, and the time from the close button to the main page. Around the sign-in and the
+// way back, what a user sees stutter: the longest frame of the page change and the longest the
+// window is held from the click until half a second after the change. Prints one line of figures;
+// scripts/benchmark-serverlist.sh runs it for several catalogues.
 //
 //   marlune_serverlist_benchmark N
 using namespace framemeasures;
@@ -45,17 +48,31 @@ int main(int argc, char **argv)
     if (!session.start(false) || !session.backToLogin())
         return 1;
     session.typeCredentials(PageSession::demoUser, PageSession::demoPassword);
+    QQuickWindow *window = session.harness().window();
+    const QString mainPage = session.pagePath(PageLoader::PageMain);
+    StallMeter signInStalls(window);
+    signInStalls.start();
+    // The frames of the page change to the main page, from the moment the stack starts it.
+    QTimer changeStarts;
+    changeStarts.setSingleShot(true);
+    changeStarts.setInterval(0);
+    QObject::connect(&changeStarts, &QTimer::timeout, window, [&] {
+        if (session.stack()->property("busy").toBool())
+            signInStalls.restartFrames();
+    });
+    const auto changing = QObject::connect(session.stack(), SIGNAL(busyChanged()), &changeStarts, SLOT(start()));
     QElapsedTimer signIn;
     signIn.start();
     session.click(session.child(QStringLiteral("loginButton")));
-    if (!QTest::qWaitFor(
-            [&] { return session.currentPath() == session.pagePath(PageLoader::PageMain) && session.settled(); },
-            120000))
+    if (!QTest::qWaitFor([&] { return session.currentPath() == mainPage && session.settled(); }, 120000))
         return 1;
     const double signedIn = signIn.nsecsElapsed() / 1e6;
-    QQuickWindow *window = session.harness().window();
+    QObject::disconnect(changing);
+    signInStalls.stopFrames();
+    QTest::qWait(500);
+    signInStalls.stop();
     // The sign-in's confetti and the favourites tour run out before the figures are taken.
-    QTest::qWait(15000);
+    QTest::qWait(14500);
     const double mainMemory = residentMiB();
 
     QQuickItem *pill = session.child(QStringLiteral("serverPill"));
@@ -83,8 +100,26 @@ int main(int argc, char **argv)
     const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height();
     scrollTo(qMin(end, start + 300.0 * scrollStep));
     scrollTo(start);
+    QTest::qWait(500);
 
-    std::printf("%d %.1f %.1f %.1f %.1f %.1f %d %.2f %.2f %.2f\n", count, signedIn, firstFrame, settled, mainMemory,
-        listMemory, int(frames.size()), percentile(frames, 0.5), percentile(frames, 0.95), percentile(frames, 1.0));
+    QQuickItem *close = session.child(QStringLiteral("closeButton"));
+    if (!close)
+        return 1;
+    StallMeter backStalls(window);
+    backStalls.start();
+    QElapsedTimer back;
+    back.start();
+    session.click(close);
+    if (!QTest::qWaitFor([&] { return session.currentPath() == mainPage && session.settled(); }, 120000))
+        return 1;
+    const double backSettled = back.nsecsElapsed() / 1e6;
+    backStalls.stopFrames();
+    QTest::qWait(500);
+    backStalls.stop();
+
+    std::printf("%d %.1f %.1f %.1f %.1f %.1f %d %.2f %.2f %.2f %.1f %.1f %.1f %.1f %.1f\n", count, signedIn, firstFrame,
+        settled, mainMemory, listMemory, int(frames.size()), percentile(frames, 0.5), percentile(frames, 0.95),
+        percentile(frames, 1.0), signInStalls.longestFrameMs(), signInStalls.longestHoldMs(), backSettled,
+        backStalls.longestFrameMs(), backStalls.longestHoldMs());
     return 0;
 }

@@ -56,12 +56,14 @@ void CoreController::showTray()
 void CoreController::prepareToQuit()
 {
     m_connectionController->closeConnectionForQuit();
+    m_settings->flushServerSettings();
     m_analytics->flush(2000);
 }
 
 void CoreController::prepareToQuitWithoutEventLoop()
 {
     m_connectionController->closeConnectionForQuit();
+    m_settings->flushServerSettings();
     m_analytics->saveState();
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QStandardPaths>
 #include <QUuid>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,9 @@ constexpr QLatin1String favouritesKey("favouriteservers");
 constexpr QLatin1String recentsKey("recentservers");
 
 constexpr int maxRecentServers = 5;
+// How long a cached login reply waits for the main page to settle before it is written anyway: a
+// sign-in answered after the user left the form brings no main page.
+constexpr int heldServerSettingsMs = 5000;
 
 // The settings the file keeps as text.
 const QStringList &storedTextKeys()
@@ -71,6 +75,9 @@ ApplicationSettingsModel::ApplicationSettingsModel()
     , m_dataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
 {
     connect(this, &QQmlPropertyMap::valueChanged, this, &ApplicationSettingsModel::valueUpdated, Qt::DirectConnection);
+    m_heldServerSettingsTimer.setSingleShot(true);
+    m_heldServerSettingsTimer.setInterval(heldServerSettingsMs);
+    connect(&m_heldServerSettingsTimer, &QTimer::timeout, this, &ApplicationSettingsModel::writeHeldServerSettings);
 
     QDir folder(m_dataFolder);
     if (!folder.exists())
@@ -105,7 +112,7 @@ ApplicationSettingsModel::ApplicationSettingsModel()
 
 ApplicationSettingsModel::~ApplicationSettingsModel()
 {
-    waitForServerSettingsWrite();
+    flushServerSettings();
 }
 
 void ApplicationSettingsModel::update(const QString &key, const QVariant &value)
@@ -163,6 +170,8 @@ void ApplicationSettingsModel::forgetServerSettings()
 {
     // The cached login reply holds the account's keys and VPN password, and its key sits in the
     // same profile: once signed out nobody may open it, and a failed sign-in must not fall back to it.
+    m_heldServerSettings.reset();
+    m_heldServerSettingsTimer.stop();
     waitForServerSettingsWrite();
     QFile file(filePath(serverSettingsFile));
     if (!file.exists())
@@ -181,6 +190,8 @@ bool ApplicationSettingsModel::signedIn() const
 
 bool ApplicationSettingsModel::updateServerSettings(const QJsonDocument &doc)
 {
+    m_heldServerSettings.reset();
+    m_heldServerSettingsTimer.stop();
     waitForServerSettingsWrite();
     if (!writeServerSettings(doc))
         return false;
@@ -190,11 +201,30 @@ bool ApplicationSettingsModel::updateServerSettings(const QJsonDocument &doc)
 
 void ApplicationSettingsModel::cacheServerSettings(const QJsonObject &reply)
 {
+    m_heldServerSettings = reply;
+    m_heldServerSettingsTimer.start();
+    emit serverSettingsChanged(reply);
+}
+
+void ApplicationSettingsModel::writeHeldServerSettings()
+{
+    if (!m_heldServerSettings)
+        return;
+    m_heldServerSettingsTimer.stop();
     waitForServerSettingsWrite();
     // The worker holds its own copy: the data is shared, and only read on both sides.
+    const QJsonObject reply = *std::exchange(m_heldServerSettings, std::nullopt);
     m_serverSettingsWrite
         = std::async(std::launch::async, [this, reply] { writeServerSettings(QJsonDocument(reply)); });
-    emit serverSettingsChanged(reply);
+}
+
+void ApplicationSettingsModel::flushServerSettings()
+{
+    // A leave without a display runs this on a thread of its own, the GUI thread standing still:
+    // the timer is not touched here.
+    waitForServerSettingsWrite();
+    if (const std::optional<QJsonObject> held = std::exchange(m_heldServerSettings, std::nullopt))
+        writeServerSettings(QJsonDocument(*held));
 }
 
 // Runs on the GUI thread or on the worker; touches nothing but the file.
@@ -217,6 +247,8 @@ void ApplicationSettingsModel::waitForServerSettingsWrite() const
 
 QJsonDocument ApplicationSettingsModel::loadServerSettings() const
 {
+    if (m_heldServerSettings)
+        return QJsonDocument(*m_heldServerSettings);
     waitForServerSettingsWrite();
     const std::optional<QJsonObject> object
         = readEncryptedObject(serverSettingsFile, "Failed to decrypt server config.");

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlPropertyMap>
+#include <QTimer>
 #include <QVariantHash>
 #include <future>
 #include <optional>
@@ -24,10 +25,19 @@ public:
     Q_INVOKABLE void update(const QString &key, const QVariant &value);
     Q_INVOKABLE void logout();
     Q_INVOKABLE bool updateServerSettings(const QJsonDocument &doc);
-    // The same for the sign-in, which must not wait for a big catalogue to be written: the reply is
-    // the cached one at once, and the file is written on a worker thread. Whatever reads, replaces
-    // or removes the file (a sign-out too) waits for that write first, and so does the destructor.
+    // The same for the sign-in, which must not wait for a big catalogue to be written, nor have the
+    // write take the processor from the page change that follows: the reply is the cached one at
+    // once and is held in memory, and the file is written on a worker thread when the main page has
+    // settled (writeHeldServerSettings), or a few seconds later when no main page comes. A new reply
+    // or a sign-out drops a held one; whatever reads, replaces or removes the file waits for a
+    // write under way first.
     void cacheServerSettings(const QJsonObject &reply);
+    Q_INVOKABLE void writeHeldServerSettings();
+    // How long a held reply waits for the main page; for the tests.
+    void setServerSettingsHoldMs(int ms) { m_heldServerSettingsTimer.setInterval(ms); }
+    // For a quit, on the thread that quits: a held reply is written there and then, and a write
+    // under way ends. The destructor does the same.
+    void flushServerSettings();
 
     // The cached login reply, or an empty document when there is none that can be read.
     QJsonDocument loadServerSettings() const;
@@ -69,4 +79,6 @@ private:
     const QString m_dataFolder;
     bool m_darkTheme = false;
     std::future<void> m_serverSettingsWrite;
+    std::optional<QJsonObject> m_heldServerSettings;
+    QTimer m_heldServerSettingsTimer;
 };

@@ -159,39 +159,85 @@ private slots:
         QVERIFY2(store.loadServerSettings().isEmpty(), "a reply was read without its key");
     }
 
-    // The sign-in's reply is written behind: it is the cached one at once, and every reader, a
-    // sign-out and the end of the store wait for the file.
-    void replyCachedBehindIsWaitedFor()
+    // The sign-in's reply is the cached one at once and is held in memory: nothing writes it until
+    // the main page has settled, or until the hold runs out without one. A quit writes it, a newer
+    // reply or an update replaces it, and a sign-out leaves nothing, not even from a write under way.
+    void heldLoginReply_data()
     {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("kept"); // what the next start reads: "reply", "next", "update" or ""
+
+        QTest::newRow("the main page settles") << "settle"
+                                               << "reply";
+        QTest::newRow("no main page comes") << "hold runs out"
+                                            << "reply";
+        QTest::newRow("a quit") << ""
+                                << "reply";
+        QTest::newRow("a quit without the event loop") << "flush"
+                                                       << "reply";
+        QTest::newRow("a newer reply") << "cache next"
+                                       << "next";
+        QTest::newRow("an update") << "update"
+                                   << "update";
+        QTest::newRow("a sign-out") << "sign out"
+                                    << "";
+        QTest::newRow("a sign-out while it is written") << "settle, sign out"
+                                                        << "";
+    }
+
+    void heldLoginReply()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, kept);
+
+        // Big enough that its write takes a while on the worker.
         QJsonArray servers;
         for (int i = 0; i < 20000; ++i)
             servers.append(QJsonObject { { "title", QString("Server %1").arg(i) }, { "address", "a.example" } });
-        const QJsonObject reply { { "username", "u" }, { "password", "p" }, { "servers", servers } };
+        const QHash<QString, QJsonObject> replies {
+            { "reply", { { "username", "u" }, { "password", "p" }, { "servers", servers } } },
+            { "next", { { "username", "next" } } },
+            { "update", { { "username", "updated" } } },
+        };
         const auto signedInStore = [] {
             auto store = std::make_unique<ApplicationSettingsModel>();
             store->update("username", "demo@marlune.test");
             store->update("password", "demo-password");
             return store;
         };
+        const QString file = dataFile("ServerSettings.json");
 
         {
             auto store = signedInStore();
             QSignalSpy changed(store.get(), &ApplicationSettingsModel::serverSettingsChanged);
-            store->cacheServerSettings(reply);
+            store->cacheServerSettings(replies["reply"]);
             QCOMPARE(changed.size(), 1);
-            QCOMPARE(changed.at(0).at(0).toJsonObject(), reply);
-            QCOMPARE(store->loadServerSettings().object(), reply);
-            store->cacheServerSettings(QJsonObject { { "username", "next" } });
-        }
-        QCOMPARE(signedInStore()->loadServerSettings().object(), (QJsonObject { { "username", "next" } }));
+            QCOMPARE(changed.at(0).at(0).toJsonObject(), replies["reply"]);
+            QCOMPARE(store->loadServerSettings().object(), replies["reply"]);
+            QVERIFY2(!QFile::exists(file), "the reply was written before the main page settled");
 
-        {
-            auto store = signedInStore();
-            store->cacheServerSettings(reply);
-            store->logout();
-            QVERIFY2(!QFile::exists(dataFile("ServerSettings.json")), "the reply outlived the sign-out");
+            if (step.startsWith("settle")) {
+                store->writeHeldServerSettings();
+                if (step == "settle")
+                    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(file), "the settled page did not write the reply", 30000);
+            } else if (step == "hold runs out") {
+                store->setServerSettingsHoldMs(50);
+                QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(file), "the held reply was never written", 30000);
+            } else if (step == "flush") {
+                store->flushServerSettings();
+                QVERIFY2(QFile::exists(file), "the quit did not write the held reply");
+            } else if (step == "cache next") {
+                store->cacheServerSettings(replies["next"]);
+            } else if (step == "update") {
+                QVERIFY(store->updateServerSettings(QJsonDocument(replies["update"])));
+            }
+            if (step.endsWith("sign out")) {
+                store->logout();
+                QVERIFY2(!QFile::exists(file), "the reply outlived the sign-out");
+            }
         }
-        QVERIFY2(!QFile::exists(dataFile("ServerSettings.json")), "the reply was written after the sign-out");
+        QCOMPARE(QFile::exists(file), !kept.isEmpty());
+        QCOMPARE(signedInStore()->loadServerSettings().object(), replies.value(kept));
     }
 
     void recents_data()

@@ -33,7 +33,7 @@ private slots:
     {
         QVERIFY2(m_bus.start(), qPrintable(m_bus.error()));
 
-        m_portal = std::make_unique<StandInProcess>(QStringLiteral(MARLUNE_DESKTOP_PORTAL), QStringList { "1" });
+        m_portal = std::make_unique<StandInProcess>(QStringLiteral(MARLUNE_SETTINGS_PORTAL), QStringList { "1" });
         QVERIFY2(m_portal->start(), qPrintable(m_portal->output()));
         // The watcher connects first, so once the listener has seen a change the watcher has too.
         ColorSchemeWatcher::instance();
@@ -93,8 +93,8 @@ private slots:
     void slowPortalIsFollowedLater()
     {
         delete ColorSchemeWatcher::instance();
-        m_portal
-            = std::make_unique<StandInProcess>(QStringLiteral(MARLUNE_DESKTOP_PORTAL), QStringList { "1", "", "2500" });
+        m_portal = std::make_unique<StandInProcess>(
+            QStringLiteral(MARLUNE_SETTINGS_PORTAL), QStringList { "1", "", "2500" });
         QVERIFY2(m_portal->start(), qPrintable(m_portal->output()));
         QPalette light = QGuiApplication::palette();
         light.setColor(QPalette::Window, QColor(240, 240, 240));

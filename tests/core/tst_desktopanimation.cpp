@@ -61,7 +61,7 @@ void TestDesktopAnimation::portalAnswer()
     QFETCH(QStringList, portalArguments);
     QFETCH(std::optional<bool>, answer);
 
-    StandInProcess portal(QStringLiteral(MARLUNE_DESKTOP_PORTAL), portalArguments);
+    StandInProcess portal(QStringLiteral(MARLUNE_SETTINGS_PORTAL), portalArguments);
     QVERIFY2(portal.start(), qPrintable(portal.output()));
     QCOMPARE(answerOnceRead(), answer);
 }
@@ -70,7 +70,7 @@ void TestDesktopAnimation::portalAnswer()
 void TestDesktopAnimation::slowPortalIsNotWaitedFor()
 {
     platform::DesktopAnimation *reader = platform::DesktopAnimation::instance();
-    StandInProcess portal(QStringLiteral(MARLUNE_DESKTOP_PORTAL), { "0", "false", "2500" });
+    StandInProcess portal(QStringLiteral(MARLUNE_SETTINGS_PORTAL), { "0", "false", "2500" });
     QVERIFY2(portal.start(), qPrintable(portal.output()));
     QSignalSpy answered(reader, &platform::DesktopAnimation::answered);
     platform::clientAreaAnimation();

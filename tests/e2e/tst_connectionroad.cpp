@@ -254,8 +254,9 @@ void TestConnectionRoad::signIn()
 
     QCOMPARE(m_serverModel->rowCount(), int(fixture(QStringLiteral("login_reply.json"))["servers"].toArray().size()));
     QVERIFY2(!m_cryptoModel->currentItem().privatekey.isEmpty(), "no key item is current after the sign-in");
-    // Written behind the sign-in, on a worker thread.
-    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(cache), "the login reply was not cached", 10000);
+    // Written behind the sign-in, on a worker thread: with no main page to settle here, once the
+    // hold for it runs out.
+    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(cache), "the login reply was not cached", 30000);
 }
 
 void TestConnectionRoad::stoppedServiceEndsDisconnected()

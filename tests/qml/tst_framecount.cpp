@@ -1,7 +1,7 @@
 #include "app/marluneapplication.h"
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
-#include "desktopportal.h"
+#include "desktopanimationswitch.h"
 #include "globe/globeview.h"
 #include "globe/globeviewprobe.h"
 #include "globe/tunnelcord.h"
@@ -90,7 +90,7 @@ private:
     TunnelCord *cord() const;
 
     MarluneApplication &m_app;
-    DesktopPortal m_portal;
+    DesktopAnimationSwitch m_desktop;
     std::unique_ptr<PageSession> m_session;
     std::atomic<int> m_frames { 0 };
 };
@@ -99,7 +99,7 @@ void TestFrameCount::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    QVERIFY2(m_portal.start(true), qPrintable(m_portal.error()));
+    QVERIFY2(m_desktop.start(true), qPrintable(m_desktop.error()));
     PageSession::prepareProcess(m_app);
     m_app.loadFonts();
     m_session = std::make_unique<PageSession>();
@@ -293,11 +293,11 @@ void TestFrameCount::hiddenWindowDrawsNothing()
 
 void TestFrameCount::reducedMotionHoldsTheLoginPageStill()
 {
-    QVERIFY2(m_portal.setAnimations(false), qPrintable(m_portal.error()));
+    QVERIFY2(m_desktop.setAnimations(false), qPrintable(m_desktop.error()));
     QTRY_VERIFY(m_session->harness().pageController()->reduceMotion());
     QTest::qWait(200);
     QCOMPARE(framesOverTwoSeconds(loginMesh()), 0);
-    QVERIFY2(m_portal.setAnimations(true), qPrintable(m_portal.error()));
+    QVERIFY2(m_desktop.setAnimations(true), qPrintable(m_desktop.error()));
     QTRY_VERIFY(!m_session->harness().pageController()->reduceMotion());
 }
 

@@ -3,7 +3,7 @@
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
 #include "core/errorcodes.h"
-#include "desktopportal.h"
+#include "desktopanimationswitch.h"
 #include "globe/globeview.h"
 #include "globe/globeviewprobe.h"
 #include "globe/tunnelcord.h"
@@ -79,7 +79,7 @@ private:
     int framesOverTwoSeconds();
 
     MarluneApplication &m_app;
-    DesktopPortal m_portal;
+    DesktopAnimationSwitch m_desktop;
     std::unique_ptr<PageSession> m_session;
     QJsonArray m_catalogue;
     std::atomic<int> m_frames { 0 };
@@ -89,7 +89,7 @@ void TestMainGlobe::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    QVERIFY2(m_portal.start(true), qPrintable(m_portal.error()));
+    QVERIFY2(m_desktop.start(true), qPrintable(m_desktop.error()));
     m_session = PageSession::startDrawing(m_app, true);
     QVERIFY2(m_session, "the window did not come up on the main page");
     QTRY_VERIFY(!m_session->harness().pageController()->reduceMotion());
@@ -479,7 +479,7 @@ void TestMainGlobe::tourAfterATypedSignIn()
 {
     QFETCH(bool, motion);
     QFETCH(bool, covered);
-    QVERIFY2(m_portal.setAnimations(motion), qPrintable(m_portal.error()));
+    QVERIFY2(m_desktop.setAnimations(motion), qPrintable(m_desktop.error()));
     QTRY_COMPARE(m_session->harness().pageController()->reduceMotion(), !motion);
     signInByTyping();
     QSignalSpy touring(globe(), &GlobeView::touringChanged);
@@ -513,7 +513,7 @@ void TestMainGlobe::tourAfterATypedSignIn()
         QTest::qWait(4500);
         QCOMPARE(touring.count(), 0);
     }
-    QVERIFY2(m_portal.setAnimations(true), qPrintable(m_portal.error()));
+    QVERIFY2(m_desktop.setAnimations(true), qPrintable(m_desktop.error()));
     QTRY_VERIFY(!m_session->harness().pageController()->reduceMotion());
 }
 
@@ -555,12 +555,12 @@ void TestMainGlobe::nothingRunsUnseen()
     QTRY_COMPARE(m_session->currentPath(), m_session->pagePath(PageLoader::PageMain));
     QTRY_VERIFY(line->moving());
 
-    QVERIFY2(m_portal.setAnimations(false), qPrintable(m_portal.error()));
+    QVERIFY2(m_desktop.setAnimations(false), qPrintable(m_desktop.error()));
     QTRY_VERIFY(!line->moving());
     QCOMPARE(page->property("breath").toDouble(), 0.5);
     QTest::qWait(200);
     QCOMPARE(framesOverTwoSeconds(), 0);
-    QVERIFY2(m_portal.setAnimations(true), qPrintable(m_portal.error()));
+    QVERIFY2(m_desktop.setAnimations(true), qPrintable(m_desktop.error()));
     QTRY_VERIFY(line->moving());
 }
 

@@ -48,6 +48,10 @@ private slots:
     void cleanup();
 
     void windowShell();
+    // Before any other test loads a page of its own.
+    void theStoriesLoadNoModuleTheyDoNotShow_data();
+    void theStoriesLoadNoModuleTheyDoNotShow();
+    void theConfettiComesAfterTheFirstFrame();
     void startPageWithoutStoredCredentials();
     void goToPagePopsBackToAStackedPage();
     void goToLoginPopsToTheBottom();
@@ -68,6 +72,8 @@ private:
 
     MarluneApplication &m_app;
     std::unique_ptr<QmlHarness> m_harness;
+    // Whether the confetti was built when the window had drawn nothing yet.
+    bool m_confettiBeforeAnyFrame = true;
 };
 
 void TestMainWindow::initTestCase()
@@ -77,6 +83,8 @@ void TestMainWindow::initTestCase()
     const bool loaded = m_harness->load();
     const QStringList warnings = m_harness->takeWarnings();
     QVERIFY2(loaded, "main.qml yields no window");
+    // The load returns before the event loop has run, so before any frame.
+    m_confettiBeforeAnyFrame = m_harness->item("loginConfetti")->property("item").value<QObject *>() != nullptr;
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
@@ -137,10 +145,35 @@ void TestMainWindow::startPageWithoutStoredCredentials()
     QTRY_VERIFY2(!stackedPage(0)->property("paused").toBool(), "the stories play when nothing covers them");
     QCOMPARE(m_harness->item("pageStart")->property("pathToCountryFlags").toString(),
         QStringLiteral("qrc:/images/countryFlags/"));
-    // Nor do they need the styled Controls module, which the first page that uses it loads.
+}
+
+void TestMainWindow::theStoriesLoadNoModuleTheyDoNotShow_data()
+{
+    // The folder of the module's plugin, which its first import maps into the process.
+    QTest::addColumn<QByteArray>("plugin");
+    QTest::newRow("the styled controls") << QByteArray("/qml/QtQuick/Controls/");
+    // The page stack comes alone; the other templates register a hundred controls on import.
+    QTest::newRow("the templates") << QByteArray("/qml/QtQuick/Templates/");
+    // Only a busy button draws a shape.
+    QTest::newRow("the shapes") << QByteArray("/qml/QtQuick/Shapes/");
+}
+
+// The first page waits for every module it imports: the modules only later pages use come with them.
+void TestMainWindow::theStoriesLoadNoModuleTheyDoNotShow()
+{
+    QFETCH(QByteArray, plugin);
+    QTRY_VERIFY2(!stackedPage(0)->property("paused").toBool(), "the stories do not play");
     const QByteArray maps = mappedFiles();
     QVERIFY2(maps.contains("libQt6Quick.so"), "the process maps cannot be read");
-    QVERIFY2(!maps.contains("/qml/QtQuick/Controls/"), "the stories loaded the Controls module");
+    QVERIFY2(!maps.contains(plugin), qPrintable("the stories loaded " + plugin));
+}
+
+void TestMainWindow::theConfettiComesAfterTheFirstFrame()
+{
+    QVERIFY2(!m_confettiBeforeAnyFrame, "the confetti was built before the first frame");
+    QQuickItem *confetti = m_harness->item("loginConfetti");
+    QTRY_VERIFY2(confetti->property("item").value<QObject *>(), "the confetti was not built after the first frame");
+    QVERIFY(confetti->property("burst").isNull());
 }
 
 void TestMainWindow::goToPagePopsBackToAStackedPage()

@@ -3,7 +3,7 @@
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
 #include "pagesession.h"
-#include "testartifacts.h"
+#include "shotfixture.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
@@ -21,7 +21,7 @@ using State = Vpn::ConnectionState;
 // The menu, language and IP-information pages drawn under a real display, in both themes and in
 // the two longest languages (there with the breach scanner page too), saved for review under the
 // build folder.
-class TestMenuRender : public QObject
+class TestMenuRender : public QObject, private ShotFixture
 {
     Q_OBJECT
 
@@ -44,24 +44,16 @@ private:
     void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
 
     MarluneApplication &m_app;
-    std::unique_ptr<PageSession> m_session;
-    QString m_artifacts;
 };
 
 void TestMenuRender::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    m_session = PageSession::startDrawing(m_app, true);
-    QVERIFY2(m_session, "the window did not come up on the main page");
-    m_artifacts = artifactsDir();
-    QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
+    startForShots(m_app, true);
 }
 
 void TestMenuRender::cleanup()
 {
-    const QStringList warnings = m_session->harness().takeWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    checkNoWarnings();
 }
 
 void TestMenuRender::screenshots_data()
@@ -174,12 +166,7 @@ void TestMenuRender::screenshots()
     if (page == PageLoader::PageMenuMain && state == State::Connected)
         QTest::qWait(int(qMax<qint64>(0, TrafficMonitor::togetherMs + 100 - sinceFirstCount.elapsed())));
     emit m_session->harness().vpnConnection()->trafficCounted(8'000'000, 10);
-    QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
-    QTest::qWait(400);
-
-    const QImage image = m_session->harness().window()->grabWindow();
-    const QString file = QStringLiteral("%1/page-%2.png").arg(m_artifacts, QTest::currentDataTag());
-    QVERIFY2(image.save(file), qPrintable("cannot save " + file));
+    saveShot(QStringLiteral("page"));
     drive(State::Disconnected);
 }
 

@@ -1,9 +1,11 @@
 #include "app/marluneapplication.h"
 #include "connection/apiclient.h"
+#include "core/applicationsettingsmodel.h"
 #include "pagesession.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -45,6 +47,7 @@ private slots:
     void blankFieldsSendNothing();
     void unansweredSignInIgnoresASecondClick();
     void typedSignIn();
+    void loginReplyWrittenOnceTheMainPageSettles();
     void failureShowsTheMessage();
     void answerOfAnotherPageIsIgnored();
     void escapeClosesThePopupOnly();
@@ -145,12 +148,17 @@ void TestPageLogin::unansweredSignInIgnoresASecondClick()
     m_session->typeCredentials("  " + PageSession::demoUser + "\t", PageSession::demoPassword);
     m_session->click(m_session->child("loginButton"));
     QVERIFY(loginPage()->property("busy").toBool());
-    QVERIFY2(m_session->child("loginButton")->property("busy").toBool(), "the button must show its spinner");
-    m_session->click(m_session->child("loginButton"));
+    QQuickItem *button = m_session->child("loginButton");
+    QVERIFY(button->property("busy").toBool());
+    const auto spinner
+        = [button] { return button->findChild<QQuickItem *>("entrySpinner")->property("item").value<QQuickItem *>(); };
+    QVERIFY2(spinner() && spinner()->isVisible(), "the busy button must turn its spinner");
+    m_session->click(button);
 
     QTRY_VERIFY2(popup()->property("opened").toBool(), "a sign-in without an answer must end");
     m_session->apiClient()->setLoginTimeout(30000);
     QVERIFY(!loginPage()->property("busy").toBool());
+    QVERIFY2(!spinner(), "an idle button keeps no spinner");
     QCOMPARE(loginPage()->findChild<QObject *>("failureMessage")->property("text").toString(), networkText);
     QCOMPARE(m_session->logins().size(), 1);
     QCOMPARE(m_session->logins().at(0)["json"]["username"].toString(), PageSession::demoUser);
@@ -169,6 +177,43 @@ void TestPageLogin::typedSignIn()
     QVERIFY2(
         !m_session->harness().item("loginConfetti")->property("burst").isNull(), "a typed sign-in fires the confetti");
     QTRY_VERIFY(m_session->settled());
+}
+
+// The login reply is written on a worker thread: not while the page change to the main page runs,
+// where it would take the processor from it, but once that page has settled.
+void TestPageLogin::loginReplyWrittenOnceTheMainPageSettles()
+{
+    QVERIFY(m_session->backToLogin());
+    ApplicationSettingsModel *settings = m_session->settings();
+    // The earlier sign-in's file goes; only the main page may write the next one.
+    settings->flushServerSettings();
+    const QString file
+        = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/ServerSettings.json");
+    QVERIFY(!QFile::exists(file) || QFile::remove(file));
+    // Nothing but the main page writes it in this test, however long the sign-in takes.
+    settings->setServerSettingsHoldMs(24 * 3600 * 1000);
+
+    const QString mainPage = m_session->pagePath(PageLoader::PageMain);
+    int framesOfTheChange = 0;
+    QString writtenAt;
+    QQuickWindow *window = m_session->harness().window();
+    const auto frames = connect(window, &QQuickWindow::frameSwapped, this, [&] {
+        if (m_session->currentPath() != mainPage || m_session->settled())
+            return;
+        ++framesOfTheChange;
+        if (writtenAt.isEmpty() && QFile::exists(file))
+            writtenAt = QStringLiteral("frame %1 of the change to the main page").arg(framesOfTheChange);
+    });
+    m_session->typeCredentials(PageSession::demoUser, PageSession::demoPassword);
+    m_session->click(m_session->child("loginButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->currentPath() == mainPage && m_session->settled(), 30000);
+    disconnect(frames);
+
+    QVERIFY2(framesOfTheChange > 0, "no frame of the page change was seen");
+    QVERIFY2(writtenAt.isEmpty(), qPrintable(QStringLiteral("the login reply was written at ") + writtenAt));
+    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(file), "the settled main page did not write the login reply", 30000);
+    settings->flushServerSettings();
+    QVERIFY2(QFile(file).size() > 0, "the written login reply is empty");
 }
 
 void TestPageLogin::failureShowsTheMessage()

@@ -4,7 +4,7 @@
 #include "globe/globeview.h"
 #include "globe/globeviewprobe.h"
 #include "pagesession.h"
-#include "testartifacts.h"
+#include "shotfixture.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
 
@@ -24,7 +24,7 @@ using State = Vpn::ConnectionState;
 // renderer the test runs on, and screenshots of the login, main and server list pages in both
 // themes, saved for review under the build folder. The software renderer runs no shaders: there the
 // stand-ins draw.
-class TestPageRender : public QObject
+class TestPageRender : public QObject, private ShotFixture
 {
     Q_OBJECT
 
@@ -61,19 +61,11 @@ private:
     void checkServerList(const QImage &image);
 
     MarluneApplication &m_app;
-    std::unique_ptr<PageSession> m_session;
-    QString m_artifacts;
 };
 
 void TestPageRender::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    m_session = PageSession::startDrawing(m_app, true);
-    QVERIFY2(m_session, "the window did not come up on the main page");
-
-    m_artifacts = artifactsDir();
-    QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
+    startForShots(m_app, true);
 }
 
 void TestPageRender::init()
@@ -83,8 +75,7 @@ void TestPageRender::init()
 
 void TestPageRender::cleanup()
 {
-    const QStringList warnings = m_session->harness().takeWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    checkNoWarnings();
 }
 
 void TestPageRender::showMainPage()

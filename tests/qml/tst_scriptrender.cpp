@@ -3,7 +3,7 @@
 #include "connection/vpnconnection.h"
 #include "core/applicationsettingsmodel.h"
 #include "pagesession.h"
-#include "testartifacts.h"
+#include "shotfixture.h"
 #include "ui/languagecontroller.h"
 #include "ui/pagecontroller.h"
 #include "ui/pageloader.h"
@@ -21,7 +21,7 @@ using State = Vpn::ConnectionState;
 // The pages drawn under a real display in the right-to-left, the CJK and the longest languages
 // (and the stories in Turkish, for its capitals), saved for review under the build folder: every
 // glyph present, the right-to-left ones mirrored, the long words inside their boxes.
-class TestScriptRender : public QObject
+class TestScriptRender : public QObject, private ShotFixture
 {
     Q_OBJECT
 
@@ -49,45 +49,27 @@ private slots:
 private:
     void drive(State state) { emit m_session->harness().vpnConnection()->connectionStateChanged(state); }
     void setLanguage(const QString &code);
-    void save();
 
     MarluneApplication &m_app;
-    std::unique_ptr<PageSession> m_session;
-    QString m_artifacts;
     int m_designedWeight = 0;
     bool m_signedOut = false;
 };
 
 void TestScriptRender::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    m_session = PageSession::startDrawing(m_app, true);
-    QVERIFY2(m_session, "the window did not come up on the main page");
-    m_artifacts = artifactsDir();
-    QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
+    startForShots(m_app, true);
     m_designedWeight = QGuiApplication::font().weight();
 }
 
 void TestScriptRender::cleanup()
 {
-    const QStringList warnings = m_session->harness().takeWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    checkNoWarnings();
 }
 
 void TestScriptRender::setLanguage(const QString &code)
 {
     qobject_cast<LanguageController *>(m_session->harness().contextObject(QStringLiteral("AppLanguage")))
         ->setLanguage(code);
-}
-
-void TestScriptRender::save()
-{
-    QTest::mouseMove(m_session->harness().window(), QPoint(5, 690));
-    QTest::qWait(400);
-    const QImage image = m_session->harness().window()->grabWindow();
-    const QString file = QStringLiteral("%1/script-%2.png").arg(m_artifacts, QTest::currentDataTag());
-    QVERIFY2(image.save(file), qPrintable("cannot save " + file));
 }
 
 void TestScriptRender::mirrorsForRightToLeftLanguages_data()
@@ -204,7 +186,7 @@ void TestScriptRender::signedIn()
     // Once more after the late blocks (check times, the scanner's answer) have grown the page.
     QTest::qWait(300);
     scrollTo();
-    save();
+    saveShot(QStringLiteral("script"));
     drive(State::Disconnected);
 }
 
@@ -220,7 +202,7 @@ void TestScriptRender::login()
     QFETCH(QString, language);
     setLanguage(language);
     QTRY_VERIFY(m_session->backToLogin());
-    save();
+    saveShot(QStringLiteral("script"));
 }
 
 void TestScriptRender::stories_data()
@@ -251,7 +233,7 @@ void TestScriptRender::stories()
     setLanguage(language);
     QMetaObject::invokeMethod(m_session->stories(), "show", Q_ARG(QVariant, story));
     m_session->stories()->setProperty("pausedAt", m_session->stories()->property("startedAt").toDouble() + 3000);
-    save();
+    saveShot(QStringLiteral("script"));
 }
 
 int main(int argc, char **argv)

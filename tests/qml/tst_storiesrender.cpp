@@ -1,7 +1,7 @@
 #include "app/marluneapplication.h"
 #include "core/applicationsettingsmodel.h"
 #include "pagesession.h"
-#include "testartifacts.h"
+#include "shotfixture.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -31,7 +31,7 @@ double changedShare(const QImage &a, const QImage &b, const QRect &band)
 
 // Screenshots of every story at 1, 3 and 8 s in both themes, under Xvfb, saved for review under
 // the build folder; each must draw its picture into the band.
-class TestStoriesRender : public QObject
+class TestStoriesRender : public QObject, private ShotFixture
 {
     Q_OBJECT
 
@@ -54,19 +54,14 @@ private:
     QImage frame() { return m_session->harness().window()->grabWindow(); }
 
     MarluneApplication &m_app;
-    std::unique_ptr<PageSession> m_session;
-    QString m_artifacts;
 };
 
 void TestStoriesRender::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs a real display (xvfb-run with the xcb platform)");
-    m_session = PageSession::startDrawing(m_app, false);
-    QVERIFY2(m_session, "the window or the account API stand-in did not start");
+    startForShots(m_app, false);
+    if (!m_session || QTest::currentTestFailed())
+        return;
     QVERIFY2(stories(), "the stories are not at the bottom of the stack");
-    m_artifacts = artifactsDir();
-    QVERIFY2(!m_artifacts.isEmpty(), "no folder for the screenshots");
     // Held still: each screenshot sets the story's time itself.
     stories()->setProperty("holding", true);
 }
@@ -78,8 +73,7 @@ void TestStoriesRender::init()
 
 void TestStoriesRender::cleanup()
 {
-    const QStringList warnings = m_session->harness().takeWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    checkNoWarnings();
 }
 
 void TestStoriesRender::screenshots_data()

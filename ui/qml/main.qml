@@ -114,11 +114,33 @@ Window {
             }
         }
 
-        LoginConfetti {
+        // The celebration of a typed sign-in, which the first page never shows: built once the
+        // window has drawn its first frame, or when it fires before that.
+        Loader {
             id: confetti
+
+            // The burst in flight, or null.
+            readonly property var burst: item ? item.burst : null
+
+            function fire() {
+                active = true
+                item.fire()
+            }
 
             objectName: "loginConfetti"
             anchors.fill: parent
+            active: false
+            // By its address (and its item untyped), so that loading this file does not bring it.
+            source: "Controls/LoginConfetti.qml"
+        }
+
+        Connections {
+            target: window
+            enabled: !confetti.active
+
+            function onFrameSwapped() {
+                confetti.active = true
+            }
         }
     }
 

@@ -1,7 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
-import QtQuick.Window
-import WindowShape
 import ContextObjects as Cpp
 
 import ".."
@@ -55,40 +52,12 @@ Rectangle {
         font.pixelSize: 16
     }
 
-    Shape {
-        id: spinner
-
+    Loader {
+        objectName: "entrySpinner"
         anchors.centerIn: parent
-        width: 18
-        height: 18
-        visible: root.busy
-        layer.enabled: visible
-        layer.samples: 4
-
-        ShapePath {
-            strokeColor: Theme.entrySpinner
-            strokeWidth: 2
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-
-            PathAngleArc {
-                centerX: 9
-                centerY: 9
-                radiusX: 8
-                radiusY: 8
-                startAngle: 0
-                sweepAngle: 270
-            }
-        }
-
-        RotationAnimator on rotation {
-            from: 0
-            to: 360
-            duration: 900
-            loops: Animation.Infinite
-            running: root.busy && root.visible && root.Window.visibility !== Window.Hidden
-                && root.Window.visibility !== Window.Minimized && root.WindowExposure.exposed
-        }
+        active: root.busy
+        // By its address, so that the button's own file does not bring the spinner's imports.
+        source: "BusySpinner.qml"
     }
 
     MouseArea {

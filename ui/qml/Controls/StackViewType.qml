@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
+import PageStack
 
-// The page stack: pages fade in and out, nothing slides. The unstyled stack of Qt Quick Templates, so
-// that the stories come up without the Controls module and its style, which load with the first page
-// that uses them.
-T.StackView {
+// The page stack: pages fade in and out, nothing slides. The unstyled stack of Qt Quick Templates,
+// taken alone from "PageStack", so that the stories come up without the Controls module, its style
+// and the other templates, which load with the first page that uses them.
+StackView {
     component FadeIn: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
     }

@@ -68,6 +68,8 @@ PageType {
     }
     StackView.onActivated: {
         root.scanner.refresh()
+        // The login reply of a sign-in is written now that the page change is over.
+        root.settings.writeHeldServerSettings()
     }
     Component.onCompleted: {
         root.pages.onConnectionStateChanged(root.connection.getCurrentConnectionState)

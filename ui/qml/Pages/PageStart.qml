@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Templates as T
+import PageStack
 import PageEnum
 import ContextObjects as Cpp
 
@@ -21,23 +21,23 @@ PageType {
     function showPage(path, slide) {
         if (path === loginPath) {
             // Signing out lands at the bottom of the stack, from where the login form opens.
-            pageStack.pop(pageStack.get(0), slide ? T.StackView.PushTransition : T.StackView.Immediate)
+            pageStack.pop(pageStack.get(0), slide ? StackView.PushTransition : StackView.Immediate)
             return
         }
         const stacked = pageStack.find(function (item) { return item.objectName === path })
         if (stacked) {
-            pageStack.pop(stacked, slide ? T.StackView.PopTransition : T.StackView.Immediate)
+            pageStack.pop(stacked, slide ? StackView.PopTransition : StackView.Immediate)
             return
         }
-        pageStack.push(path, { "objectName": path }, slide ? T.StackView.PushTransition : T.StackView.Immediate)
+        pageStack.push(path, { "objectName": path }, slide ? StackView.PushTransition : StackView.Immediate)
     }
 
     // The stories lie at the bottom for the whole run; stored credentials put the login page over
     // them at once, which signs in by itself.
     function pushFirstPages() {
-        pageStack.push(storiesPath, { "objectName": storiesPath }, T.StackView.Immediate)
+        pageStack.push(storiesPath, { "objectName": storiesPath }, StackView.Immediate)
         if (root.settings.username !== "" && root.settings.password !== "")
-            pageStack.push(loginPath, { "objectName": loginPath, "autoLogin": true }, T.StackView.Immediate)
+            pageStack.push(loginPath, { "objectName": loginPath, "autoLogin": true }, StackView.Immediate)
     }
 
     brightTop: pageStack.currentItem ? (pageStack.currentItem as PageType).brightTop : true

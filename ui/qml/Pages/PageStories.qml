@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Templates as T
+import PageStack
 import PageEnum
 
 import ".."
@@ -104,7 +104,7 @@ PageType {
     function openLogin() {
         if (!shown)
             return
-        stackView.push(loginPath, { "objectName": loginPath }, T.StackView.PushTransition)
+        stackView.push(loginPath, { "objectName": loginPath }, StackView.PushTransition)
     }
 
     // Run after the current change settles: a page pushed at start and covered by the automatic

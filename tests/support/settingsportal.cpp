@@ -1,8 +1,9 @@
-// The desktop's settings portal on the session bus, as far as the colour scheme and the animation
-// switch go. Starts with the "color-scheme" value given as the first argument and, when a second one
-// ("true" or "false", or empty) is given, with that "enable-animations"; a third one delays every
-// answer to a Read of a setting it has by that many milliseconds (a slow portal); each line "<value>" on standard input
-// changes the colour scheme and sends SettingChanged. Announces itself with "LISTENING 0".
+// The stand-in process of the desktop's settings portal on the session bus, as far as the colour
+// scheme and the animation switch go. Starts with the "color-scheme" value given as the first
+// argument and, when a second one ("true" or "false", or empty) is given, with that
+// "enable-animations"; a third one delays every answer to a Read of a setting it has by that many
+// milliseconds (a slow portal); each line "<value>" on standard input changes the colour scheme and
+// sends SettingChanged. Announces itself with "LISTENING 0".
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -94,4 +95,4 @@ int main(int argc, char **argv)
     return app.exec();
 }
 
-#include "desktopportal.moc"
+#include "settingsportal.moc"

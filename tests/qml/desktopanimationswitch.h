@@ -6,9 +6,9 @@
 #include <QString>
 #include <memory>
 
-// The desktop portal stand-in on a session bus of the test's own: it tells the client whether the
-// desktop animates, the one input of reduced motion.
-class DesktopPortal
+// A test's handle on whether the desktop animates, the one input of reduced motion: the settings
+// portal's stand-in process (tests/support/settingsportal.cpp) on a session bus of the test's own.
+class DesktopAnimationSwitch
 {
 public:
     // False with a reason in error() when the bus or the portal did not come up.

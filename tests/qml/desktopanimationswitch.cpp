@@ -1,8 +1,8 @@
-#include "desktopportal.h"
+#include "desktopanimationswitch.h"
 
 #include <QGuiApplication>
 
-bool DesktopPortal::start(bool animations)
+bool DesktopAnimationSwitch::start(bool animations)
 {
     if (!m_bus.start()) {
         m_error = m_bus.error();
@@ -11,10 +11,10 @@ bool DesktopPortal::start(bool animations)
     return setAnimations(animations);
 }
 
-bool DesktopPortal::setAnimations(bool on)
+bool DesktopAnimationSwitch::setAnimations(bool on)
 {
     m_portal.reset();
-    m_portal = std::make_unique<StandInProcess>(QStringLiteral(MARLUNE_DESKTOP_PORTAL),
+    m_portal = std::make_unique<StandInProcess>(QStringLiteral(MARLUNE_SETTINGS_PORTAL),
         QStringList { QStringLiteral("0"), on ? QStringLiteral("true") : QStringLiteral("false") });
     if (!m_portal->start()) {
         m_error = m_portal->output();
