@@ -52,7 +52,7 @@ BreachCard {
 
             Repeater {
                 // Built only while open; read again at every report (by hasReport).
-                model: parent.parent.visible ? (root.scanner.hasReport, root.scanner.exposed()) : []
+                model: parent.parent.visible && root.scanner.hasReport ? root.scanner.exposed() : []
 
                 delegate: BreachChip {
                     required property var modelData
@@ -95,7 +95,7 @@ BreachCard {
 
             Repeater {
                 // Built only while open; read again at every report (by hasReport).
-                model: parent.parent.visible ? (root.scanner.hasReport, root.scanner.tipsForAll()) : []
+                model: parent.parent.visible && root.scanner.hasReport ? root.scanner.tipsForAll() : []
 
                 delegate: BreachTip {
                     required property string modelData

@@ -81,7 +81,7 @@ BreachCard {
         BreachTip {
             size: 15
             // Read again at every report (by hasReport).
-            text: (root.scanner.hasReport, root.scanner.nextTip(root.nextBreach.name || ""))
+            text: root.scanner.hasReport ? root.scanner.nextTip(root.nextBreach.name || "") : ""
         }
 
         Grid {
