@@ -1,5 +1,5 @@
 import QtQuick
-import ContextObjects
+import ContextObjects as Cpp
 
 import "../.."
 
@@ -9,7 +9,7 @@ BreachCard {
     id: root
 
     // The breach scanner: the exposed data and the tips, read again at every report.
-    required property BreachScanner scanner
+    required property Cpp.BreachScanner scanner
     required property int breachCount
     // The open block: "exposed", "todo" or none.
     required property string openSection
