@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -41,6 +42,7 @@ private slots:
     void radarTurnsOnlyWhileSeen();
     void meshHoldsStillAtRest();
     void linksCardOpensOneSectionAtATime();
+    void openSectionsFollowTheReport();
     void chipShowsMarkupLiterally();
     void offHeroSaysOffOnce();
     void screenshots_data();
@@ -235,6 +237,56 @@ void TestPageBreach::linksCardOpensOneSectionAtATime()
     click(child("breachTodoLink"));
     QTRY_VERIFY_WITH_TIMEOUT(!todo->isVisible(), waitMs);
     QVERIFY(!exposed->isVisible());
+}
+
+// A block of the links card that is open when a new report arrives shows the new report: what
+// was exposed and what to do are read again, though the block stays open.
+void TestPageBreach::openSectionsFollowTheReport()
+{
+    openScannerPage();
+    showState("found");
+    // The texts of the chips or the tips in a block, in their order: a repeater's items are the
+    // block's items, not its children.
+    const auto shown = [this](const QString &block, QLatin1String type) {
+        QStringList texts;
+        const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            if (QLatin1String(item->metaObject()->className()).startsWith(type))
+                texts << item->property("text").toString();
+            for (QQuickItem *inside : item->childItems())
+                visit(inside);
+        };
+        visit(child(block));
+        return texts;
+    };
+    const auto exposedLabels = [this] {
+        QStringList labels;
+        for (const QVariant &dataClass : scanner()->exposed())
+            labels << dataClass.toMap().value(QStringLiteral("label")).toString();
+        return labels;
+    };
+    const QLatin1String chip("BreachChip");
+    const QLatin1String tip("BreachTip");
+
+    click(child("breachExposedLink"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown("breachExposedBlock", chip), exposedLabels(), waitMs);
+    const QStringList exposedBefore = exposedLabels();
+    // No breach with passwords any more, and a class no breach had.
+    resetStandIn(
+        { { "breach_first", QJsonObject { { "data_classes", QJsonArray { "Email addresses", "Dates of birth" } } } } });
+    scanner()->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(exposedLabels() != exposedBefore, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shown("breachExposedBlock", chip), exposedLabels(), waitMs);
+
+    click(child("breachTodoLink"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown("breachTodoBlock", tip), scanner()->tipsForAll(), waitMs);
+    const QStringList tipsBefore = scanner()->tipsForAll();
+    resetStandIn({});
+    scanner()->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(scanner()->tipsForAll() != tipsBefore, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shown("breachTodoBlock", tip), scanner()->tipsForAll(), waitMs);
+
+    click(child("breachTodoLink"));
+    QTRY_VERIFY_WITH_TIMEOUT(!child("breachTodoBlock")->isVisible(), waitMs);
 }
 
 void TestPageBreach::chipShowsMarkupLiterally()

@@ -1,6 +1,7 @@
 import QtQuick
 import Qt.labs.platform 1.1 as Native
 import Globe 1.0
+import ContextObjects as Cpp
 
 import ".."
 
@@ -8,6 +9,11 @@ import ".."
 // selected place, the name of the place under the pointer and the menu of a place.
 Item {
     id: block
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.LanguageController language: AppLanguage
+    readonly property Cpp.PageController pages: PageController
+    readonly property Cpp.ServerModel servers: ServerModel
 
     // The page's shield, in this item's coordinates.
     property rect shieldRect
@@ -25,20 +31,20 @@ Item {
 
         objectName: "globeView"
         anchors.fill: parent
-        servers: ServerModel
-        selectedAddress: ServerModel.currentServer.address !== undefined ? ServerModel.currentServer.address : ""
+        servers: block.servers
+        selectedAddress: block.servers.currentServer.address !== undefined ? block.servers.currentServer.address : ""
         centre: Qt.point(width / 2, 150)
         radius: 106
         areaHeight: 313
         dark: Theme.dark
         active: block.shown
-        reduceMotion: PageController.reduceMotion
+        reduceMotion: block.pages.reduceMotion
         colors: Theme.globeColors
 
-        onPlaceChosen: (title) => PageController.selectServer(true, title)
+        onPlaceChosen: (title) => block.pages.selectServer(true, title)
         onMenuRequested: (title, address, favourite) => {
             placeMenu.address = address
-            placeTitle.text = PageController.menuEntryText(title)
+            placeTitle.text = block.pages.menuEntryText(title)
             favouriteItem.text = favourite ? qsTr("Remove from favourites") : qsTr("Add to favourites")
             placeMenu.open()
         }
@@ -55,7 +61,7 @@ Item {
         serverFlagSize: globe.selectedFlagSize
         state: block.cordState
         dark: Theme.dark
-        moving: block.shown && !PageController.reduceMotion
+        moving: block.shown && !block.pages.reduceMotion
         // The tour shows the favourites without the cord.
         cordShown: globe.hasHome && !globe.touring
         colors: Theme.cordColors
@@ -117,7 +123,7 @@ Item {
                     objectName: "hoverTitle"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, block.width - 16 - 6 - 12 - 16 - 6)
-                    text: AppLanguage.upperCase(globe.hoveredTitle, AppLanguage.current)
+                    text: block.language.upperCase(globe.hoveredTitle, block.language.current)
                     elide: Text.ElideRight
                     color: Theme.globeLabelText
                     font.family: Theme.titleFont
@@ -147,7 +153,7 @@ Item {
             id: favouriteItem
 
             objectName: "favouriteItem"
-            onTriggered: ServerModel.toggleFavourite(placeMenu.address)
+            onTriggered: block.servers.toggleFavourite(placeMenu.address)
         }
     }
 }

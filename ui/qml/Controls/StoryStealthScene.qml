@@ -1,4 +1,5 @@
 import QtQuick
+import ContextObjects as Cpp
 
 import ".."
 import "storyMath.js" as StoryMath
@@ -7,6 +8,9 @@ import "storyMath.js" as StoryMath
 // stealth packet turns into ordinary-looking traffic, passes and lights the apps.
 StoryScene {
     id: root
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.LanguageController language: AppLanguage
 
     // The start adds the other faces; the medium one comes with the drawings that use it: a face
     // added while the window starts has every text laid out anew before the first frame.
@@ -107,7 +111,7 @@ StoryScene {
     Text {
         x: root.leftLane - width / 2
         y: root.wallTop - 12 * root.s - height
-        text: AppLanguage.upperCase(qsTr("VPN block"), AppLanguage.current)
+        text: root.language.upperCase(qsTr("VPN block"), root.language.current)
         color: Theme.storyWarning
         font.family: Theme.bodyFont
         font.weight: Theme.boldWeight

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import WindowShape
+import ContextObjects as Cpp
 
 import ".."
 
@@ -10,18 +11,22 @@ import ".."
 Canvas {
     id: root
 
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.PageController pages: PageController
+    readonly property Cpp.TrafficMonitor traffic: Traffic
+
     property color downloadColor: Theme.menuGreen
     property color uploadColor: Theme.menuIcon
     property color gridColor: Theme.menuCardEdge
     readonly property bool shown: visible && width > 0 && height > 0 && Window.visibility !== Window.Hidden
         && Window.visibility !== Window.Minimized && WindowExposure.exposed
-    readonly property bool sliding: shown && !PageController.reduceMotion
+    readonly property bool sliding: shown && !root.pages.reduceMotion
 
     // An idle tunnel keeps this scale, so it draws a flat line at the bottom.
     readonly property real smallestTop: 50000
     // The curves move a pixel in span / width ms: a repaint every quarter of a pixel slides as
     // smoothly as thirty a second, at a fraction of the cost.
-    readonly property int frameInterval: Math.max(33, Math.round(Traffic.window * 1000 / Math.max(width, 1) / 4))
+    readonly property int frameInterval: Math.max(33, Math.round(root.traffic.window * 1000 / Math.max(width, 1) / 4))
     // The points change only with a new sample, so a frame reuses them.
     property var downPoints: []
     property var upPoints: []
@@ -56,8 +61,8 @@ Canvas {
     }
 
     function takeSeries() {
-        downPoints = Traffic.series(true)
-        upPoints = Traffic.series(false)
+        downPoints = root.traffic.series(true)
+        upPoints = root.traffic.series(false)
     }
 
     function faded(color, alpha) {
@@ -81,7 +86,7 @@ Canvas {
         const ctx = getContext("2d")
         ctx.reset()
         const now = Date.now()
-        const span = Traffic.window * 1000
+        const span = root.traffic.window * 1000
         const start = now - span
         const down = downPoints
         const up = upPoints
@@ -127,7 +132,7 @@ Canvas {
     }
 
     Connections {
-        target: Traffic
+        target: root.traffic
 
         function onUpdated() {
             if (root.shown) {

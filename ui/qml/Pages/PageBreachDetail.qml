@@ -1,4 +1,5 @@
 import QtQuick
+import ContextObjects as Cpp
 
 import ".."
 
@@ -6,33 +7,38 @@ import ".."
 BreachColumnPage {
     id: root
 
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.BreachScanner scanner: BreachScanner
+
     property string breachName: ""
     // Read again with every new report, so that a review shows its answer here: the scanner's
-    // functions notify nothing, while hasReport, read first, notifies with each report. The breach
-    // alone, never the whole report, which with thousands of breaches holds the window.
-    readonly property var breach: (BreachScanner.hasReport, BreachScanner.breach(breachName))
+    // functions notify nothing, while hasReport notifies with each report. The read decides the
+    // value, as the compiler drops a read whose value goes unused; without a report there is no
+    // breach either. The breach alone, never the whole report, which with thousands of breaches
+    // holds the window.
+    readonly property var breach: root.scanner.hasReport ? root.scanner.breach(breachName) : ({})
     readonly property bool present: breach.name !== undefined
     readonly property bool reviewed: present && breach.isReviewed === true
-    readonly property string email: BreachScanner.email
+    readonly property string email: root.scanner.email
     readonly property var facts: present ? factRows() : []
     readonly property string reviewNote: {
         if (!reviewed)
             return qsTr("Only for your own tracking. It changes nothing else and can be undone.")
-        const when = BreachScanner.instantText(breach.acknowledged_at || "")
+        const when = root.scanner.instantText(breach.acknowledged_at || "")
         return qsTr("Reviewed %1. Only for your own tracking; checks go on as before.").arg(when !== "" ? when : qsTr("just now"))
     }
 
     // Only the facts the service sent: a breach may come without a date or a count.
     function factRows() {
         const rows = []
-        const day = BreachScanner.longDayText(breach.breach_date || "")
+        const day = root.scanner.longDayText(breach.breach_date || "")
         if (day !== "")
             rows.push({ label: qsTr("Breach date"), value: day })
         if (breach.pwn_count > 0)
-            rows.push({ label: qsTr("Accounts in it"), value: BreachScanner.fullNumber(breach.pwn_count) })
+            rows.push({ label: qsTr("Accounts in it"), value: root.scanner.fullNumber(breach.pwn_count) })
         if (email !== "")
             rows.push({ label: qsTr("Found for"), value: email })
-        const foundOn = BreachScanner.instantText(breach.found_at)
+        const foundOn = root.scanner.instantText(breach.found_at)
         if (foundOn !== "")
             rows.push({ label: qsTr("Found on"), value: foundOn })
         return rows
@@ -182,7 +188,7 @@ BreachColumnPage {
         BreachChipFlow {
             objectName: "breachDetailChips"
             width: parent.width
-            scanner: BreachScanner
+            scanner: root.scanner
             breach: root.breach
             chipSize: 14
         }
@@ -235,7 +241,7 @@ BreachColumnPage {
 
             Repeater {
                 // Read again at every report (by hasReport).
-                model: (BreachScanner.hasReport, BreachScanner.tipsForBreach(root.breachName))
+                model: root.scanner.hasReport ? root.scanner.tipsForBreach(root.breachName) : []
 
                 delegate: BreachTip {
                     required property string modelData
@@ -253,7 +259,7 @@ BreachColumnPage {
         fontSize: 17
         filled: !root.reviewed
         text: root.reviewed ? qsTr("Mark as not reviewed") : qsTr("Mark as reviewed")
-        onClicked: BreachScanner.setReviewed(root.breachName, !root.reviewed)
+        onClicked: root.scanner.setReviewed(root.breachName, !root.reviewed)
     }
 
     PlainLabel {

@@ -1,4 +1,5 @@
 import QtQuick
+import ContextObjects as Cpp
 
 import ".."
 
@@ -6,14 +7,38 @@ import ".."
 BreachPageFrame {
     id: root
 
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.BreachScanner scanner: BreachScanner
+
     // The address the report watches, given by the page that opens this one. The rows are read one
     // by one: the whole report as one QML value would be copied at every read, which with
     // thousands of breaches holds the window.
     property string email: ""
-    // Reading hasReport first makes a binding that calls the scanner run again at every report: its
-    // functions notify nothing, while hasReport notifies with each report that arrives.
-    readonly property int breachCount: (BreachScanner.hasReport, BreachScanner.breachCount())
-    readonly property int unreviewedCount: BreachScanner.unreviewedCount
+    // A binding that reads hasReport calls the scanner again at every report: its functions notify
+    // nothing, while hasReport notifies with each report that arrives. The read decides the value,
+    // as the compiler drops a read whose value goes unused; without a report the functions give
+    // nothing either.
+    readonly property int breachCount: root.scanner.hasReport ? root.scanner.breachCount() : 0
+    readonly property int unreviewedCount: root.scanner.unreviewedCount
+
+    // What the rows and the footer ask of the scanner: here, where qmllint checks the reads, and
+    // not in the list's delegate and footer, where it cannot. A row's breach is read again at every
+    // report (by hasReport).
+    function breachAt(index) {
+        return root.scanner.hasReport ? root.scanner.breachAt(index) : {}
+    }
+
+    function dataLine(breach) {
+        return root.scanner.dataLine(breach.data_classes || [], breach.moreDataClasses || 0)
+    }
+
+    function monthText(breach) {
+        return root.scanner.monthText(breach.breach_date || "")
+    }
+
+    function markAllReviewed() {
+        root.scanner.markAllReviewed()
+    }
 
     // The card behind the rows, drawn only over the stretch of it in view: with thousands of rows
     // it stays one rectangle no taller than the list.
@@ -96,7 +121,7 @@ BreachPageFrame {
                     filled: false
                     visible: root.unreviewedCount > 0
                     text: qsTr("Mark all as reviewed")
-                    onClicked: BreachScanner.markAllReviewed()
+                    onClicked: root.markAllReviewed()
                 }
 
                 BreachFootnote {
@@ -109,8 +134,7 @@ BreachPageFrame {
             id: row
 
             required property int index
-            // The row's breach, read again at every report (by hasReport).
-            readonly property var breach: (BreachScanner.hasReport, BreachScanner.breachAt(index))
+            readonly property var breach: root.breachAt(index)
             readonly property bool unreviewed: !breach.isReviewed
 
             objectName: "breachRow" + index
@@ -167,7 +191,7 @@ BreachPageFrame {
                 PlainLabel {
                     objectName: "breachRowDataLine"
                     width: parent.width
-                    text: BreachScanner.dataLine(row.breach.data_classes || [], row.breach.moreDataClasses || 0)
+                    text: root.dataLine(row.breach)
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -189,7 +213,7 @@ BreachPageFrame {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, Math.round(0.4 * (row.width - 32 - tile.width - 12 - 8 - 8
                                                                   - chevron.width - 32)))
-                text: BreachScanner.monthText(row.breach.breach_date || "")
+                text: root.monthText(row.breach)
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: Theme.breachSecondary

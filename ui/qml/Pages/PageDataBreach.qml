@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import ContextObjects as Cpp
 
 import ".."
 
@@ -10,24 +11,29 @@ import ".."
 BreachColumnPage {
     id: root
 
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.BreachScanner scanner: BreachScanner
+
     // The parts of the report this page shows, read one by one: the whole report as one QML value
     // copies every breach, which with thousands of them holds the window at every answer.
-    readonly property string scannerState: BreachScanner.stateName
-    // Reading hasReport first makes a binding that calls the scanner run again at every report: its
-    // functions notify nothing, while hasReport notifies with each report that arrives.
-    readonly property int breachCount: (BreachScanner.hasReport, BreachScanner.breachCount())
-    readonly property int unreviewedCount: BreachScanner.unreviewedCount
-    readonly property string email: BreachScanner.email
-    readonly property var watch: BreachScanner.watch
-    readonly property var waitsUntil: BreachScanner.checkWaitsUntil
+    readonly property string scannerState: root.scanner.stateName
+    // A binding that reads hasReport calls the scanner again at every report: its functions notify
+    // nothing, while hasReport notifies with each report that arrives. The read decides the value,
+    // as the compiler drops a read whose value goes unused; without a report the functions give
+    // nothing either.
+    readonly property int breachCount: root.scanner.hasReport ? root.scanner.breachCount() : 0
+    readonly property int unreviewedCount: root.scanner.unreviewedCount
+    readonly property string email: root.scanner.email
+    readonly property var watch: root.scanner.watch
+    readonly property var waitsUntil: root.scanner.checkWaitsUntil
     readonly property bool waits: waitsUntil instanceof Date && !isNaN(waitsUntil.getTime())
     // The expanded block of the links card: "exposed", "todo" or none.
     property string openSection: ""
     // The check times, read again at every report (by hasReport).
     readonly property var hero: heroFor(scannerState, breachCount, unreviewedCount,
-                                        (BreachScanner.hasReport, BreachScanner.checkTimes()))
-    readonly property bool showsHero: BreachScanner.hasReport && scannerState !== "ineligible"
-    readonly property var nextBreach: BreachScanner.nextToReview
+                                        root.scanner.hasReport ? root.scanner.checkTimes() : "")
+    readonly property bool showsHero: root.scanner.hasReport && scannerState !== "ineligible"
+    readonly property var nextBreach: root.scanner.nextToReview
 
     // "Dec 2025 · 2.4M accounts": the noun takes the plural form of the count. A shortened figure
     // (2.4M) reads as a number word, which takes the form for many; one under a thousand is exact.
@@ -42,12 +48,12 @@ BreachColumnPage {
             line = qsTr("%1 account(s)", "", count)
             if (line === "%1 account(s)")
                 line = count === 1 ? "%1 account" : "%1 accounts"
-            return line.arg(BreachScanner.compactNumber(accounts))
+            return line.arg(root.scanner.compactNumber(accounts))
         }
         line = qsTr("%1 \u00B7 %2 account(s)", "", count)
         if (line === "%1 \u00B7 %2 account(s)")
             line = count === 1 ? "%1 \u00B7 %2 account" : "%1 \u00B7 %2 accounts"
-        return line.arg(month).arg(BreachScanner.compactNumber(accounts))
+        return line.arg(month).arg(root.scanner.compactNumber(accounts))
     }
 
     function heroFor(state, total, toReview, times) {
@@ -59,7 +65,7 @@ BreachColumnPage {
         case "notChecked":
             return { number: "\u2026", label: qsTr("not checked yet"), ring: Theme.breachEdge, fraction: 0,
                      numberColor: Theme.breachHead, word: qsTr("Not checked yet"), wordColor: Theme.breachHead,
-                     meta: BreachScanner.firstCheckText() }
+                     meta: root.scanner.firstCheckText() }
         case "off":
             return { number: "\u2013", label: qsTr("no checks"), ring: Theme.breachEdge, fraction: 0,
                      numberColor: Theme.breachSecondary, word: qsTr("Off"), wordColor: Theme.breachSecondary,
@@ -67,7 +73,7 @@ BreachColumnPage {
                            ? qsTr("Automatic checks are off. Switch them on to have your e-mail address checked every day.")
                            : qsTr("Automatic checks are off. Switch them on to have %1 checked every day.").arg(email) }
         case "clean":
-            return { number: BreachScanner.fullNumber(0), label: qsTr("breaches"), ring: Theme.breachRingGreen, fraction: 1,
+            return { number: root.scanner.fullNumber(0), label: qsTr("breaches"), ring: Theme.breachRingGreen, fraction: 1,
                      numberColor: Theme.breachGreen, word: qsTr("No breaches found"), wordColor: Theme.breachGreen,
                      meta: times }
         case "failed":
@@ -75,16 +81,16 @@ BreachColumnPage {
                 return { number: "!", label: qsTr("check failed"), ring: Theme.breachEdge, fraction: 0,
                          numberColor: Theme.breachSecondary, word: qsTr("Last check failed, retrying"),
                          wordColor: Theme.breachSecondary, meta: times }
-            return { number: BreachScanner.fullNumber(toReview), label: qsTr("to review"), ring: Theme.breachRingRed,
+            return { number: root.scanner.fullNumber(toReview), label: qsTr("to review"), ring: Theme.breachRingRed,
                      fraction: toReview / total, numberColor: toReview > 0 ? Theme.breachRed : Theme.breachHead,
                      word: qsTr("Last check failed, retrying"), wordColor: Theme.breachSecondary, meta: times }
         case "found":
-            return { number: BreachScanner.fullNumber(toReview), label: qsTr("to review"), ring: Theme.breachRingRed,
+            return { number: root.scanner.fullNumber(toReview), label: qsTr("to review"), ring: Theme.breachRingRed,
                      fraction: toReview / Math.max(total, 1), numberColor: Theme.breachRed,
-                     word: BreachScanner.foundIn(total), wordColor: Theme.breachRed, meta: times }
+                     word: root.scanner.foundIn(total), wordColor: Theme.breachRed, meta: times }
         default:
-            return { number: BreachScanner.fullNumber(total), label: qsTr("all reviewed"), ring: Theme.breachRingGreen, fraction: 1,
-                     numberColor: Theme.breachHead, word: BreachScanner.foundIn(total), wordColor: Theme.breachHead,
+            return { number: root.scanner.fullNumber(total), label: qsTr("all reviewed"), ring: Theme.breachRingGreen, fraction: 1,
+                     numberColor: Theme.breachHead, word: root.scanner.foundIn(total), wordColor: Theme.breachHead,
                      meta: times }
         }
     }
@@ -94,7 +100,7 @@ BreachColumnPage {
             return qsTr("Checking your address")
         if (scannerState === "off")
             return qsTr("The same setting applies on the Marlune web site and in every Marlune app.")
-        return waits ? qsTr("Next check possible at %1").arg(BreachScanner.timeText(waitsUntil)) : qsTr("Once an hour")
+        return waits ? qsTr("Next check possible at %1").arg(root.scanner.timeText(waitsUntil)) : qsTr("Once an hour")
     }
 
     function toggleSection(section) {
@@ -105,7 +111,7 @@ BreachColumnPage {
         stackView.push("qrc:/ui/qml/Pages/PageBreachDetail.qml", { "breachName": name })
     }
 
-    StackView.onActivated: BreachScanner.refresh()
+    StackView.onActivated: root.scanner.refresh()
 
     FontLoader { source: "qrc:/fonts/Oswald-Medium.ttf" }
 
@@ -113,7 +119,7 @@ BreachColumnPage {
         objectName: "breachWaiting"
         width: parent.width
         height: 240
-        visible: !BreachScanner.hasReport && (BreachScanner.isLoading || BreachScanner.lastErrorName === "")
+        visible: !root.scanner.hasReport && (root.scanner.isLoading || root.scanner.lastErrorName === "")
 
         BusyIndicator {
             anchors.centerIn: parent
@@ -126,16 +132,16 @@ BreachColumnPage {
     BreachErrorCard {
         objectName: "breachErrorCard"
         width: parent.width
-        visible: !BreachScanner.hasReport && !BreachScanner.isLoading && BreachScanner.lastErrorName !== ""
-        errorName: BreachScanner.lastErrorName
-        onTryAgainClicked: BreachScanner.refresh()
+        visible: !root.scanner.hasReport && !root.scanner.isLoading && root.scanner.lastErrorName !== ""
+        errorName: root.scanner.lastErrorName
+        onTryAgainClicked: root.scanner.refresh()
     }
 
     BreachIneligibleCard {
         objectName: "breachIneligibleCard"
         width: parent.width
-        visible: BreachScanner.hasReport && root.scannerState === "ineligible"
-        resultText: BreachScanner.resultText
+        visible: root.scanner.hasReport && root.scannerState === "ineligible"
+        resultText: root.scanner.resultText
     }
 
     BreachHero {
@@ -145,14 +151,14 @@ BreachColumnPage {
         hero: root.hero
         scannerState: root.scannerState
         email: root.email
-        saving: BreachScanner.isSaving
+        saving: root.scanner.isSaving
         waits: root.waits
         note: root.actionNote()
         onActionClicked: {
             if (root.scannerState === "off")
-                BreachScanner.setEnabled(true)
+                root.scanner.setEnabled(true)
             else
-                BreachScanner.check()
+                root.scanner.check()
         }
     }
 
@@ -163,12 +169,12 @@ BreachColumnPage {
         width: parent.width
         visible: root.showsHero && root.breachCount > 0 && root.scannerState !== "off"
                  && root.unreviewedCount > 0
-        scanner: BreachScanner
+        scanner: root.scanner
         nextBreach: root.nextBreach
         unreviewedCount: root.unreviewedCount
-        accountsLine: root.accountsLine(BreachScanner.monthText(root.nextBreach.breach_date || ""),
+        accountsLine: root.accountsLine(root.scanner.monthText(root.nextBreach.breach_date || ""),
                                         root.nextBreach.pwn_count || 0)
-        onReviewClicked: BreachScanner.setReviewed(root.nextBreach.name, true)
+        onReviewClicked: root.scanner.setReviewed(root.nextBreach.name, true)
         onDetailsClicked: root.openBreach(root.nextBreach.name)
     }
 
@@ -176,7 +182,7 @@ BreachColumnPage {
         objectName: "breachLinksCard"
         width: parent.width
         visible: root.showsHero && root.breachCount > 0 && root.scannerState !== "off"
-        scanner: BreachScanner
+        scanner: root.scanner
         breachCount: root.breachCount
         openSection: root.openSection
         onAllBreachesClicked: root.stackView.push("qrc:/ui/qml/Pages/PageBreachList.qml", { "email": root.email })
@@ -193,10 +199,10 @@ BreachColumnPage {
         objectName: "breachSettingsCard"
         width: parent.width
         visible: root.showsHero
-        enabled: !BreachScanner.isSaving
+        enabled: !root.scanner.isSaving
         watch: root.watch
-        onAutomaticChecksToggled: on => BreachScanner.setEnabled(on)
-        onEmailAlertsToggled: on => BreachScanner.setEmailAlerts(on)
+        onAutomaticChecksToggled: on => root.scanner.setEnabled(on)
+        onEmailAlertsToggled: on => root.scanner.setEmailAlerts(on)
     }
 
     BreachFootnote {}

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import ServerFilter
+import ContextObjects as Cpp
 
 import ".."
 
@@ -9,7 +10,12 @@ import ".."
 PageType {
     id: root
 
-    readonly property string currentAddress: ServerModel.currentServer.address || ""
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.LanguageController language: AppLanguage
+    readonly property Cpp.PageController pages: PageController
+    readonly property Cpp.ServerModel servers: ServerModel
+
+    readonly property string currentAddress: root.servers.currentServer.address || ""
 
     function close() {
         root.stackView.pop()
@@ -39,8 +45,19 @@ PageType {
     }
 
     function pick(title) {
-        PageController.selectServer(true, title)
+        root.pages.selectServer(true, title)
         close()
+    }
+
+    // What the rows and the list's footer ask of the context objects: here, where qmllint checks
+    // the reads, and not in the row or the footer, where it cannot. In capitals of the language,
+    // again after a change of language.
+    function upperCase(text) {
+        return root.language.upperCase(text, root.language.current)
+    }
+
+    function toggleFavourite(address) {
+        root.servers.toggleFavourite(address)
     }
 
     StackView.onActivated: searchField.forceActiveFocus()
@@ -101,7 +118,7 @@ PageType {
                 anchors.fill: parent
                 anchors.leftMargin: 40
                 anchors.rightMargin: 40
-                text: AppLanguage.upperCase(row.title, AppLanguage.current)
+                text: root.upperCase(row.title)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
@@ -125,7 +142,7 @@ PageType {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: mouse => {
                     root.holdTips(row.address, mapToItem(null, mouse.x, mouse.y))
-                    ServerModel.toggleFavourite(row.address)
+                    root.toggleFavourite(row.address)
                 }
                 onPositionChanged: mouse => root.releaseTipsOnMove(mapToItem(null, mouse.x, mouse.y))
 
@@ -155,7 +172,7 @@ PageType {
     ServerFilterModel {
         id: favouriteServers
 
-        sourceModel: ServerModel
+        sourceModel: root.servers
         favouritesOnly: true
         // The pinned block grows and shrinks above the first row: a list that showed its top
         // shows it again once the block is laid out; elsewhere the rows stay where they are.
@@ -166,7 +183,7 @@ PageType {
     ServerFilterModel {
         id: foundServers
 
-        sourceModel: ServerModel
+        sourceModel: root.servers
         query: searchField.text
         // Once the pinned block has shown or hidden with the query.
         onQueryChanged: Qt.callLater(serverList.positionViewAtBeginning)
@@ -343,7 +360,7 @@ PageType {
                 width: parent.width
                 visible: serverList.count === 0
                 horizontalAlignment: Text.AlignHCenter
-                text: AppLanguage.upperCase(qsTr("No servers match your search."), AppLanguage.current)
+                text: root.upperCase(qsTr("No servers match your search."))
                 color: Theme.serverListEmptyText
                 font.family: Theme.titleFont
                 font.weight: Theme.lightWeight

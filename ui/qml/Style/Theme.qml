@@ -1,11 +1,17 @@
 pragma Singleton
 
 import QtQuick
+import ContextObjects as Cpp
 
 // Every colour, mesh, font and colour map of the pages, light and dark. Colours that differ take the
 // dark value while the settings store reports the dark theme; every binding follows at once.
 QtObject {
-    readonly property bool dark: ApplicationSettings.darkTheme
+    id: root
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.ApplicationSettingsModel settings: ApplicationSettings
+
+    readonly property bool dark: root.settings.darkTheme
 
     readonly property string bodyFont: "Open Sans"
     // Titles, state words, buttons and the error line.

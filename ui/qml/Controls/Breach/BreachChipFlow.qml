@@ -1,5 +1,5 @@
 import QtQuick
-import ContextObjects
+import ContextObjects as Cpp
 
 // A breach's data classes as chips, as many as the report keeps, and one more chip that counts the
 // classes it left out: a breach may name thousands, and each chip is laid out.
@@ -7,14 +7,15 @@ Flow {
     id: root
 
     // The breach scanner: the classes' names and which are sensitive.
-    required property BreachScanner scanner
+    required property Cpp.BreachScanner scanner
     // The breach, as the scanner's report holds it.
     required property var breach
     property int chipSize: 13
 
     readonly property int moreCount: root.breach.moreDataClasses || 0
 
-    // Read at the root, where the scanner's type is known.
+    // What the chips ask of the scanner: here, where qmllint checks the reads, and not in the
+    // delegate, where it cannot.
     function chipText(name) {
         return root.scanner.dataClassName(name)
     }

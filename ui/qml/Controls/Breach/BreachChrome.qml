@@ -1,11 +1,16 @@
 import QtQuick
 import PageEnum
+import ContextObjects as Cpp
 
 import "../.."
 
 // The top bar of the breach pages: back, the title, close to the main page.
 Item {
     id: root
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.LanguageController language: AppLanguage
+    readonly property Cpp.PageController pages: PageController
 
     property string title: ""
 
@@ -66,7 +71,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 64
         anchors.rightMargin: 64
-        text: AppLanguage.upperCase(root.title, AppLanguage.current)
+        text: root.language.upperCase(root.title, root.language.current)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -84,6 +89,6 @@ Item {
         anchors.rightMargin: 22
         source: "qrc:/images/breach-xmark.svg"
         label: qsTr("Close")
-        onClicked: PageController.goToPage(PageEnum.PageMain)
+        onClicked: root.pages.goToPage(PageEnum.PageMain)
     }
 }

@@ -1,10 +1,14 @@
 import QtQuick
+import ContextObjects as Cpp
 
 import "../.."
 
 // A rounded square with the first letter of a breached service's name.
 Rectangle {
     id: root
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.LanguageController language: AppLanguage
 
     property string name: ""
     property real side: 40
@@ -16,7 +20,7 @@ Rectangle {
 
     PlainLabel {
         anchors.centerIn: parent
-        text: root.name.length > 0 ? AppLanguage.upperCase(root.name.charAt(0), AppLanguage.current) : ""
+        text: root.name.length > 0 ? root.language.upperCase(root.name.charAt(0), root.language.current) : ""
         color: Theme.breachHead
         font.weight: Font.Normal
         font.bold: true

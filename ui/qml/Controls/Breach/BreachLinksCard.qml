@@ -1,5 +1,5 @@
 import QtQuick
-import ContextObjects
+import ContextObjects as Cpp
 
 import "../.."
 
@@ -9,7 +9,7 @@ BreachCard {
     id: root
 
     // The breach scanner: the exposed data and the tips, read again at every report.
-    required property BreachScanner scanner
+    required property Cpp.BreachScanner scanner
     required property int breachCount
     // The open block: "exposed", "todo" or none.
     required property string openSection
@@ -52,7 +52,7 @@ BreachCard {
 
             Repeater {
                 // Built only while open; read again at every report (by hasReport).
-                model: parent.parent.visible ? (root.scanner.hasReport, root.scanner.exposed()) : []
+                model: parent.parent.visible && root.scanner.hasReport ? root.scanner.exposed() : []
 
                 delegate: BreachChip {
                     required property var modelData
@@ -95,7 +95,7 @@ BreachCard {
 
             Repeater {
                 // Built only while open; read again at every report (by hasReport).
-                model: parent.parent.visible ? (root.scanner.hasReport, root.scanner.tipsForAll()) : []
+                model: parent.parent.visible && root.scanner.hasReport ? root.scanner.tipsForAll() : []
 
                 delegate: BreachTip {
                     required property string modelData

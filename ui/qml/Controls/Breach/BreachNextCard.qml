@@ -1,5 +1,5 @@
 import QtQuick
-import ContextObjects
+import ContextObjects as Cpp
 
 import "../.."
 
@@ -9,7 +9,7 @@ BreachCard {
     id: root
 
     // The breach scanner: its numbers, data class names and tips.
-    required property BreachScanner scanner
+    required property Cpp.BreachScanner scanner
     // The breach, as the scanner's report holds it.
     required property var nextBreach
     required property int unreviewedCount
@@ -81,7 +81,7 @@ BreachCard {
         BreachTip {
             size: 15
             // Read again at every report (by hasReport).
-            text: (root.scanner.hasReport, root.scanner.nextTip(root.nextBreach.name || ""))
+            text: root.scanner.hasReport ? root.scanner.nextTip(root.nextBreach.name || "") : ""
         }
 
         Grid {

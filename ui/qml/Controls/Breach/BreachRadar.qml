@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import WindowShape
+import ContextObjects as Cpp
 
 import "../.."
 
@@ -9,10 +10,13 @@ import "../.."
 Item {
     id: root
 
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.PageController pages: PageController
+
     property real side: 144
     property real lineWidth: 9
 
-    readonly property bool still: PageController.reduceMotion
+    readonly property bool still: root.pages.reduceMotion
     readonly property real turnSeconds: 2.4
     readonly property real afterglow: 0.7
     readonly property real arcTurn: 0.28

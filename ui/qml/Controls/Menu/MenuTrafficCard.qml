@@ -1,5 +1,5 @@
 import QtQuick
-import ContextObjects
+import ContextObjects as Cpp
 
 import "../.."
 
@@ -8,13 +8,27 @@ MenuCard {
     id: root
 
     // The traffic monitor: the rates, the session's totals and how a byte count reads.
-    required property TrafficMonitor traffic
+    required property Cpp.TrafficMonitor traffic
     // The chart draws only while the card is shown on screen.
     required property bool chartShown
     // The page's clock, which ticks while the card is on screen: once the counters stop coming,
     // the rates read as unknown.
     required property double now
-    readonly property bool ratesKnown: traffic.ratesKnownAt(now)
+    readonly property bool ratesKnown: root.traffic.ratesKnownAt(root.now)
+
+    // What a direction's figures ask of the traffic monitor: here, where qmllint checks the reads,
+    // and not in the delegate, where it cannot.
+    function rateText(rate) {
+        return root.ratesKnown ? root.traffic.formatRate(rate) : "–"
+    }
+
+    function hasSession() {
+        return root.traffic.hasSession
+    }
+
+    function bytesText(bytes) {
+        return root.traffic.formatBytes(bytes)
+    }
 
     title: qsTr("Traffic")
 
@@ -73,7 +87,7 @@ MenuCard {
                         objectName: "trafficRate"
                         width: parent.width
                         horizontalAlignment: Text.AlignLeft
-                        text: root.ratesKnown ? root.traffic.formatRate(direction.modelData.rate) : "–"
+                        text: root.rateText(direction.modelData.rate)
                         color: Theme.menuText
                         font.family: Theme.bodyFont
                         font.pixelSize: 17
@@ -83,8 +97,8 @@ MenuCard {
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignLeft
-                        visible: root.traffic.hasSession
-                        text: qsTr("%1 this session").arg(root.traffic.formatBytes(direction.modelData.total))
+                        visible: root.hasSession()
+                        text: qsTr("%1 this session").arg(root.bytesText(direction.modelData.total))
                         color: Theme.menuSecondary
                         font.family: Theme.bodyFont
                         font.weight: Font.Normal
