@@ -1,11 +1,17 @@
 import QtQuick
 import QtQuick.Window
 import WindowShape
+import ContextObjects as Cpp
 
 // The one window: frameless, fixed in size, cut to rounded corners, with its own drag strip and
 // window buttons. Closing it hides it to the tray, or quits where the desktop has no tray.
 Window {
     id: window
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.Analytics analytics: Analytics
+    readonly property Cpp.PageController pages: PageController
+    readonly property Cpp.ApplicationSettingsModel settings: ApplicationSettings
 
     property int cornerRadius: 10
 
@@ -22,12 +28,12 @@ Window {
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowSystemMenuHint | Qt.WindowMinimizeButtonHint
 
     onClosing: {
-        if (!PageController.trayAvailable)
-            PageController.closeApp()
+        if (!window.pages.trayAvailable)
+            window.pages.closeApp()
     }
 
     Connections {
-        target: PageController
+        target: window.pages
 
         function onRaiseMainWindow() {
             window.showNormal()
@@ -36,7 +42,7 @@ Window {
 
         // Hidden to a tray that went away, the window would be out of reach.
         function onTrayAvailableChanged() {
-            if (!PageController.trayAvailable && !window.visible) {
+            if (!window.pages.trayAvailable && !window.visible) {
                 window.showNormal()
                 window.requestActivate()
             }
@@ -52,9 +58,9 @@ Window {
         onActivated: {
             const dark = !Theme.dark
             // The setting goes first so that the event already carries the new theme.
-            ApplicationSettings.update("theme", dark ? 2 : 1)
-            Analytics.setUserProperties({ "theme": dark ? "dark" : "light" })
-            Analytics.track("feature_toggled", { "feature": "dark_theme", "on": dark })
+            window.settings.update("theme", dark ? 2 : 1)
+            window.analytics.setUserProperties({ "theme": dark ? "dark" : "light" })
+            window.analytics.track("feature_toggled", { "feature": "dark_theme", "on": dark })
         }
     }
 

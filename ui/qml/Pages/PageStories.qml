@@ -1,6 +1,7 @@
 import QtQuick
 import PageStack
 import PageEnum
+import ContextObjects as Cpp
 
 import ".."
 import "../Controls/storyMath.js" as StoryMath
@@ -10,6 +11,11 @@ import "../Controls/signUpLink.js" as SignUpLink
 // looping, paused while held, covered, hidden or minimised.
 PageType {
     id: root
+
+    // The context objects read here, typed, so that qmllint checks each read through them.
+    readonly property Cpp.Analytics analytics: Analytics
+    readonly property Cpp.LanguageController language: AppLanguage
+    readonly property Cpp.PageController pages: PageController
 
     readonly property var stories: [
         { "name": "connect", "scene": "StoryConnectScene", "title": qsTr("Private in one tap"),
@@ -27,7 +33,7 @@ PageType {
         { "name": "since_2010", "scene": "StorySinceScene", "title": qsTr("Trusted since 2010"),
           "body": qsTr("More than 1,000,000 people have used Marlune. Now it's your turn.") }
     ]
-    readonly property string loginPath: PageController.getPagePath(PageEnum.PageLogin)
+    readonly property string loginPath: root.pages.getPagePath(PageEnum.PageLogin)
 
     // The story clock, in milliseconds of the wall clock.
     property int index: 0
@@ -113,7 +119,7 @@ PageType {
         if (!shown || reported[index])
             return
         reported[index] = true
-        Analytics.track("intro_story_viewed", { "story": stories[index].name, "index": index + 1 })
+        root.analytics.track("intro_story_viewed", { "story": stories[index].name, "index": index + 1 })
     }
 
     function release(mouse) {
@@ -163,7 +169,7 @@ PageType {
         objectName: "storyFrames"
         interval: 33
         repeat: true
-        running: !root.paused && (!root.resting || wave.running) && !PageController.reduceMotion
+        running: !root.paused && (!root.resting || wave.running) && !root.pages.reduceMotion
         onTriggered: root.tick()
     }
 
@@ -171,12 +177,12 @@ PageType {
         // What still moves, the resting drawing's slow turns or, under reduced motion, only the
         // progress capsule, steps about a pixel at each tick, at most 25 times a second.
         readonly property real speed: Math.max(capsules.capsuleWidth / StoryMath.duration,
-            PageController.reduceMotion || scene.item === null ? 0 : scene.item.restSpeed)
+            root.pages.reduceMotion || scene.item === null ? 0 : scene.item.restSpeed)
 
         objectName: "storyTicks"
         interval: Math.max(40, Math.round(1000 / Math.max(1, speed)))
         repeat: true
-        running: !root.paused && (root.resting && !wave.running || PageController.reduceMotion)
+        running: !root.paused && (root.resting && !wave.running || root.pages.reduceMotion)
         onTriggered: root.tick()
     }
 
@@ -221,7 +227,7 @@ PageType {
     Binding { target: scene.item; property: "cx"; value: root.sceneX }
     Binding { target: scene.item; property: "cy"; value: root.sceneY }
     Binding { target: scene.item; property: "sceneWidth"; value: root.sceneWidth }
-    Binding { target: scene.item; property: "reduceMotion"; value: PageController.reduceMotion }
+    Binding { target: scene.item; property: "reduceMotion"; value: root.pages.reduceMotion }
 
     MouseArea {
         id: pointer
@@ -317,7 +323,7 @@ PageType {
             objectName: "storyTitle"
             width: parent.width
             wrapMode: Text.WordWrap
-            text: AppLanguage.wordsKeptWhole(root.stories[root.index].title)
+            text: root.language.wordsKeptWhole(root.stories[root.index].title)
             color: Theme.storyInk
             font.family: Theme.titleFont
             font.weight: Theme.lightWeight

@@ -30,7 +30,7 @@ MenuCard {
     // The number of the key at index, in the language's digits, again after a change of language.
     // Here and not in the delegate, where qmllint cannot check the language controller's reads.
     function keyNumber(index) {
-        return (root.language.current, Number(index + 1).toLocaleString(Qt.locale(), "f", 0))
+        return Number(index + 1).toLocaleString(Qt.locale(root.language.current), "f", 0)
     }
 
     title: qsTr("VPN settings")
