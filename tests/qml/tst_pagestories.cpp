@@ -199,9 +199,9 @@ void TestPageStories::theFirstStoryDecodesEachShieldOnceAtItsSize()
     }
     decoded.sort();
     const QString atSide = QStringLiteral(" at %1 x %1").arg(m_startShieldSide);
-    QCOMPARE(decoded,
-        (QStringList {
-            "image-connection-status-connected.png" + atSide, "image-connection-status-disconnected.png" + atSide }));
+    const QStringList once {
+        "image-connection-status-connected.png" + atSide, "image-connection-status-disconnected.png" + atSide };
+    QVERIFY2(decoded == once, qPrintable(m_startDecodes.join(u'\n')));
 }
 
 // A face added while the window starts has every text laid out anew and the glyph caches rebuilt

@@ -28,9 +28,11 @@ StoryScene {
         scale: 1 - 0.06 * root.press
 
         // The shields are decoded beside the window's start, not on its way to the first frame.
+        // Their decoded size follows the drawing's scale, which is known as they are made: one
+        // following their anchored width would change as they complete and ask a second time.
         Image {
             anchors.fill: parent
-            sourceSize: Qt.size(2 * width, 2 * height)
+            sourceSize: Qt.size(2 * root.side, 2 * root.side)
             fillMode: Image.PreserveAspectFit
             smooth: true
             asynchronous: true
@@ -41,7 +43,7 @@ StoryScene {
         Image {
             objectName: "connectedShield"
             anchors.fill: parent
-            sourceSize: Qt.size(2 * width, 2 * height)
+            sourceSize: Qt.size(2 * root.side, 2 * root.side)
             fillMode: Image.PreserveAspectFit
             smooth: true
             asynchronous: true
