@@ -222,8 +222,8 @@ void Analytics::recordStartup()
     // A cached login reply means an account has signed in on this machine before (a reinstall).
     const bool firstOpen = !m_firstOpenSent && !QFile::exists(m_dataFolder + QStringLiteral("/ServerSettings.json"));
     m_firstOpenSent = true;
+    // The event's own save keeps the version and the first open with it.
     track(QStringLiteral("app_opened"), { { QStringLiteral("first_open"), firstOpen } });
-    saveState();
 }
 
 void Analytics::flush(int milliseconds)
