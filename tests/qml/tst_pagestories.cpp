@@ -199,8 +199,8 @@ void TestPageStories::theFirstStoryDecodesEachShieldOnceAtItsSize()
     }
     decoded.sort();
     const QString atSide = QStringLiteral(" at %1 x %1").arg(m_startShieldSide);
-    const QStringList once {
-        "image-connection-status-connected.png" + atSide, "image-connection-status-disconnected.png" + atSide };
+    const QStringList once { "image-connection-status-connected.png" + atSide,
+        "image-connection-status-disconnected.png" + atSide };
     QVERIFY2(decoded == once, qPrintable(m_startDecodes.join(u'\n')));
 }
 
