@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QMap>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -145,16 +146,26 @@ QString stateName(Breach::State state)
 
 QStringList safeDescriptions(const BreachReport &report, const BreachReport *earlier, const QStringList &earlierSafe)
 {
-    QHash<QString, qsizetype> earlierIndex;
-    if (earlier && earlier->breaches.size() == earlierSafe.size()) {
-        for (qsizetype i = 0; i < earlier->breaches.size(); ++i)
-            earlierIndex.insert(earlier->breaches.at(i).description, i);
-    }
+    const bool reusable = earlier && earlier->breaches.size() == earlierSafe.size();
+    // Built only once a description is not where it was: hashing ten thousand descriptions costs
+    // more than sanitising them again.
+    std::optional<QHash<QString, qsizetype>> earlierIndex;
     QStringList safe;
     safe.reserve(report.breaches.size());
-    for (const BreachRecord &breach : report.breaches) {
-        const auto known = earlierIndex.constFind(breach.description);
-        safe.append(known != earlierIndex.cend() ? earlierSafe.at(*known) : sanitizeDescription(breach.description));
+    for (qsizetype i = 0; i < report.breaches.size(); ++i) {
+        const QString &description = report.breaches.at(i).description;
+        // A report read again mostly lists the same breaches in the same order.
+        if (reusable && i < earlier->breaches.size() && earlier->breaches.at(i).description == description) {
+            safe.append(earlierSafe.at(i));
+            continue;
+        }
+        if (reusable && !earlierIndex) {
+            earlierIndex.emplace();
+            for (qsizetype j = 0; j < earlier->breaches.size(); ++j)
+                earlierIndex->insert(earlier->breaches.at(j).description, j);
+        }
+        const qsizetype known = earlierIndex ? earlierIndex->value(description, -1) : -1;
+        safe.append(known >= 0 ? earlierSafe.at(known) : sanitizeDescription(description));
     }
     return safe;
 }

@@ -1,4 +1,5 @@
 #include "breach/breachreport.h"
+#include "breach/descriptionsanitizer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,6 +49,8 @@ private slots:
     void outsideTextsAreBounded_data();
     void outsideTextsAreBounded();
     void dataClassesAreBounded();
+    void descriptionsCleanedOnceAcrossReports_data();
+    void descriptionsCleanedOnceAcrossReports();
     void descriptionCutAtALink();
     void exposureList_data();
     void exposureList();
@@ -329,6 +332,45 @@ void TestBreachReport::outsideTextsAreBounded()
         QVERIFY(safe.size() <= 5 * (limit + 1));
         QVERIFY(!safe.contains(QLatin1String("<a")));
         QVERIFY(!safe.contains(QRegularExpression(QStringLiteral("&(?!amp;|lt;|gt;|quot;)"))));
+    }
+}
+
+// A report read again brings the same descriptions, mostly where they were: each keeps the clean
+// text of the earlier report, wherever it stood there, and only a new one goes through the sanitiser.
+void TestBreachReport::descriptionsCleanedOnceAcrossReports_data()
+{
+    QTest::addColumn<QStringList>("later");
+    QTest::newRow("the same order") << QStringList { "a", "b", "c" };
+    QTest::newRow("another order") << QStringList { "c", "a", "b" };
+    QTest::newRow("one new in the middle") << QStringList { "a", "new", "c" };
+    QTest::newRow("one fewer") << QStringList { "b", "c" };
+    QTest::newRow("more than before") << QStringList { "a", "b", "c", "new" };
+    QTest::newRow("none") << QStringList {};
+}
+
+void TestBreachReport::descriptionsCleanedOnceAcrossReports()
+{
+    QFETCH(QStringList, later);
+    const auto reportOf = [](const QStringList &keys) {
+        QJsonArray breaches;
+        for (const QString &key : keys) {
+            QJsonObject entry = breach(key);
+            entry.insert("description", QStringLiteral("<b>%1</b> & <a href=\"https://%1.test\">more</a>").arg(key));
+            breaches.append(entry);
+        }
+        return *parseReport(report(finished, breaches));
+    };
+    const BreachReport earlier = reportOf({ "a", "b", "c" });
+    const QStringList earlierSafe = safeDescriptions(earlier);
+    const BreachReport next = reportOf(later);
+
+    const QStringList safe = safeDescriptions(next, &earlier, earlierSafe);
+    QCOMPARE(safe.size(), later.size());
+    for (qsizetype i = 0; i < later.size(); ++i) {
+        QCOMPARE(safe.at(i), sanitizeDescription(next.breaches.at(i).description));
+        const qsizetype before = QStringList({ "a", "b", "c" }).indexOf(later.at(i));
+        // Kept from the earlier report, the text is that report's own, not a second one made alike.
+        QCOMPARE(safe.at(i).constData() == earlierSafe.value(before).constData(), before >= 0);
     }
 }
 
