@@ -236,12 +236,17 @@ void TestFrameCount::restingStoriesStepOncePerPixel()
     QTRY_VERIFY(stories->property("resting").toBool());
     const double capsule = (stories->width() - 72 - 6 * 4) / 7 / 8;
     const double pixelsPerSecond = std::max(speed * stories->property("sceneScale").toDouble(), capsule);
+    QElapsedTimer counting;
+    counting.start();
     const int frames = framesOverTwoSeconds();
+    // A busy machine may wait longer than the two seconds asked for.
+    const double seconds = counting.elapsed() / 1000.0;
     QCOMPARE(stories->property("index").toInt(), story);
     QVERIFY2(frames > 0, "the resting story must still move");
     // One frame per pixel, with one to spare at each end of the count.
-    QVERIFY2(frames <= 2 * pixelsPerSecond + 2,
-        qPrintable(QStringLiteral("%1 frames in two seconds for %2 pixels a second").arg(frames).arg(pixelsPerSecond)));
+    QVERIFY2(frames <= seconds * pixelsPerSecond + 2,
+        qPrintable(
+            QStringLiteral("%1 frames in %2 s for %3 pixels a second").arg(frames).arg(seconds).arg(pixelsPerSecond)));
 }
 
 void TestFrameCount::hiddenStoriesDrawNothing()
